@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "database/sub_drawing_table.h"
+#include "display/draw_switches.h"
 #include "display/zoom_pan.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/world_coordinates.h"
@@ -48,4 +49,14 @@ void Gather_Print_View_Sources(int subDrawing, Print_View_Sources& out) {
     out.subX = std::fabs(v[yv::composition::kOffsetX]);
     out.subY = std::fabs(v[yv::composition::kOffsetY]);
   }
+}
+
+void Get_Print_Culling(int& noCulling, int& drawAll) {
+  noCulling = Draw_Switches.noCulling;
+  drawAll = Draw_Switches.drawWithoutWindowTest;
+}
+
+void Set_Print_Culling(int noCulling, int drawAll) {
+  Draw_Switches.noCulling = noCulling;
+  Draw_Switches.drawWithoutWindowTest = drawAll;
 }

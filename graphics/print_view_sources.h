@@ -19,3 +19,9 @@ struct Print_View_Sources {
 // subDrawing: 1-based index of the composed drawing's sub-drawing (any
 // other value leaves its placement at scale 1, position 0).
 void Gather_Print_View_Sources(int subDrawing, Print_View_Sources& out);
+
+// The no-culling override and the draw-all switch of the entity drawing: a
+// printed range beyond the screen must not lose the entities that lie
+// outside the screen's view.
+void Get_Print_Culling(int& noCulling, int& drawAll);
+void Set_Print_Culling(int noCulling, int drawAll);

@@ -17,6 +17,9 @@ struct Print_Page_View_Record {
   // The screen view saved by the first mapping of the page.
   double savedXScale = 1, savedYScale = 1, savedXOrigin = 0, savedYOrigin = 0;
   int viewSaved = 0;
+  // The entity drawing's no-culling override and draw-all switch as they
+  // were before the page's range changed them (-1: not changed).
+  int savedNoCulling = -1, savedDrawAll = -1;
   // The pen widths of the 32 line-style codes in printer pixels, and
   // whether they were converted for this page.
   int penWidths[32] = {};

@@ -47,6 +47,43 @@ View_Input viewInput() {
   return in;
 }
 
+// The screen range draws without the window tests; a sub-drawing also
+// draws all of itself. The switches as they were come back with the view.
+void setCulling(int range) {
+  if (range == kRangeWindow) return;
+  Print_Page_View_Record& v = Print_Page_View;
+  int noCulling = 0, drawAll = 0;
+  Get_Print_Culling(noCulling, drawAll);
+  if (v.savedNoCulling < 0) {
+    v.savedNoCulling = noCulling;
+    v.savedDrawAll = drawAll;
+  }
+  Set_Print_Culling(1, range == kRangeSubDrawing ? 1 : drawAll);
+}
+
+// The range's corners are read with the screen's own view in place (the
+// screen range turns the drawing window's corners into world points).
+View_Input screenViewInput() {
+  const Print_Page_View_Record& v = Print_Page_View;
+  if (v.viewSaved == 0) return viewInput();
+  View_Transform_Record& t = View_Transform;
+  const View_Transform_Record mapped = t;
+  t.xScale = v.savedXScale;
+  t.yScale = v.savedYScale;
+  t.xOrigin = v.savedXOrigin;
+  t.yOrigin = v.savedYOrigin;
+  const View_Input in = viewInput();
+  t = mapped;
+  return in;
+}
+
+void restoreCulling() {
+  Print_Page_View_Record& v = Print_Page_View;
+  if (v.savedNoCulling < 0) return;
+  Set_Print_Culling(v.savedNoCulling, v.savedDrawAll);
+  v.savedNoCulling = v.savedDrawAll = -1;
+}
+
 }  // namespace
 
 void Print_Set_View(int& keep) {
@@ -67,7 +104,9 @@ void Print_Set_View(int& keep) {
     v.penWidthsDone = 0;
   }
   ++v.mappings;
-  const View_Mapping m = mapView(viewInput());
+  const View_Input in = screenViewInput();
+  if (in.printArea != kAreaComposed) setCulling(in.range);
+  const View_Mapping m = mapView(in);
   Output_Width_Scale = m.outputWidthScale;
   t.xScale = m.xScale;
   t.yScale = m.yScale;
@@ -86,6 +125,7 @@ void Print_Set_View(int& keep) {
 void Print_Restore_View() {
   Print_Page_View_Record& v = Print_Page_View;
   ++v.restores;
+  restoreCulling();
   if (v.viewSaved == 0) return;
   View_Transform_Record& t = View_Transform;
   t.xScale = v.savedXScale;
@@ -99,7 +139,9 @@ void Print_Restore_View() {
   Compute_View_Window();
 }
 
-void Print_Window_Size(double& width, double& height) { windowSize(viewInput(), width, height); }
+void Print_Window_Size(double& width, double& height) {
+  windowSize(screenViewInput(), width, height);
+}
 
 void get_print_clip(int& left, int& bottom, int& width, int& height) {
   const Clip_Rect& c = Print_Page_View.clip;

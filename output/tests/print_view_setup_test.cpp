@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/engine_reset.h"
+#include "display/draw_switches.h"
 #include "graphics/world_coordinates.h"
 #include "output/output_pass.h"
 #include "output/print_job.h"
@@ -73,6 +74,48 @@ TEST_F(PrintViewSetup, EveryPageOfAMultiPagePrintGivesTheScreenViewBack) {
   EXPECT_EQ(View_Transform.yScale, before.yScale);
   EXPECT_EQ(View_Transform.xOrigin, before.xOrigin);
   EXPECT_EQ(View_Transform.yOrigin, before.yOrigin);
+}
+
+TEST_F(PrintViewSetup, TheScreenRangeIsReadWithTheScreensViewOnEveryMapping) {
+  Print_Page_View.printRange = kRangeScreen;
+  Drawing_Area_Geometry.width = 400;
+  Drawing_Area_Geometry.height = 200;
+  View_Transform.xScale = View_Transform.yScale = 2.0;
+  View_Transform.xOrigin = 10;
+  View_Transform.yOrigin = 20;
+  double width = 0, height = 0;
+  Print_Window_Size(width, height);
+  EXPECT_NEAR(width, 200, 1.0);
+  EXPECT_NEAR(height, 100, 1.0);
+  int keep = 0;
+  Print_Set_View(keep);
+  const View_Transform_Record first = View_Transform;
+  Print_Set_View(keep);
+  EXPECT_EQ(View_Transform.xScale, first.xScale);
+  EXPECT_EQ(View_Transform.yScale, first.yScale);
+  EXPECT_EQ(View_Transform.xOrigin, first.xOrigin);
+  EXPECT_EQ(View_Transform.yOrigin, first.yOrigin);
+  Print_Window_Size(width, height);
+  EXPECT_NEAR(width, 200, 1.0) << "measured on the screen's view while the page is mapped";
+}
+
+TEST_F(PrintViewSetup, TheRangeDecidesTheCullingSwitchesUntilTheViewIsBack) {
+  struct Case {
+    int range, noCulling, drawAll;
+  } cases[] = {{kRangeSubDrawing, 1, 1}, {kRangeScreen, 1, 0}, {kRangeWindow, 0, 0}};
+  for (const Case& c : cases) {
+    Draw_Switches.noCulling = 0;
+    Draw_Switches.drawWithoutWindowTest = 0;
+    Print_Page_View.printRange = c.range;
+    int keep = 0;
+    Print_Set_View(keep);
+    EXPECT_EQ(Draw_Switches.noCulling, c.noCulling) << c.range;
+    EXPECT_EQ(Draw_Switches.drawWithoutWindowTest, c.drawAll) << c.range;
+    Print_Set_View(keep);
+    Print_Restore_View();
+    EXPECT_EQ(Draw_Switches.noCulling, 0) << c.range;
+    EXPECT_EQ(Draw_Switches.drawWithoutWindowTest, 0) << c.range;
+  }
 }
 
 TEST_F(PrintViewSetup, TheClipStartsAtTheEndOfTheBottomStrip) {
