@@ -1,9 +1,8 @@
 #include "graphics/printer_capabilities.h"
 
-#include "platform/print/print_queues.h"
 #include "platform/print/printer_dc.h"
 
+// The modes begin with one side; any more is two-sided printing.
 bool printer_offers_duplex(std::string_view printer) {
-  if (printer.empty() || pl::print::isFilePrinter(printer)) return false;
-  return pl::print::queueOffersDuplex(printer);
+  return !printer.empty() && pl::print::duplexModes(printer).size() > 1;
 }
