@@ -14,6 +14,7 @@
 #include "graphics/point_wrappers.h"
 #include "graphics/text_bridges.h"
 #include "graphics/world_coordinates.h"
+#include "symbols/symbol_copy_offset.h"
 
 YV_ENGINE_RECORD(Area_Pick_State_Record, Area_Pick_State);
 
@@ -104,7 +105,10 @@ void Draw_Constrained_Box_Echo(double x, double y) {
 
 void Draw_Size_Box_Echo(double x, double y) {
   Set_Pen_Colour(kEchoPen);
-  const double s = Drag_Transform.scale;
+  // A box placed for a text block grows and shrinks with the symbol scale
+  // the user sets while placing it.
+  const double s =
+      Symbol_Copy_Offset.active != 0 ? Symbol_Copy_Offset.heightScale : Drag_Transform.scale;
   const double farX = x + Area_Pick_State.sizeBox[0] * s;
   const double farY = y + Area_Pick_State.sizeBox[1] * s;
   boxEdge(x, farY, farX, farY);

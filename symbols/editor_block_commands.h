@@ -1,9 +1,41 @@
 #pragma once
-// What the editor's block commands share: the block the user picks and the
-// undo step each command ends with.
+// The text blocks of the editor as commands of the drawing: a block the
+// editor sent inserted (new or in place of an old one), a block picked,
+// moved or deleted, and the box the user places for a block.
+#include "symbols/editor_exchange_files.h"
 
-// Lets the user pick a text of a block: 1 and its group, 0 when the drawing
-// has no block (the user is told) or the pick was ended.
+// Send Text: the exchange file's block into the drawing (insert mode 1 uses
+// its placement), then the editor is told where it went.
+void Editor_Insert_Text(int insert_mode);
+// 1 and the block's group when the user picked a text of a block; 0 when the
+// drawing has no block (the user is told) or the pick was ended.
 int Pick_Text_Block(int* group);
-// Opens a new undo step: Undo takes back the command's work as one.
+void Move_Text_Block();
+void Delete_Text_Block();
+// The user places a box of width x height (drawing units, a negative height
+// downwards from the cursor): 1 and the point and the scale the user chose
+// for it ("+" and "-"); 0 when cancelled.
+int Place_Text_Box(double width, double height, double* x, double* y, double* z, double* scale);
+// Draws every line and the border of the record at (x, y, z) as block
+// `group`; layer_out is the layer the block went into.
+void Insert_Text_Block_Lines(const Editor_Exchange_Record* record, int* layer_out, int group,
+                             double x, double y, double z);
+// The block read again, deleted and inserted at the point at the scale,
+// with its group and layer.
+void Place_Text_Block_Again(int group, double x, double y, double z, double scale);
+// Closes the command's undo step: the next change starts a new one.
 void Editor_Undo_Step();
+// The Group Information answer after an insertion: the group, the point,
+// the scale, then the layer.
+void Post_Group_Information(int group, double x, double y, double z, double scale, int layer);
+
+// 1 for the editor's weight codes that stand for bold (3 and above, not 11).
+int Is_Bold_Weight(int weight);
+// The current line code: that of weight code 3 for bold, else of code 0.
+void Set_Weight_For_Bold(int bold);
+
+namespace yv {
+// A double as the two 32-bit halves of its bit pattern (low first), as the
+// editor protocol posts it.
+void doubleHalves(double value, int& low, int& high);
+}  // namespace yv

@@ -3,7 +3,6 @@
 #include "base/pending.h"
 #include "symbols/editor_bridge.h"
 
-void Editor_Insert_Text(int) { YV_PENDING(); }
 
 // A box or a block asked for under group 0 is no request; otherwise, as when
 // the pick is cancelled, the editor is brought back and nothing is answered.

@@ -1,0 +1,403 @@
+// The editor's blocks as commands: a block sent by the editor drawn at its
+// point or in a box the user places, in place of the block of its group,
+// with its border, heights, layer and block records; the messages of a
+// file that cannot be inserted; and a block moved or deleted in one undo
+// step.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "attributes/session_flags.h"
+#include "base/directories.h"
+#include "base/fixed_text.h"
+#include "bridge/bridge_hooks.h"
+#include "bridge/message_box.h"
+#include "database/entity_class.h"
+#include "database/journal.h"
+#include "database/layers.h"
+#include "database/symbol_text.h"
+#include "geometry/drawing_scale.h"
+#include "graphics/pen_state.h"
+#include "gui/frame_test_input.h"
+#include "output/truetype_text.h"
+#include "symbols/editor_block_commands.h"
+#include "symbols/editor_blocks.h"
+#include "symbols/editor_bridge.h"
+#include "symbols/editor_units.h"
+#include "symbols/tests/editor_block_fixture.h"
+#include "symbols/tests/typed_targets.h"
+
+using namespace yv;
+using namespace yv::test;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Target = Typed_Targets::Target;
+
+class EditorBlockCommands : public EditorBlockTest {
+ protected:
+  void SetUp() override {
+    EditorBlockTest::SetUp();
+    std::string pattern = (fs::temp_directory_path() / "yvinsertXXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    std::ofstream(root_ + "/location.ini") << "[Location]\nWorkFileDir=" << root_ << "/\n";
+    yv::resetDirectories();
+    setDirectoryIniFile((root_ + "/location.ini").c_str());
+    Editor_Set_Paths();
+    yv::installBridgeHooks();
+    yv::test::clearShownBoxes();
+    // The editor's faces are TrueType fonts of the drawing.
+    savedTrueType_ = Session_Flags.trueTypeDisplay;
+    Session_Flags.trueTypeDisplay = 1;
+    Journal_Step(0);
+  }
+  void TearDown() override {
+    Drawing_Scale_Common.baseScale = 1.0;
+    Session_Flags.trueTypeDisplay = savedTrueType_;
+    yv::test::clearShownBoxes();
+    yv::resetDirectories();
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    EditorBlockTest::TearDown();
+  }
+  static void send(Editor_Exchange_Record r) {
+    Write_Exchange_File(editorPaths().exchangeFile.c_str(), &r);
+  }
+  // A block of one Arial line per text, a line 6 mm below the one before,
+  // placed at (x, y) or, without a point, where the user puts it.
+  static Editor_Exchange_Record block(const std::vector<std::string>& texts, bool placed,
+                                      double x = 10, double y = 80) {
+    Editor_Exchange_Record e;
+    e.valid = true;
+    e.box_width = 100;
+    e.box_height = 50;
+    e.border_distance = 2;
+    e.border_pen = 3;
+    e.default_font = blockFont("Arial", 12, 2, 0, 0, 0, 0, 0, 1.0);
+    e.has_placement = placed;
+    e.placement_known = placed ? 1 : 0;
+    e.x = x;
+    e.y = y;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      yve::ExchangeLine l;
+      l.text = texts[i];
+      l.y = 6.0 * static_cast<double>(i);
+      l.line_number = static_cast<int>(i);
+      l.last_in_paragraph = 1;
+      l.default_format = 1;
+      l.format = e.default_font;
+      e.lines.push_back(l);
+    }
+    return e;
+  }
+  static void placement(int n, double& x, double& y) {
+    Load_Symbol(n);
+    x = Current.symbol.rec.dbl(symbol::kPosition);
+    y = Current.symbol.rec.dbl(symbol::kPosition + 2);
+  }
+  static double symbolHeight(int n) {
+    Load_Symbol(n);
+    return Current.symbol.rec.dbl(symbol::kHeight);
+  }
+  static int symbolLayer(int n) {
+    Load_Symbol(n);
+    return Current.symbol.rec.w[symbol::kLayer] & 0xFFF;
+  }
+  static std::vector<std::string> texts(int group) {
+    std::vector<std::string> out;
+    for (int n : Texts_Of_Group(group)) out.push_back(symbolText(n));
+    return out;
+  }
+  // The extents a redraw of the drawing area gives each text of the blocks
+  // (headless, no viewport draws them): 20 wide and 4 high from the
+  // insertion point, where a pick finds it.
+  static void pickable() {
+    for (int n : Find_Marked_Texts()) {
+      Load_Symbol(n);
+      const double x = Current.symbol.rec.dbl(symbol::kPosition);
+      const double y = Current.symbol.rec.dbl(symbol::kPosition + 2);
+      Current.symbol.rec.setExtents(symbol::kExtents, Extents_Block{{x + 20, x, y + 4, y, 0, 0}});
+      Put_Symbol(n);
+    }
+  }
+  static std::string lastBox() {
+    const auto boxes = yv::test::shownBoxes();
+    return boxes.empty() ? "" : boxes.back().caption + ": " + boxes.back().text;
+  }
+
+ private:
+  std::string root_;
+  int savedTrueType_ = 0;
+};
+
+TEST_F(EditorBlockCommands, ABlockWithAPointIsDrawnThereWithItsRecords) {
+  Drawing_Scale_Common.baseScale = 2.0;
+  Editor_Exchange_Record e = block({"first line", "second line"}, true);
+  e.lines[1].x = 3;
+  send(e);
+  const int texts0 = liveCount(kSymbolClass);
+  Editor_Insert_Text(1);
+  ASSERT_EQ(liveCount(kSymbolClass), texts0 + 2);
+  const std::vector<int> group = Texts_Of_Group(0);
+  ASSERT_EQ(group.size(), 2u);
+  double x = 0, y = 0;
+  placement(group[0], x, y);
+  EXPECT_DOUBLE_EQ(x, 10);
+  EXPECT_DOUBLE_EQ(y, 80);
+  placement(group[1], x, y);
+  EXPECT_DOUBLE_EQ(x, 10 + 2 * 3) << "offsets are millimetres times the base scale";
+  EXPECT_DOUBLE_EQ(y, 80 - 2 * 6) << "and run downwards";
+  Editor_Exchange_Record back;
+  Read_Text_Block(&back, 0);
+  ASSERT_TRUE(back.valid);
+  EXPECT_DOUBLE_EQ(back.x, 10);
+  EXPECT_DOUBLE_EQ(back.y, 80);
+  EXPECT_DOUBLE_EQ(back.box_width, 100);
+  ASSERT_EQ(back.lines.size(), 2u);
+  EXPECT_EQ(back.lines[1].text, "second line");
+  EXPECT_DOUBLE_EQ(back.lines[1].x, 3);
+  EXPECT_DOUBLE_EQ(back.lines[1].y, 6);
+  EXPECT_TRUE(yv::test::shownBoxes().empty()) << lastBox();
+  // One undo takes the whole insertion back.
+  Undo_Steps(1);
+  EXPECT_EQ(liveCount(kSymbolClass), texts0);
+  EXPECT_TRUE(Find_Marked_Texts().empty());
+}
+
+TEST_F(EditorBlockCommands, OneAndTwoBordersDrawFourAndEightLines) {
+  struct Case {
+    int count;
+    std::string lines;
+  } const cases[] = {
+      {0, ""},
+      {1, "1000,8000>11000,8000;1000,8000>1000,3000;11000,8000>11000,3000;1000,3000>11000,3000;"},
+      {2,
+       "1000,8000>11000,8000;1000,8000>1000,3000;11000,8000>11000,3000;1000,3000>11000,3000;"
+       "1200,7800>10800,7800;1200,7800>1200,3200;10800,7800>10800,3200;1200,3200>10800,3200;"},
+  };
+  for (const Case& c : cases) {
+    Editor_Exchange_Record e = block({"boxed"}, true);
+    e.border = c.count;
+    e.has_placement = true;
+    e.group_known = 1;
+    e.group = 4;
+    send(e);
+    Editor_Insert_Text(1);
+    EXPECT_EQ(liveLines(), c.lines) << c.count;
+    const std::vector<int> lines = Lines_Of_Group(4);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(4 * c.count));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      Border_Record b;
+      Read_Border_Record(&b, lines[i]);
+      EXPECT_EQ(b.index, static_cast<int>(i));
+      if (i == 0) {
+        EXPECT_EQ(b.count, c.count);
+      }
+    }
+  }
+}
+
+TEST_F(EditorBlockCommands, ABlockOfAGroupTakesThePlaceOfThatGroupsBlock) {
+  Editor_Exchange_Record e = block({"old one", "old two"}, true);
+  e.border = 1;
+  send(e);
+  Editor_Insert_Text(1);
+  ASSERT_EQ(texts(0), (std::vector<std::string>{"old one", "old two"}));
+  Editor_Exchange_Record other = block({"other"}, true, 10, 20);
+  send(other);
+  Editor_Insert_Text(1);
+  ASSERT_EQ(texts(1), (std::vector<std::string>{"other"})) << "a block without a group is new";
+  Editor_Exchange_Record again = block({"new"}, true, 40, 60);
+  again.group_known = 1;
+  again.group = 0;
+  send(again);
+  Editor_Insert_Text(1);
+  EXPECT_EQ(texts(0), (std::vector<std::string>{"new"}));
+  EXPECT_TRUE(Lines_Of_Group(0).empty()) << "the old border went with the old block";
+  EXPECT_EQ(texts(1), (std::vector<std::string>{"other"}));
+  EXPECT_EQ(liveCount(kSymbolClass), 2);
+  EXPECT_EQ(liveCount(kLineClass), 0);
+}
+
+TEST_F(EditorBlockCommands, HeightsAreTheFontsAscentAtTheBlocksScales) {
+  Drawing_Scale_Common.baseScale = 2.0;
+  Editor_Exchange_Record e = block({"normal", "raised", "lowered"}, true);
+  e.scale = 1.5;
+  e.font_scale = 2.0;
+  e.script_ratio = 0.5;
+  e.lines[1].format.position = 1;
+  e.lines[2].format.position = 2;
+  send(e);
+  Editor_Insert_Text(1);
+  const std::vector<int> group = Texts_Of_Group(0);
+  ASSERT_EQ(group.size(), 3u);
+  yv::ttf::Font_Description d;
+  d.face = "Arial";
+  d.height = -1;
+  const double full = Point_To_Mm(12) * 1.5 * 2.0 * 2.0 * ttfFontRatio(d, 0);
+  EXPECT_NEAR(symbolHeight(group[0]), full, 1e-9);
+  EXPECT_NEAR(symbolHeight(group[1]), full * 0.5, 1e-9);
+  EXPECT_NEAR(symbolHeight(group[2]), full * 0.5, 1e-9);
+  EXPECT_LT(ttfFontRatio(d, 0), 1.0) << "the ascent is less than the design size";
+}
+
+TEST_F(EditorBlockCommands, TheBlockGoesIntoItsLayerAndTheCurrentAttributesComeBack) {
+  std::string field = fixedField("TEXTS", 32);
+  Find_Or_Add_Layer(field, 1);
+  const int layer = Layer_Table.inHand;
+  std::string other = fixedField("OTHER", 32);
+  Find_Or_Add_Layer(other, 1);
+  const int current = Layer_Table.inHand;
+  Set_Current_Layer(current);
+  const int pen = Pen_State.chosenPen, code = Pen_State.lineStyleCode;
+  Editor_Exchange_Record e = block({"on its layer"}, true);
+  e.layer_known = 1;
+  e.layer = layer;
+  e.border = 1;
+  e.border_pen = 7;
+  e.default_font.bold = 1;
+  e.lines[0].format = e.default_font;
+  send(e);
+  Editor_Insert_Text(1);
+  const std::vector<int> group = Texts_Of_Group(0);
+  ASSERT_EQ(group.size(), 1u);
+  EXPECT_EQ(symbolLayer(group[0]), layer);
+  EXPECT_EQ(Current_Layer(), current);
+  EXPECT_EQ(Pen_State.chosenPen, pen);
+  EXPECT_EQ(Pen_State.lineStyleCode, code);
+  Editor_Exchange_Record back;
+  Read_Text_Block(&back, 0);
+  EXPECT_EQ(back.layer, layer);
+  EXPECT_EQ(back.border_pen, 7);
+}
+
+TEST_F(EditorBlockCommands, ALineKeepsItsWholeTextNotJustItsPaddingColumn) {
+  const std::string longText(250, 'x');
+  send(block({longText}, true));
+  Editor_Insert_Text(1);
+  const std::vector<int> group = Texts_Of_Group(0);
+  ASSERT_EQ(group.size(), 1u);
+  EXPECT_EQ(symbolText(group[0]), longText);
+}
+
+TEST_F(EditorBlockCommands, AFileThatCannotBeInsertedIsToldAndChangesNothing) {
+  const std::string nothing = "Editor Insert: Nothing to insert.";
+  const std::string newer = "Error: Newer version of editor text can not be read.";
+  EXPECT_EQ(std::remove(editorPaths().exchangeFile.c_str()), -1);
+  Editor_Insert_Text(1);
+  EXPECT_EQ(lastBox(), nothing) << "no file";
+  Editor_Exchange_Record forEditor = block({"a"}, true);
+  forEditor.flags = yve::kForEditor;
+  send(forEditor);
+  Editor_Insert_Text(1);
+  EXPECT_EQ(lastBox(), nothing) << "not for the drawing";
+  std::ofstream(editorPaths().exchangeFile) << "#NOT AN EXCHANGE FILE$";
+  Editor_Insert_Text(1);
+  EXPECT_EQ(lastBox(), nothing) << "another magic";
+  Editor_Exchange_Record later = block({"a"}, true);
+  later.version = 5;
+  std::FILE* f = std::fopen(editorPaths().exchangeFile.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  yve::write_editor_text(f, later);
+  std::fclose(f);
+  yv::test::clearShownBoxes();
+  Editor_Insert_Text(1);
+  const std::vector<std::string> shown = messageBoxTextsShown();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(messageBoxCaptionsShown().back() + ": " + shown.back(), newer);
+  EXPECT_EQ(liveCount(kSymbolClass), 0);
+}
+
+TEST_F(EditorBlockCommands, ABlockWithoutAPointGoesWhereTheUserPutsTheBox) {
+  const Typed_Targets window;
+  ASSERT_TRUE(window.open());
+  send(block({"placed"}, false));
+  window.give({{25, 70, false}});
+  Editor_Insert_Text(1);
+  std::vector<int> group = Texts_Of_Group(0);
+  ASSERT_EQ(group.size(), 1u);
+  double x = 0, y = 0;
+  placement(group[0], x, y);
+  EXPECT_DOUBLE_EQ(x, 25);
+  EXPECT_DOUBLE_EQ(y, 70);
+  // Cancelled: nothing is drawn and nothing is told.
+  yv::test::clearShownBoxes();
+  window.give({{0, 0, true}});
+  Editor_Insert_Text(1);
+  EXPECT_EQ(liveCount(kSymbolClass), 1);
+  EXPECT_TRUE(yv::test::shownBoxes().empty());
+  EXPECT_FALSE(Typed_Targets::keysLeft());
+}
+
+TEST_F(EditorBlockCommands, AMovedBlockKeepsItsGroupAndLayerAndOneUndoPutsItBack) {
+  const Typed_Targets window;
+  ASSERT_TRUE(window.open());
+  Editor_Exchange_Record e = block({"mover", "second"}, true);
+  e.border = 1;
+  e.group_known = 1;
+  e.group = 5;
+  send(e);
+  Editor_Insert_Text(1);
+  const int layer = symbolLayer(Texts_Of_Group(5).front());
+  pickable();
+  window.give({{11, 80.5, false}, {50, 40, false}});
+  Move_Text_Block();
+  EXPECT_FALSE(Typed_Targets::keysLeft());
+  std::vector<int> group = Texts_Of_Group(5);
+  ASSERT_EQ(group.size(), 2u);
+  double x = 0, y = 0;
+  placement(group[0], x, y);
+  EXPECT_DOUBLE_EQ(x, 50);
+  EXPECT_DOUBLE_EQ(y, 40);
+  EXPECT_EQ(symbolLayer(group[0]), layer);
+  EXPECT_EQ(Lines_Of_Group(5).size(), 4u);
+  EXPECT_EQ(liveCount(kSymbolClass), 2);
+  Undo_Steps(1);
+  group = Texts_Of_Group(5);
+  ASSERT_EQ(group.size(), 2u);
+  placement(group[0], x, y);
+  EXPECT_DOUBLE_EQ(x, 10);
+  EXPECT_DOUBLE_EQ(y, 80);
+  EXPECT_EQ(liveCount(kSymbolClass), 2);
+  EXPECT_EQ(liveCount(kLineClass), 4);
+}
+
+TEST_F(EditorBlockCommands, ADeletedBlockComesBackWithOneUndo) {
+  const Typed_Targets window;
+  ASSERT_TRUE(window.open());
+  Editor_Exchange_Record e = block({"gone"}, true);
+  e.border = 2;
+  send(e);
+  Editor_Insert_Text(1);
+  addText("plain text", 10, 20);
+  pickable();
+  window.give({{11, 80.5, false}});
+  Delete_Text_Block();
+  EXPECT_TRUE(Find_Marked_Texts().empty());
+  EXPECT_EQ(liveCount(kLineClass), 0);
+  EXPECT_EQ(liveCount(kSymbolClass), 1) << "the plain text stays";
+  Undo_Steps(1);
+  EXPECT_EQ(texts(0), (std::vector<std::string>{"gone"}));
+  EXPECT_EQ(liveCount(kLineClass), 8);
+}
+
+TEST_F(EditorBlockCommands, ADrawingWithoutBlocksHasNoneToPick) {
+  addText("plain text", 10, 20);
+  int group = -1;
+  EXPECT_EQ(Pick_Text_Block(&group), 0);
+  EXPECT_EQ(group, -1);
+  EXPECT_EQ(lastBox(), "Yorvane Editor: There are no text blocks to select.");
+  const int texts0 = liveCount(kSymbolClass);
+  Delete_Text_Block();
+  Move_Text_Block();
+  EXPECT_EQ(liveCount(kSymbolClass), texts0);
+}
+
+}  // namespace
