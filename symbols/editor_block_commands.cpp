@@ -61,11 +61,17 @@ void yv::doubleHalves(double value, int& low, int& high) {
 
 void Editor_Undo_Step() { Journal_Step(0); }
 
+void yv::groupInformationValues(int group, double x, double y, double z, double scale,
+                                int (&values)[9]) {
+  values[0] = group;
+  const double halves[4] = {x, y, z, scale};
+  for (int i = 0; i < 4; ++i) doubleHalves(halves[i], values[1 + 2 * i], values[2 + 2 * i]);
+}
+
 void Post_Group_Information(int group, double x, double y, double z, double scale, int layer) {
   const int message = static_cast<int>(gxEditorMessage(kEditorGroupInformation));
-  int values[9] = {group};
-  const double halves[4] = {x, y, z, scale};
-  for (int i = 0; i < 4; ++i) yv::doubleHalves(halves[i], values[1 + 2 * i], values[2 + 2 * i]);
+  int values[9] = {};
+  yv::groupInformationValues(group, x, y, z, scale, values);
   for (int slot = 0; slot < 9; ++slot) Editor_Post(message, slot, values[slot]);
   Editor_Post(message, kLayerSlot, layer);
 }

@@ -38,4 +38,14 @@ namespace yv {
 // A double as the two 32-bit halves of its bit pattern (low first), as the
 // editor protocol posts it.
 void doubleHalves(double value, int& low, int& high);
+// The Define Box answers of a box from (x1, y1, z1) to (x2, y2): its width
+// and height in whole millimetres, its left x, top y and the first z.
+void defineBoxValues(double x1, double y1, double z1, double x2, double y2, int (&values)[8]);
+// The Change Group answers of a picked block: its group, x, y and z in
+// halves, and its layer.
+void changeGroupValues(int picked, const Editor_Exchange_Record& block, int (&values)[8]);
+// The Group Information answers of slots 0 to 8: the group, then x, y, z
+// and the scale in halves.
+void groupInformationValues(int group, double x, double y, double z, double scale,
+                            int (&values)[9]);
 }  // namespace yv

@@ -149,8 +149,8 @@ void Insert_Text_Block_Lines(const Editor_Exchange_Record* record, int* layer_ou
   const int pen = Pen_State.chosenPen, code = Pen_State.lineStyleCode;
   // A layer the drawing does not have stays out: the block goes into the
   // current one.
-  const bool ownLayer = r.has_placement && r.layer_known != 0 && r.layer >= 0 &&
-                        r.layer <= Layer_Table.count;
+  const bool ownLayer =
+      r.has_placement && r.layer_known != 0 && r.layer >= 0 && r.layer <= Layer_Table.count;
   const int layer = Current_Layer();
   if (ownLayer) Set_Current_Layer(r.layer);
   if (layer_out != nullptr) *layer_out = Current_Layer();

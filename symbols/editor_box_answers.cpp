@@ -39,6 +39,25 @@ int wholeMillimetres(double length) {
 
 }  // namespace
 
+void yv::defineBoxValues(double x1, double y1, double z1, double x2, double y2, int (&values)[8]) {
+  const double left = std::min(x1, x2), right = std::max(x1, x2);
+  // The larger y is the top; equal ones are not swapped.
+  const double top = y2 > y1 ? y2 : y1, bottom = y2 > y1 ? y1 : y2;
+  values[0] = wholeMillimetres(right - left);
+  values[1] = wholeMillimetres(bottom - top);
+  doubleHalves(left, values[2], values[3]);
+  doubleHalves(top, values[4], values[5]);
+  doubleHalves(z1, values[6], values[7]);
+}
+
+void yv::changeGroupValues(int picked, const Editor_Exchange_Record& block, int (&values)[8]) {
+  values[0] = picked;
+  doubleHalves(block.x, values[1], values[2]);
+  doubleHalves(block.y, values[3], values[4]);
+  doubleHalves(block.z, values[5], values[6]);
+  values[7] = block.layer;
+}
+
 void Editor_Define_Box() {
   const int group = yv::editorPendingGroup();
   if (group == 0) return;
@@ -58,12 +77,8 @@ void Editor_Define_Box() {
     Editor_Open();
     return;
   }
-  const double left = std::min(x1, x2), right = std::max(x1, x2);
-  const double top = y2 > y1 ? y2 : y1, bottom = y2 > y1 ? y1 : y2;
-  int values[8] = {wholeMillimetres(right - left), wholeMillimetres(bottom - top)};
-  yv::doubleHalves(left, values[2], values[3]);
-  yv::doubleHalves(top, values[4], values[5]);
-  yv::doubleHalves(z1, values[6], values[7]);
+  int values[8] = {};
+  yv::defineBoxValues(x1, y1, z1, x2, y2, values);
   Editor_Open();
   postAnswers(kEditorDefineBox, group, values);
 }
@@ -83,11 +98,8 @@ void Editor_Change_Group() {
     Editor_Open();
     return;
   }
-  int values[8] = {picked};
-  yv::doubleHalves(r.x, values[1], values[2]);
-  yv::doubleHalves(r.y, values[3], values[4]);
-  yv::doubleHalves(r.z, values[5], values[6]);
-  values[7] = r.layer;
+  int values[8] = {};
+  yv::changeGroupValues(picked, r, values);
   Free_Exchange_Record(&r);
   Editor_Open();
   postAnswers(kEditorChangeGroup, group, values);

@@ -4,10 +4,14 @@
 // file that cannot be inserted; and a block moved or deleted in one undo
 // step.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,7 +27,9 @@
 #include "database/layers.h"
 #include "database/symbol_text.h"
 #include "geometry/drawing_scale.h"
+#include "base/watched_program.h"
 #include "graphics/pen_state.h"
+#include "gui/main_window_proc.h"
 #include "gui/frame_test_input.h"
 #include "output/truetype_text.h"
 #include "symbols/editor_block_commands.h"
@@ -197,9 +203,7 @@ TEST_F(EditorBlockCommands, OneAndTwoBordersDrawFourAndEightLines) {
       Border_Record b;
       Read_Border_Record(&b, lines[i]);
       EXPECT_EQ(b.index, static_cast<int>(i));
-      if (i == 0) {
-        EXPECT_EQ(b.count, c.count);
-      }
+      if (i == 0) { EXPECT_EQ(b.count, c.count); }
     }
   }
 }
@@ -398,6 +402,148 @@ TEST_F(EditorBlockCommands, ADrawingWithoutBlocksHasNoneToPick) {
   Delete_Text_Block();
   Move_Text_Block();
   EXPECT_EQ(liveCount(kSymbolClass), texts0);
+}
+
+// The same with the installed editor running on a bus folder of the test's
+// own: what the program answers reaches the editor, which keeps it in the
+// backup it saves when told to exit.
+class EditorBlockAnswers : public EditorBlockCommands {
+ protected:
+  void SetUp() override {
+    EditorBlockCommands::SetUp();
+    std::string pattern = (fs::temp_directory_path() / "yvanswerXXXXXX").string();
+    bus_ = ::mkdtemp(pattern.data());
+    ::setenv("YV_BUS_DIR", bus_.c_str(), 1);
+    // The drawing window first: the editor's bus is joined after it.
+    window_ = std::make_unique<Typed_Targets>();
+    ASSERT_TRUE(window_->open());
+    Editor_Start_Up();
+    gxRegisterEditorMessages();
+    Editor_Open();
+    ASSERT_GT(Editor_Process_Id(), 0) << "the editor did not start";
+  }
+  void TearDown() override {
+    const int editor = yv::editorProcess();
+    if (editor > 0 && !yv::watchedProgramExit(editor, 0)) {
+      ::kill(editor, SIGKILL);
+      yv::watchedProgramExit(editor, kEndMillis);
+    }
+    Editor_Tell_Exit();
+    window_.reset();
+    ::unsetenv("YV_BUS_DIR");
+    std::error_code ec;
+    fs::remove_all(bus_, ec);
+    EditorBlockCommands::TearDown();
+  }
+  // The editor told to exit; what it kept, from the backup it saves.
+  static Editor_Exchange_Record editorKept() {
+    const int editor = Editor_Process_Id();
+    Editor_Tell_Exit();
+    Editor_Exchange_Record kept;
+    if (yv::watchedProgramExit(editor, kEndMillis) != 0) return kept;
+    Read_Exchange_File(editorPaths().backupFile.c_str(), &kept);
+    return kept;
+  }
+  // A double from the two halves the editor receives.
+  static double joined(int low, int high) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32 |
+                               static_cast<std::uint32_t>(low);
+    double d = 0;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+  }
+  static void request(int action, int group) {
+    Editor_Set_Pending_Group(group);
+    Editor_Set_Pending_Action(action);
+    Editor_Dispatch();
+  }
+  static constexpr int kEndMillis = 30000;
+  // The groups the editor asks with: "BD" and "GC".
+  static constexpr int kBoxTag = 0x4442, kGroupTag = 0x4347;
+  const Typed_Targets& window() const { return *window_; }
+
+ private:
+  std::string bus_;
+  std::unique_ptr<Typed_Targets> window_;
+};
+
+TEST_F(EditorBlockAnswers, ADrawnBoxGivesItsLeftTopAndWholeMillimetres) {
+  Drawing_Scale_Common.baseScale = 2.0;
+  // Dragged from the bottom right to the top left.
+  window().give({{90, 20, false}, {20.5, 63.9, false}});
+  request(4, kBoxTag);
+  EXPECT_FALSE(Typed_Targets::keysLeft());
+  const Editor_Exchange_Record kept = editorKept();
+  ASSERT_TRUE(kept.valid) << "no backup";
+  EXPECT_DOUBLE_EQ(kept.box_width, 34) << "69.5 / 2 = 34.75";
+  EXPECT_DOUBLE_EQ(kept.box_height, 21) << "43.9 / 2 = 21.95";
+  // The corner that went with them (the editor keeps it for its next
+  // insertion, not in its backup).
+  int values[8] = {};
+  yv::defineBoxValues(90, 20, 1.5, 20.5, 63.9, values);
+  EXPECT_EQ(values[0], 34);
+  EXPECT_EQ(values[1], 21);
+  EXPECT_EQ(joined(values[2], values[3]), 20.5) << "left";
+  EXPECT_EQ(joined(values[4], values[5]), 63.9) << "top";
+  EXPECT_EQ(joined(values[6], values[7]), 1.5) << "the first point's z";
+}
+
+TEST_F(EditorBlockAnswers, ABoxCancelledAtEitherPointAnswersNothing) {
+  window().give({{0, 0, true}});
+  request(4, kBoxTag);
+  window().give({{10, 10, false}, {0, 0, true}});
+  request(4, kBoxTag);
+  EXPECT_FALSE(Typed_Targets::keysLeft());
+  const Editor_Exchange_Record kept = editorKept();
+  ASSERT_TRUE(kept.valid) << "no backup";
+  EXPECT_DOUBLE_EQ(kept.box_width, 100) << "the box the editor started with";
+  EXPECT_DOUBLE_EQ(kept.box_height, 50);
+}
+
+TEST_F(EditorBlockAnswers, APickedBlockGivesItsGroupPointAndLayer) {
+  std::string field = fixedField("TEXTS", 32);
+  Find_Or_Add_Layer(field, 1);
+  const int layer = Layer_Table.inHand;
+  Editor_Exchange_Record e = block({"picked"}, true, 30, 50);
+  e.group_known = 1;
+  e.group = 7;
+  e.layer_known = 1;
+  e.layer = layer;
+  send(e);
+  Editor_Insert_Text(1);
+  pickable();
+  window().give({{31, 50.5, false}});
+  request(5, kGroupTag);
+  EXPECT_FALSE(Typed_Targets::keysLeft());
+  EXPECT_EQ(texts(7), (std::vector<std::string>{"picked"})) << "the block stays";
+  EXPECT_TRUE(editorKept().valid) << "the editor did not take the answers and end";
+  // The values that went: those of the block read back.
+  Editor_Exchange_Record back;
+  Read_Text_Block(&back, 7);
+  int values[8] = {};
+  yv::changeGroupValues(7, back, values);
+  EXPECT_EQ(values[0], 7);
+  EXPECT_EQ(joined(values[1], values[2]), 30);
+  EXPECT_EQ(joined(values[3], values[4]), 50);
+  EXPECT_EQ(values[7], layer);
+}
+
+TEST_F(EditorBlockAnswers, AnInsertedBlockTellsTheEditorWhereItWent) {
+  Editor_Exchange_Record e = block({"told"}, true, 12, 34);
+  e.scale = 1.5;
+  e.has_placement = true;
+  send(e);
+  Editor_Insert_Text(1);
+  const Editor_Exchange_Record kept = editorKept();
+  ASSERT_TRUE(kept.valid) << "no backup";
+  EXPECT_DOUBLE_EQ(kept.scale, 1.5) << "the scale of slots 7 and 8";
+  int values[9] = {};
+  yv::groupInformationValues(3, 12, 34, 5, 1.5, values);
+  EXPECT_EQ(values[0], 3);
+  EXPECT_EQ(joined(values[1], values[2]), 12);
+  EXPECT_EQ(joined(values[3], values[4]), 34);
+  EXPECT_EQ(joined(values[5], values[6]), 5);
+  EXPECT_EQ(joined(values[7], values[8]), 1.5);
 }
 
 }  // namespace
