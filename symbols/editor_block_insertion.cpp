@@ -26,6 +26,12 @@ namespace {
 
 constexpr int kBoldWeight = 3, kPlainWeight = 0, kHeavyThin = 11;
 constexpr int kLinesPerBorder = 4, kMostBorders = 2;
+// The editor places each piece of a line by its left end on its baseline:
+// the texts are justified bottom left, whatever the user's current
+// justification and text direction, so that the pieces of a line do not
+// overlap and the lines run along the border.
+constexpr int kBottomLeft = 0;
+constexpr double kAlongX[2] = {1.0, 0.0};
 // Border corners are shared with points already there only when they
 // coincide.
 constexpr double kCornerTolerance = 0.01;
@@ -109,8 +115,8 @@ int Create_Text_Symbol(const Exchange_Line& line, int font, double height, doubl
   if (n <= 0) return 0;
   const Text_Settings_Record& t = Text_Settings;
   const yve::FontBlock& f = line.format;
-  Change_Symbol_Record(n, font, t.flag1, f.underline != 0 ? 1 : 0, t.justification, t.cosine,
-                       t.sine, height, f.width_factor, t.spacing, f.italic != 0 ? 1.0 : 0.0,
+  Change_Symbol_Record(n, font, t.flag1, f.underline != 0 ? 1 : 0, kBottomLeft, kAlongX[0],
+                       kAlongX[1], height, f.width_factor, t.spacing, f.italic != 0 ? 1.0 : 0.0,
                        yv::symbol_string::kCurrentAttributes, 0);
   Text_Frame(n, yv::text_frame::kCut);
   Draw_Symbol_Entity(n, 0);

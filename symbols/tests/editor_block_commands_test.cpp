@@ -25,6 +25,7 @@
 #include "database/entity_class.h"
 #include "database/journal.h"
 #include "database/layers.h"
+#include "database/packed_pairs.h"
 #include "database/symbol_text.h"
 #include "geometry/drawing_scale.h"
 #include "base/watched_program.h"
@@ -280,6 +281,23 @@ TEST_F(EditorBlockCommands, TheBlockGoesIntoItsLayerAndTheCurrentAttributesComeB
   Read_Text_Block(&back, 0);
   EXPECT_EQ(back.layer, layer);
   EXPECT_EQ(back.border_pen, 7);
+}
+
+TEST_F(EditorBlockCommands, TextsStandOnTheirBaselineFromTheLeftWhateverTheCurrentSettings) {
+  // The user's texts are right-justified and turned.
+  Text_Settings.justification = 5;
+  Text_Settings.cosine = 0.0;
+  Text_Settings.sine = 1.0;
+  send(block({"along the box"}, true));
+  Editor_Insert_Text(1);
+  const std::vector<int> group = Texts_Of_Group(0);
+  ASSERT_EQ(group.size(), 1u);
+  Load_Symbol(group[0]);
+  EXPECT_EQ((Current.symbol.rec.w[symbol::kCode] & 0xFFFF) / 100, 0) << "bottom left";
+  double cosine = 0, sine = 0;
+  Unpack_Scale_Pair(Current.symbol.rec.w[symbol::kDirection], cosine, sine);
+  EXPECT_NEAR(cosine, 1.0, 1e-6);
+  EXPECT_NEAR(sine, 0.0, 1e-6);
 }
 
 TEST_F(EditorBlockCommands, ALineKeepsItsWholeTextNotJustItsPaddingColumn) {
