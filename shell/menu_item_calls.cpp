@@ -37,6 +37,7 @@
 #include "shell/toolbox_model.h"
 #include "solids/surface_commands.h"
 #include "symbols/dimension_commands.h"
+#include "symbols/editor_block_commands.h"
 #include "symbols/editor_bridge.h"
 #include "symbols/symbol_commands.h"
 
@@ -72,6 +73,8 @@ const Routine kRoutines[] = {
     {"tcQuit", [](Args& a) { tcQuit(a[0]); }},
     {"Choose_Pen", [](Args&) { Choose_Pen(); }},
     {"editorRequest", [](Args&) { Editor_Dispatch(); }},
+    {"editorMoveTextBlock", [](Args&) { Move_Text_Block(); }},
+    {"editorDeleteTextBlock", [](Args&) { Delete_Text_Block(); }},
     {"editorEditTextBlock", [](Args&) { Edit_Text_Block(); }},
     {"editorPickupSymbolStrings", [](Args&) { Pickup_Symbol_Strings(); }},
     {"Choose_Line_Type", [](Args& a) { Choose_Line_Type(a[0]); }},
