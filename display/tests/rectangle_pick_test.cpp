@@ -14,6 +14,7 @@
 #include "graphics/pen_state.h"
 #include "graphics/point_wrappers.h"
 #include "graphics/world_coordinates.h"
+#include "symbols/symbol_copy_offset.h"
 
 namespace {
 
@@ -224,6 +225,34 @@ TEST_F(RectanglePick, BothEchoesDrawnTwiceLeaveTheScreenAsItWas) {
     EXPECT_GT(pl::test::differingPixels(before, once), 0) << "drawn once it shows";
     EXPECT_EQ(pl::test::differingPixels(before, twice), 0);
   }
+}
+
+TEST_F(RectanglePick, ATextBoxBeingPlacedGrowsWithTheSymbolScale) {
+  startAt(kFree, 1.0);
+  Area_Pick_State.sizeBox[0] = 30;
+  Area_Pick_State.sizeBox[1] = -20;
+  auto drawn = [&](double dragScale, int offsetOn, double heightScale) {
+    Drag_Transform.scale = dragScale;
+    Symbol_Copy_Offset.active = offsetOn;
+    Symbol_Copy_Offset.heightScale = heightScale;
+    const pl::Surface before = pl::test::windowPixels(window);
+    int code = yv::point_input::kOffsetLineEcho;
+    Set_Highlight(code);
+    Echo_Pick_Offset_Line(60, 50, 0);
+    const pl::Surface once = pl::test::windowPixels(window);
+    Echo_Pick_Offset_Line(60, 50, 0);
+    int off = 0;
+    Set_Highlight(off);
+    return pl::test::differingPixels(before, once) > 0 ? once : before;
+  };
+  const pl::Surface scaledByDrag = drawn(2.0, 0, 1.0);
+  const pl::Surface scaledBySymbol = drawn(1.0, 1, 2.0);
+  const pl::Surface plain = drawn(1.0, 0, 2.0);
+  Symbol_Copy_Offset = Symbol_Copy_Offset_Record{};
+  Drag_Transform.scale = 1.0;
+  EXPECT_EQ(pl::test::differingPixels(scaledByDrag, scaledBySymbol), 0);
+  EXPECT_GT(pl::test::differingPixels(plain, scaledBySymbol), 0)
+      << "off, the symbol scale is not the box's";
 }
 
 }  // namespace
