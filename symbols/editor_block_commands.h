@@ -29,8 +29,6 @@ void Editor_Undo_Step();
 // the scale, then the layer.
 void Post_Group_Information(int group, double x, double y, double z, double scale, int layer);
 
-// 1 for the editor's weight codes that stand for bold (3 and above, not 11).
-int Is_Bold_Weight(int weight);
 // The current line code: that of weight code 3 for bold, else of code 0.
 void Set_Weight_For_Bold(int bold);
 

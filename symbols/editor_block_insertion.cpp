@@ -7,6 +7,7 @@
 #include "console/pen_settings.h"
 #include "console/text_buffers.h"
 #include "database/layers.h"
+#include "database/pens.h"
 #include "database/point_operations.h"
 #include "display/entity_drawing.h"
 #include "geometry/drawing_scale.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kBoldWeight = 3, kPlainWeight = 0, kHeavyThin = 11;
+constexpr int kBoldWeight = 3, kPlainWeight = 0;
 constexpr int kLinesPerBorder = 4, kMostBorders = 2;
 // The editor places each piece of a line by its left end on its baseline:
 // the texts are justified bottom left, whatever the user's current
@@ -39,6 +40,9 @@ constexpr double kCornerTolerance = 0.01;
 // string keeps.
 constexpr int kLongestLineText =
     std::min(yve::kLineTextSize - 1, yv::symbol_string::kMaxStoredText);
+
+// A pen the drawing does not have keeps the current one.
+int penOrCurrent(int pen) { return pen >= 0 && pen < yv::pens::kPens ? pen : -1; }
 
 double baseScale() {
   const double k = Drawing_Scale_Common.baseScale;
@@ -76,7 +80,7 @@ void addRectangle(const Editor_Exchange_Record& r, int group, int first, double 
 void drawBorder(const Editor_Exchange_Record& r, int group, double x0, double y0, double z0) {
   if (r.border < 1) return;
   const double k = baseScale();
-  Set_Pen_And_Style(r.border_pen, Map_Code12_Back(r.border_thickness));
+  Set_Pen_And_Style(penOrCurrent(r.border_pen), Map_Code12_Back(r.border_thickness));
   addRectangle(r, group, 0, x0, y0, x0 + k * r.box_width, y0 - k * r.box_height, z0);
   if (std::min(r.border, kMostBorders) < kMostBorders) return;
   const double d = r.border_distance;
@@ -128,7 +132,7 @@ void drawLines(const Editor_Exchange_Record& r, int group, double x0, double y0,
   for (std::size_t i = 0; i < r.lines.size(); ++i) {
     const Exchange_Line& line = r.lines[i];
     const double x = x0 + k * line.x, y = y0 - k * line.y;
-    Set_Pen_And_Style(line.format.pen, -1);
+    Set_Pen_And_Style(penOrCurrent(line.format.pen), -1);
     Set_Weight_For_Bold(line.format.bold);
     const double height = lineHeight(r, line.format);
     int font = 0;
@@ -142,8 +146,6 @@ void drawLines(const Editor_Exchange_Record& r, int group, double x0, double y0,
 }
 
 }  // namespace
-
-int Is_Bold_Weight(int weight) { return weight >= kBoldWeight && weight != kHeavyThin ? 1 : 0; }
 
 void Set_Weight_For_Bold(int bold) {
   Set_Pen_And_Style(-1, Map_Code12_Back(bold != 0 ? kBoldWeight : kPlainWeight));

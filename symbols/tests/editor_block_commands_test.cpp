@@ -300,6 +300,28 @@ TEST_F(EditorBlockCommands, TextsStandOnTheirBaselineFromTheLeftWhateverTheCurre
   EXPECT_NEAR(sine, 0.0, 1e-6);
 }
 
+TEST_F(EditorBlockCommands, ValuesTheDrawingDoesNotHaveAreNotTaken) {
+  const int pen = Pen_State.chosenPen, layer = Current_Layer();
+  Editor_Exchange_Record e = block({"odd", "values"}, true);
+  e.border = 7;
+  e.border_pen = 5000;
+  e.border_thickness = 99;
+  e.group_known = 1;
+  e.group = -3;
+  e.layer_known = 1;
+  e.layer = 4000;
+  e.lines[0].format.pen = -8;
+  e.lines[1].format.pen = 1 << 20;
+  e.lines[1].format.position = 9;
+  send(e);
+  Editor_Insert_Text(1);
+  EXPECT_EQ(texts(0), (std::vector<std::string>{"odd", "values"})) << "a new group";
+  EXPECT_EQ(Lines_Of_Group(0).size(), 8u) << "two borders at most";
+  for (int n : Texts_Of_Group(0)) EXPECT_EQ(symbolLayer(n), layer);
+  EXPECT_EQ(Pen_State.chosenPen, pen);
+  EXPECT_EQ(Current_Layer(), layer);
+}
+
 TEST_F(EditorBlockCommands, ALineKeepsItsWholeTextNotJustItsPaddingColumn) {
   const std::string longText(250, 'x');
   send(block({longText}, true));
