@@ -157,15 +157,9 @@ void leave() {
 
 void blockRun() {
   static constexpr Stage kStages[] = {
-      {always, sendBlock},
-      {inserted, moveBlock},
-      {pointerWaits, pickFirstLine},
-      {pointerWaits, clickTarget},
-      {changed, undoMove},
-      {changed, deleteBlock},
-      {pointerWaits, pickFirstLine},
-      {changed, undoDelete},
-      {changed, leave},
+      {always, sendBlock},           {inserted, moveBlock}, {pointerWaits, pickFirstLine},
+      {pointerWaits, clickTarget},   {changed, undoMove},   {changed, deleteBlock},
+      {pointerWaits, pickFirstLine}, {changed, undoDelete}, {changed, leave},
   };
   yv::test::runWhenIdle([] { runStages(kStages); });
 }
