@@ -37,6 +37,7 @@
 #include "symbols/editor_blocks.h"
 #include "symbols/editor_bridge.h"
 #include "symbols/editor_units.h"
+#include "symbols/symbol_copy_offset.h"
 #include "symbols/tests/editor_block_fixture.h"
 #include "symbols/tests/typed_targets.h"
 
@@ -378,6 +379,28 @@ TEST_F(EditorBlockCommands, ABlockWithoutAPointGoesWhereTheUserPutsTheBox) {
   EXPECT_EQ(liveCount(kSymbolClass), 1);
   EXPECT_TRUE(yv::test::shownBoxes().empty());
   EXPECT_FALSE(Typed_Targets::keysLeft());
+}
+
+TEST_F(EditorBlockCommands, TheScaleChosenWhilePlacingScalesTheBlock) {
+  const Typed_Targets window;
+  ASSERT_TRUE(window.open());
+  Editor_Exchange_Record e = block({"one", "two"}, false);
+  send(e);
+  window.press("+");
+  window.give({{25, 70, false}});
+  Editor_Insert_Text(1);
+  EXPECT_FALSE(Typed_Targets::keysLeft());
+  const std::vector<int> group = Texts_Of_Group(0);
+  ASSERT_EQ(group.size(), 2u);
+  const double step = std::sqrt(2.0);  // the magnification step
+  double x = 0, y = 0;
+  placement(group[1], x, y);
+  EXPECT_NEAR(y, 70 - 6 * step, 1e-9) << "the offsets grow with the scale";
+  Editor_Exchange_Record back;
+  Read_Text_Block(&back, 0);
+  EXPECT_NEAR(back.scale, step, 1e-3);
+  EXPECT_EQ(Symbol_Copy_Offset.active, 0);
+  EXPECT_EQ(Symbol_Copy_Offset.heightScale, 1.0);
 }
 
 TEST_F(EditorBlockCommands, AMovedBlockKeepsItsGroupAndLayerAndOneUndoPutsItBack) {

@@ -27,6 +27,12 @@ void Typed_Targets::give(const std::vector<Target>& targets) const {
   inputtest::drainMessages();
 }
 
+void Typed_Targets::press(const char* keys) const {
+  pl::setFocus(pl::Window{window_});
+  pl::test::typeText(keys);
+  inputtest::drainMessages();
+}
+
 bool Typed_Targets::keysLeft() { return Input_State.keyRead != Input_State.keyWrite; }
 
 }  // namespace yv::test

@@ -20,6 +20,8 @@ class Typed_Targets {
   };
   // The keys go to the drawing window now, the coordinates to the prompt.
   void give(const std::vector<Target>& targets) const;
+  // Keys typed at the drawing window as they are (the snap menu's "+").
+  void press(const char* keys) const;
   // A key the program did not read.
   static bool keysLeft();
 
