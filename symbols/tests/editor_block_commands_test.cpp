@@ -591,6 +591,14 @@ TEST_F(EditorBlockAnswers, APickedBlockGivesItsGroupPointAndLayer) {
   EXPECT_EQ(values[7], layer);
 }
 
+TEST_F(EditorBlockAnswers, ChangeGroupWithoutBlocksTellsTheUserAndAnswersNothing) {
+  request(5, kGroupTag);
+  EXPECT_EQ(lastBox(), "Yorvane Editor: There are no text blocks to select.");
+  request(5, 0);  // no request under group 0
+  EXPECT_EQ(yv::test::shownBoxes().size(), 1u);
+  EXPECT_TRUE(editorKept().valid) << "the editor did not stay to the end";
+}
+
 TEST_F(EditorBlockAnswers, AnInsertedBlockTellsTheEditorWhereItWent) {
   Editor_Exchange_Record e = block({"told"}, true, 12, 34);
   e.scale = 1.5;
