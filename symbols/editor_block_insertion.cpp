@@ -27,9 +27,9 @@ namespace {
 
 constexpr int kBoldWeight = 3, kPlainWeight = 0;
 constexpr int kLinesPerBorder = 4, kMostBorders = 2;
-// The editor places each piece of a line by its left end on its baseline:
+// The editor places each segment of a line by its left end on its baseline:
 // the texts are justified bottom left, whatever the user's current
-// justification and text direction, so that the pieces of a line do not
+// justification and text direction, so that the segments of a line do not
 // overlap and the lines run along the border.
 constexpr int kBottomLeft = 0;
 constexpr double kAlongX[2] = {1.0, 0.0};
