@@ -20,6 +20,7 @@
 
 #include "desktop/tests/desktop_fixture.h"
 #include "desktop/tests/running_processes.h"
+#include "platform/window/test.h"
 #include "desktop/tests/menu_walk.h"
 
 namespace desktop {
@@ -156,10 +157,12 @@ TEST_F(Editor_Road, OpenEditorAgainBringsTheRunningEditorToTheFront) {
   EXPECT_EQ(editorsUnder(session_folder_), std::vector<int>{first}) << "a second editor started";
 }
 
-// Needs Editor_Insert_Text (Send Text's insertion, built on another branch):
-// the lander enables it once both are merged, and writes the reference with
-// YV_UPDATE_REFERENCES=1.
-TEST_F(Editor_Road, DISABLED_SendTextShowsTheBlockWhereTheUserPlacesItAndUndoTakesItAway) {
+// The block sent is placed by the user's click in the drawing, and Edit >
+// Undo takes it away again.
+TEST_F(Editor_Road, SendTextShowsTheBlockWhereTheUserPlacesItAndUndoTakesItAway) {
+  // The drawing area as it was before the block, for Undo to come back to.
+  const std::string before = session().outputFolder() + "/editor_road_before.png";
+  pl::test::writePng(session().screen().picture(session().drawingArea()), before);
   ASSERT_NO_FATAL_FAILURE(openEditor());
   ASSERT_NO_FATAL_FAILURE(typeTwoLines());
   sendText();
@@ -173,8 +176,8 @@ TEST_F(Editor_Road, DISABLED_SendTextShowsTheBlockWhereTheUserPlacesItAndUndoTak
   EXPECT_EQ(differenceFromGolden(session(), d, "editor_block_placed.png"), "");
   choose("Edit > Undo");
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Edit > Undo"));
-  EXPECT_EQ(differenceFromGolden(session(), d, "start_drawing.png"), "")
-      << "Undo did not take the block away";
+  EXPECT_EQ(pl::test::differenceFromReference(session().screen().picture(d), before), "")
+      << "Undo did not take the block away (before: " << before << ")";
 }
 
 }  // namespace

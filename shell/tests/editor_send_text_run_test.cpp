@@ -275,10 +275,10 @@ TEST_F(EditorSendTextRun, TheStartedEditorSendsItsBlockToTheProgram) {
       << fileText(editorRecord());
 }
 
-// Needs Editor_Insert_Text (Send Text's insertion, built on another branch):
-// the lander enables it once both are merged, and writes the references with
-// YV_UPDATE_REFERENCES=1.
-TEST_F(EditorSendTextRun, DISABLED_SendTextInsertsTheBlockWhereTheUserPlacesIt) {
+// The block the editor sent placed by the user's click: its texts, border
+// lines and records, the Group Information the editor wrote down, and the
+// drawing area.
+TEST_F(EditorSendTextRun, SendTextInsertsTheBlockWhereTheUserPlacesIt) {
   scriptTheEditor();
   EXPECT_EXIT(run({"yorvane"}, sendTextRun), ExitedWithCode(0), "");
   const auto r = reported();
