@@ -1,0 +1,73 @@
+#pragma once
+// The printers as the print job sees them: the print dialog, printer
+// contexts and their page metrics, the document and page calls, pictures
+// stretched onto the page, the modeless "Printing ..." dialog with its
+// Cancel button and progress line, and the main window disabled while a
+// page is drawn. Contexts and dialogs are handle numbers (0: none).
+#include <cstdint>
+#include <string>
+
+namespace yv::printer {
+
+// The page of a printer context in printer pixels.
+struct Metrics {
+  int width = 0, height = 0;  // printable area
+  int dpiX = 0, dpiY = 0;
+  int physicalWidth = 0, physicalHeight = 0;
+  int offsetX = 0, offsetY = 0;  // printable area on the sheet
+  int technology = 0;            // 0 a plotter, 2 a raster printer
+};
+
+// What the print dialog returned.
+struct Choice {
+  std::string printer;
+  std::string paper;
+  int orientation = 1;  // 1 portrait, 2 landscape
+  bool toFile = false;
+};
+
+// The print dialog over the main window, starting at the choice; false when
+// it was cancelled.
+bool askPrinter(Choice& choice);
+// Whether the printer exists among the dialog's printers.
+bool printerKnown(const std::string& printer);
+
+// A context for the printer with the chosen paper and orientation; 0 when
+// the name is no printer.
+std::uint32_t createDc(const Choice& choice);
+void deleteDc(std::uint32_t dc);
+bool metrics(std::uint32_t dc, Metrics& out);
+
+// The document calls: > 0 done, below 1 failed; -3 when the file name the
+// document asked for was not given. An empty output lets a file printer ask
+// for the file.
+int startDoc(std::uint32_t dc, const std::string& title, const std::string& output, bool toFile);
+int startPage(std::uint32_t dc);
+int endPage(std::uint32_t dc);
+int endDoc(std::uint32_t dc);
+void abortDoc(std::uint32_t dc);
+bool inDocument(std::uint32_t dc);
+// Why the last document call failed.
+std::string lastError();
+
+// A 24-bit bottom-up picture (blue, green, red) stretched onto (x, y, w, h)
+// of the context's page; false outside a page or for a bad picture.
+bool stretchImage(std::uint32_t dc, int x, int y, int w, int h, int imageWidth, int imageHeight,
+                  const unsigned char* bgr);
+
+// The "Printing ..." dialog over the main window, naming printer and port;
+// any of its commands (Cancel) sets *aborted. 0 when it cannot be made.
+std::uint32_t openProgress(const std::string& printer, const std::string& port, int* aborted);
+void showProgress(std::uint32_t dialog, const std::string& text);
+// The control's text (for tests of the dialog the user sees).
+std::string progressText(std::uint32_t dialog);
+void closeProgress(std::uint32_t dialog);
+// Handles the waiting messages while a page is drawn, the dialog's first,
+// until *aborted is set or none is left.
+void pumpMessages(std::uint32_t dialog, const int* aborted);
+void enableMainWindow(bool enable);
+
+// The white stock pen selected into the context.
+void selectWhitePen(std::uint32_t dc);
+
+}  // namespace yv::printer
