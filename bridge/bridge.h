@@ -148,7 +148,8 @@ void Show_Image_File(int a, int b, int ignored, std::string_view name);
 void Show_Image_File_Fit(int& picture, int a, int b, int ignored, std::string_view name,
                          int& status);
 void Save_Window_Image_File(int a, int b, int& status, std::string_view name);
-void Begin_Print_Job_Bridge(std::string_view document, int a, int b);
+// The print job's document and page begun under the terminated name.
+void Begin_Print_Job_Bridge(std::string_view document, int flags, int& status);
 // String number of the running KIRN program into the field (511), followed by
 // a NUL; an empty string comes back with length 1.
 void Get_Program_String(std::string& text, int number, int& length);

@@ -9,6 +9,7 @@
 #include "base/read_file_lines.h"
 #include "base/recording_file.h"
 #include "database/program_tables.h"
+#include "output/print_device.h"
 #include "output/raster_images.h"
 
 namespace {
@@ -95,10 +96,10 @@ void Save_Window_Image_File(int a, int b, int& status, std::string_view name) {
   }
 }
 
-void Begin_Print_Job_Bridge(std::string_view document, int a, int b) {
+void Begin_Print_Job_Bridge(std::string_view document, int flags, int& status) {
   static yv::BridgeField<257> scratch;
   scratch.pass(document);
-  print_begin_job(scratch.c_str(), a, b);
+  print_begin_job(scratch.c_str(), flags, status);
 }
 
 void Get_Program_String(std::string& text, int number, int& length) {

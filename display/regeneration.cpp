@@ -79,8 +79,6 @@ void handlePendingEvents() {
   Cursor_Refresh_Hook();
 }
 
-bool printing() { return Print_View_Common.printerOutput != 0; }
-
 // The view window of the current area shows nothing: the view's x range is
 // empty or inverted.
 bool viewWindowEmpty() {
@@ -224,7 +222,8 @@ void drawAreas(int mode) {
   Viewport_Output_State.drawingTarget = 1;
 
   int status = 0;
-  if (printing()) begin_print_output(status);
+  // The page is begun by the first drawing of a print.
+  if (Print_View_Common.printingActive != 0) begin_print_output(status);
   if (status == 0) {
     for (int a = firstArea; a <= lastArea; ++a) {
       if (!areaTaken(a, current)) continue;

@@ -8,6 +8,7 @@
 #include "graphics/locator_waits.h"
 #include "graphics/pen_state.h"
 #include "graphics/small_services.h"
+#include "output/print_device.h"
 #include "output/print_view.h"
 #include "platform/window/window.h"
 
@@ -39,7 +40,8 @@ void Check_Interrupt(int& word) {
       yv::macroWord(yv::kMacroInterruptsOff) != 0)
     return;
   if (Print_View_Common.printerOutput != 0) {
-    word = Print_View_Common.printAbort;
+    // The "Printing ..." dialog gets its messages, so that Cancel works.
+    print_aborted(word);
     return;
   }
   if (yv::macroWord(yv::kMacroInterruptLatch) != 0) {

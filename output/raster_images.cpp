@@ -56,8 +56,3 @@ void imgShowImageFile(int& /*picture*/, int a, int b, const char* name, int& sta
   yv::record(name, a, b, 0);
   status = 1;  // no picture can be shown yet
 }
-
-void print_begin_job(const char* document, int a, int b) {
-  YV_PENDING();
-  yv::record(document, a, b, 0);
-}

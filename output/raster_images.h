@@ -9,8 +9,6 @@ void imgSaveWindowImage(int a, int b, const char* name, int& status, int mode);
 // Loads the image file and draws it stretched to the drawing window's client
 // area; status 0 shown.
 void imgShowImageFile(int& picture, int a, int b, const char* name, int& status);
-// Begins a print job on the printer's drawing context.
-void print_begin_job(const char* document, int a, int b);
 
 // 1 while every drawing is also written out as a picture file.
 extern int Image_Output_Switch;

@@ -10,7 +10,7 @@ void print_stretch_image(int x, int y, int width, int height, int imageWidth, in
                          const unsigned char* bgr);
 
 namespace yv {
-// The page and the last stretch, while the print job is not built.
+// The last stretch asked for, and the page size set for a test.
 struct Printed_Image {
   int x = 0, y = 0, width = 0, height = 0, imageWidth = 0, imageHeight = 0;
 };

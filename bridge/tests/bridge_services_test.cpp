@@ -5,6 +5,7 @@
 
 #include "gui/message_boxes.h"
 #include "bridge/bridge.h"
+#include "output/print_view.h"
 #include "base/fixed_text.h"
 #include "bridge/panel_records.h"
 #include "bridge/panels.h"
@@ -127,9 +128,12 @@ TEST(BridgeServices, Pictures) {
   }
   Image_Output_Switch = 0;
 
-  Begin_Print_Job_Bridge(yv::fixedField("Drawing 1", 256), 2, 3);
-  EXPECT_EQ(yv::rasterLog().name, "Drawing 1");
-  EXPECT_EQ(yv::rasterLog().b, 3);
+  // Without a printer context the document cannot start: status 1 and the
+  // output is not switched to the printer.
+  int printStatus = 0;
+  Begin_Print_Job_Bridge(yv::fixedField("Drawing 1", 256), 2, printStatus);
+  EXPECT_EQ(printStatus, 1);
+  EXPECT_EQ(Print_View_Common.printerOutput, 0);
 }
 
 class ProgramStringBridge : public ::testing::Test {

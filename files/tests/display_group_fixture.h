@@ -22,7 +22,9 @@
 #include "graphics/device_records.h"
 #include "graphics/device_startup.h"
 #include "output/output_pass.h"
+#include "output/print_device.h"
 #include "output/print_job.h"
+#include "output/print_job_state.h"
 #include "output/print_view.h"
 
 namespace displaytest {
@@ -42,6 +44,7 @@ class DisplayGroup : public yv::test::ConsoleTest {
   }
   void TearDown() override {
     yv::observeEntityPasses(nullptr);
+    release_printer_dc();
     if (Device_State.initialised != 0) closeg();
     ConsoleTest::TearDown();
   }
@@ -56,9 +59,18 @@ class DisplayGroup : public yv::test::ConsoleTest {
     const auto& log = yv::pendingCallLog();
     return static_cast<int>(std::count(log.begin(), log.end(), call));
   }
-  // A job waits for its output pass: a print of pages pages, else a pen plot.
+  // A job waits for its output pass: a print of pages pages (on the
+  // PostScript file printer, into a file of the test's own, with the options
+  // of an earlier print), else a pen plot.
   static void jobWaits(bool print, int pages = 1) {
     yv::display_group::outputPendingWord() = -1;
+    if (print) {
+      Print_Job_State.printerName = "PostScript file";
+      Print_Job_State.printerOpen = 1;
+      Print_Job_State.outputFile = ::testing::TempDir() + "display_group_page.ps";
+      Print_Session.defaultPrinterRun = 1;
+      Print_Session.optionsDone = 1;
+    }
     Print_View_Common.printPrepared = print ? 1 : 0;
     Print_View_Common.pagesLeft = print ? pages : 0;
     for (int k = 0; k < std::min(pages, yv::kPageStackSize); ++k)

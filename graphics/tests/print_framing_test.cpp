@@ -8,20 +8,33 @@
 #include "graphics/print_framing.h"
 #include "graphics/tests/device_fixture.h"
 #include "graphics/toolbox_hiding.h"
+#include "output/print_device.h"
 #include "output/print_job.h"
 #include "output/print_page_view.h"
+#include "output/print_job_state.h"
 #include "output/print_view.h"
 
 namespace {
 
 using yv::test::printJobCalls;
 
+// The page goes to the PostScript file printer, into a file of the test's
+// own, with the options of an earlier print.
 class PrintFraming : public devicetest::DeviceTest {
  protected:
   void SetUp() override {
     DeviceTest::SetUp();
     Print_View_Common.printingActive = 1;
     Print_View_Common.printerOutput = 1;
+    Print_Job_State.printerName = "PostScript file";
+    Print_Job_State.printerOpen = 1;
+    Print_Job_State.outputFile = ::testing::TempDir() + "framing_page.ps";
+    Print_Session.defaultPrinterRun = 1;
+    Print_Session.optionsDone = 1;
+  }
+  void TearDown() override {
+    release_printer_dc();
+    DeviceTest::TearDown();
   }
 };
 
@@ -58,10 +71,11 @@ TEST_F(PrintFraming, APageIsBegunOnceAndItsViewSetWhenTheStampMoved) {
 }
 
 TEST_F(PrintFraming, AFailedStartUndoesThePrinterStateAndUnlocks) {
-  printJobCalls().beginStatus = 3;
+  // No printer was chosen: the page cannot start.
+  Print_Job_State.printerName.clear();
   int status = 0;
   begin_print_output(status);
-  EXPECT_EQ(status, 3);
+  EXPECT_EQ(status, 1);
   EXPECT_EQ(printJobCalls().abandon, 1);
   EXPECT_EQ(Print_Page_View.mappings, 0);
   EXPECT_EQ(Print_View_Common.pagePrinting, 0);
@@ -79,6 +93,7 @@ TEST_F(PrintFraming, TheEndWaitsForTheLastPageAndLeavesTheDisplayGroupItsOwnEnd)
     Print_Page_View.restores = 0;
     int on = 1;
     set_gesture_lock(on);
+    Print_View_Common.printingActive = 1;  // an end clears it
     Print_View_Common.pagesLeft = c.pagesLeft;
     Print_View_Common.printItem = c.item;
     end_print_output();
