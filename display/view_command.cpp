@@ -3,8 +3,9 @@
 // clipping area (code 1), the drawing scale (2), most of the parameter
 // settings (3, chosen by the menu preset), the variables (4), the layers (6),
 // redraw (7), the grid (8), the empty
-// code 9, the colour tables (10), the working-plane height (11) and clearing
-// the sub-drawing (13). Local axes (5) run their command. The other codes
+// code 9, the colour tables (10), the working-plane height (11), printing
+// through the plot item with the printer preset (12) and clearing the
+// sub-drawing (13). Local axes (5) run their command. The other codes
 // are not built yet: they are noted and change nothing.
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "display/local_axes_command.h"
 #include "display/grid_settings.h"
 #include "display/menu_view_commands.h"
+#include "display/print_plot_item.h"
 #include "display/regeneration.h"
 #include "display/set_parameters_commands.h"
 #include "display/view_command.h"
@@ -38,7 +40,7 @@
 namespace {
 constexpr int kClearPage = 1, kScale = 2, kParameters = 3, kVariables = 4, kLocalAxes = 5,
               kLayerGroup = 6, kRedraw = 7, kGrid = 8, kNothing = 9, kColourTables = 10,
-              kPlaneHeight = 11, kClearSubDrawing = 13, kLastCode = 13;
+              kPlaneHeight = 11, kPlot = 12, kClearSubDrawing = 13, kLastCode = 13;
 constexpr int kFirstLayerCommand = 3, kLastLayerCommand = 7, kAllLayersAndPensOn = 8;
 constexpr int kHideToolbox = 11;
 constexpr int kPickCancelled = 3;
@@ -111,6 +113,7 @@ void redraw(int) { redrawAll(); }
 void nothing(int) {}
 void colourTables(int sub) { Load_Colour_Table(sub); }
 void clearSubDrawing(int) { Clear_Sub_Drawing(); }
+void plot(int sub) { Print_Plot_Item(sub); }
 void variables(int) { Define_Variables(); }
 void grid(int) { Grid_Settings(1.0, 1); }
 void planeHeight(int) {
@@ -124,12 +127,19 @@ struct Group_Row {
   bool built;  // false while the command it runs is not built
 };
 constexpr Group_Row kGroups[] = {
-    {kClearPage, clearPage, true},     {kScale, drawingScale, true},
-    {kParameters, parameters, true},   {kVariables, variables, true},
-    {kLocalAxes, localAxes, true},     {kLayerGroup, layers, true},
-    {kRedraw, redraw, true},           {kGrid, grid, true},
-    {kNothing, nothing, true},         {kColourTables, colourTables, true},
-    {kPlaneHeight, planeHeight, true}, {kClearSubDrawing, clearSubDrawing, true},
+    {kClearPage, clearPage, true},
+    {kScale, drawingScale, true},
+    {kParameters, parameters, true},
+    {kVariables, variables, true},
+    {kLocalAxes, localAxes, true},
+    {kLayerGroup, layers, true},
+    {kRedraw, redraw, true},
+    {kGrid, grid, true},
+    {kNothing, nothing, true},
+    {kColourTables, colourTables, true},
+    {kPlaneHeight, planeHeight, true},
+    {kPlot, plot, true},
+    {kClearSubDrawing, clearSubDrawing, true},
 };
 
 const Group_Row* groupOf(int code) {

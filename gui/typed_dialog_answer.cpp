@@ -11,3 +11,9 @@ void yv::test::answerNextDialogTyping(int entryId, const std::string& text, int 
     pl::test::click(pl::dialogItem(dialog, buttonId), {10, 7});
   });
 }
+
+void yv::test::answerNextDialogClicking(int buttonId) {
+  pl::test::answerDialog([buttonId](pl::Window dialog) {
+    pl::test::click(pl::dialogItem(dialog, buttonId), {10, 7});
+  });
+}

@@ -6,4 +6,6 @@
 
 namespace yv::test {
 void answerNextDialogTyping(int entryId, const std::string& text, int buttonId);
+// The next modal dialog answered with a click on one of its buttons.
+void answerNextDialogClicking(int buttonId);
 }  // namespace yv::test

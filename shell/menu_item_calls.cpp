@@ -18,6 +18,7 @@
 #include "display/view_command.h"
 #include "files/display_commands.h"
 #include "files/file_commands.h"
+#include "files/print_command.h"
 #include "geometry/bezier_surfaces.h"
 #include "geometry/nurbs_commands.h"
 #include "graphics/line_type_choice.h"
@@ -116,6 +117,7 @@ const Routine kRoutines[] = {
     {"dlgAbout", [](Args&) { guiAboutBox(); }},
     {"dlgImportBitmap", [](Args&) { guiImportBitmap(); }},
     {"yvSaveJpg", [](Args&) { yvSaveJpg(); }},
+    {"print_command", [](Args& a) { print_command(a[0]); }},
     {"dlgDisplayOptions", [](Args&) { dlgScreenLayout(); }},
     {"View_Command", [](Args& a) { View_Command(a[0], a[1]); },
      [](Args& a) { return View_Command_Built(a[0], a[1]); }},
