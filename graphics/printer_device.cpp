@@ -63,8 +63,7 @@ bool askPrinter(Choice& choice) {
   p.flags = pl::pd::noSelection | pl::pd::noPageNums | (choice.toFile ? pl::pd::printToFile : 0);
   p.printer = choice.printer;
   p.paper = choice.paper;
-  p.orientation =
-      choice.orientation == 2 ? pl::Orientation::landscape : pl::Orientation::portrait;
+  p.orientation = choice.orientation == 2 ? pl::Orientation::landscape : pl::Orientation::portrait;
   if (!pl::printDialog(p)) return false;
   choice.printer = p.printer;
   choice.paper = p.paper;
@@ -107,8 +106,7 @@ bool metrics(std::uint32_t dc, Metrics& m) {
   return true;
 }
 
-int startDoc(std::uint32_t dc, const std::string& title, const std::string& output,
-             bool toFile) {
+int startDoc(std::uint32_t dc, const std::string& title, const std::string& output, bool toFile) {
   return pl::print::startDoc(dc, {title, output, toFile, mainWindow()});
 }
 int startPage(std::uint32_t dc) { return pl::print::startPage(dc); }
@@ -167,7 +165,8 @@ void closeProgress(std::uint32_t dialog) {
 
 void pumpMessages(std::uint32_t dialog, const int* aborted) {
   pl::Message m;
-  while ((aborted == nullptr || *aborted == 0) && pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::remove)) {
+  while ((aborted == nullptr || *aborted == 0) &&
+         pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::remove)) {
     if (dialog != 0 && pl::isDialogMessage(pl::Window{dialog}, m)) continue;
     pl::translateMessage(m);
     pl::dispatchMessage(m);

@@ -128,7 +128,12 @@ void* mainOwner() {
 
 int yv::print_options::modelIndexOfMode(int mode) {
   switch (mode) {
-    case 2: case 8: case 9: case 10: case 11: case 12: return 2;
+    case 2:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12: return 2;
     case 3: return 6;
     case 4: return 7;
     case 5: return 3;

@@ -161,16 +161,14 @@ void Print_Abandon() {
   p.statusWord = 0;
   if (p.jobStarted != 0 || print_dc_active() != 0) {
     release_printer_dc();
-      Restore_Print_View_Flags();
+    Restore_Print_View_Flags();
     p.jobStarted = 0;
   } else if (Print_Job_State.printerDc != 0 && Print_Job_State.multiPage == 0) {
     release_printer_dc();
   }
 }
 
-void Print_Progress(int percent) {
-  show_print_progress(std::clamp(percent, 0, 100));
-}
+void Print_Progress(int percent) { show_print_progress(std::clamp(percent, 0, 100)); }
 
 void Print_Page_Size(int& a, int& b, int& width, int& height) {
   a = Print_Job_State.dpiX;

@@ -54,17 +54,17 @@ extern Print_Job_State_Record Print_Job_State;
 
 // The engine's words around a printed page.
 struct Print_Session_Record {
-  int viewSaved = 0;       // the fast-draw flags and drawing scale are saved
-  int jobStarted = 0;      // Print_Begin ran
-  int printArea = 1;       // 1 normal; 10 whole drawing; 11 screen; 13 composed
+  int viewSaved = 0;   // the fast-draw flags and drawing scale are saved
+  int jobStarted = 0;  // Print_Begin ran
+  int printArea = 1;   // 1 normal; 10 whole drawing; 11 screen; 13 composed
   int areaBeforeOptions = 1;
-  int printRange = 0;      // 0 sub-drawing, 1 screen, 2 window
+  int printRange = 0;  // 0 sub-drawing, 1 screen, 2 window
   int optionsArea = 1;
   int defaultPrinterRun = 0;
   int optionsDone = 0;
-  int printerChosen = 0;   // a print dialog succeeded once
+  int printerChosen = 0;  // a print dialog succeeded once
   int fullOptions = 1;
-  int statusWord = 0;      // -2 after a printer set-up, -1 while drawing, else 0
+  int statusWord = 0;  // -2 after a printer set-up, -1 while drawing, else 0
   double mmPerPixel = 0.0;
   double savedAngle = 0.0, savedSine = 0.0, savedCosine = 1.0;
   int savedViewMode = 0;

@@ -210,12 +210,13 @@ TEST_F(PrintRun, PrintToAPdfFileGivesOnePageOfThePaperThatRendersLikeTheReferenc
 
   // The page at 20 dots per inch against the reference picture.
   const std::string stem = root() + "/page";
-  ASSERT_EQ(std::system(("pdftoppm -r 20 -png -singlefile '" + files().pdf + "' '" + stem + "'")
-                            .c_str()),
-            0);
+  ASSERT_EQ(
+      std::system(("pdftoppm -r 20 -png -singlefile '" + files().pdf + "' '" + stem + "'").c_str()),
+      0);
   const std::string reference = devicetest::dataFile("print_page.png");
-  if (devicetest::updating()) std::filesystem::copy_file(
-      stem + ".png", reference, std::filesystem::copy_options::overwrite_existing);
+  if (devicetest::updating())
+    std::filesystem::copy_file(stem + ".png", reference,
+                               std::filesystem::copy_options::overwrite_existing);
   devicetest::Image page, expected;
   ASSERT_TRUE(devicetest::readPng(stem + ".png", page));
   ASSERT_TRUE(devicetest::readPng(reference, expected)) << reference;
