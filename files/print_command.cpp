@@ -1,5 +1,7 @@
 #include "files/print_command.h"
 
+#include <cstdint>
+
 #include "base/box_styles.h"
 #include "base/system_hooks.h"
 #include "base/tracing.h"
@@ -13,6 +15,7 @@
 #include "files/drawing_load.h"
 #include "geometry/view_projection.h"
 #include "graphics/print_view_flags.h"
+#include "graphics/printer_device.h"
 #include "gui/command_path.h"
 #include "output/print_device.h"
 #include "output/print_dialogs.h"
@@ -42,6 +45,19 @@ bool paperPositionConflict() {
 void endPrintRequests() {
   Print_Job_State_Record& s = job();
   s.printToFile = 0;
+}
+
+// The preview's page: the page printed through the plot item onto the
+// preview's context, with no document or page started on the printer.
+int previewPage(void* context) {
+  Print_Job_State_Record& s = job();
+  const std::uint32_t printerDc = s.printerDc;
+  s.printerDc = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(context));
+  s.previewing = 1;
+  Print_Draw_Page();
+  s.previewing = 0;
+  s.printerDc = printerDc;
+  return 1;
 }
 
 }  // namespace
@@ -99,9 +115,9 @@ void print_preview() {
   Print_Options_Once(status);
   if (status != 0) return;
   if (Yvdll.print_preview_win == nullptr) return;
-  // The preview shows the printer's page; drawing the page into it comes
-  // with the preview's page callback.
-  Yvdll.print_preview_win(nullptr, nullptr, nullptr);
+  const yv::printer::Choice choice{s.printerName, s.paper, s.orientation, false};
+  Yvdll.print_preview_win(yv::printer::previewPrinter(choice),
+                          yv::printer::previewDeviceMode(choice), previewPage);
 }
 
 void print_options_loop() {

@@ -31,6 +31,15 @@ void copyText(char* field, std::size_t size, const std::string& text) {
   field[n] = '\0';
 }
 
+pl::print::DeviceMode modeOf(const Choice& choice) {
+  pl::print::DeviceMode mode;
+  copyText(mode.deviceName, sizeof mode.deviceName, choice.printer);
+  copyText(mode.paperName, sizeof mode.paperName, choice.paper);
+  mode.orientation = choice.orientation == 2 ? pl::print::orientation::Landscape
+                                             : pl::print::orientation::Portrait;
+  return mode;
+}
+
 // Controls of the "Printing ..." dialog.
 constexpr int kPrinterName = 103, kPort = 105, kProgress = 109, kCancel = 2;
 
@@ -78,11 +87,7 @@ bool printerKnown(const std::string& printer) {
 }
 
 std::uint32_t createDc(const Choice& choice) {
-  pl::print::DeviceMode mode;
-  copyText(mode.deviceName, sizeof mode.deviceName, choice.printer);
-  copyText(mode.paperName, sizeof mode.paperName, choice.paper);
-  mode.orientation = choice.orientation == 2 ? pl::print::orientation::Landscape
-                                             : pl::print::orientation::Portrait;
+  const pl::print::DeviceMode mode = modeOf(choice);
   return pl::print::createPrinterDc(choice.printer, &mode);
 }
 
@@ -91,7 +96,7 @@ void deleteDc(std::uint32_t dc) {
 }
 
 bool metrics(std::uint32_t dc, Metrics& m) {
-  if (dc == 0 || pl::print::printerOfDc(dc).empty()) return false;
+  if (dc == 0 || !pl::isDc(dc)) return false;
   using pl::DeviceCap;
   const auto cap = [dc](DeviceCap c) { return pl::getDeviceCaps(dc, c); };
   m.width = cap(DeviceCap::HorzRes);
@@ -174,6 +179,32 @@ void pumpMessages(std::uint32_t dialog, const int* aborted) {
 }
 
 void enableMainWindow(bool enable) { pl::enableWindow(mainWindow(), enable); }
+
+namespace {
+struct Preview_Printer {
+  pl::print::Printer* printer = nullptr;
+  pl::print::DeviceMode mode;
+};
+Preview_Printer& previewed() {
+  static Preview_Printer p;
+  return p;
+}
+}  // namespace
+
+void* previewPrinter(const Choice& choice) {
+  Preview_Printer& p = previewed();
+  if (p.printer != nullptr && p.printer->name != choice.printer) {
+    pl::print::closePrinter(p.printer);
+    p.printer = nullptr;
+  }
+  if (p.printer == nullptr) p.printer = pl::print::openPrinter(choice.printer);
+  return p.printer;
+}
+
+void* previewDeviceMode(const Choice& choice) {
+  previewed().mode = modeOf(choice);
+  return &previewed().mode;
+}
 
 void selectWhitePen(std::uint32_t dc) {
   if (dc == 0) return;

@@ -36,6 +36,8 @@ bool printerKnown(const std::string& printer);
 // the name is no printer.
 std::uint32_t createDc(const Choice& choice);
 void deleteDc(std::uint32_t dc);
+// The page of a printer context (or of the recording of a printer's page
+// that a preview draws on).
 bool metrics(std::uint32_t dc, Metrics& out);
 
 // The document calls: > 0 done, below 1 failed; -3 when the file name the
@@ -66,6 +68,11 @@ void closeProgress(std::uint32_t dialog);
 // until *aborted is set or none is left.
 void pumpMessages(std::uint32_t dialog, const int* aborted);
 void enableMainWindow(bool enable);
+
+// The printer handle and job settings the print library's preview takes
+// for the choice; kept until the next call.
+void* previewPrinter(const Choice& choice);
+void* previewDeviceMode(const Choice& choice);
 
 // The white stock pen selected into the context.
 void selectWhitePen(std::uint32_t dc);

@@ -1,5 +1,7 @@
 #include "gui/typed_dialog_answer.h"
 
+#include "gui/drawing_test_input.h"
+
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_test.h"
 #include "platform/window/test.h"
@@ -16,4 +18,28 @@ void yv::test::answerNextDialogClicking(int buttonId) {
   pl::test::answerDialog([buttonId](pl::Window dialog) {
     pl::test::click(pl::dialogItem(dialog, buttonId), {10, 7});
   });
+}
+
+namespace {
+std::string& frameToClose() {
+  static std::string name;
+  return name;
+}
+// Polled by timer, as the frame runs a message loop of its own.
+void closeFrameOnceShown() {
+  constexpr unsigned kPollMs = 100;
+  for (pl::Window w : pl::topLevelWindows())
+    if (pl::classNameOf(w) == frameToClose()) {
+      pl::sendMessage(w, pl::msg::close, 0, 0);
+      return;
+    }
+  yv::test::runLater(kPollMs, closeFrameOnceShown);
+}
+}  // namespace
+
+void yv::test::answerNextDialogClosingFrame(const std::string& frameClass) {
+  frameToClose() = frameClass;
+  // The hosting dialog ends by itself once its frame is closed.
+  pl::test::answerDialog([](pl::Window) {});
+  yv::test::runLater(100, closeFrameOnceShown);
 }

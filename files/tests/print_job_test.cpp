@@ -218,8 +218,8 @@ TEST(PrintOptionsModel, ModeCodesAndListIndexesMapAsTheOptionsListShowsThem) {
   using yv::print_options::modelModeOfIndex;
   const struct {
     int mode, index;
-  } pairs[] = {{1, 1}, {2, 2}, {8, 2}, {12, 2}, {3, 6}, {4, 7}, {5, 3}, {6, 4}, {7, 5}, {0, 1},
-               {13, 1}, {-4, 1}};
+  } pairs[] = {{1, 1}, {2, 2}, {8, 2}, {12, 2}, {3, 6},  {4, 7},
+               {5, 3}, {6, 4}, {7, 5}, {0, 1},  {13, 1}, {-4, 1}};
   for (const auto& p : pairs) EXPECT_EQ(modelIndexOfMode(p.mode), p.index) << p.mode;
   const struct {
     int index, mode;

@@ -42,6 +42,7 @@ constexpr int kPrinterList = 951, kDialogOk = 1, kFileEntry = 1005;
 constexpr int kOptionsPrint = yvdll::print_options::kPrintButton;
 constexpr int kOptionsPreview = yvdll::print_options::kPreviewButton;
 constexpr int kOptionsCancel = 2;
+constexpr char kPreviewFrame[] = "Yorvane PrintPreview Window";
 
 struct Run_Files {
   std::string pdf, lpLog;
@@ -269,6 +270,70 @@ TEST_F(PrintRun, PrintSameSetupPrintsAgainToTheQueueWithoutADialog) {
     EXPECT_EQ(line.rfind("-d Office -t Yorvane ", 0), 0u) << line;
   }
   EXPECT_EQ(jobs, 2) << calls;
+}
+
+TEST_F(PrintRun, PrintPreviewReturnsToTheOptionsAndPrintsNothing) {
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    onDrawing([] {
+                      choosePrinter("Office");
+                      yv::test::answerNextDialogClicking(kOptionsPreview);
+                      yv::test::answerNextDialogClosingFrame(kPreviewFrame);
+                      yv::test::answerNextDialogClicking(kOptionsCancel);
+                      yv::test::postMenuCommand(kPrint);
+                      yv::test::runWhenIdle([] {
+                        reportAfter();
+                        leave();
+                      });
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_EQ(r.count("pagesPrinted"), 1u) << "the options came back after the preview";
+  EXPECT_EQ(r.at("pagesPrinted"), "0");
+  EXPECT_EQ(r.at("printing"), "0");
+  EXPECT_EQ(r.at("screenChanged"), "0");
+  EXPECT_EQ(lpCalls(), "") << "a preview sends nothing to the queue";
+}
+
+TEST_F(PrintRun, PrintSameSetupBeforeAnyPrinterWasChosenAsksForOneFirst) {
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    onDrawing([] {
+                      choosePrinter("Office");
+                      yv::test::postMenuCommand(kPrintSameSetup);
+                      yv::test::runWhenIdle([] {
+                        reportAfter();
+                        leave();
+                      });
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_EQ(r.count("pagesPrinted"), 1u);
+  EXPECT_EQ(r.at("pagesPrinted"), "1");
+  EXPECT_EQ(lpCalls().rfind("-d Office ", 0), 0u) << lpCalls();
+}
+
+TEST_F(PrintRun, AnEmptyDrawingIsNotPrinted) {
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    yv::test::runWhenIdle([] {
+                      // Only the print dialog is answered: an options
+                      // dialog shown now would end the run.
+                      choosePrinter("Office");
+                      yv::test::postMenuCommand(kPrint);
+                      yv::test::runWhenIdle([] {
+                        report("pagesPrinted", Print_Job_State.pagesPrinted);
+                        leave();
+                      });
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_EQ(r.count("pagesPrinted"), 1u);
+  EXPECT_EQ(r.at("pagesPrinted"), "0");
+  EXPECT_EQ(lpCalls(), "");
 }
 
 TEST_F(PrintRun, CancelInTheOptionsPrintsNothing) {
