@@ -47,8 +47,8 @@ pl::DialogTemplate optionsTemplate() {
       {label, "Width of 0.25mm pen in pixels:", 116, 0, 0, 6, 22, 110, 8},
       {edit, "", kPenWidth, entry, 0, 120, 20, 30, 12},
       {label, "(Default = 12)", kDefaultPen, 0, 0, 156, 22, 70, 8},
-      {label, "(All pen widths will be adjusted relative to the 0.25mm pen)", 118, 0, 0, 6, 36,
-       224, 8},
+      {label, "(All pen widths will be adjusted relative to the 0.25mm pen)", 118, 0, 0, 6, 36, 224,
+       8},
       {label, "Minimum line width in pixels:", 115, 0, 0, 6, 50, 110, 8},
       {edit, "", kMinWidth, entry, 0, 120, 48, 30, 12},
       {label, "Scaling factor if not Fit to Page:", 135, 0, 0, 6, 66, 110, 8},
@@ -134,8 +134,10 @@ void toggle(pl::Window d, int id, int& copy) {
 }  // namespace
 
 std::string yv::print_options::scaleText(double scale) {
-  const char* format = scale > 1.0 ? "%.3lf" : scale > 0.1 ? "%.4lf" : scale > 0.01 ? "%.5lf"
-                                                                                     : "%.6lf";
+  const char* format = scale > 1.0    ? "%.3lf"
+                       : scale > 0.1  ? "%.4lf"
+                       : scale > 0.01 ? "%.5lf"
+                                      : "%.6lf";
   char text[64];
   std::snprintf(text, sizeof text, format, scale);
   return text;
@@ -168,7 +170,9 @@ std::intptr_t PrnOptDlg(std::uint32_t window, std::uint32_t message, std::uintpt
       toggle(d, kFitToPage, local().fit);
       Print_Plot_Settings.fitToPage = local().fit;
       return 1;
-    case kSubdrawing: case kScreen: case kWindow:
+    case kSubdrawing:
+    case kScreen:
+    case kWindow:
       s.printRangeChoice = static_cast<int>(wparam & 0xFFFF) - kSubdrawing;
       pl::checkRadioButton(d, kSubdrawing, kWindow, static_cast<int>(wparam & 0xFFFF));
       return 1;
@@ -177,10 +181,10 @@ std::intptr_t PrnOptDlg(std::uint32_t window, std::uint32_t message, std::uintpt
 }
 
 int Show_Print_Options_Dialog() {
-  const pl::LResult r = pl::dialogBox(
-      optionsTemplate(), pl::Window{gxWindowHandle(kMainWindowIndex)},
-      [](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) -> pl::LResult {
-        return PrnOptDlg(static_cast<std::uint32_t>(d), m, wp, lp);
-      });
+  const pl::LResult r =
+      pl::dialogBox(optionsTemplate(), pl::Window{gxWindowHandle(kMainWindowIndex)},
+                    [](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) -> pl::LResult {
+                      return PrnOptDlg(static_cast<std::uint32_t>(d), m, wp, lp);
+                    });
   return r == 1 ? 1 : 2;
 }

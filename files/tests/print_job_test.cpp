@@ -9,23 +9,29 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "bridge/message_box.h"
 #include "files/drawing_names.h"
+#include "files/print_command.h"
 #include "files/tests/display_group_fixture.h"
 #include "graphics/device_records.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/printer_device.h"
 #include "graphics/view_mode.h"
 #include "gui/frame_test_input.h"
+#include "gui/typed_dialog_answer.h"
 #include "output/print_device.h"
 #include "output/print_dialogs.h"
 #include "output/print_job.h"
 #include "output/print_job_state.h"
 #include "output/print_view.h"
+#include "output/yvdll_binding.h"
 
 namespace {
 
 constexpr int kSpaceKey = 0x20;
+constexpr int kOptionsPrint = 1, kOptionsCancel = 2;  // the options dialog's buttons
 
 class PrintJob : public displaytest::DisplayGroup {
  protected:
@@ -211,6 +217,27 @@ TEST_F(PrintJob, OptionsAskedBeforeAPrinterIsChosenCountAsCancelled) {
   Print_Options_Request(status);
   EXPECT_EQ(status, 2);
   EXPECT_EQ(Print_Session.optionsDone, 1) << "as the earlier print left it";
+}
+
+TEST_F(PrintJob, AHiddenModelOffAFullPageIsRefusedAndTheOptionsShownAgain) {
+  ASSERT_EQ(yvdllLoad(std::string(YV_INSTALL_DIR) + "/YVDLL.dll"), 1) << yv::yvdllLoadError();
+  Print_Job_State.modelModeSet = 1;
+  Print_Job_State.modelMode = 2;  // hidden lines
+  Print_Job_State.positionSet = 1;
+  Print_Job_State.paperPosition = 2;
+  Print_Session.optionsDone = 0;
+  yv::test::clearShownBoxes();
+  yv::test::answerNextDialogClicking(kOptionsPrint);
+  yv::test::answerNextDialogClicking(kOptionsCancel);
+  print_options_loop();
+  yvdllFree();
+  const std::vector<yv::test::ShownBox> boxes = yv::test::shownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, yv::print_command::kPaperPositionCaption);
+  EXPECT_EQ(boxes[0].text, yv::print_command::kPaperPositionConflict);
+  EXPECT_EQ(Print_Job_State.paperPosition, 1) << "set back to Full Page";
+  EXPECT_EQ(Print_Job_State.optionsResult, 0) << "the second dialog was cancelled";
+  EXPECT_EQ(Print_Job_State.pagesPrinted, 0);
 }
 
 TEST(PrintOptionsModel, ModeCodesAndListIndexesMapAsTheOptionsListShowsThem) {

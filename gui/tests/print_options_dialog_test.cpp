@@ -60,8 +60,8 @@ TEST_F(PrnOptDlgTest, WidthsBelowTheirLimitsAreTakenAndTheLimitsRefused) {
     int entry;
     const char* typed;
     int pen, min;
-  } cases[] = {{kPen, "99", 99, 2},  {kPen, "100", 12, 2}, {kMin, "49", 12, 49},
-               {kMin, "50", 12, 2},  {kPen, "-1", 12, 2},  {kPen, "x", 12, 2}};
+  } cases[] = {{kPen, "99", 99, 2}, {kPen, "100", 12, 2}, {kMin, "49", 12, 49},
+               {kMin, "50", 12, 2}, {kPen, "-1", 12, 2},  {kPen, "x", 12, 2}};
   for (const auto& c : cases) {
     Print_Job_State.penWidth = 12;
     Print_Job_State.minLineWidth = 2;
