@@ -179,6 +179,8 @@ void print_end_job(int& status) {
 
 bool print_abort_proc() {
   Print_Job_State_Record& s = job();
+  // An abort already recorded for the drawing code counts as pressed.
+  if (Print_View_Common.printAbort != 0) s.aborted = 1;
   yv::printer::pumpMessages(s.abortDialog, &s.aborted);
   Print_View_Common.printAbort = s.aborted;
   return s.aborted == 0;
