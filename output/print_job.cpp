@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/engine_reset.h"
+#include "base/pending.h"
 #include "base/settings.h"
 #include "console/drawing_settings.h"
 #include "console/macro_state.h"
@@ -68,9 +69,12 @@ void Printer_Setup(int& status) {
 }
 
 void Print_Select_Window(int& status) {
+  constexpr int kWindowRange = 2;
   status = 0;
-  // A window range prints the window last picked (the print settings'
-  // corners); picking a new one on the screen is not offered yet.
+  if (Print_Session.printArea != 1 || Print_Session.printRange != kWindowRange) return;
+  // Pending: the two corners are not picked on the screen yet; the window
+  // range prints the print settings' corners as they were last set.
+  YV_PENDING();
 }
 
 void Print_Page_Setup(int& status) {
