@@ -152,7 +152,8 @@ const Group_Row* groupOf(int code) {
 int effectiveCode(int code) { return code >= 1 && code <= kLastCode ? code : kClearPage; }
 }  // namespace
 
-// Every sub-code of a built group is built; codes 3 and 5 depend on the preset.
+// Every sub-code of a built group is built; codes 3, 5 and 12 depend on the
+// preset.
 bool View_Command_Built(int code, int /*sub*/) {
   code = effectiveCode(code);
   if (code == kParameters) {
@@ -161,6 +162,13 @@ bool View_Command_Built(int code, int /*sub*/) {
     yvTakeMenuOption(setting, variant);
     yvPutMenuOption(setting, variant);
     return Parameter_Setting_Built(setting, variant);
+  }
+  if (code == kPlot) {
+    // Printing is built; the pen plot behind the other presets is not.
+    int preset = 0, variant = 0;
+    yvTakeMenuOption(preset, variant);
+    yvPutMenuOption(preset, variant);
+    return preset == yv::plot_item::kWindowsPrinter;
   }
   if (code == kLocalAxes) {
     int preset = 0, variant = 0;

@@ -115,4 +115,15 @@ TEST(ViewCommandGroups, BuiltCodesAndSubCodes) {
     EXPECT_EQ(View_Command_Built(c.code, c.sub), c.built) << c.code << "," << c.sub;
 }
 
+TEST(ViewCommandGroups, ThePlotItemIsBuiltForTheWindowsPrinterPreset) {
+  int printer = 11, variant = 0;
+  yvPutMenuOption(printer, variant);
+  EXPECT_TRUE(View_Command_Built(12, 1));
+  EXPECT_TRUE(View_Command_Built(12, 1)) << "the preset stays for the command";
+  int taken = 0;
+  yvTakeMenuOption(taken, variant);
+  EXPECT_EQ(taken, 11);
+  EXPECT_FALSE(View_Command_Built(12, 1)) << "a pen plot is not built";
+}
+
 }  // namespace
