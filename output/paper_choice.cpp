@@ -8,6 +8,7 @@
 #include "output/print_page_view.h"
 #include "output/print_view.h"
 #include "output/yvdll_binding.h"
+#include "output/print_job_state.h"
 
 YV_ENGINE_RECORD(Print_Paper_State_Record, Print_Paper_State);
 
@@ -66,14 +67,14 @@ namespace {
 
 using namespace yv::paper;
 
-bool toFile() { return Print_Page_View.printToFile != 0; }
+bool toFile() { return Print_Job_State.printToFile != 0; }
 
 // Whether the chosen printer offers a paper whose name starts with prefix,
 // asked of the print library.
 bool printerOffers(const char* prefix) {
   if (!yv::yvdllBound()) return false;
   PaperNameTable table{nullptr, 0};
-  Yvdll.setup_printer_paper_names(Print_Paper_State.printerName.c_str(), &table);
+  Yvdll.setup_printer_paper_names(Print_Job_State.printerName.c_str(), &table);
   const bool found = Yvdll.find_printer_paper_name(&table, prefix) == 1;
   Yvdll.free_printer_paper_names(&table);
   return found;
@@ -86,7 +87,7 @@ void setField(int& field, int value) {
 }
 
 bool duplexPrinter() {
-  const std::string& name = Print_Paper_State.printerName;
+  const std::string& name = Print_Job_State.printerName;
   return !name.empty() && printer_offers_duplex(name);
 }
 
@@ -107,7 +108,7 @@ void Print_Choose_Paper() {
   const int code = st.nextPaperSize != kNone ? st.nextPaperSize : Print_Plot_Settings.paperSize;
   set_printer_paper(devicePaperFor(code, st.dialogPaper, printerOffers));
   Print_Plot_Settings.fitToPage = fitAfterOverride(st.fitOverride, st.paper, st.savedFit);
-  if (Print_Page_View.previewing == 0) st.nextPaperSize = kNone;
+  if (Print_Job_State.previewing == 0) st.nextPaperSize = kNone;
 }
 
 void Print_Choose_Orientation() {
@@ -118,7 +119,7 @@ void Print_Choose_Orientation() {
       st.nextOrientation != kNone ? st.nextOrientation : Print_Plot_Settings.paperOrientation;
   const int mode = st.modelModeSet != 0 && st.modelModeOffered != 0 ? st.modelMode : 1;
   set_printer_orientation(orientationFor(code, mode, width, height));
-  if (Print_Page_View.previewing == 0) st.nextOrientation = kNone;
+  if (Print_Job_State.previewing == 0) st.nextOrientation = kNone;
 }
 
 void Print_Choose_Duplex() {
@@ -151,10 +152,10 @@ int set_duplex_mode(int mode) {
 }
 
 void query_duplex_support(int& result, int ask) {
-  if (Print_Paper_State.printerName.empty()) {
+  if (Print_Job_State.printerName.empty()) {
     int status = 1;
     if (ask != 0) ask_for_printer(status);
-    if (status != 0 || Print_Paper_State.printerName.empty()) {
+    if (status != 0 || Print_Job_State.printerName.empty()) {
       result = kNoPrinter;
       return;
     }
@@ -171,7 +172,7 @@ void print_blank_page_if_odd(int mode) {
     duplex = answer == kDuplex;
   }
   if (!blankPageDue(mode, st.pagesPrinted, duplex)) return;
-  Print_Page_View.blankPage = 1;
+  Print_Job_State.blankPage = 1;
   print_same_setup_page();
-  Print_Page_View.blankPage = 0;
+  Print_Job_State.blankPage = 0;
 }

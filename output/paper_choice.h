@@ -66,8 +66,7 @@ struct Print_Paper_State_Record {
   int fitOverride = yv::paper::kNone;
   int savedFit = 0;
   int duplexMode = 0;
-  int pagesPrinted = 0;     // since the last reset
-  std::string printerName;  // empty: no printer chosen yet
+  int pagesPrinted = 0;  // since the last reset
   int modelModeSet = 0, modelModeOffered = 0, modelMode = 1;
 };
 extern Print_Paper_State_Record Print_Paper_State;

@@ -10,7 +10,6 @@ struct Print_Page_View_Record {
   int printRange = yv::print_view::kRangeSubDrawing;
   double printWindow[4] = {};  // the picked window: x min, y min, x max, y max
   int currentSubDrawing = 0;   // while a composed drawing prints
-  int previewing = 0, blankPage = 0, printToFile = 0;
   yv::print_view::Clip_Rect clip;
   yv::print_view::Clip_Region region;
   int originX = 0, originY = 0;  // the printer mapping's viewport origin
@@ -45,8 +44,6 @@ void get_print_layout(int& left, int& bottom, int& width, int& height, int& page
 void get_page_offset(double& x, double& y);
 // The printer's mapping origin for the page.
 void set_print_mapping(int& status);
-// Shows the progress in the "Printing ..." dialog.
-void show_print_progress(int percent);
 
 namespace yv::print_view {
 // A line-style width in printer pixels.

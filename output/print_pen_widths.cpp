@@ -5,6 +5,7 @@
 #include "graphics/print_view_sources.h"
 #include "output/output_pass.h"
 #include "output/print_output.h"
+#include "output/print_device.h"
 #include "output/print_page_view.h"
 #include "output/print_view.h"
 

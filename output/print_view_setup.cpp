@@ -8,6 +8,7 @@
 #include "output/print_job.h"
 #include "output/print_page_view.h"
 #include "output/print_view.h"
+#include "output/print_job_state.h"
 
 YV_ENGINE_RECORD(Print_Page_View_Record, Print_Page_View);
 
@@ -45,6 +46,21 @@ View_Input viewInput() {
   in.sheet.positionY = src.subY;
   in.page = v.page;
   return in;
+}
+
+// The page is mapped for the metrics of the printer the job opened (kept as
+// they are while no job has any).
+void takeJobMetrics(Page_Metrics& page) {
+  const Print_Job_State_Record& s = Print_Job_State;
+  if (s.pageWidth <= 0 || s.pageHeight <= 0) return;
+  page.dpiX = s.dpiX;
+  page.dpiY = s.dpiY;
+  page.width = s.pageWidth;
+  page.height = s.pageHeight;
+  page.physicalWidth = s.physicalWidth;
+  page.physicalHeight = s.physicalHeight;
+  page.offsetX = s.offsetX;
+  page.offsetY = s.offsetY;
 }
 
 // The screen range draws without the window tests; a sub-drawing also
@@ -89,6 +105,7 @@ void restoreCulling() {
 void Print_Set_View(int& keep) {
   Print_Page_View_Record& v = Print_Page_View;
   View_Transform_Record& t = View_Transform;
+  takeJobMetrics(v.page);
   // The screen view is saved whenever no copy is held: a later mapping of
   // the same page (a changed view, the next sub-drawing) keeps the first
   // copy even with keep 0, and the mapping of the next page of a
@@ -115,9 +132,9 @@ void Print_Set_View(int& keep) {
   v.clip = clipRect(m.clipX0, m.clipY0, m.clipX1, m.clipY1);
   Clip_Conditions c;
   c.fitToPage = Print_Plot_Settings.fitToPage;
-  c.previewing = v.previewing;
-  c.blankPage = v.blankPage;
-  c.printToFile = v.printToFile;
+  c.previewing = Print_Job_State.previewing;
+  c.blankPage = Print_Job_State.blankPage;
+  c.printToFile = Print_Job_State.printToFile;
   c.range = v.printRange;
   v.region = clipRegion(v.clip, v.page.height, c);
 }

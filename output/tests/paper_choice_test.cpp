@@ -15,6 +15,7 @@
 #include "output/print_page_view.h"
 #include "output/print_view.h"
 #include "output/yvdll_binding.h"
+#include "output/print_job_state.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ class PaperChoice : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
-  static void usePrinter(const char* name) { Print_Paper_State.printerName = name; }
+  static void usePrinter(const char* name) { Print_Job_State.printerName = name; }
   std::string root_, oldRoot_;
   bool hadRoot_ = false;
 };
@@ -147,12 +148,12 @@ TEST_F(PaperChoice, ANextPageOverrideIsGoneAfterThePageButSurvivesAPreview) {
   Print_Plot_Settings.paperOrientation = 2;
   set_next_paper_size(3);
   set_next_orientation(3);
-  Print_Page_View.previewing = 1;
+  Print_Job_State.previewing = 1;
   Print_Choose_Paper();
   Print_Choose_Orientation();
   EXPECT_EQ(Print_Paper_State.paper, kA3);
   EXPECT_EQ(Print_Paper_State.orientation, kLandscape);
-  Print_Page_View.previewing = 0;
+  Print_Job_State.previewing = 0;
   Print_Choose_Paper();
   Print_Choose_Orientation();
   EXPECT_EQ(Print_Paper_State.paper, kA3);
@@ -174,7 +175,7 @@ TEST_F(PaperChoice, ANextPaperOtherThanTheSettingsStartsThePageCountAgain) {
 
 TEST_F(PaperChoice, NothingChangesWhilePrintingToAFile) {
   usePrinter("Office");
-  Print_Page_View.printToFile = 1;
+  Print_Job_State.printToFile = 1;
   Print_Plot_Settings.paperSize = 3;
   set_next_orientation(3);
   Print_Choose_Paper();
@@ -281,7 +282,7 @@ TEST_F(PaperChoice, TheBlankPageFollowsTheParityOfThePagesPrinted) {
     print_blank_page_if_odd(c.mode);
     EXPECT_EQ(Print_Paper_State.pagesPrinted, c.pages + (c.blank ? 1 : 0))
         << c.printer << " " << c.mode << " " << c.pages;
-    EXPECT_EQ(Print_Page_View.blankPage, 0);
+    EXPECT_EQ(Print_Job_State.blankPage, 0);
   }
 }
 

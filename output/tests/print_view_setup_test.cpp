@@ -11,6 +11,7 @@
 #include "output/print_output.h"
 #include "output/print_page_view.h"
 #include "output/print_view.h"
+#include "output/print_job_state.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(PrintViewSetup, TheClipStartsAtTheEndOfTheBottomStrip) {
   EXPECT_EQ(pageHeight, 1000);
   EXPECT_EQ(originX, 0);
   EXPECT_EQ(originY, 1000);
-  Print_Page_View.blankPage = 1;
+  Print_Job_State.blankPage = 1;
   Print_Set_View(keep);
   EXPECT_EQ(Print_Page_View.region.kind, Region_Kind::Empty);
 }
