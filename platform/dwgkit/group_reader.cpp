@@ -169,7 +169,8 @@ bool GroupReader::nextAscii(adGroup& group) {
   bool ok = true;
   switch (type) {
     case ValueType::Text:
-      group.text = std::string(value);
+      // Record and section names are words: some writers pad them.
+      group.text = std::string(group.code == 0 ? trim(value) : value);
       if (group.code != 0) convertText(group);
       break;
     case ValueType::Real: ok = parseReal(value, group.real); break;

@@ -217,6 +217,18 @@ TEST(DwgKitText, Utf8TextsBecomeTheCodePageWithEscapes) {
     EXPECT_EQ(firstText(textDrawing(c.release, c.text)), c.expected) << c.release;
 }
 
+TEST(DwgKitText, PaddedCodesAndRecordNamesAreRead) {
+  const std::string file =
+      "  0\nSECTION  \n  2\nENTITIES\n  0\nPOINT \n  8\n0\n 10\n1\n 20\n2\n  0\nENDSEC\n  "
+      "0\nEOF\n\n";
+  pltest::Drawing dwg = pltest::loadText(file);
+  ASSERT_TRUE(dwg) << adErrorText(adLastError());
+  const auto model = pltest::entitiesOf(dwg.get(), adIsSpaceBlock(dwg.get(), 1));
+  ASSERT_EQ(model.size(), 1u);
+  EXPECT_EQ(model[0].header.enttype, AD_ENT_POINT);
+  EXPECT_DOUBLE_EQ(model[0].record.pt[0].y, 2.0);
+}
+
 TEST(DwgKitText, HandlesOfTheFileAreKept) {
   pltest::Drawing dwg = pltest::loadText(textDrawing("AC1015", "x"));
   ASSERT_TRUE(dwg);
