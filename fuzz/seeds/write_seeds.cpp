@@ -5,6 +5,7 @@
 // corpus of the source tree).
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -558,6 +559,27 @@ TEST(PrintSeeds, TrueTypeFacesOfOneFileAndOfACollection) {
     moved.replace(r + 8, 4, offset);
   }
   writeSeed("truetype_face", "collection.ttc", collection + moved);
+}
+
+// ---- DXF drawings of both forms, written by ezdxf (python3-ezdxf)
+
+TEST(DxfSeeds, EzdxfDrawingsOfReleases12To2018AsciiAndBinary) {
+  const std::string folder = seedFolder("dxf_drawing") + "/.ezdxf";
+  fs::create_directories(folder);
+  const std::string script =
+      std::string(YV_SOURCE_DIR) + "/platform/tests/data/dwgkit/write_fixtures.py";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl("/usr/bin/python3", "python3", script.c_str(), folder.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "write_fixtures.py failed";
+  for (const char* name : {"AC1009_asc", "AC1009_bin", "AC1015_bin", "AC1032_asc"})
+    copySeed("dxf_drawing", std::string("ezdxf_") + name + ".dxf", folder + "/" + name + ".dxf");
+  fs::remove_all(folder);
 }
 
 }  // namespace
