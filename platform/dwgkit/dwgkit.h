@@ -322,5 +322,17 @@ bool adBlobGetBytes(adBlob blob, std::string* value);
 // --- utilities ------------------------------------------------------------
 adHandle adHandleFromHex(const std::string& hex);
 std::string adHandleToHex(adHandle h);
+// The arc from start to end whose bulge (the tangent of a quarter of its
+// included angle; negative: clockwise) is given: its centre, radius and the
+// angles in radians of start and end seen from the centre. False for a
+// bulge of 0 or coinciding points.
+bool adArcFromBulge(const adPoint& start, const adPoint& end, double bulge, adPoint* centre,
+                    double* radius, double* startang, double* endang);
+// A date and time as the header keeps them ($TDCREATE): the Julian day and
+// the fraction of the day.
+double adDateTimePack(int day, int month, int year, int hour, int minute, int second);
+// The dimension style of the header's dimension variables ($DIMSCALE ...):
+// each variable the header holds as the group of its style field.
+bool adDimstyleFromHeader(const adDrawing* dwg, adDimstyle* style);
 
 }  // namespace pl

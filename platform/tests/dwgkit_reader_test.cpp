@@ -3,6 +3,8 @@
 // texts, and malformed files refused with the line or offset.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -351,6 +353,54 @@ TEST(DwgKitEntities, SeekGivesTheEntityAndTheNextFollows) {
   ASSERT_TRUE(adEntListNext(list, &header, &record));
   EXPECT_EQ(header.enttype, AD_ENT_INSERT);
   EXPECT_FALSE(adEntListNext(list, &header, &record));
+}
+
+TEST(DwgKitUtilities, ArcsOfBulges) {
+  adPoint centre;
+  double radius = 0, startang = 0, endang = 0;
+  // A half circle counter-clockwise from (0,0) to (2,0) runs below the chord.
+  ASSERT_TRUE(adArcFromBulge({0, 0, 0}, {2, 0, 0}, 1.0, &centre, &radius, &startang, &endang));
+  EXPECT_NEAR(centre.x, 1.0, 1e-12);
+  EXPECT_NEAR(centre.y, 0.0, 1e-12);
+  EXPECT_NEAR(radius, 1.0, 1e-12);
+  EXPECT_NEAR(std::fabs(startang), M_PI, 1e-12);
+  EXPECT_NEAR(endang, 0.0, 1e-12);
+  // A quarter circle (bulge tan(pi/8)) of radius 1 round the origin.
+  ASSERT_TRUE(adArcFromBulge({1, 0, 0}, {0, 1, 0}, std::tan(M_PI / 8), &centre, &radius, &startang,
+                             &endang));
+  EXPECT_NEAR(centre.x, 0.0, 1e-12);
+  EXPECT_NEAR(centre.y, 0.0, 1e-12);
+  EXPECT_NEAR(radius, 1.0, 1e-12);
+  EXPECT_NEAR(endang, M_PI / 2, 1e-12);
+  // Clockwise: the centre on the other side.
+  ASSERT_TRUE(adArcFromBulge({0, 1, 0}, {1, 0, 0}, -std::tan(M_PI / 8), &centre, &radius, nullptr,
+                             nullptr));
+  EXPECT_NEAR(centre.x, 0.0, 1e-12);
+  EXPECT_NEAR(centre.y, 0.0, 1e-12);
+  EXPECT_FALSE(adArcFromBulge({0, 0, 0}, {2, 0, 0}, 0.0, &centre, &radius, nullptr, nullptr));
+  EXPECT_FALSE(adArcFromBulge({1, 1, 0}, {1, 1, 0}, 0.5, &centre, &radius, nullptr, nullptr));
+}
+
+TEST(DwgKitUtilities, DatesPackAsJulianDays) {
+  EXPECT_DOUBLE_EQ(adDateTimePack(1, 1, 2000, 12, 0, 0), 2451545.5);
+  EXPECT_DOUBLE_EQ(adDateTimePack(17, 11, 1858, 0, 0, 0), 2400001.0);
+}
+
+TEST(DwgKitUtilities, TheHeadersDimensionStyle) {
+  const std::string file =
+      "0\nSECTION\n2\nHEADER\n9\n$DIMSCALE\n40\n2.5\n9\n$DIMBLK\n1\nARROW\n"
+      "9\n$DIMTXSTY\n7\nSTANDARD\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n"
+      "0\nSTYLE\n5\n11\n2\nStandard\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
+  pltest::Drawing dwg = pltest::loadText(file);
+  ASSERT_TRUE(dwg) << adErrorText(adLastError());
+  adDimstyle style;
+  ASSERT_TRUE(adDimstyleFromHeader(dwg.get(), &style));
+  std::map<int, adGroup> fields;
+  for (const adGroup& g : style.groups) fields[g.code] = g;
+  ASSERT_EQ(fields.size(), 3u);
+  EXPECT_DOUBLE_EQ(fields[40].real, 2.5);
+  EXPECT_EQ(fields[5].text, "ARROW");
+  EXPECT_EQ(fields[340].text, "11");
 }
 
 }  // namespace
