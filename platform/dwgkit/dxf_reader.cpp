@@ -471,9 +471,13 @@ class Parser {
     };
     const std::size_t paper = spaceIndex(false, "*Paper_Space");
     const std::size_t model = spaceIndex(true, "*Model_Space");
+    // An entity of the ENTITIES section lies in paper space by its group 67,
+    // or when it names the paper-space block as its owner.
     for (Record& e : looseEntities_) {
       fillHeader(e);
-      blocks[e.head.paperspace ? paper : model].entities.push_back(std::move(e));
+      const bool inPaper =
+          e.head.paperspace || (e.owner != 0 && e.owner == blkhdr.records[paper].handle);
+      blocks[inPaper ? paper : model].entities.push_back(std::move(e));
     }
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < blkhdr.records.size(); ++i) {

@@ -192,6 +192,32 @@ std::string firstText(const std::string& file) {
   return model.empty() ? "no entity" : model[0].record.text[1];
 }
 
+TEST(DwgKitSpaces, AnEntityOwnedByPaperSpaceLiesThereWithoutGroup67) {
+  const std::string file = dxf({{"0", "SECTION"},      {"2", "TABLES"},
+                                {"0", "TABLE"},        {"2", "BLOCK_RECORD"},
+                                {"0", "BLOCK_RECORD"}, {"5", "1F"},
+                                {"2", "*Model_Space"}, {"0", "BLOCK_RECORD"},
+                                {"5", "1B"},           {"2", "*Paper_Space"},
+                                {"0", "ENDTAB"},       {"0", "ENDSEC"},
+                                {"0", "SECTION"},      {"2", "ENTITIES"},
+                                {"0", "LINE"},         {"5", "30"},
+                                {"330", "1B"},         {"8", "0"},
+                                {"0", "LINE"},         {"5", "31"},
+                                {"330", "1F"},         {"8", "0"},
+                                {"0", "ENDSEC"},       {"0", "EOF"}});
+  pltest::Drawing dwg = pltest::loadText(file);
+  ASSERT_TRUE(dwg) << adErrorText(adLastError());
+  EXPECT_EQ(adIsSpaceBlock(dwg.get(), 0), 0x1Bu);
+  EXPECT_EQ(adIsSpaceBlock(dwg.get(), 1), 0x1Fu);
+  const auto paper = pltest::entitiesOf(dwg.get(), 0x1B);
+  ASSERT_EQ(paper.size(), 1u);
+  EXPECT_EQ(paper[0].header.enthandle, 0x30u);
+  EXPECT_TRUE(paper[0].header.paperspace);
+  const auto model = pltest::entitiesOf(dwg.get(), 0x1F);
+  ASSERT_EQ(model.size(), 1u);
+  EXPECT_EQ(model[0].header.enthandle, 0x31u);
+}
+
 TEST(DwgKitText, Utf8TextsBecomeTheCodePageWithEscapes) {
   struct Case {
     const char* release;
