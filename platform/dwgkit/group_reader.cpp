@@ -100,6 +100,9 @@ GroupReader::GroupReader(std::string_view bytes) : bytes_(bytes) {
     // Release 12 and older write one-byte group codes: the first group (0
     // SECTION) is then a zero byte followed by the letter S.
     shortCodes_ = bytes.size() > pos_ + 1 && bytes[pos_ + 1] != '\0';
+  } else if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    // Some writers begin a text file with the UTF-8 byte order mark.
+    pos_ = 3;
   }
 }
 

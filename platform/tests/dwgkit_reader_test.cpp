@@ -245,9 +245,10 @@ TEST(DwgKitText, Utf8TextsBecomeTheCodePageWithEscapes) {
     EXPECT_EQ(firstText(textDrawing(c.release, c.text)), c.expected) << c.release;
 }
 
-TEST(DwgKitText, PaddedCodesAndRecordNamesAreRead) {
+TEST(DwgKitText, AByteOrderMarkPaddedCodesAndRecordNamesAreRead) {
   const std::string file =
-      "  0\nSECTION  \n  2\nENTITIES\n  0\nPOINT \n  8\n0\n 10\n1\n 20\n2\n  0\nENDSEC\n  "
+      "\xEF\xBB\xBF  0\nSECTION  \n  2\nENTITIES\n  0\nPOINT \n  8\n0\n 10\n1\n 20\n2\n  "
+      "0\nENDSEC\n  "
       "0\nEOF\n\n";
   pltest::Drawing dwg = pltest::loadText(file);
   ASSERT_TRUE(dwg) << adErrorText(adLastError());
