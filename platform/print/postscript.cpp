@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/dib.h"
@@ -130,6 +131,18 @@ void Ascii85Encoder::finish() {
 
 std::string number(double value) {
   if (!std::isfinite(value)) value = 0;
+  // Pixel corners and centres, nearly every number of a page: a whole or
+  // half value is written from its integer, as the general form below
+  // would write it, without the cost of fixed-precision formatting.
+  const double twice = value * 2;
+  if (std::fabs(twice) < 1e15 && twice == std::trunc(twice)) {
+    const long long halves = static_cast<long long>(twice);
+    const long long whole = (halves < 0 ? -halves : halves) / 2;
+    std::string text = halves < 0 ? "-" : "";
+    text += std::to_string(whole);
+    if (halves % 2 != 0) text += ".5";
+    return text == "-0" ? "0" : text;
+  }
   char buffer[64];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
   std::string text(buffer, r.ptr);

@@ -118,6 +118,21 @@ TEST(PostScriptCoding, NumbersIgnoreTheLocale) {
   EXPECT_EQ(pl::print::ps::number(-0.00001), "0");
 }
 
+// Pixel corners and centres take a shorter road: the same text.
+TEST(PostScriptCoding, WholeAndHalfNumbersAreWrittenAsAnyOther) {
+  const std::pair<double, const char*> cases[] = {{2677.5, "2677.5"},
+                                                  {-2834.0, "-2834"},
+                                                  {0.5, "0.5"},
+                                                  {-0.5, "-0.5"},
+                                                  {-0.0, "0"},
+                                                  {0.0, "0"},
+                                                  {-1.5, "-1.5"},
+                                                  {9921.0, "9921"},
+                                                  {1e14, "100000000000000"},
+                                                  {-123456789.5, "-123456789.5"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(pl::print::ps::number(value), text) << value;
+}
+
 using pltest::PathFor;
 
 bool haveGhostscript() {
