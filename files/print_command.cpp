@@ -115,7 +115,8 @@ void print_preview() {
   Print_Options_Once(status);
   if (status != 0) return;
   if (Yvdll.print_preview_win == nullptr) return;
-  const yv::printer::Choice choice{s.printerName, s.paper, s.orientation, false};
+  yv::printer::Choice choice = yv::jobDeviceMode();
+  choice.toFile = false;
   Yvdll.print_preview_win(yv::printer::previewPrinter(choice),
                           yv::printer::previewDeviceMode(choice), previewPage);
 }

@@ -37,6 +37,7 @@ pl::print::DeviceMode modeOf(const Choice& choice) {
   copyText(mode.paperName, sizeof mode.paperName, choice.paper);
   mode.orientation = choice.orientation == 2 ? pl::print::orientation::Landscape
                                              : pl::print::orientation::Portrait;
+  mode.duplex = choice.duplex;
   return mode;
 }
 
@@ -89,6 +90,12 @@ bool printerKnown(const std::string& printer) {
 std::uint32_t createDc(const Choice& choice) {
   const pl::print::DeviceMode mode = modeOf(choice);
   return pl::print::createPrinterDc(choice.printer, &mode);
+}
+
+bool resetDc(std::uint32_t dc, const Choice& choice) {
+  if (dc == 0) return false;
+  const pl::print::DeviceMode mode = modeOf(choice);
+  return pl::print::resetPrinterDc(dc, &mode) != 0;
 }
 
 void deleteDc(std::uint32_t dc) {

@@ -24,6 +24,7 @@ struct Choice {
   std::string paper;
   int orientation = 1;  // 1 portrait, 2 landscape
   bool toFile = false;
+  int duplex = 1;  // 1 one side, 2 turned on the short edge, 3 on the long edge
 };
 
 // The print dialog over the main window, starting at the choice; false when
@@ -36,6 +37,10 @@ bool printerKnown(const std::string& printer);
 // the name is no printer.
 std::uint32_t createDc(const Choice& choice);
 void deleteDc(std::uint32_t dc);
+// Gives an open context the choice's paper, orientation and duplex mode for
+// the pages started from now on; false while a page is open, for a context
+// that is no printer's, or a paper the printer has no page for.
+bool resetDc(std::uint32_t dc, const Choice& choice);
 // The page of a printer context (or of the recording of a printer's page
 // that a preview draws on).
 bool metrics(std::uint32_t dc, Metrics& out);

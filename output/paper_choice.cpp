@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/engine_reset.h"
+#include "base/text_case.h"
 #include "graphics/printer_capabilities.h"
 #include "output/print_page_view.h"
 #include "output/print_view.h"
@@ -61,6 +62,28 @@ bool blankPageDue(int mode, int pagesPrinted, bool duplexPrinter) {
 
 void resetPageCount() { Print_Paper_State.pagesPrinted = 0; }
 
+int devicePaperOfName(const std::string& name) {
+  for (const Paper_Code& c : kPaperCodes)
+    if (yv::upperCase(name) == c.prefix) return c.devicePaper;
+  return kDialogsOwnPaper;
+}
+
+std::string deviceModePaperName() {
+  const Print_Paper_State_Record& st = Print_Paper_State;
+  if (st.paper == st.dialogPaper) return st.dialogPaperName;
+  for (const Paper_Code& c : kPaperCodes)
+    if (c.devicePaper == st.paper) return c.prefix;
+  return st.dialogPaperName;
+}
+
+void takeDialogDeviceMode(const std::string& paper, int orientation) {
+  Print_Paper_State_Record& st = Print_Paper_State;
+  st.dialogPaperName = paper;
+  st.dialogPaper = st.paper = devicePaperOfName(paper);
+  st.dialogOrientation = st.orientation = orientation == kLandscape ? kLandscape : kPortrait;
+  st.duplex = st.dialogDuplex;
+}
+
 }  // namespace yv::paper
 
 namespace {
@@ -104,6 +127,7 @@ void set_printer_duplex(int value) {
 void Print_Choose_Paper() {
   Print_Paper_State_Record& st = Print_Paper_State;
   st.savedFit = Print_Plot_Settings.fitToPage;
+  st.fitSaved = 1;
   if (toFile()) return;
   const int code = st.nextPaperSize != kNone ? st.nextPaperSize : Print_Plot_Settings.paperSize;
   set_printer_paper(devicePaperFor(code, st.dialogPaper, printerOffers));
@@ -127,7 +151,9 @@ void Print_Choose_Duplex() {
 }
 
 void Print_Restore_Fit() {
-  Print_Plot_Settings.fitToPage = Print_Paper_State.savedFit;
+  // Only a page whose paper was chosen has a Fit to Page to give back.
+  if (Print_Paper_State.fitSaved != 0) Print_Plot_Settings.fitToPage = Print_Paper_State.savedFit;
+  Print_Paper_State.fitSaved = 0;
   Print_Paper_State.fitOverride = kNone;
 }
 

@@ -50,6 +50,17 @@ int duplexFor(int mode, int dialogDuplex);
 bool blankPageDue(int mode, int pagesPrinted, bool duplexPrinter);
 
 void resetPageCount();
+
+// A paper the dialog named that is none of the table's.
+inline constexpr int kDialogsOwnPaper = 0;
+// The device-mode paper of a paper name the print dialog gave ("A3",
+// "a4"); kDialogsOwnPaper for any other name.
+int devicePaperOfName(const std::string& name);
+// The paper name the printer is given for the device-mode copy's paper: the
+// dialog's own name while the copy has the dialog's paper, else the table's.
+std::string deviceModePaperName();
+// The print dialog's answer taken as the device-mode copy.
+void takeDialogDeviceMode(const std::string& paper, int orientation);
 }  // namespace yv::paper
 
 struct Print_Paper_State_Record {
@@ -57,6 +68,7 @@ struct Print_Paper_State_Record {
   int dialogOrientation = yv::paper::kPortrait;
   int dialogPaper = yv::paper::kPaperA4;
   int dialogDuplex = yv::paper::kSimplex;
+  std::string dialogPaperName;  // empty: the printer's usual paper
   // The device-mode copy the page is printed with.
   int orientation = yv::paper::kPortrait;
   int paper = yv::paper::kPaperA4;
@@ -65,6 +77,7 @@ struct Print_Paper_State_Record {
   int nextOrientation = yv::paper::kNone;
   int fitOverride = yv::paper::kNone;
   int savedFit = 0;
+  int fitSaved = 0;  // savedFit holds the page's Fit to Page
   int duplexMode = 0;
   int pagesPrinted = 0;  // since the last reset
   int modelModeSet = 0, modelModeOffered = 0, modelMode = 1;

@@ -9,6 +9,7 @@
 #include "console/messages.h"
 #include "graphics/device_records.h"
 #include "graphics/printer_device.h"
+#include "output/paper_choice.h"
 #include "output/print_job_state.h"
 #include "output/print_view.h"
 #include "output/svg_output.h"
@@ -20,11 +21,6 @@ constexpr int kBeginDocument = 2;
 constexpr int kEndPageFailed = -77;
 
 Print_Job_State_Record& job() { return Print_Job_State; }
-
-yv::printer::Choice chosenPrinter() {
-  const Print_Job_State_Record& s = job();
-  return {s.printerName, s.paper, s.orientation, s.printToFileBox != 0};
-}
 
 // A new context and document are due unless a multi-page sequence has its
 // document open already, and never while previewing or writing a file.
@@ -51,13 +47,34 @@ void readMetrics() {
 
 }  // namespace
 
+yv::printer::Choice yv::jobDeviceMode() {
+  const Print_Job_State_Record& s = job();
+  const Print_Paper_State_Record& st = Print_Paper_State;
+  yv::printer::Choice c{s.printerName, yv::paper::deviceModePaperName(), st.orientation,
+                        s.printToFileBox != 0};
+  c.duplex = st.duplex;
+  return c;
+}
+
+void apply_printer_device_mode() {
+  Print_Job_State_Record& s = job();
+  if (s.previewing != 0 || s.printerDc == 0) return;
+  // Between pages the open context takes the copy for the pages to come; a
+  // context that refuses it keeps printing with the settings it had.
+  if (!yv::printer::resetDc(s.printerDc, yv::jobDeviceMode())) {
+    ctracePrintf("ResetDC FAILED\n");
+    return;
+  }
+  readMetrics();
+}
+
 void acquire_printer_dc(int& status) {
   Print_Job_State_Record& s = job();
   Print_View_Common.printerOutput = 0;
   s.dcAcquired = 1;
   status = 0;
   if (newDocumentDue() && s.printerDc == 0 && !s.printerName.empty())
-    s.printerDc = yv::printer::createDc(chosenPrinter());
+    s.printerDc = yv::printer::createDc(yv::jobDeviceMode());
   if (s.printerDc == 0 && s.previewing == 0 && s.printToFile == 0) {
     yv::above::showBox(yv::messageUsed(kNoPrinterText), yv::messageUsed(kNoPrinterCaption),
                        yv::box::Ok | yv::box::IconStop);
@@ -159,7 +176,10 @@ void print_end_job(int& status) {
         status = result > 0 ? 0 : (result < 0 ? result : -1);
       }
     }
-    if (status == 0) ++s.pagesPrinted;
+    if (status == 0) {
+      ++s.pagesPrinted;
+      ++Print_Paper_State.pagesPrinted;
+    }
   } else if (s.aborted != 0) {
     // The spooler drops a cancelled job: nothing is delivered.
     yv::printer::abortDoc(s.printerDc);
@@ -168,6 +188,8 @@ void print_end_job(int& status) {
     ctracePrintf("print_end_job: %s\n", yv::printer::lastError().c_str());
     yv::printer::abortDoc(s.printerDc);
   }
+  // The page's fit override is over: Fit to Page as before its paper.
+  Print_Restore_Fit();
   yv::printer::enableMainWindow(true);
   yv::printer::closeProgress(s.abortDialog);
   s.abortDialog = 0;

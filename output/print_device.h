@@ -1,6 +1,13 @@
 #pragma once
 // The print job's device side: the printer context of a job, its document
 // and page, the "Printing ..." dialog and the state the drawing code asks.
+#include "graphics/printer_device.h"
+
+namespace yv {
+// The chosen printer with the device-mode copy's paper, orientation and
+// duplex mode: what a new context is made with and an open one reset to.
+printer::Choice jobDeviceMode();
+}  // namespace yv
 
 // status 0 when a printer context is ready, 1 when none could be made
 // (messages 3154 and 3155 shown).

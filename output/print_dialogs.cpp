@@ -10,6 +10,7 @@
 #include "graphics/device_output.h"
 #include "graphics/printer_device.h"
 #include "gui/window_table.h"
+#include "output/paper_choice.h"
 #include "output/print_job.h"
 #include "output/print_device.h"
 #include "output/print_job_state.h"
@@ -164,7 +165,9 @@ void print_dialog(int& defaultRun, int& status) {
   if (s.printToFile != 0) return;
   s.defaultPrinter = defaultRun;
   if (s.defaultPrinter != 0 && !s.printerName.empty()) return;
-  yv::printer::Choice choice{s.printerName, s.paper, s.orientation, s.printToFileBox != 0};
+  yv::printer::Choice choice = yv::jobDeviceMode();
+  choice.paper = s.paper;
+  choice.orientation = Print_Paper_State.dialogOrientation;
   if (!yv::printer::askPrinter(choice)) {
     status = 1;
     s.setupOk = 0;
@@ -174,7 +177,7 @@ void print_dialog(int& defaultRun, int& status) {
   s.printerName = choice.printer;
   s.printerPort = choice.toFile ? "FILE:" : choice.printer;
   s.paper = choice.paper;
-  s.orientation = choice.orientation;
+  yv::paper::takeDialogDeviceMode(choice.paper, choice.orientation);
   s.printToFileBox = choice.toFile ? 1 : 0;
   s.printerOpen = 1;
   s.setupOk = 1;
@@ -247,7 +250,10 @@ void printoptions_quiet(int& fit, int& colour, int& construction, int& minWidth,
 void Print_Options_Request(int& status) {
   Print_Job_State_Record& s = job();
   int fit = Print_Plot_Settings.fitToPage, colour = s.colour, construction = s.constructionLines;
-  int orientation = s.orientation, paper = s.paperSize, darker = s.darkerColours;
+  // The dialog shows and changes the orientation and paper words of the
+  // settings, which [Printer] keeps and the page's set-up follows.
+  int orientation = Print_Plot_Settings.paperOrientation, paper = Print_Plot_Settings.paperSize;
+  int darker = s.darkerColours;
   int minWidth = s.minLineWidth, penWidth = s.penWidth, range = 0;
   int area = Print_Session.optionsArea, canvas = Print_Plot_Settings.printCanvas;
   int full = Print_Session.fullOptions;
@@ -255,6 +261,11 @@ void Print_Options_Request(int& status) {
   printoptions(fit, colour, construction, orientation, paper, darker, minWidth, penWidth, range,
                area, scale, canvas, full, status);
   s.printScale = scale;
+  if (status == 0) {
+    if (paper != Print_Plot_Settings.paperSize) yv::paper::resetPageCount();
+    Print_Plot_Settings.paperOrientation = orientation;
+    Print_Plot_Settings.paperSize = paper;
+  }
   if (colour == 0) Print_Plot_Settings.printCanvas = 0;
   syncDeviceOptions();
   if (status != 0) return;

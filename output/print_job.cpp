@@ -23,6 +23,7 @@
 #include "output/output_pass.h"
 #include "output/print_device.h"
 #include "output/print_dialogs.h"
+#include "output/paper_choice.h"
 #include "output/print_job_state.h"
 #include "output/print_view.h"
 
@@ -88,6 +89,11 @@ void Print_Page_Setup(int& status) {
     Print_Options_Request(status);
   }
   if (status == 0) {
+    // The page's paper, duplex mode and orientation reach the printer's
+    // context, and with them its page metrics.
+    Print_Choose_Paper();
+    Print_Choose_Duplex();
+    Print_Choose_Orientation();
     flushg();
     Print_Select_Window(status);
     if (status == 0) p.optionsDone = 1;

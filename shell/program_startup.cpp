@@ -30,6 +30,7 @@
 #include "shell/command_loop.h"
 #include "shell/config_paths.h"
 #include "shell/placement_hooks_install.h"
+#include "shell/printer_side_install.h"
 #include "shell/program_frame.h"
 #include "shell/engine_start.h"
 #include "shell/menu_routing.h"
@@ -94,6 +95,8 @@ int yorvaneMain(int count, const char* const* words) {
   yv::installCommandHooks();
   // Placing a picture reaches the bitmap symbols through its hooks.
   yv::installPlacementHooks();
+  // A blank page of the page set-up is printed by the print command.
+  yv::installPrinterSideHooks();
   Find_Ini_File();
   startup_hook(kProduct, kBuildTag, nullptr);
   trcInit("_YVDEB");

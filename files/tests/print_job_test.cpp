@@ -24,6 +24,7 @@
 #include "output/print_device.h"
 #include "output/print_dialogs.h"
 #include "output/print_job.h"
+#include "output/paper_choice.h"
 #include "output/print_job_state.h"
 #include "output/print_view.h"
 #include "output/yvdll_binding.h"
@@ -238,6 +239,93 @@ TEST_F(PrintJob, AHiddenModelOffAFullPageIsRefusedAndTheOptionsShownAgain) {
   EXPECT_EQ(Print_Job_State.paperPosition, 1) << "set back to Full Page";
   EXPECT_EQ(Print_Job_State.optionsResult, 0) << "the second dialog was cancelled";
   EXPECT_EQ(Print_Job_State.pagesPrinted, 0);
+}
+
+// The page's sheet in points as the page header gives it ("W H").
+std::string pageBox(const std::string& text, int page) {
+  const std::string mark = "%%Page: " + std::to_string(page) + " ";
+  const std::size_t at = text.find(mark);
+  if (at == std::string::npos) return "";
+  const std::string box = "%%PageBoundingBox: 0 0 ";
+  const std::size_t b = text.find(box, at);
+  if (b == std::string::npos) return "";
+  const std::size_t from = b + box.size();
+  return text.substr(from, text.find('\n', from) - from);
+}
+
+// A print run as Print (Same Setup) runs it: the printer and options of an
+// earlier print, the page set-up, the drawing, the page's end.
+void printPage() {
+  Print_Session.printerChosen = 1;
+  int status = 0;
+  Printer_Setup(status);
+  ASSERT_EQ(status, -2);
+  int item = 12, variant = 1;
+  Display_Command_Group(item, variant);
+}
+
+TEST_F(PrintJob, EachPageHasThePaperAndOrientationTheSettingsAskFor) {
+  ASSERT_EQ(yvdllLoad(std::string(YV_INSTALL_DIR) + "/YVDLL.dll"), 1) << yv::yvdllLoadError();
+  struct Case {
+    int paper, orientation;
+    const char* box;
+  } cases[] = {
+      {4, 2, "595 843"}, {4, 3, "843 595"}, {3, 2, "843 1191"},
+      {5, 2, "420 595"}, {0, 2, "595 843"}, {3, 3, "1191 843"},
+  };
+  for (const Case& c : cases) {
+    Print_Plot_Settings.paperSize = c.paper;
+    Print_Plot_Settings.paperOrientation = c.orientation;
+    ASSERT_NO_FATAL_FAILURE(printPage());
+    EXPECT_EQ(pageBox(pageText(), 1), c.box) << c.paper << " " << c.orientation;
+    jobWaits(true, 1);
+    Print_Job_State.outputFile = page();
+  }
+  yvdllFree();
+}
+
+TEST_F(PrintJob, APaperSetBetweenPagesResetsTheOpenContextForTheNextPage) {
+  Print_Job_State.multiPage = 1;
+  Print_Job_State.multiPageFirst = 1;
+  Print_Job_State.multiPageQuiet = 1;
+  ASSERT_EQ(beginJob(), 0);
+  const int a4Height = Print_Job_State.pageHeight;
+  int status = 0;
+  print_end_job(status);
+  ASSERT_EQ(status, 0);
+  set_printer_orientation(yv::paper::kLandscape);
+  EXPECT_LT(Print_Job_State.pageHeight, a4Height) << "the metrics are the reset context's";
+  ASSERT_EQ(beginJob(), 0);
+  Print_Job_State.multiPage = 0;
+  print_end_job(status);
+  ASSERT_EQ(status, 0);
+  const std::string text = pageText();
+  EXPECT_EQ(pageBox(text, 1), "595 843");
+  EXPECT_EQ(pageBox(text, 2), "843 595");
+  EXPECT_EQ(Print_Paper_State.pagesPrinted, 2) << "the pages since the last reset";
+}
+
+TEST_F(PrintJob, APreviewOrAFileOfPagesLeavesTheOpenContextAsItIs) {
+  Print_Job_State.multiPage = 1;
+  Print_Job_State.multiPageFirst = 1;
+  Print_Job_State.multiPageQuiet = 1;
+  ASSERT_EQ(beginJob(), 0);
+  int status = 0;
+  print_end_job(status);
+  const int height = Print_Job_State.pageHeight;
+  Print_Job_State.previewing = 1;
+  set_printer_orientation(yv::paper::kLandscape);
+  EXPECT_EQ(Print_Job_State.pageHeight, height);
+  Print_Job_State.previewing = 0;
+  Print_Job_State.printToFile = 1;
+  set_printer_paper(8);
+  EXPECT_EQ(Print_Job_State.pageHeight, height);
+  EXPECT_EQ(Print_Paper_State.paper, yv::paper::kPaperA4);
+  Print_Job_State.printToFile = 0;
+  ASSERT_EQ(beginJob(), 0);
+  Print_Job_State.multiPage = 0;  // the last page ends the document
+  print_end_job(status);
+  EXPECT_EQ(pageBox(pageText(), 2), "595 843");
 }
 
 TEST(PrintOptionsModel, ModeCodesAndListIndexesMapAsTheOptionsListShowsThem) {

@@ -16,6 +16,7 @@
 #include "output/print_view.h"
 #include "output/yvdll_binding.h"
 #include "output/print_job_state.h"
+#include "output/printer_side.h"
 
 namespace {
 
@@ -266,7 +267,18 @@ TEST_F(PaperChoice, TheDuplexQueryNamesThePrinterOrItsAbsence) {
   }
 }
 
+// The print command as the page set-up reaches it: a page printed with the
+// same set-up, which must be the blank one.
+int blankPagesPrinted = 0;
+void printBlankPage() {
+  EXPECT_EQ(Print_Job_State.blankPage, 1);
+  ++blankPagesPrinted;
+  ++Print_Paper_State.pagesPrinted;
+}
+
 TEST_F(PaperChoice, TheBlankPageFollowsTheParityOfThePagesPrinted) {
+  yv::setSameSetupPrint(printBlankPage);
+  blankPagesPrinted = 0;
   struct Case {
     const char* printer;
     int mode, pages;
@@ -284,6 +296,8 @@ TEST_F(PaperChoice, TheBlankPageFollowsTheParityOfThePagesPrinted) {
         << c.printer << " " << c.mode << " " << c.pages;
     EXPECT_EQ(Print_Job_State.blankPage, 0);
   }
+  EXPECT_EQ(blankPagesPrinted, 4);
+  yv::setSameSetupPrint(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// The print command that prints a page with the same set-up lives above the
+// output folder (files/print_command.h), which includes none of it: the
+// page set-up reaches it through this hook, which the program's start-up
+// installs (yv::installPrinterSideHooks, shell/printer_side_install.h).
+// Until then a page asked for is not printed and one trace line says so.
+
+namespace yv {
+// print_command (files/print_command.h) with the same set-up.
+void setSameSetupPrint(void (*print)());
+}  // namespace yv

@@ -1,0 +1,16 @@
+#include "shell/printer_side_install.h"
+
+#include "files/print_command.h"
+#include "output/printer_side.h"
+
+namespace yv {
+namespace {
+void printSameSetup() {
+  int sameSetup = 1;
+  ::print_command(sameSetup);
+}
+}  // namespace
+
+void installPrinterSideHooks() { setSameSetupPrint(printSameSetup); }
+
+}  // namespace yv
