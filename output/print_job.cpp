@@ -25,6 +25,7 @@
 #include "output/print_dialogs.h"
 #include "output/paper_choice.h"
 #include "output/print_job_state.h"
+#include "output/printer_settings.h"
 #include "output/print_view.h"
 
 YV_ENGINE_RECORD(Print_Job_State_Record, Print_Job_State);
@@ -155,6 +156,8 @@ void Print_End(int& status) {
   print_end_job(status);
   Scale_Line_Styles(1.0);
   Restore_Print_View_Flags();
+  // The settings of the page printed last till the next run.
+  write_prn_defaults();
   if (p.areaBeforeOptions != kComposedArea) restoreToolboxes(1);
 }
 

@@ -28,6 +28,8 @@
 #include "output/print_job_state.h"
 #include "output/print_view.h"
 #include "output/yvdll_binding.h"
+#include "base/fixed_text.h"
+#include "shell/config_paths.h"
 
 namespace {
 
@@ -326,6 +328,30 @@ TEST_F(PrintJob, APreviewOrAFileOfPagesLeavesTheOpenContextAsItIs) {
   Print_Job_State.multiPage = 0;  // the last page ends the document
   print_end_job(status);
   EXPECT_EQ(pageBox(pageText(), 2), "595 843");
+}
+
+TEST_F(PrintJob, APrintedPageLeavesThePrinterSettingsWritten) {
+  const std::string ini = folder_ + "/YORVANE.INI";
+  yv::assignPadded(Config.Ini_File_Path, ini);
+  Print_Plot_Settings.paperSize = 5;
+  Print_Plot_Settings.printScale = 2.5;
+  ASSERT_NO_FATAL_FAILURE(printPage());
+  std::ifstream in(ini);
+  std::stringstream s;
+  s << in.rdbuf();
+  const std::string text = s.str();
+  EXPECT_NE(text.find("[Printer]"), std::string::npos) << text;
+  EXPECT_NE(text.find("PaperSize=5"), std::string::npos) << text;
+  EXPECT_NE(text.find("FitToPage="), std::string::npos) << text;
+  EXPECT_NE(text.find("Print_Scale=2.5"), std::string::npos) << text;
+}
+
+TEST_F(PrintJob, ACancelledPageWritesNoPrinterSettings) {
+  const std::string ini = folder_ + "/YORVANE.INI";
+  yv::assignPadded(Config.Ini_File_Path, ini);
+  int status = 0;
+  Print_End(status);  // no job was started
+  EXPECT_FALSE(std::filesystem::exists(ini));
 }
 
 TEST(PrintOptionsModel, ModeCodesAndListIndexesMapAsTheOptionsListShowsThem) {
