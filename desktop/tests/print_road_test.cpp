@@ -1,0 +1,152 @@
+// The print road on a desktop: a drawing of two lines, File > Print from
+// the keyboard, the printer "PDF file" chosen in the print dialog's list
+// with the keys, the print library's options dialog's Print, the file name
+// typed into the file dialog; the PDF has one page of A4 and the drawing
+// area is as it was before. File > Print (Same Setup) then prints again
+// with no print dialog and no options dialog: a file printer asks only for
+// the file name.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "desktop/tests/desktop_fixture.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string commandOutput(const std::string& command) {
+  std::string text;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, p) != nullptr) text += buffer;
+    ::pclose(p);
+  }
+  return text;
+}
+
+bool have(const char* program) {
+  return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Empty when the pictures are the same, else how many pixels differ and
+// where.
+std::string pictureChange(const pl::Surface& a, const pl::Surface& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return "the size changed";
+  int n = 0, left = a.width(), top = a.height(), right = -1, bottom = -1;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        ++n;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (n == 0) return "";
+  return std::to_string(n) + " pixels in (" + std::to_string(left) + "," + std::to_string(top) +
+         ")-(" + std::to_string(right) + "," + std::to_string(bottom) + ")";
+}
+
+class Print_Road : public Desktop_Test {
+ protected:
+  void clickAt(int dx, int dy, int button = 1) {
+    const pl::Rect& d = session().drawingArea();
+    session().click(d.left + dx, d.top + dy, button);
+  }
+  // Two lines by clicks; the right button twice ends the command.
+  void drawTwoLines() {
+    choose("Line > Add");
+    for (const pl::Point p : {pl::Point{260, 220}, pl::Point{660, 220}, pl::Point{460, 560}}) {
+      clickAt(p.x, p.y);
+      session().settle();
+    }
+    for (int i = 0; i < 2; ++i) {
+      session().clickHere(3);
+      session().settle();
+    }
+  }
+  // The file dialog of the file printer: the name typed, Enter; then the
+  // file is waited for.
+  void answerFileName(const std::vector<Shown_Window>& before, const std::string& pdf,
+                      const std::string& step) {
+    const Shown_Window named = nextWindow(before);
+    ASSERT_NE(named.id, 0u) << "no file dialog came up for " << step;
+    ASSERT_NO_FATAL_FAILURE(answerDialog(named, pdf, step));
+    EXPECT_TRUE(session().waitUntil([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; },
+                                    std::chrono::seconds(30)))
+        << "no " << pdf << " after " << step;
+  }
+  void expectOnePageOfA4(const std::string& pdf, const std::string& step) {
+    const std::string info = commandOutput("pdfinfo '" + pdf + "' 2>&1");
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << step << ": " << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << step << ": " << info;
+  }
+};
+
+TEST_F(Print_Road, PrintsToAPdfFileThroughTheDialogsAndAgainWithTheSameSetup) {
+  if (!have("gs") || !have("pdfinfo")) GTEST_SKIP() << "Ghostscript and pdfinfo are needed";
+  Desktop_Session& s = session();
+  drawTwoLines();
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("Line > Add"));
+  // Draw > All by its key (@): the drawing as a redraw shows it, without the marks the
+  // line command left on the screen, which any redraw (a print too) drops.
+  s.activate(s.mainWindow().id);
+  s.keys("at");
+  s.settle();
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("Draw > All"));
+  const pl::Surface drawn = s.screen().picture(s.drawingArea());
+
+  // File > Print by its key: the print dialog, its printer list focused.
+  auto before = s.windows();
+  s.activate(s.mainWindow().id);
+  s.keys("ctrl+p");
+  const Shown_Window printDialog = nextWindow(before);
+  ASSERT_NE(printDialog.id, 0u) << "Ctrl+P showed no print dialog; screenshot "
+                                << s.saveScreenshot("no_print_dialog");
+  EXPECT_EQ(printDialog.title, "Print");
+  before.push_back(printDialog);
+  // The list's first printers are the two file printers: PostScript, PDF.
+  s.keys("Home Down");
+  s.settle();
+  ASSERT_NO_FATAL_FAILURE(answerDialog(printDialog, "", "the print dialog"));
+
+  // The print library's options: Print is its default button.
+  const Shown_Window options = nextWindow(before);
+  ASSERT_NE(options.id, 0u) << "no print options dialog came up";
+  before.push_back(options);
+  ASSERT_NO_FATAL_FAILURE(answerDialog(options, "", "the print options dialog"));
+
+  const std::string first = s.workFolder() + "/first.pdf";
+  ASSERT_NO_FATAL_FAILURE(answerFileName(before, first, "File > Print"));
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Print"));
+  expectOnePageOfA4(first, "File > Print");
+  s.settle();
+  EXPECT_EQ(pictureChange(drawn, s.screen().picture(s.drawingArea())), "")
+      << "the drawing area changed with the print; screenshot " << s.saveScreenshot("after_print");
+
+  // Print (Same Setup): no print dialog, no options; the file printer asks
+  // for the file's name only.
+  before = s.windows();
+  choose("File > Print (Same Setup)");
+  const Shown_Window again = nextWindow(before);
+  ASSERT_NE(again.id, 0u) << "Print (Same Setup) did not ask for the file's name";
+  EXPECT_NE(again.title, "Print") << "Print (Same Setup) showed the print dialog";
+  const std::string second = s.workFolder() + "/second.pdf";
+  ASSERT_NO_FATAL_FAILURE(answerDialog(again, second, "Print (Same Setup)"));
+  EXPECT_TRUE(s.waitUntil([&] { return fs::exists(second) && fs::file_size(second) > 0; },
+                          std::chrono::seconds(30)))
+      << "no " << second << " after Print (Same Setup)";
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Print (Same Setup)"));
+  expectOnePageOfA4(second, "Print (Same Setup)");
+  EXPECT_EQ(pictureChange(drawn, s.screen().picture(s.drawingArea())), "")
+      << "the drawing area changed with the second print; screenshot "
+      << s.saveScreenshot("after_same_setup");
+}
+
+}  // namespace
+}  // namespace desktop
