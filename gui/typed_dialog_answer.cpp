@@ -37,9 +37,7 @@ void closeFrameOnceShown() {
 }
 }  // namespace
 
-void yv::test::answerNextDialogClosingFrame(const std::string& frameClass) {
+void yv::test::closeFrameWhenShown(const std::string& frameClass) {
   frameToClose() = frameClass;
-  // The hosting dialog ends by itself once its frame is closed.
-  pl::test::answerDialog([](pl::Window) {});
   yv::test::runLater(100, closeFrameOnceShown);
 }

@@ -8,7 +8,7 @@ namespace yv::test {
 void answerNextDialogTyping(int entryId, const std::string& text, int buttonId);
 // The next modal dialog answered with a click on one of its buttons.
 void answerNextDialogClicking(int buttonId);
-// The next modal dialog hosts a frame window of the class (a print preview):
-// the frame is closed as by its close box once it is shown.
-void answerNextDialogClosingFrame(const std::string& frameClass);
+// A frame window of the class (a print preview, which runs a message loop
+// of its own and is no dialog) is closed as by its close box once it shows.
+void closeFrameWhenShown(const std::string& frameClass);
 }  // namespace yv::test

@@ -278,7 +278,7 @@ TEST_F(PrintRun, PrintPreviewReturnsToTheOptionsAndPrintsNothing) {
                     onDrawing([] {
                       choosePrinter("Office");
                       yv::test::answerNextDialogClicking(kOptionsPreview);
-                      yv::test::answerNextDialogClosingFrame(kPreviewFrame);
+                      yv::test::closeFrameWhenShown(kPreviewFrame);
                       yv::test::answerNextDialogClicking(kOptionsCancel);
                       yv::test::postMenuCommand(kPrint);
                       yv::test::runWhenIdle([] {
