@@ -10,7 +10,6 @@
 #include <string>
 
 #include "base/engine_reset.h"
-#include "base/pending.h"
 #include "base/settings.h"
 #include "console/drawing_settings.h"
 #include "console/macro_state.h"
@@ -25,6 +24,8 @@
 #include "output/print_dialogs.h"
 #include "output/paper_choice.h"
 #include "output/print_job_state.h"
+#include "output/print_page_view.h"
+#include "output/printer_side.h"
 #include "output/printer_settings.h"
 #include "output/print_view.h"
 
@@ -72,11 +73,28 @@ void Printer_Setup(int& status) {
 
 void Print_Select_Window(int& status) {
   constexpr int kWindowRange = 2;
+  constexpr int kPrompt = 2826;  // "Indicate the print window"
+  constexpr int kAbandoned = 2;
   status = 0;
-  if (Print_Session.printArea != 1 || Print_Session.printRange != kWindowRange) return;
-  // Pending: the two corners are not picked on the screen yet; the window
-  // range prints the print settings' corners as they were last set.
-  YV_PENDING();
+  Print_Session_Record& p = Print_Session;
+  if (p.printArea != 1 || p.printRange != kWindowRange) return;
+  // A page previewed or printed again from the options keeps its window.
+  if (Print_Job_State.previewActive != 0 && p.windowPicked != 0) return;
+  const yv::Two_Point_Pick pick = yv::printWindowPick();
+  if (pick == nullptr) {
+    status = 1;
+    return;
+  }
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  pick(x1, y1, x2, y2, status, kPrompt);
+  if (status == kAbandoned) status = 1;
+  if (status != 0) return;
+  double* w = Print_Page_View.printWindow;
+  w[0] = std::min(x1, x2);
+  w[1] = std::min(y1, y2);
+  w[2] = std::max(x1, x2);
+  w[3] = std::max(y1, y2);
+  p.windowPicked = 1;
 }
 
 void Print_Page_Setup(int& status) {

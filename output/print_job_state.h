@@ -63,6 +63,7 @@ struct Print_Session_Record {
   int defaultPrinterRun = 0;
   int optionsDone = 0;
   int printerChosen = 0;  // a print dialog succeeded once
+  int windowPicked = 0;   // the window print range's corners were picked
   int fullOptions = 1;
   int statusWord = 0;  // -2 after a printer set-up, -1 while drawing, else 0
   double mmPerPixel = 0.0;

@@ -7,9 +7,12 @@
 
 namespace {
 void (*sameSetupPrint)() = nullptr;
+yv::Two_Point_Pick windowPick = nullptr;
 }  // namespace
 
 void yv::setSameSetupPrint(void (*print)()) { sameSetupPrint = print; }
+void yv::setPrintWindowPick(Two_Point_Pick pick) { windowPick = pick; }
+yv::Two_Point_Pick yv::printWindowPick() { return windowPick; }
 
 void print_same_setup_page() {
   if (sameSetupPrint == nullptr) {

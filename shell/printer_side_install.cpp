@@ -1,5 +1,6 @@
 #include "shell/printer_side_install.h"
 
+#include "display/window_select.h"
 #include "files/print_command.h"
 #include "output/printer_side.h"
 
@@ -11,6 +12,9 @@ void printSameSetup() {
 }
 }  // namespace
 
-void installPrinterSideHooks() { setSameSetupPrint(printSameSetup); }
+void installPrinterSideHooks() {
+  setSameSetupPrint(printSameSetup);
+  setPrintWindowPick(Get_Two_Points);
+}
 
 }  // namespace yv
