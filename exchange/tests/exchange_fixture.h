@@ -1,0 +1,57 @@
+#pragma once
+// The exchange tests' fixture: the installed message catalogue, an empty text
+// window, and message boxes answered and noted here instead of on screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/system_hooks.h"
+#include "base/text_window.h"
+#include "console/messages.h"
+
+namespace yv::test {
+
+struct Shown_Box {
+  std::string text;
+  std::string caption;
+  unsigned style;
+};
+
+class ExchangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+    yv::clearTextWindowLines();
+    boxes().clear();
+    boxAnswer() = yv::answer::Ok;
+    yv::System_Hooks hooks;
+    hooks.showBox = [](const std::string& text, const std::string& caption, unsigned style) {
+      boxes().push_back({text, caption, style});
+      return boxAnswer();
+    };
+    yv::setSystemHooks(hooks);
+  }
+  void TearDown() override {
+    yv::clearSystemHooks();
+    yv::clearTextWindowLines();
+  }
+  static std::vector<Shown_Box>& boxes() {
+    static std::vector<Shown_Box> shown;
+    return shown;
+  }
+  static int& boxAnswer() {
+    static int answer = yv::answer::Ok;
+    return answer;
+  }
+  static std::vector<std::string> lines() {
+    const auto& l = yv::textWindowLines();
+    return {l.begin(), l.end()};
+  }
+  static std::string lastLine() {
+    const auto& l = yv::textWindowLines();
+    return l.empty() ? std::string() : l.back();
+  }
+};
+
+}  // namespace yv::test
