@@ -16,6 +16,7 @@ constexpr unsigned IconStop = 0x10;
 constexpr unsigned IconQuestion = 0x20;
 constexpr unsigned IconExclamation = 0x30;
 constexpr unsigned IconInformation = 0x40;
+constexpr unsigned DefaultButton2 = 0x100;  // the second button is the default
 constexpr unsigned SystemModal = 0x1000;
 constexpr unsigned TaskModal = 0x2000;
 }  // namespace box
