@@ -13,25 +13,15 @@
 #include <string>
 
 #include "desktop/tests/desktop_fixture.h"
+#include "shell/tests/command_output.h"
 
 namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string commandOutput(const std::string& command) {
-  std::string text;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, p) != nullptr) text += buffer;
-    ::pclose(p);
-  }
-  return text;
-}
-
-bool have(const char* program) {
-  return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
-}
+using xserver::have;
+const auto commandOutput = xserver::output;
 
 // Empty when the pictures are the same, else how many pixels differ and
 // where.

@@ -15,21 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "shell/tests/command_output.h"
+
 extern char** environ;
 
 namespace xserver {
-
-// Runs a command line through the shell and gives its standard output.
-inline std::string output(const std::string& command) {
-  std::string text;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    std::array<char, 256> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), p) != nullptr) text += buffer.data();
-    ::pclose(p);
-  }
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
 
 class OwnServer {
  public:

@@ -30,7 +30,9 @@
 #include "gui/typed_dialog_answer.h"
 #include "output/print_job_state.h"
 #include "printlib/print_options_lists.h"
+#include "shell/tests/command_output.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/three_pen_lines.h"
 
 namespace {
 
@@ -51,32 +53,6 @@ struct Run_Files {
 Run_Files& files() {
   static Run_Files f;
   return f;
-}
-
-// Lines in three pens across the view window.
-void buildDrawing() {
-  const View_Window_Record& w = View_Window_State;
-  auto at = [&](double fx, double fy, double& x, double& y) {
-    x = w.worldXMin + fx * (w.worldXMax - w.worldXMin);
-    y = w.worldYMin + fy * (w.worldYMax - w.worldYMin);
-  };
-  const double lines[][4] = {{0.1, 0.1, 0.9, 0.1}, {0.1, 0.1, 0.5, 0.9}, {0.5, 0.9, 0.9, 0.1}};
-  int colours[] = {990000, 9900, 999900};
-  // In the pen table too, as the colour settings keep them: a print gives
-  // the screen the table's colours back.
-  for (int p = 1; p <= 3; ++p) {
-    Pen_Colour_Table.colour[p - 1] = colours[p - 1];
-    Define_Pen_Colour(p, colours[p - 1]);
-  }
-  int pen = 0;
-  for (const auto& l : lines) {
-    Set_Current_Attributes(pen++, 2, 0, 0);
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    at(l[0], l[1], x1, y1);
-    at(l[2], l[3], x2, y2);
-    int line = 0, status = 0;
-    Add_Line_By_Coordinates(x1, y1, 0.0, x2, y2, 0.0, line, status);
-  }
 }
 
 std::vector<unsigned> drawingPixels() {
@@ -106,19 +82,8 @@ void choosePrinter(const char* printer) {
   yv::test::answerNextDialogTyping(kPrinterList, printer, kDialogOk);
 }
 
-std::string output(const std::string& command) {
-  std::string text;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, p) != nullptr) text += buffer;
-    ::pclose(p);
-  }
-  return text;
-}
-
-bool have(const char* program) {
-  return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
-}
+using xserver::have;
+using xserver::output;
 
 void writeProgram(const std::string& path, const std::string& script) {
   std::ofstream(path) << "#!/bin/sh\n" << script;
@@ -169,7 +134,7 @@ void onDrawing(void (*step)()) {
   static void (*s_step)() = nullptr;
   s_step = step;
   yv::test::runWhenIdle([] {
-    buildDrawing();
+    frametest::buildThreePenLines();
     yv::test::postMenuCommand(kDrawAll);
     yv::test::runWhenIdle([] {
       rememberScreen();
@@ -272,19 +237,29 @@ TEST_F(PrintRun, PrintSameSetupPrintsAgainToTheQueueWithoutADialog) {
   EXPECT_EQ(jobs, 2) << calls;
 }
 
+// File > Print with the options answered as the step says, after the
+// printer is chosen; the run reports and leaves once the command is done.
+void printAnswered(void (*answerOptions)()) {
+  static void (*s_answer)() = nullptr;
+  s_answer = answerOptions;
+  onDrawing([] {
+    choosePrinter("Office");
+    s_answer();
+    yv::test::postMenuCommand(kPrint);
+    yv::test::runWhenIdle([] {
+      reportAfter();
+      leave();
+    });
+  });
+}
+
 TEST_F(PrintRun, PrintPreviewReturnsToTheOptionsAndPrintsNothing) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    onDrawing([] {
-                      choosePrinter("Office");
+                    printAnswered([] {
                       yv::test::answerNextDialogClicking(kOptionsPreview);
                       yv::test::closeFrameWhenShown(kPreviewFrame);
                       yv::test::answerNextDialogClicking(kOptionsCancel);
-                      yv::test::postMenuCommand(kPrint);
-                      yv::test::runWhenIdle([] {
-                        reportAfter();
-                        leave();
-                      });
                     });
                   }),
               ExitedWithCode(0), "");
@@ -337,19 +312,10 @@ TEST_F(PrintRun, AnEmptyDrawingIsNotPrinted) {
 }
 
 TEST_F(PrintRun, CancelInTheOptionsPrintsNothing) {
-  EXPECT_EXIT(run({"yorvane"},
-                  [] {
-                    onDrawing([] {
-                      choosePrinter("Office");
-                      yv::test::answerNextDialogClicking(kOptionsCancel);
-                      yv::test::postMenuCommand(kPrint);
-                      yv::test::runWhenIdle([] {
-                        reportAfter();
-                        leave();
-                      });
-                    });
-                  }),
-              ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      run({"yorvane"},
+          [] { printAnswered([] { yv::test::answerNextDialogClicking(kOptionsCancel); }); }),
+      ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_EQ(r.count("pagesPrinted"), 1u);
   EXPECT_EQ(r.at("pagesPrinted"), "0");

@@ -24,6 +24,7 @@
 #include "output/save_jpg_command.h"
 #include "printlib/tests/jpeg_decode.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/three_pen_lines.h"
 
 namespace {
 
@@ -36,27 +37,6 @@ constexpr int kFileEntry = 1005, kOkButton = 1;
 std::string& jpegFile() {
   static std::string name;
   return name;
-}
-
-// Lines in three pens across the view window.
-void buildDrawing() {
-  const View_Window_Record& w = View_Window_State;
-  auto at = [&](double fx, double fy, double& x, double& y) {
-    x = w.worldXMin + fx * (w.worldXMax - w.worldXMin);
-    y = w.worldYMin + fy * (w.worldYMax - w.worldYMin);
-  };
-  const double lines[][4] = {{0.1, 0.1, 0.9, 0.1}, {0.1, 0.1, 0.5, 0.9}, {0.5, 0.9, 0.9, 0.1}};
-  int colours[] = {990000, 9900, 999900};
-  for (int p = 1; p <= 3; ++p) Define_Pen_Colour(p, colours[p - 1]);
-  int pen = 0;
-  for (const auto& l : lines) {
-    Set_Current_Attributes(pen++, 2, 0, 0);
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    at(l[0], l[1], x1, y1);
-    at(l[2], l[3], x2, y2);
-    int line = 0, status = 0;
-    Add_Line_By_Coordinates(x1, y1, 0.0, x2, y2, 0.0, line, status);
-  }
 }
 
 // The decoded file against what the drawing area shows, one pixel inside
@@ -99,7 +79,7 @@ TEST_F(SaveJpgRun, TheDrawingAreaIsWrittenAsTheTypedJpegFile) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     yv::test::runWhenIdle([] {
-                      buildDrawing();
+                      frametest::buildThreePenLines();
                       yv::test::postMenuCommand(kDrawAll);
                       yv::test::runWhenIdle([] {
                         yv::test::answerNextDialogTyping(kFileEntry, jpegFile(), kOkButton);
