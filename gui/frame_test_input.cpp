@@ -64,6 +64,8 @@ std::vector<std::string> messageBoxTextsShown() {
   return texts;
 }
 
+void forgetMessageBoxesShown() { pl::test::forgetShownMessageBoxes(); }
+
 std::vector<std::string> messageBoxCaptionsShown() {
   std::vector<std::string> captions;
   for (const auto& box : pl::test::shownMessageBoxes()) captions.push_back(box.caption);

@@ -31,6 +31,8 @@ void answerNextMessageBoxOk();
 std::vector<std::string> messageBoxTextsShown();
 // Their captions, in the same order.
 std::vector<std::string> messageBoxCaptionsShown();
+// Forgets the boxes shown so far: a run starts with none.
+void forgetMessageBoxesShown();
 // The text typed key by key the same way (capitals with Shift).
 void typeForFocus(std::string_view text);
 // A left click at a client point of the window of the handle word (a

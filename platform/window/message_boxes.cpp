@@ -364,6 +364,11 @@ std::vector<ShownMessageBox> shownMessageBoxes() {
   return boxes().shown;
 }
 
+void forgetShownMessageBoxes() {
+  std::lock_guard lock(registry().mutex);
+  boxes().shown.clear();
+}
+
 }  // namespace test
 
 }  // namespace pl

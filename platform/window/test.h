@@ -80,6 +80,8 @@ struct ShownMessageBox {
   int answer = 0;
 };
 std::vector<ShownMessageBox> shownMessageBoxes();
+// Forgets the boxes shown so far (the answers queued stay).
+void forgetShownMessageBoxes();
 
 // Pop-up menus: the next tracked pop-up chooses that command (0 dismisses).
 void answerPopupMenu(int commandId);

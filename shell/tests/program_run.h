@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/frame_test_input.h"
 #include "gui/message_boxes.h"
 #include "shell/program_frame.h"
 #include "shell/tests/frame_fixture.h"
@@ -34,6 +35,8 @@ class ProgramRunBase : public ShippedData {
     reportFile() = root() + "/report.txt";
     ::unsetenv("_YVDEB");
     yv::test::clearDialogBoxAnswers();
+    // Boxes an earlier test of this process showed are not the run's.
+    yv::test::forgetMessageBoxesShown();
     yv::test::setUnansweredDialogHandler(yv::test::exitOnUnansweredDialog);
     runWatchdogLimits() = Watchdog_Limits{};
   }
