@@ -7,6 +7,7 @@
 
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
+#include "graphics/line_code_widths.h"
 #include "console/conversions.h"
 #include "console/drawing_settings.h"
 #include "console/option_lists.h"
@@ -26,9 +27,6 @@ constexpr int kWidthListTitle = 1101;
 constexpr int kFolderLength = 224;
 constexpr char kSeparator = '\\';
 
-// Widths of the line-width codes 0 to 11 (code 8: the background pen).
-constexpr std::array<double, 12> kCodeWidths = {0.25, 0.35, 0.5, 0.7, 1.0,  1.5,
-                                                2.0,  3.0,  0.0, 4.0, 0.13, 0.18};
 // Rows of the width list: codes 10, 11, 0 to 7 and 9; a chosen row r gives
 // the code at position r - 1 of the back table (position -1: code 0).
 constexpr std::array<int, 11> kWidthRows = {10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 9};
@@ -125,7 +123,7 @@ void Choose_Line_Width(int& widthCode) {
   // Rows of the list as option texts, 8 characters each.
   std::vector<std::string> rows;
   for (const int code : kWidthRows) {
-    std::string t = yv::realText(kCodeWidths[static_cast<std::size_t>(code)]);
+    std::string t = yv::realText(kLineCodeWidths[static_cast<std::size_t>(code)]);
     if (t.size() == 1) t += ".0";
     rows.push_back(yv::fixedField(t, 8));
   }
@@ -246,8 +244,8 @@ void Set_Plot_Sheet_Mode(int mode) {
 void Set_Plot_Stroke_Count(int lineStyle) {
   PenSettings& s = ps();
   s.plotStyle = lineStyle;
-  const double width = lineStyle >= 0 && lineStyle < static_cast<int>(kCodeWidths.size())
-                           ? kCodeWidths[static_cast<std::size_t>(lineStyle)]
+  const double width = lineStyle >= 0 && lineStyle < static_cast<int>(kLineCodeWidths.size())
+                           ? kLineCodeWidths[static_cast<std::size_t>(lineStyle)]
                            : 0.0;
   int n = 1;
   if (lineStyle >= 1 && s.dialect != 7 && s.penWidth > 0.0)

@@ -2,9 +2,7 @@
 // Line weights and polyline widths of imported entities as the program's
 // line-style codes.
 
-// Widths in millimetres of line-style codes 0 to 11 (8 is the background pen).
-inline constexpr double kLineCodeWidths[12] = {0.25, 0.35, 0.5, 0.7, 1.0,  1.5,
-                                               2.0,  3.0,  0.0, 4.0, 0.13, 0.18};
+#include "graphics/line_code_widths.h"
 
 // The line-style code of a DWG line weight (hundredths of a millimetre; a
 // negative weight, by layer or by block, counts as 25).

@@ -35,7 +35,7 @@ void Print_Progress(int percent);
 namespace yv::test {
 // How often each step of the page was run.
 struct Print_Job_Calls {
-  int begin = 0, setView = 0, restoreView = 0, end = 0, abandon = 0;
+  int begin = 0, end = 0, abandon = 0;
 };
 Print_Job_Calls& printJobCalls();
 }  // namespace yv::test

@@ -1,5 +1,5 @@
+// How often the print job's steps ran, for the tests that follow a print.
 #include "base/engine_reset.h"
-#include "base/pending.h"
 #include "output/print_job.h"
 #include "output/print_view.h"
 
