@@ -45,6 +45,9 @@ class MenuTreeTest : public ::testing::Test {
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::dropUntakenPresets();
   }
+  // A test that started the dialog layer leaves no virtual clock behind for
+  // the tests after it (a program run would wait for ever on its timers).
+  void TearDown() override { yv::test::stopDialogToolkit(); }
 
   // Walks the codes as a path read by the tree.
   static void walk(std::vector<int> codes) {
