@@ -1,0 +1,61 @@
+#pragma once
+// The seam between the import's readers and its engine side: the item codes
+// that tell the item loop what it has been handed, and the dispatcher that
+// reads the next item.
+
+enum : int {
+  ITYPE_EOF = -1,
+  ITYPE_DRWG = 1,
+  ITYPE_POINT = 2,
+  ITYPE_LINE = 3,
+  ITYPE_SYMFNAME = 5,
+  ITYPE_SYMBOL = 6,
+  ITYPE_CIRCLE = 7,
+  ITYPE_3DFACE = 8,
+  ITYPE_DIMENSION = 9,
+  ITYPE_NGA = 10,
+  ITYPE_2DPOLYLINE = 11,
+  ITYPE_3DPOLYLINE = 12,
+  ITYPE_POLYGON_MESH = 13,
+  ITYPE_POLYFACE_MESH = 14,
+  ITYPE_INSERT = 15,
+  ITYPE_ARC = 16,
+  ITYPE_BLOCK = 17,
+  ITYPE_ENDBLK = 18,
+  ITYPE_SOLID = 20,
+  ITYPE_LINE_CHAIN = 24,
+  ITYPE_BSPLINE_CURVE = 26,
+  ITYPE_INSERT_HATCHING = 27,
+  ITYPE_ATTDEF = 28,
+  ITYPE_LWPOLYLINE = 29,
+  ITYPE_HATCH = 30,
+  ITYPE_IMAGE = 31,
+  ITYPE_LEADER = 32,
+  ITYPE_MLINE = 33,
+  ITYPE_RAY = 34,
+  ITYPE_SHAPE = 35,
+  ITYPE_SPLINE = 36,
+  ITYPE_TOLERANCE = 37,
+  ITYPE_TRACE = 38,
+  ITYPE_VIEWPORT = 39,
+  ITYPE_XLINE = 40,
+  ITYPE_3DSOLID = 41,
+  ITYPE_BODY = 42,
+  ITYPE_REGION = 43,
+  ITYPE_ELLIPSE = 47,
+  ITYPE_MTEXT = 48,
+  ITYPE_RTEXT = 49,
+  ITYPE_WIPEOUT = 50,
+  ITYPE_ARCALIGNEDTEXT = 51,
+  ITYPE_XREF = 117,
+  ITYPE_ENDSEC = 119,
+  ITYPE_POLYLINE_ARC = 125,
+  ITYPE_WIDE_BSPLINE_CURVE = 131,
+  ITYPE_DIMENSION_BLOCK = 209,
+  ITYPE_ACIS_TO_EXPLODE = 210,
+  ITYPE_XREF_TRANSLATED_TO_SUBD = 217,
+};
+
+// Reads the next item of the drawing open for import with the reader of its
+// kind and gives its final code; status non-zero when the read failed.
+void rdwg_read_item(int& item, int& report, int& block_index, int& end_word, int& status);

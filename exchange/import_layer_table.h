@@ -1,0 +1,30 @@
+#pragma once
+// The import's layer table: one entry per layer of the file being read,
+// with its resolved pen, style, width and state and the program layer it
+// became.  Filled by the table pass; read by the attribute resolution.
+#include <string>
+#include <vector>
+
+struct Dwg_Import_Layer {
+  std::string name;  // up to 255 characters
+  int colour = 7;
+  int pen = 7;
+  int style = 0;
+  int width = 25;
+  int state = 1;           // bit 0 on, bit 2 frozen
+  int programLayer = 0;    // the drawing's layer number
+  int mapFlags = 0;        // bit 0 pen, 1 style, 2 name, 3 width set by the layer map
+  int twin = 0;            // index of the paper-space twin, 0 none
+  unsigned long long handle = 0;
+};
+
+struct Dwg_Import_Layer_Table_Record {
+  static constexpr int kCapacity = 2048;
+  std::vector<Dwg_Import_Layer> layers;
+};
+extern Dwg_Import_Layer_Table_Record Dwg_Import_Layer_Table;
+
+// Index of the entry of a layer handle, adding it (CONTINUOUS, colour 7,
+// a program layer made for it) when the file's table lacked it; -1 when the
+// table is full.
+int rdwg_layer_index_for_handle(unsigned long long handle);
