@@ -77,10 +77,17 @@ void dwg_angles_from_ocs(const double (&n)[3], double rotation, double (&abc)[3]
     extrusion = 0;
     return;
   }
-  // D: the plane's turned X axis in the world; E: its Y axis.
-  double d[3]{std::cos(r), std::sin(r), 0};
-  dwg_rotate_about(kX, -beta, d);
-  dwg_rotate_about(kZ, -alpha, d);
+  // D: the plane's X axis turned by the rotation, in the world; E: its Y
+  // axis. D is built from the same axes that dwg_ocs_to_wcs takes the
+  // points through: Rz(alpha)·Rx(beta)·X is the arbitrary X only when that
+  // axis comes from world Z, and near Z (the world-Y branch) it would be
+  // off by up to 1/64 radian.
+  double ay[3];
+  yv::ocs::cross(n, ax, ay);
+  yv::ocs::normalise(ay);
+  double d[3];
+  for (int i = 0; i < 3; ++i) d[i] = ax[i] * std::cos(r) + ay[i] * std::sin(r);
+  snap(d);
   double nn[3]{n[0], n[1], n[2]};
   double e[3]{d[0], d[1], d[2]};
   dwg_rotate_about(nn, -std::numbers::pi / 2, e);
