@@ -31,7 +31,8 @@ std::string point(double x, double y, const std::string& more = {}) {
 }
 
 std::string circle(double r) {
-  return groups({{0, "CIRCLE"}, {8, "0"}, {10, "1"}, {20, "2"}, {30, "0"}, {40, std::to_string(r)}});
+  return groups(
+      {{0, "CIRCLE"}, {8, "0"}, {10, "1"}, {20, "2"}, {30, "0"}, {40, std::to_string(r)}});
 }
 
 std::string block(const std::string& name, const std::string& entities) {
@@ -76,15 +77,23 @@ TEST_F(ItemDispatcher, PaperSpaceIsReachedThroughThePaperSpaceMarker) {
 }
 
 TEST_F(ItemDispatcher, KindsNotTranslatedYetAreCountedByKind) {
-  const std::string text = groups({{0, "TEXT"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"},
-                                   {40, "1"}, {1, "hello"}});
-  const std::string insert = groups({{0, "INSERT"}, {8, "0"}, {2, "B1"}, {10, "0"}, {20, "0"},
-                                     {30, "0"}});
-  const std::string ellipse = groups({{0, "ELLIPSE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"},
-                                      {11, "2"}, {21, "0"}, {31, "0"}, {40, "0.5"}, {41, "0"},
+  const std::string text =
+      groups({{0, "TEXT"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "1"}, {1, "hello"}});
+  const std::string insert =
+      groups({{0, "INSERT"}, {8, "0"}, {2, "B1"}, {10, "0"}, {20, "0"}, {30, "0"}});
+  const std::string ellipse = groups({{0, "ELLIPSE"},
+                                      {8, "0"},
+                                      {10, "0"},
+                                      {20, "0"},
+                                      {30, "0"},
+                                      {11, "2"},
+                                      {21, "0"},
+                                      {31, "0"},
+                                      {40, "0.5"},
+                                      {41, "0"},
                                       {42, "6.283185"}});
-  const std::string shape = groups({{0, "SHAPE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"},
-                                    {40, "1"}, {2, "S"}});
+  const std::string shape =
+      groups({{0, "SHAPE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "1"}, {2, "S"}});
   open(drawing(text + text + insert + ellipse + shape + point(1, 1), block("B1", point(0, 0))));
   EXPECT_EQ(items(), (std::vector<int>{ITYPE_POINT, ITYPE_ENDSEC}));
   const auto& counted = yv::importUntranslated();
@@ -99,10 +108,10 @@ TEST_F(ItemDispatcher, KindsNotTranslatedYetAreCountedByKind) {
 }
 
 TEST_F(ItemDispatcher, RayAndXlineAreToldOncePerRun) {
-  const std::string ray = groups({{0, "RAY"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"},
-                                  {11, "1"}, {21, "0"}, {31, "0"}});
-  const std::string xline = groups({{0, "XLINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"},
-                                    {11, "0"}, {21, "1"}, {31, "0"}});
+  const std::string ray = groups(
+      {{0, "RAY"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "0"}, {31, "0"}});
+  const std::string xline = groups(
+      {{0, "XLINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "0"}, {21, "1"}, {31, "0"}});
   const std::string two = ray + ray + xline + point(1, 1);
   std::string r2000 = drawing(two);
   open(r2000);

@@ -34,9 +34,16 @@ struct Test_Layer {
 // to ENDBLK groups) and the entities.
 inline std::string drawing(const std::string& entities, const std::string& blocks = {},
                            const std::vector<Test_Layer>& layers = {{"0", 7, 0}}) {
-  std::string text = groups({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"},
-                             {0, "ENDSEC"}, {0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"},
-                             {2, "LAYER"}, {70, std::to_string(layers.size())}});
+  std::string text = groups({{0, "SECTION"},
+                             {2, "HEADER"},
+                             {9, "$ACADVER"},
+                             {1, "AC1009"},
+                             {0, "ENDSEC"},
+                             {0, "SECTION"},
+                             {2, "TABLES"},
+                             {0, "TABLE"},
+                             {2, "LAYER"},
+                             {70, std::to_string(layers.size())}});
   for (const Test_Layer& l : layers)
     text += groups({{0, "LAYER"},
                     {2, l.name},
