@@ -67,7 +67,7 @@ TEST(OcsGeometry, AnglesOfThePlainSystemClearTheExtrusion) {
 }
 
 TEST(OcsGeometry, TheAnglesTurnZIntoTheDirectionAndXIntoThePlanesAxis) {
-  const double directions[][3] = {{0, 0, -1}, {1, 0, 0},   {0, 1, 0},     {0, -1, 0},
+  const double directions[][3] = {{0, 0, -1}, {1, 0, 0},    {0, 1, 0},       {0, -1, 0},
                                   {1, 1, 1},  {-2, 1, 0.5}, {0.3, -0.4, -1}, {0.01, 0, 1}};
   for (const auto& d : directions) {
     for (double rotation : {0.0, 40.0}) {

@@ -33,7 +33,8 @@ struct Test_Layer {
 // An AC1009 drawing with the layers, the block definitions (each its BLOCK
 // to ENDBLK groups) and the entities.
 inline std::string drawing(const std::string& entities, const std::string& blocks = {},
-                           const std::vector<Test_Layer>& layers = {{"0", 7, 0}}) {
+                           const std::vector<Test_Layer>& layers = {{"0", 7, 0}},
+                           const std::vector<std::string>& applications = {}) {
   std::string text = groups({{0, "SECTION"},
                              {2, "HEADER"},
                              {9, "$ACADVER"},
@@ -50,7 +51,13 @@ inline std::string drawing(const std::string& entities, const std::string& block
                     {70, std::to_string(l.flags)},
                     {62, std::to_string(l.colour)},
                     {6, "CONTINUOUS"}});
-  text += groups({{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}});
+  text += groups({{0, "ENDTAB"}});
+  if (!applications.empty()) {
+    text += groups({{0, "TABLE"}, {2, "APPID"}, {70, std::to_string(applications.size())}});
+    for (const std::string& a : applications) text += groups({{0, "APPID"}, {2, a}, {70, "0"}});
+    text += groups({{0, "ENDTAB"}});
+  }
+  text += groups({{0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}});
   text += blocks;
   text += groups({{0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
   text += entities;
