@@ -30,8 +30,8 @@ class AttributeResolution : public ReaderTest {
     // Each colour its own pen and width, to tell the entries apart.
     for (int i = 0; i < 256; ++i) Dxf_Pen_Map.entries[i] = {i % 60 + 1, 100 + i};
   }
-  const std::vector<Test_Layer> kLayers{{"0", 7, 0}, {"WALLS", 3, 0}, {"ICE", 4, 1},
-                                        {"DARK", -5, 0}};
+  const std::vector<Test_Layer> kLayers{
+      {"0", 7, 0}, {"WALLS", 3, 0}, {"ICE", 4, 1}, {"DARK", -5, 0}};
   struct Attrs {
     int layer = -9, pen = -9, style = -9, width = -9;
   };
@@ -155,8 +155,8 @@ TEST_F(AttributeResolution, SpaceFilters) {
 }
 
 TEST_F(AttributeResolution, PaperSpaceEntitiesGoToTwinLayersWhileAnImportRuns) {
-  const std::string entities = pointOn("WALLS", "67\n1\n") + pointOn("WALLS", "67\n1\n") +
-                               lineOn("WALLS");
+  const std::string entities =
+      pointOn("WALLS", "67\n1\n") + pointOn("WALLS", "67\n1\n") + lineOn("WALLS");
   set_import_mode(1);
   open(drawing(entities, {}, kLayers));
   double x, y, z;
@@ -196,8 +196,8 @@ TEST_F(AttributeResolution, AFullLayerTableGivesTwinsLayerZero) {
 }
 
 TEST_F(AttributeResolution, ThePaperSpaceLayerNameAndLayerZero) {
-  Dwg_Import_Layer_Table.layers = {{.name = "_PAPER_SPACE"}, {.name = "_PAPER_SPACE2"},
-                                   {.name = "p_s_0"}};
+  Dwg_Import_Layer_Table.layers = {
+      {.name = "_PAPER_SPACE"}, {.name = "_PAPER_SPACE2"}, {.name = "p_s_0"}};
   EXPECT_EQ(rdwg_layer_is_ps(0), 1);
   EXPECT_EQ(rdwg_layer_is_ps(1), 0);
   EXPECT_EQ(rdwg_layer_is_ps(7), 0);
