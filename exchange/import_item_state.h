@@ -9,10 +9,10 @@
 
 // The walk over the block definitions, paper space and model space.
 struct Rdwg_Traversal_Record {
-  long blockCount = 0;   // records of the block header table
-  long passIndex = 0;    // block-header steps taken (-1: empty table)
-  int nextBlock = 1;     // position on the next block header first
-  int readNeeded = 1;    // 0: the BLOCK entity found while positioning is in hand
+  long blockCount = 0;  // records of the block header table
+  long passIndex = 0;   // block-header steps taken (-1: empty table)
+  int nextBlock = 1;    // position on the next block header first
+  int readNeeded = 1;   // 0: the BLOCK entity found while positioning is in hand
   adHandle savedHandle = 0;
   adEntList* list = nullptr;
   int paperSpaceList = 0;
@@ -43,8 +43,8 @@ struct Rdwg_Entity_Words_Record {
   int extrusion = 0;
   double direction[3]{0, 0, 1};
   double angles[3]{};
-  int colour = 256;     // 0 BYBLOCK, 1..255, 256 BYLAYER
-  int ltype = -1;       // -1 BYLAYER, -2 BYBLOCK, 0 CONTINUOUS, > 0 a style
+  int colour = 256;  // 0 BYBLOCK, 1..255, 256 BYLAYER
+  int ltype = -1;    // -1 BYLAYER, -2 BYBLOCK, 0 CONTINUOUS, > 0 a style
   double ltScale = 1.0;
   int lineweight = -4;  // -4: none given
   int inPaperSpace = 0;

@@ -55,8 +55,8 @@ void rdwg_segment_out(double (&segment)[6], int& layer, int& pen, int& style, in
   pending = takePending();
 }
 
-void rdwg_segments_out(std::vector<double>& segments, int& layer, int& pen, int& style,
-                       int& width, int& count, int& pending) {
+void rdwg_segments_out(std::vector<double>& segments, int& layer, int& pen, int& style, int& width,
+                       int& count, int& pending) {
   Rdwg_Outputs_Record& o = Rdwg_Outputs;
   segments = o.chain;
   count = static_cast<int>(segments.size() / 6);

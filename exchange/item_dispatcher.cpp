@@ -14,8 +14,7 @@ constexpr int kExplodeAcis = -1;
 int readItem(int& code, int& block_index, int& error) {
   Rdwg_Traversal_Record& t = Rdwg_Traversal;
   switch (code) {
-    case ITYPE_POINT:
-      return rdwg_read_point(error);
+    case ITYPE_POINT: return rdwg_read_point(error);
     case ITYPE_LINE: {
       const int result = rdwg_read_line(error);
       if (result != kSkip && Dxf_Import_Settings.chainLines && !Rdwg_Outputs.chain.empty())
@@ -23,29 +22,20 @@ int readItem(int& code, int& block_index, int& error) {
       return result;
     }
     case ITYPE_3DFACE:
-    case ITYPE_SOLID:
-      return rdwg_read_face(error);
-    case ITYPE_TRACE:
-      return rdwg_read_trace(error);
-    case ITYPE_SYMBOL:
-      return rdwg_read_text(error);
-    case ITYPE_ATTDEF:
-      return rdwg_read_attdef(error);
-    case ITYPE_MTEXT:
-      return rdwg_read_mtext(error);
-    case ITYPE_RTEXT:
-      return rdwg_read_rtext(error);
+    case ITYPE_SOLID: return rdwg_read_face(error);
+    case ITYPE_TRACE: return rdwg_read_trace(error);
+    case ITYPE_SYMBOL: return rdwg_read_text(error);
+    case ITYPE_ATTDEF: return rdwg_read_attdef(error);
+    case ITYPE_MTEXT: return rdwg_read_mtext(error);
+    case ITYPE_RTEXT: return rdwg_read_rtext(error);
     case ITYPE_ARCALIGNEDTEXT: {
       const int result = rdwg_read_arc_text(error);
       code = ITYPE_SYMBOL;
       return result;
     }
-    case ITYPE_SPLINE:
-      return rdwg_read_spline(error);
-    case ITYPE_MLINE:
-      return rdwg_read_mline(error);
-    case ITYPE_WIPEOUT:
-      return rdwg_read_wipeout(error);
+    case ITYPE_SPLINE: return rdwg_read_spline(error);
+    case ITYPE_MLINE: return rdwg_read_mline(error);
+    case ITYPE_WIPEOUT: return rdwg_read_wipeout(error);
     case ITYPE_DIMENSION: {
       const int result = rdwg_read_dimension(block_index, error);
       if (result != kSkip) code = result;
@@ -63,8 +53,7 @@ int readItem(int& code, int& block_index, int& error) {
       code = result == ITYPE_HATCH || result == ITYPE_TRACE ? result : ITYPE_LWPOLYLINE;
       return result;
     }
-    case ITYPE_HATCH:
-      return rdwg_hatch_result(rdwg_read_hatch(error), code);
+    case ITYPE_HATCH: return rdwg_hatch_result(rdwg_read_hatch(error), code);
     case ITYPE_BLOCK: {
       const int result = rdwg_read_block(block_index, error);
       if (result == kSkip || result == -4) {
@@ -81,8 +70,7 @@ int readItem(int& code, int& block_index, int& error) {
     case ITYPE_ENDSEC:
       for (double& b : Rdwg_Current_Item.base) b = 0;
       return code == ITYPE_ENDBLK && t.paperSpaceMarker ? kSkip : 1;
-    default:
-      return 1;
+    default: return 1;
   }
 }
 

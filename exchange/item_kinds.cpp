@@ -125,8 +125,7 @@ int codeOf(const adenhd& h) {
     case Kind_Action::Read:
       Rdwg_Current_Item.readerCode = k->code;
       return k->reader() == 2 ? 0 : k->code;
-    case Kind_Action::Skip:
-      return 0;
+    case Kind_Action::Skip: return 0;
     case Kind_Action::Untranslated:
       if (k->reader) k->reader();
       yv::countUntranslated(h.dxfname);

@@ -15,7 +15,9 @@ inline void cross(const double (&a)[3], const double (&b)[3], double (&out)[3]) 
   out[2] = z;
 }
 
-inline double length(const double (&v)[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+inline double length(const double (&v)[3]) {
+  return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
 
 // A zero vector stays zero.
 inline void normalise(double (&v)[3]) {

@@ -67,19 +67,29 @@ TEST_F(FaceReaders, CornerCountsAndOrder) {
     std::vector<Corner> read;
   };
   const Case cases[] = {
-      {"SOLID, fourth repeats third: triangle", "SOLID", ITYPE_SOLID,
+      {"SOLID, fourth repeats third: triangle",
+       "SOLID",
+       ITYPE_SOLID,
        {{{0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {0, 3, 0}}},
        {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}},
-      {"SOLID, four corners: third and fourth exchanged", "SOLID", ITYPE_SOLID,
+      {"SOLID, four corners: third and fourth exchanged",
+       "SOLID",
+       ITYPE_SOLID,
        {{{0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {4, 3, 0}}},
        {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}},
-      {"3DFACE, fourth repeats first: triangle", "3DFACE", ITYPE_3DFACE,
+      {"3DFACE, fourth repeats first: triangle",
+       "3DFACE",
+       ITYPE_3DFACE,
        {{{0, 0, 1}, {4, 0, 1}, {0, 3, 1}, {0, 0, 1}}},
        {{0, 0, 1}, {4, 0, 1}, {0, 3, 1}}},
-      {"3DFACE, fourth repeats third: four corners", "3DFACE", ITYPE_3DFACE,
+      {"3DFACE, fourth repeats third: four corners",
+       "3DFACE",
+       ITYPE_3DFACE,
        {{{0, 0, 1}, {4, 0, 1}, {0, 3, 1}, {0, 3, 1}}},
        {{0, 0, 1}, {4, 0, 1}, {0, 3, 1}, {0, 3, 1}}},
-      {"TRACE keeps its order", "TRACE", ITYPE_TRACE,
+      {"TRACE keeps its order",
+       "TRACE",
+       ITYPE_TRACE,
        {{{0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {4, 3, 0}}},
        {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {4, 3, 0}}},
   };
@@ -128,8 +138,8 @@ TEST_F(FaceReaders, AnExtrudedSolidIsTakenIntoTheWorld) {
   expectCorners(corners, {{-1, 0, -2}, {-3, 0, -2}, {-3, 1, -2}, {-1, 1, -2}});
   EXPECT_EQ(Rdwg_Entity_Words.extrusion, 1);
   // Z turned by the angles is the extrusion.
-  EXPECT_NEAR(std::fabs(Rdwg_Entity_Words.angles[1]) + std::fabs(Rdwg_Entity_Words.angles[2]),
-              180, 1e-9);
+  EXPECT_NEAR(std::fabs(Rdwg_Entity_Words.angles[1]) + std::fabs(Rdwg_Entity_Words.angles[2]), 180,
+              1e-9);
   // A 3DFACE's corners are world coordinates already.
   ASSERT_EQ(readFace(ITYPE_3DFACE, corners, flags), 4);
   expectCorners(corners, {{1, 0, 2}, {3, 0, 2}, {1, 1, 2}, {3, 1, 2}});
