@@ -9,6 +9,7 @@
 #include "exchange/import_settings.h"
 #include "exchange/import_untranslated.h"
 #include "exchange/tests/reader_fixture.h"
+#include "graphics/tests/line_type_samples.h"
 
 namespace yv::test {
 namespace {
@@ -166,6 +167,27 @@ TEST_F(ItemDispatcher, DegenerateCirclesNeverReachTheLoop) {
   EXPECT_DOUBLE_EQ(c[3], 2.5);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(yv::importUntranslated().empty());
+}
+
+TEST_F(ItemDispatcher, APatternLongerThanTheCircumferenceBecomesSolid) {
+  // Radius 1: the circumference is 2 pi (6.2832); a pattern of 6.30 does
+  // not fit round it, one of 6.2 does.
+  struct Case {
+    double pattern;
+    bool solid;
+  };
+  for (const Case& c : {Case{6.30, true}, Case{6.2, false}}) {
+    SCOPED_TRACE(c.pattern);
+    const int type = addType(dashType("RING" + std::to_string(c.solid), c.pattern));
+    ASSERT_GE(type, 18);
+    open(drawing(circle(1)));
+    ASSERT_EQ(next(), ITYPE_CIRCLE);
+    rdwg_set_style(type);
+    double circleValues[4], angles[3];
+    int layer = 0, pen = 0, style = 0, width = 0, status = 1;
+    rdwg_attrs_out(circleValues, angles, layer, pen, style, width, status);
+    EXPECT_EQ(style, c.solid ? 0 : type);
+  }
 }
 
 TEST_F(ItemDispatcher, TheAcisRestartIsAskedForOnce) {

@@ -12,8 +12,12 @@ TEST(ReaderSmallServices, LayoutBlockNames) {
     const char* name;
     int layout;
   };
-  const Case cases[] = {{"*Paper_Space12", 1}, {"*Paper_Space1a", 0}, {"*Paper_Space", 1},
-                        {"*PAPER_SPACE0", 1},  {"*Model_Space", 0},   {"*Paper_Spac", 0},
+  const Case cases[] = {{"*Paper_Space12", 1},
+                        {"*Paper_Space1a", 0},
+                        {"*Paper_Space", 1},
+                        {"*PAPER_SPACE0", 1},
+                        {"*Model_Space", 0},
+                        {"*Paper_Spac", 0},
                         {"", 0}};
   for (const Case& c : cases) EXPECT_EQ(rdwg_is_layout_name(c.name), c.layout) << c.name;
 }
