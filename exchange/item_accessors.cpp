@@ -3,6 +3,7 @@
 
 #include "exchange/import_accessors.h"
 #include "exchange/import_item_state.h"
+#include "exchange/import_items.h"
 #include "exchange/import_readers.h"
 #include "graphics/line_type_table.h"
 
@@ -41,6 +42,9 @@ void rdwg_attrs_only(int& layer, int& pen, int& style, int& width) {
 }
 
 void rdwg_text_points(double& x, double& y, double& z, int& pending) {
+  // The point reader leaves the colour of a POINT to this accessor; the
+  // other readers of the point area have resolved theirs.
+  if (Rdwg_Current_Item.readerCode == ITYPE_POINT) rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
   x = Rdwg_Outputs.point[0];
   y = Rdwg_Outputs.point[1];
   z = Rdwg_Outputs.point[2];

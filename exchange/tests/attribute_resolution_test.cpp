@@ -41,12 +41,6 @@ class AttributeResolution : public ReaderTest {
     rdwg_get_attrs(a.layer, a.pen, a.style, a.width);
     return code;
   }
-  int layerIndex(const std::string& name) {
-    const auto& layers = Dwg_Import_Layer_Table.layers;
-    for (std::size_t i = 0; i < layers.size(); ++i)
-      if (layers[i].name == name) return static_cast<int>(i);
-    return -1;
-  }
 };
 
 TEST_F(AttributeResolution, PenAndWidthFromColourLayerAndLineweight) {
@@ -73,15 +67,13 @@ TEST_F(AttributeResolution, PenAndWidthFromColourLayerAndLineweight) {
     EXPECT_EQ(a.pen, c.pen);
     EXPECT_EQ(a.width, c.width);
     EXPECT_EQ(a.style, c.style);
-    EXPECT_EQ(a.layer, layerIndex("WALLS"));
-    Dwg_Import_Layer_Table.layers.clear();
+    EXPECT_EQ(a.layer, programLayer("WALLS"));
   }
 }
 
 TEST_F(AttributeResolution, ALayerPenSetByTheLayerMapWinsOverTheColour) {
   open(drawing(lineOn("WALLS", "62\n5\n"), {}, kLayers));
-  const int walls = rdwg_layer_index_for_handle(adLayerFindName(rdwg_drawing(), "WALLS"));
-  auto& layer = Dwg_Import_Layer_Table.layers[walls];
+  auto& layer = Dwg_Import_Layer_Table.layers[layerIndex("WALLS")];
   layer.mapFlags = 1 | 2;
   layer.pen = 33;
   layer.style = 5;
@@ -109,7 +101,6 @@ TEST_F(AttributeResolution, FrozenOffAndInvisibleEntities) {
     Dxf_Import_Settings.dontTransFrozenEnts = c.dontTransFrozen;
     open(drawing(c.entity, {}, kLayers));
     EXPECT_EQ(next(), c.translated ? ITYPE_LINE : ITYPE_ENDSEC);
-    Dwg_Import_Layer_Table.layers.clear();
   }
 }
 
@@ -172,22 +163,20 @@ TEST_F(AttributeResolution, PaperSpaceEntitiesGoToTwinLayersWhileAnImportRuns) {
   EXPECT_EQ(Dwg_Import_Layer_Table.layers[twin].pen,
             Dwg_Import_Layer_Table.layers[layerIndex("WALLS")].pen);
   ASSERT_EQ(readOne(model), ITYPE_LINE);
-  EXPECT_EQ(model.layer, layerIndex("WALLS"));
+  EXPECT_EQ(model.layer, programLayer("WALLS"));
   EXPECT_EQ(rdwg_paper_space_seen(), 1);
   // Without the import mode the entity keeps its own layer.
   set_import_mode(0);
-  Dwg_Import_Layer_Table.layers.clear();
   open(drawing(pointOn("WALLS", "67\n1\n"), {}, kLayers));
   Attrs plain;
   ASSERT_EQ(readOne(plain), ITYPE_POINT);
-  EXPECT_EQ(plain.layer, layerIndex("WALLS"));
+  EXPECT_EQ(plain.layer, programLayer("WALLS"));
   EXPECT_EQ(layerIndex("P_S_WALLS"), -1);
 }
 
 TEST_F(AttributeResolution, AFullLayerTableGivesTwinsLayerZero) {
   set_import_mode(1);
   open(drawing(pointOn("WALLS", "67\n1\n"), {}, kLayers));
-  rdwg_layer_index_for_handle(adLayerFindName(rdwg_drawing(), "WALLS"));
   Dwg_Import_Layer_Table.layers.resize(Dwg_Import_Layer_Table_Record::kCapacity);
   Attrs a;
   ASSERT_EQ(readOne(a), ITYPE_POINT);

@@ -10,6 +10,8 @@
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_items.h"
+#include "exchange/import_layer_table.h"
+#include "exchange/import_settings.h"
 #include "exchange/import_session.h"
 #include "exchange/import_units.h"
 #include "exchange/tests/exchange_fixture.h"
@@ -81,7 +83,45 @@ class ReaderTest : public ExchangeTest {
     adDrawing* dwg = adDrawingLoadBytes(text);
     ASSERT_NE(dwg, nullptr) << adErrorText(adLastError());
     Dwg_Handle_Table.drawing = dwg;
+    fillLayerTable(dwg);
     rdwg_items_reset(acis_seen);
+  }
+  // The import layer table as the table pass leaves it: each layer of the
+  // drawing with its colour's pen and width, its state, and a program layer
+  // numbered after its entry.
+  static void fillLayerTable(adDrawing* dwg) {
+    auto& layers = Dwg_Import_Layer_Table.layers;
+    layers.clear();
+    adLayerRewind(dwg);
+    adLayer record;
+    while (adLayerNext(dwg, &record)) {
+      Dwg_Import_Layer layer;
+      layer.name = record.name;
+      layer.handle = record.handle;
+      layer.colour = (record.color < 0 ? -record.color : record.color) % 256;
+      layer.state = (record.flag & 1) ? 4 : record.color < 0 ? 0 : 1;
+      layer.pen = Dxf_Pen_Map.entries[layer.colour].pen;
+      layer.width = Dxf_Pen_Map.entries[layer.colour].width;
+      layer.programLayer = static_cast<int>(layers.size());
+      layers.push_back(layer);
+    }
+  }
+  // The entry of a layer name, -1 when none.
+  static int layerIndex(const std::string& name) {
+    const auto& layers = Dwg_Import_Layer_Table.layers;
+    for (std::size_t i = 0; i < layers.size(); ++i)
+      if (layers[i].name == name) return static_cast<int>(i);
+    return -1;
+  }
+  // The name of the entry of a program layer.
+  static std::string layerName(int programLayer) {
+    for (const Dwg_Import_Layer& l : Dwg_Import_Layer_Table.layers)
+      if (l.programLayer == programLayer) return l.name;
+    return "?";
+  }
+  static int programLayer(const std::string& name) {
+    const int i = layerIndex(name);
+    return i < 0 ? -1 : Dwg_Import_Layer_Table.layers[i].programLayer;
   }
   // The next item's code (status in status).
   int next(int& status) {
