@@ -3,6 +3,8 @@
 // translated, the once-per-run messages and the line chains.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/text_window.h"
 #include "exchange/import_accessors.h"
 #include "exchange/import_readers.h"
@@ -108,6 +110,26 @@ TEST_F(ItemDispatcher, KindsNotTranslatedYetAreCountedByKind) {
   EXPECT_TRUE(yv::importUntranslated().empty());
 }
 
+TEST_F(ItemDispatcher, KindsOfOtherProgramsAreCountedByTheirNames) {
+  const std::string solid = groups({{0, "3DSOLID"}, {8, "0"}, {70, "1"}});
+  const std::string hatch = groups({{0, "HATCH"},
+                                    {8, "0"},
+                                    {10, "0"},
+                                    {20, "0"},
+                                    {30, "0"},
+                                    {2, "SOLID"},
+                                    {70, "1"},
+                                    {71, "0"},
+                                    {91, "0"}});
+  const std::string mesh = groups({{0, "MESH"}, {8, "0"}});
+  open(drawing(solid + hatch + mesh + mesh + point(1, 1)));
+  EXPECT_EQ(items(), (std::vector<int>{ITYPE_POINT, ITYPE_ENDSEC}));
+  const auto& counted = yv::importUntranslated();
+  EXPECT_EQ(counted.at("3DSOLID"), 1);
+  EXPECT_EQ(counted.at("HATCH"), 1);
+  EXPECT_EQ(counted.at("MESH"), 2);
+}
+
 TEST_F(ItemDispatcher, RayAndXlineAreToldOncePerRun) {
   const std::string ray = groups(
       {{0, "RAY"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "0"}, {31, "0"}});
@@ -188,6 +210,36 @@ TEST_F(ItemDispatcher, APatternLongerThanTheCircumferenceBecomesSolid) {
     rdwg_attrs_out(circleValues, angles, layer, pen, style, width, status);
     EXPECT_EQ(style, c.solid ? 0 : type);
   }
+}
+
+TEST_F(ItemDispatcher, ExtrusionsOfPointsCirclesAndLines) {
+  // A POINT and a CIRCLE are taken into the world; a LINE's ends are world
+  // coordinates already.
+  Dxf_Import_Settings.chainLines = 0;
+  const std::string down = groups({{210, "0"}, {220, "0"}, {230, "-1"}});
+  const std::string c = groups({{0, "CIRCLE"}, {8, "0"}}) + down +
+                        groups({{10, "1"}, {20, "2"}, {30, "3"}, {40, "1"}});
+  open(drawing(groups({{0, "POINT"}, {8, "0"}}) + down + groups({{10, "1"}, {20, "2"}, {30, "3"}}) +
+               c + line(1, 2, 3, 4, down)));
+  ASSERT_EQ(next(), ITYPE_POINT);
+  double x, y, z;
+  int pending;
+  rdwg_text_points(x, y, z, pending);
+  EXPECT_DOUBLE_EQ(x, -1);
+  EXPECT_DOUBLE_EQ(y, 2);
+  EXPECT_DOUBLE_EQ(z, -3);
+  ASSERT_EQ(next(), ITYPE_CIRCLE);
+  double circleValues[4], angles[3];
+  int layer, pen, style, width, status;
+  rdwg_attrs_out(circleValues, angles, layer, pen, style, width, status);
+  EXPECT_DOUBLE_EQ(circleValues[0], -1);
+  EXPECT_DOUBLE_EQ(circleValues[2], -3);
+  EXPECT_NEAR(std::fabs(angles[1]) + std::fabs(angles[2]), 180, 1e-9);
+  ASSERT_EQ(next(), ITYPE_LINE);
+  double segment[6];
+  rdwg_segment_out(segment, layer, pen, style, width, pending);
+  EXPECT_DOUBLE_EQ(segment[0], 1);
+  EXPECT_DOUBLE_EQ(segment[3], 3);
 }
 
 TEST_F(ItemDispatcher, TheAcisRestartIsAskedForOnce) {
