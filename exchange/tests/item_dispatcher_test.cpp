@@ -47,12 +47,23 @@ using ItemDispatcher = ReaderTest;
 
 TEST_F(ItemDispatcher, BlocksThenPaperSpaceThenModelSpaceThenEndsec) {
   Dxf_Import_Settings.chainLines = 0;
-  open(drawing(line(0, 0, 1, 1) + point(5, 5, groups({{67, "1"}})), block("B1", line(0, 0, 2, 2))));
-  // The refused block definition gives no items; paper space opens with a
-  // BLOCK item and its entities follow; its ENDBLK is skipped while the
-  // paper-space block stays refused.
-  EXPECT_EQ(items(), (std::vector<int>{ITYPE_POINT, ITYPE_LINE, ITYPE_ENDSEC}));
-  EXPECT_EQ(yv::importUntranslated().at("BLOCK"), 1);
+  const std::string text =
+      drawing(line(0, 0, 1, 1) + point(5, 5, groups({{67, "1"}})), block("B1", line(0, 0, 2, 2)));
+  // The refused block definition gives no items; the refused paper-space
+  // block gives no BLOCK and no ENDBLK item, but its entities are read
+  // when paper-space entities are translated.
+  struct Case {
+    int paperSpaceEntities;
+    std::vector<int> items;
+  };
+  for (const Case& c :
+       {Case{1, {ITYPE_POINT, ITYPE_LINE, ITYPE_ENDSEC}}, Case{0, {ITYPE_LINE, ITYPE_ENDSEC}}}) {
+    SCOPED_TRACE(c.paperSpaceEntities);
+    Dxf_Import_Settings.paperSpaceEntities = c.paperSpaceEntities;
+    open(text);
+    EXPECT_EQ(items(), c.items);
+    EXPECT_EQ(yv::importUntranslated().at("BLOCK"), 1);
+  }
   // ENDSEC repeats rather than running past the end.
   EXPECT_EQ(next(), ITYPE_ENDSEC);
 }
