@@ -190,8 +190,12 @@ TEST_F(AttributeResolution, AFullLayerTableGivesTwinsLayerZero) {
 }
 
 TEST_F(AttributeResolution, ThePaperSpaceLayerNameAndLayerZero) {
-  Dwg_Import_Layer_Table.layers = {
-      {.name = "_PAPER_SPACE"}, {.name = "_PAPER_SPACE2"}, {.name = "p_s_0"}};
+  Dwg_Import_Layer_Table.layers.clear();
+  for (const char* name : {"_PAPER_SPACE", "_PAPER_SPACE2", "p_s_0"}) {
+    Dwg_Import_Layer layer;
+    layer.name = name;
+    Dwg_Import_Layer_Table.layers.push_back(layer);
+  }
   EXPECT_EQ(rdwg_layer_is_ps(0), 1);
   EXPECT_EQ(rdwg_layer_is_ps(1), 0);
   EXPECT_EQ(rdwg_layer_is_ps(7), 0);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/engine_reset.h"
+#include "database/layers.h"
+#include "database/tests/drawing_state_reset.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_items.h"
@@ -71,6 +73,9 @@ class ReaderTest : public ExchangeTest {
  protected:
   void SetUp() override {
     ExchangeTest::SetUp();
+    // An empty drawing with its layers, for the layers an import adds.
+    yv::test::clearDrawingState();
+    yv::resetLayerTable();
     ASSERT_EQ(dwg_kit_start(0), 0);
   }
   void TearDown() override {
