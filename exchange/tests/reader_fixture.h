@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "base/engine_reset.h"
-#include "database/layers.h"
-#include "database/tests/drawing_state_reset.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_items.h"
@@ -17,6 +15,7 @@
 #include "exchange/import_session.h"
 #include "exchange/import_units.h"
 #include "exchange/tests/exchange_fixture.h"
+#include "files/tests/cleared_drawing.h"
 
 namespace yv::test {
 
@@ -73,9 +72,8 @@ class ReaderTest : public ExchangeTest {
  protected:
   void SetUp() override {
     ExchangeTest::SetUp();
-    // An empty drawing with its layers, for the layers an import adds.
-    yv::test::clearDrawingState();
-    yv::resetLayerTable();
+    // Twin layers of paper space become program layers of the drawing.
+    clearDrawingForFiles();
     ASSERT_EQ(dwg_kit_start(0), 0);
   }
   void TearDown() override {
