@@ -48,7 +48,8 @@ using ItemDispatcher = ReaderTest;
 TEST_F(ItemDispatcher, BlocksThenPaperSpaceThenModelSpaceThenEndsec) {
   Dxf_Import_Settings.chainLines = 0;
   const std::string text =
-      drawing(line(0, 0, 1, 1) + point(5, 5, groups({{67, "1"}})), block("B1", line(0, 0, 2, 2)));
+      drawing(line(0, 0, 1, 1) + point(5, 5, groups({{67, "1"}})),
+              block("B1", line(0, 0, 2, 2)) + block("B2", point(3, 3) + circle(1)));
   // The refused block definition gives no items; the refused paper-space
   // block gives no BLOCK and no ENDBLK item, but its entities are read
   // when paper-space entities are translated.
@@ -62,7 +63,7 @@ TEST_F(ItemDispatcher, BlocksThenPaperSpaceThenModelSpaceThenEndsec) {
     Dxf_Import_Settings.paperSpaceEntities = c.paperSpaceEntities;
     open(text);
     EXPECT_EQ(items(), c.items);
-    EXPECT_EQ(yv::importUntranslated().at("BLOCK"), 1);
+    EXPECT_EQ(yv::importUntranslated().at("BLOCK"), 2);
   }
   // ENDSEC repeats rather than running past the end.
   EXPECT_EQ(next(), ITYPE_ENDSEC);
