@@ -11,10 +11,10 @@ struct Dwg_Import_Layer {
   int pen = 7;
   int style = 0;
   int width = 25;
-  int state = 1;           // bit 0 on, bit 2 frozen
-  int programLayer = 0;    // the drawing's layer number
-  int mapFlags = 0;        // bit 0 pen, 1 style, 2 name, 3 width set by the layer map
-  int twin = 0;            // index of the paper-space twin, 0 none
+  int state = 1;         // bit 0 on, bit 2 frozen
+  int programLayer = 0;  // the drawing's layer number
+  int mapFlags = 0;      // bit 0 pen, 1 style, 2 name, 3 width set by the layer map
+  int twin = 0;          // index of the paper-space twin, 0 none
   unsigned long long handle = 0;
 };
 
