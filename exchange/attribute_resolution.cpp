@@ -3,7 +3,7 @@
 
 #include "exchange/import_item_state.h"
 #include "exchange/import_layer_table.h"
-#include "exchange/import_line_types.h"
+#include "exchange/dxf_scaled_line_type.h"
 #include "exchange/import_readers.h"
 #include "exchange/import_settings.h"
 
