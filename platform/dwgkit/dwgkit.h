@@ -20,8 +20,11 @@
 // of the failure and adErrorText its text, which for a malformed file names
 // the line (binary files: the byte offset) and what was expected there.
 //
-// The writing half (new drawings, appends, saving) is not built yet: those
-// operations fail with adLastError set to AD_ERR_NOT_BUILT.
+// A drawing is made (adDrawingCreate) or changed by appends and replaces
+// and saved as a DXF file of a release from AC1009 to AC1032, ASCII or
+// binary (adDrawingSave). The save writes beside the file and renames over
+// it when complete: a failed save leaves the old file as it was. The
+// writer takes nothing from outside but the drawing.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,6 +33,7 @@
 namespace pl {
 
 using adHandle = std::uint64_t;  // 0: none
+using adBlob = int;              // an open blob (0: none)
 
 struct adPoint {
   double x = 0, y = 0, z = 0;
@@ -57,6 +61,18 @@ enum adErrorNumber : int {
   AD_ERR_NOT_DXF = 9,        // the file is a DWG file or no drawing at all
   AD_ERR_NOT_BUILT = 10,     // an operation of the writing half
   AD_ERR_BAD_ARGUMENT = 11,  // no drawing, list or blob given
+  AD_ERR_DUPLICATE = 12,     // a table holds a record of that name already
+  AD_ERR_NO_RECORD = 13,     // no record of that handle (or application of that name)
+  AD_ERR_WRITE = 14,         // the file cannot be written
+  AD_ERR_DWG = 15,           // a DWG file was asked for
+  AD_ERR_RELEASE = 16,       // a release the kit does not write
+};
+
+// What adDrawingSave writes (its dxf argument).
+enum adSaveKind : int {
+  AD_SAVE_DWG = 0,         // refused: "DWG cannot be written"
+  AD_SAVE_DXF = 1,         // ASCII DXF
+  AD_SAVE_DXF_BINARY = 2,  // binary DXF
 };
 
 // The kit's own numbers of entity kinds (adenhd::enttype); kinds that a
@@ -99,9 +115,8 @@ constexpr int AD_FIRST_DRAWING_TYPE = 500;
 // Release codes: 0 "AC1002" ... 11 "AC1027", 12 "AC1032".
 int adReleaseCode(const std::string& acadver);
 
-struct adDrawing;    // a loaded drawing
-struct adEntList;    // the entity list of a block
-using adBlob = int;  // an open blob (0: none)
+struct adDrawing;  // a loaded drawing
+struct adEntList;  // the entity list of a block
 
 // Header variables: every variable of the HEADER section with its groups, in
 // file order, and the ones the import reads first taken out.
@@ -140,7 +155,7 @@ struct adTableRecord {
   int alignment = 65;              // group 72
   int numdashes = 0;               // group 73
   double patternlength = 0;        // group 40
-  std::vector<double> dashlength;  // groups 49
+  std::vector<double> dashlength;  // groups 49 (group 73 is their number when written)
   // Text styles
   std::string primaryfontname;                           // group 3
   std::string bigfontname;                               // group 4
@@ -150,7 +165,10 @@ struct adTableRecord {
   std::string xrefpath;          // group 1
   adHandle layoutobjhandle = 0;  // group 340 of the record
   bool xdata = false;            // the record has extended data
+  // Groups of the record that its fields do not give (a UCS's origin and
+  // axes, a viewport's view); the fields win over groups of the same code.
   std::vector<adGroup> groups;
+  adBlob xdatablob = 0;  // appends and replaces: extended data written to this blob
 };
 using adLayer = adTableRecord;
 using adLtype = adTableRecord;
@@ -182,6 +200,7 @@ struct adenhd {
   double thickness = 0;  // group 39
   bool xdata = false;    // the entity has extended data (adBlobOpenRead)
   const void* xdatasource = nullptr;
+  adBlob xdatablob = 0;  // adEntListAppend: extended data written to this blob
 };
 
 // The entity record, by DXF meaning: the first value of each group code of
@@ -234,7 +253,15 @@ adDrawing* adDrawingLoad(const char* path);
 // The same from bytes held in memory (the fuzz target, tests).
 adDrawing* adDrawingLoadBytes(const std::string& bytes);
 int adCloseFile(adDrawing* dwg);
+// A new drawing of release code release (4 "AC1009" ... 12 "AC1032"): the
+// line types ByBlock, ByLayer and Continuous, layer "0", text style
+// "Standard", the viewport "*Active", application "ACAD", dimension style
+// "Standard", and the paper-space and model-space blocks. Null for another
+// release.
 adDrawing* adDrawingCreate(int release);
+// Writes the drawing to path as DXF (dxf: adSaveKind) of release code
+// release, reals with decimals (0 to 16) digits after the point. 1 when
+// written; 0 with adLastError set when not (the old file stays).
 int adDrawingSave(adDrawing* dwg, const char* path, int dxf, int release, int decimals);
 // The release text ($ACADVER) and release code of a loaded drawing.
 const char* adDrawingAcadver(const adDrawing* dwg);
@@ -242,6 +269,9 @@ bool adDrawingIsBinary(const adDrawing* dwg);
 
 // --- header ---------------------------------------------------------------
 bool adHeaderCopyOut(const adDrawing* dwg, adHeader* header);
+// The whole header replaced. When saved, the fields (insbase ... clayer) win
+// over the variables of the same names; $ACADVER, $DWGCODEPAGE and
+// $HANDSEED follow the save.
 bool adHeaderCopyIn(adDrawing* dwg, const adHeader* header);
 
 // --- tables ---------------------------------------------------------------
@@ -278,6 +308,11 @@ bool adEntListNext(adEntList* list, adenhd* header, adEntityRecord* record);
 bool adEntSeekHandle(adEntList* list, adHandle h, adenhd* header, adEntityRecord* record);
 void adEntDefaults(adDrawing* dwg, adenhd* header, adEntityRecord* record);
 bool adNextHandleCopy(const adDrawing* dwg, adHandle* h);
+// Appends an entity of kind header->enttype (or header->dxfname) to the
+// list: its header, the kind's values from the record's fields and the
+// record's groups of other codes (vertices, knots, fit points). A handle of
+// 0, or one below the next free handle, is replaced by the next free one
+// and given back in header->enthandle. A layer the drawing lacks is added.
 bool adEntListAppend(adEntList* list, adenhd* header, adEntityRecord* record);
 bool adEntDeleteHandle(adEntList* list, adHandle h);
 
@@ -310,7 +345,18 @@ bool adBlobCloseWrite(adBlob blob);
 void adBlobFree(adBlob blob);
 // The next extended-data item: its group code and value; false at the end.
 bool adBlobGetXdataItem(adBlob blob, adGroup* item);
+// An extended-data item (codes 1000 to 1071) put after the last; an
+// application name (1001) must be a registered application, named by its
+// text or, when that is empty, by the handle in its integer.
 bool adBlobPutXdataItem(adBlob blob, const adGroup* item);
+// Typed puts: 1070, 1071, 1040, 1010 (with 1020, 1030), 1005, 1004, 1000.
+bool adBlobPutShort(adBlob blob, short value);
+bool adBlobPutLong(adBlob blob, std::int32_t value);
+bool adBlobPutDouble(adBlob blob, double value);
+bool adBlobPutPoint(adBlob blob, const adPoint& value);
+bool adBlobPutHandle(adBlob blob, adHandle value);
+bool adBlobPutBytes(adBlob blob, const std::string& value);
+bool adBlobPutString(adBlob blob, const std::string& value);
 // Typed reads of the next item; false at the end or when it is of another type.
 bool adBlobGetShort(adBlob blob, short* value);
 bool adBlobGetLong(adBlob blob, std::int32_t* value);

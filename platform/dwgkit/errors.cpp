@@ -24,6 +24,11 @@ const std::map<int, const char*>& texts() {
       {AD_ERR_NOT_DXF, "The file is no DXF file"},
       {AD_ERR_NOT_BUILT, "Drawings cannot be written yet"},
       {AD_ERR_BAD_ARGUMENT, "No drawing, list or blob was given"},
+      {AD_ERR_DUPLICATE, "The table holds a record of that name already"},
+      {AD_ERR_NO_RECORD, "No record of that handle"},
+      {AD_ERR_WRITE, "The file cannot be written"},
+      {AD_ERR_DWG, "DWG cannot be written"},
+      {AD_ERR_RELEASE, "The kit does not write that release"},
   };
   return t;
 }

@@ -5,9 +5,11 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "platform/dwgkit/drawing.h"
 #include "platform/dwgkit/dxf_reader.h"
+#include "platform/dwgkit/editing.h"
 #include "platform/dwgkit/errors.h"
 #include "platform/reading_files.h"
 
@@ -23,12 +25,6 @@ constexpr std::size_t kLargestFile = std::size_t{1} << 30;
 adErrorHandler errorHandler = nullptr;
 adLoadCallback loadCallback = nullptr;
 
-// The operations of the writing half report this until the export builds them.
-bool notBuilt(const char* what) {
-  dwgkit::setError(AD_ERR_NOT_BUILT, std::string(what) + ": drawings cannot be written yet");
-  return false;
-}
-
 bool badArgument() {
   dwgkit::setError(AD_ERR_BAD_ARGUMENT, adErrorText(AD_ERR_BAD_ARGUMENT));
   return false;
@@ -39,11 +35,14 @@ std::string upper(std::string s) {
   return s;
 }
 
-// Blobs open for reading: a group list and the position in it.
+// Blobs open for reading: a group list and the position in it; blobs made
+// for writing hold their own list.
 struct OpenBlob {
   const adDrawing* dwg = nullptr;
   const std::vector<adGroup>* groups = nullptr;
   std::size_t cursor = 0;
+  std::shared_ptr<std::vector<adGroup>> own;
+  bool writing = false;
 };
 std::map<adBlob, OpenBlob> blobs;
 adBlob nextBlob = 1;
@@ -198,14 +197,6 @@ int adCloseFile(adDrawing* dwg) {
   return 1;
 }
 
-adDrawing* adDrawingCreate(int /*release*/) { return notBuilt("adDrawingCreate"), nullptr; }
-
-int adDrawingSave(adDrawing* /*dwg*/, const char* /*path*/, int /*dxf*/, int /*release*/,
-                  int /*decimals*/) {
-  notBuilt("adDrawingSave");
-  return 0;
-}
-
 const char* adDrawingAcadver(const adDrawing* dwg) { return dwg ? dwg->acadver.c_str() : ""; }
 bool adDrawingIsBinary(const adDrawing* dwg) { return dwg && dwg->binary; }
 
@@ -215,10 +206,6 @@ bool adHeaderCopyOut(const adDrawing* dwg, adHeader* header) {
   if (!dwg || !header) return badArgument();
   *header = dwg->header;
   return true;
-}
-
-bool adHeaderCopyIn(adDrawing* /*dwg*/, const adHeader* /*header*/) {
-  return notBuilt("adHeaderCopyIn");
 }
 
 // --- tables ---------------------------------------------------------------
@@ -233,8 +220,12 @@ bool adHeaderCopyIn(adDrawing* /*dwg*/, const adHeader* /*header*/) {
   adHandle ad##T##FindName(const adDrawing* dwg, const std::string& name) {                      \
     return tableFind(dwg, TableKind::T, name);                                                   \
   }                                                                                              \
-  bool ad##T##Append(adDrawing*, adTableRecord*) { return notBuilt("ad" #T "Append"); }          \
-  bool ad##T##Replace(adDrawing*, const adTableRecord*) { return notBuilt("ad" #T "Replace"); }  \
+  bool ad##T##Append(adDrawing* dwg, adTableRecord* r) {                                         \
+    return dwgkit::tableAppend(dwg, TableKind::T, r);                                            \
+  }                                                                                              \
+  bool ad##T##Replace(adDrawing* dwg, const adTableRecord* r) {                                  \
+    return dwgkit::tableReplace(dwg, TableKind::T, r);                                           \
+  }                                                                                              \
   void ad##T##Init(adDrawing*, adTableRecord* r) { tableInit(r); }
 PL_AD_TABLE(Layer)
 PL_AD_TABLE(Ltype)
@@ -318,9 +309,6 @@ bool adNextHandleCopy(const adDrawing* dwg, adHandle* h) {
   return true;
 }
 
-bool adEntListAppend(adEntList*, adenhd*, adEntityRecord*) { return notBuilt("adEntListAppend"); }
-bool adEntDeleteHandle(adEntList*, adHandle) { return notBuilt("adEntDeleteHandle"); }
-
 // --- objects --------------------------------------------------------------
 
 namespace {
@@ -389,7 +377,10 @@ namespace {
 adBlob openBlob(adDrawing* dwg, const void* source) {
   if (!dwg || !source) return badArgument(), 0;
   const adBlob blob = nextBlob++;
-  blobs[blob] = OpenBlob{dwg, static_cast<const std::vector<adGroup>*>(source), 0};
+  OpenBlob b;
+  b.dwg = dwg;
+  b.groups = static_cast<const std::vector<adGroup>*>(source);
+  blobs[blob] = std::move(b);
   return blob;
 }
 
@@ -419,10 +410,95 @@ adBlob adBlobOpenReadObj(adDrawing* dwg, const adObjHeader* header) {
   return header && header->xdata ? openBlob(dwg, header->xdatasource) : (badArgument(), 0);
 }
 
-adBlob adBlobCreate(adDrawing*) { return notBuilt("adBlobCreate"), 0; }
-bool adBlobOpenWrite(adBlob) { return notBuilt("adBlobOpenWrite"); }
-bool adBlobCloseWrite(adBlob) { return notBuilt("adBlobCloseWrite"); }
-bool adBlobPutXdataItem(adBlob, const adGroup*) { return notBuilt("adBlobPutXdataItem"); }
+adBlob adBlobCreate(adDrawing* dwg) {
+  if (!dwg) return badArgument(), 0;
+  const adBlob blob = nextBlob++;
+  OpenBlob b{dwg, nullptr, 0, std::make_shared<std::vector<adGroup>>(), false};
+  b.groups = b.own.get();
+  blobs[blob] = std::move(b);
+  return blob;
+}
+
+bool adBlobOpenWrite(adBlob blob) {
+  OpenBlob* b = blobOf(blob);
+  if (!b || !b->own) return badArgument();
+  b->own->clear();
+  b->cursor = 0;
+  b->writing = true;
+  return true;
+}
+
+bool adBlobCloseWrite(adBlob blob) {
+  OpenBlob* b = blobOf(blob);
+  if (!b || !b->own) return badArgument();
+  b->writing = false;
+  return true;
+}
+
+bool adBlobPutXdataItem(adBlob blob, const adGroup* item) {
+  OpenBlob* b = blobOf(blob);
+  if (!b || !b->own || !b->writing || !item) return badArgument();
+  if (item->code < 1000 || item->code > 1071) {
+    dwgkit::setError(AD_ERR_VALUE, "group " + std::to_string(item->code) +
+                                       ": no extended-data group (1000 to 1071)");
+    return false;
+  }
+  adGroup g = *item;
+  if (g.code == 1001) {
+    // The application: its name and its record's handle, either given.
+    const dwgkit::Table& apps = b->dwg->table(TableKind::Regapp);
+    const adHandle h = g.text.empty() ? static_cast<adHandle>(g.integer)
+                                      : tableFind(b->dwg, TableKind::Regapp, g.text);
+    const auto app = std::find_if(apps.records.begin(), apps.records.end(),
+                                  [&](const adTableRecord& r) { return h && r.handle == h; });
+    if (app == apps.records.end()) {
+      dwgkit::setError(AD_ERR_NO_RECORD, (g.text.empty() ? adHandleToHex(h) : g.text) +
+                                             ": no registered application of that name");
+      return false;
+    }
+    g.text = app->name;
+    g.integer = static_cast<std::int64_t>(h);
+  }
+  b->own->push_back(std::move(g));
+  return true;
+}
+
+namespace {
+
+bool putItem(adBlob blob, int code, const std::string& text, double real, std::int64_t integer) {
+  const adGroup g{code, text, real, integer};
+  return adBlobPutXdataItem(blob, &g);
+}
+
+}  // namespace
+
+bool adBlobPutShort(adBlob blob, short value) { return putItem(blob, 1070, "", value, value); }
+bool adBlobPutLong(adBlob blob, std::int32_t value) {
+  return putItem(blob, 1071, "", value, value);
+}
+bool adBlobPutDouble(adBlob blob, double value) { return putItem(blob, 1040, "", value, 0); }
+bool adBlobPutPoint(adBlob blob, const adPoint& value) {
+  return putItem(blob, 1010, "", value.x, 0) && putItem(blob, 1020, "", value.y, 0) &&
+         putItem(blob, 1030, "", value.z, 0);
+}
+bool adBlobPutHandle(adBlob blob, adHandle value) {
+  return putItem(blob, 1005, adHandleToHex(value), 0, 0);
+}
+bool adBlobPutBytes(adBlob blob, const std::string& value) {
+  return putItem(blob, 1004, value, 0, 0);
+}
+bool adBlobPutString(adBlob blob, const std::string& value) {
+  return putItem(blob, 1000, value, 0, 0);
+}
+
+namespace dwgkit {
+
+const std::vector<adGroup>* writtenBlob(adBlob blob) {
+  OpenBlob* b = blobOf(blob);
+  return b && b->own ? b->own.get() : nullptr;
+}
+
+}  // namespace dwgkit
 
 void adBlobFree(adBlob blob) { blobs.erase(blob); }
 

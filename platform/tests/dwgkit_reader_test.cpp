@@ -376,16 +376,17 @@ TEST(DwgKitStart, NeedsNoInitialisationFile) {
   EXPECT_EQ(adLastError(), AD_ERR_NONE);
 }
 
-TEST(DwgKitStart, WritingFailsHonestly) {
-  EXPECT_EQ(adDrawingCreate(7), nullptr);
-  EXPECT_EQ(adLastError(), AD_ERR_NOT_BUILT);
+TEST(DwgKitStart, WritingRefusesWhatItCannotDo) {
+  EXPECT_EQ(adDrawingCreate(3), nullptr);
+  EXPECT_EQ(adLastError(), AD_ERR_RELEASE);
   pltest::Drawing dwg = pltest::loadText(r12Drawing());
   ASSERT_TRUE(dwg);
-  EXPECT_EQ(adDrawingSave(dwg.get(), "/tmp/never.dxf", 1, 7, 6), 0);
-  EXPECT_EQ(adLastError(), AD_ERR_NOT_BUILT);
+  EXPECT_EQ(adDrawingSave(dwg.get(), "/tmp/never.dwg", AD_SAVE_DWG, 7, 6), 0);
+  EXPECT_EQ(adLastError(), AD_ERR_DWG);
   adLayer layer;
   adLayerInit(dwg.get(), &layer);
   EXPECT_FALSE(adLayerAppend(dwg.get(), &layer));
+  EXPECT_EQ(adLastError(), AD_ERR_BAD_ARGUMENT);
 }
 
 TEST(DwgKitStart, ReleaseCodes) {
