@@ -188,10 +188,10 @@ Groups ltypeGroups(SaveContext& c, const adTableRecord& r) {
   // with their element when the record holds as many elements as its field.
   std::vector<Groups> elements;
   for (const adGroup& e : r.groups) {
-    if (e.code == 49) elements.emplace_back();
-    else if (!elements.empty() && (e.code == 74 || e.code == 75 || e.code == 340 ||
-                                   e.code == 46 || e.code == 50 || e.code == 44 ||
-                                   e.code == 45 || e.code == 9))
+    if (e.code == 49)
+      elements.emplace_back();
+    else if (!elements.empty() && (e.code == 74 || e.code == 75 || e.code == 340 || e.code == 46 ||
+                                   e.code == 50 || e.code == 44 || e.code == 45 || e.code == 9))
       elements.back().push_back(e);
   }
   const bool keep = elements.size() == r.dashlength.size();
@@ -229,16 +229,20 @@ Groups ucsGroups(SaveContext& c, const adTableRecord& r) {
 Groups vportGroups(SaveContext&, const adTableRecord& r) {
   Groups g = restOf(r, {2, 70});
   Groups d;
-  for (const auto& p : {std::pair{10, adPoint{0, 0}}, {11, {1, 1}}, {12, {0, 0}}, {13, {0, 0}},
-                        {14, {1, 1}}, {15, {10, 10}}}) {
+  for (const auto& p : {std::pair{10, adPoint{0, 0}},
+                        {11, {1, 1}},
+                        {12, {0, 0}},
+                        {13, {0, 0}},
+                        {14, {1, 1}},
+                        {15, {10, 10}}}) {
     for (const adGroup& x : pointGroups(p.first, p.second, false)) d.push_back(x);
   }
   for (const adGroup& x : pointGroups(16, {0, 0, 1})) d.push_back(x);
   for (const adGroup& x : pointGroups(17, {0, 0, 0})) d.push_back(x);
-  for (const adGroup& x : {realGroup(40, 1), realGroup(41, 1), realGroup(42, 50), realGroup(43, 0),
-                           realGroup(44, 0), realGroup(50, 0), realGroup(51, 0), intGroup(71, 0),
-                           intGroup(72, 1000), intGroup(73, 1), intGroup(74, 3), intGroup(75, 0),
-                           intGroup(76, 0), intGroup(77, 0), intGroup(78, 0)})
+  for (const adGroup& x :
+       {realGroup(40, 1), realGroup(41, 1), realGroup(42, 50), realGroup(43, 0), realGroup(44, 0),
+        realGroup(50, 0), realGroup(51, 0), intGroup(71, 0), intGroup(72, 1000), intGroup(73, 1),
+        intGroup(74, 3), intGroup(75, 0), intGroup(76, 0), intGroup(77, 0), intGroup(78, 0)})
     d.push_back(x);
   withDefaults(g, d);
   return g;

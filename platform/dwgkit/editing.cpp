@@ -54,7 +54,8 @@ bool tableAppend(adDrawing* dwg, TableKind kind, adTableRecord* record) {
   record->handle = takeHandle(*dwg, record->handle);
   adTableRecord r = *record;
   r.owner = 0;
-  if (kind == TableKind::Layer) r.linetypeobjhandle = findName(dwg->table(TableKind::Ltype), r.linetype);
+  if (kind == TableKind::Layer)
+    r.linetypeobjhandle = findName(dwg->table(TableKind::Ltype), r.linetype);
   std::vector<adGroup> xdata = blobItems(record->xdatablob);
   r.xdata = !xdata.empty();
   r.xdatablob = 0;
@@ -92,18 +93,17 @@ bool tableReplace(adDrawing* dwg, TableKind kind, const adTableRecord* record) {
     table.records[i] = std::move(r);
     return true;
   }
-  return fail(AD_ERR_NO_RECORD, adHandleToHex(record->handle) + ": " + adErrorText(AD_ERR_NO_RECORD));
+  return fail(AD_ERR_NO_RECORD,
+              adHandleToHex(record->handle) + ": " + adErrorText(AD_ERR_NO_RECORD));
 }
 
 // The kit's fixed kind numbers and the drawing's own, by name.
 std::string kindName(const adDrawing& dwg, int enttype) {
-  static const char* const names[] = {"LINE",    "POINT",    "CIRCLE",  "SHAPE",     "ELLIPSE",
-                                      "SPLINE",  "TEXT",     "ARC",     "TRACE",     "REGION",
-                                      "SOLID",   "BLOCK",    "ENDBLK",  "INSERT",    "ATTDEF",
-                                      "ATTRIB",  "SEQEND",   "BODY",    "POLYLINE",  "VERTEX",
-                                      "3DLINE",  "3DFACE",   "DIMENSION", "VIEWPORT", "3DSOLID",
-                                      "RAY",     "XLINE",    "MTEXT",   "LEADER",    "TOLERANCE",
-                                      "MLINE"};
+  static const char* const names[] = {
+      "LINE",    "POINT",  "CIRCLE",   "SHAPE",  "ELLIPSE", "SPLINE",    "TEXT",      "ARC",
+      "TRACE",   "REGION", "SOLID",    "BLOCK",  "ENDBLK",  "INSERT",    "ATTDEF",    "ATTRIB",
+      "SEQEND",  "BODY",   "POLYLINE", "VERTEX", "3DLINE",  "3DFACE",    "DIMENSION", "VIEWPORT",
+      "3DSOLID", "RAY",    "XLINE",    "MTEXT",  "LEADER",  "TOLERANCE", "MLINE"};
   for (const char* n : names) {
     if (entityType(dwg, n) == enttype) return n;
   }
@@ -176,9 +176,11 @@ bool adEntListAppend(adEntList* list, adenhd* header, adEntityRecord* record) {
   if (!list || !list->dwg || !header || !record || list->block >= list->dwg->blocks.size())
     return fail(AD_ERR_BAD_ARGUMENT, adErrorText(AD_ERR_BAD_ARGUMENT));
   adDrawing& dwg = *list->dwg;
-  std::string kind = header->dxfname.empty() ? dwgkit::kindName(dwg, header->enttype) : header->dxfname;
+  std::string kind =
+      header->dxfname.empty() ? dwgkit::kindName(dwg, header->enttype) : header->dxfname;
   if (kind.empty())
-    return fail(AD_ERR_BAD_ARGUMENT, "entity kind " + std::to_string(header->enttype) + ": no such kind");
+    return fail(AD_ERR_BAD_ARGUMENT,
+                "entity kind " + std::to_string(header->enttype) + ": no such kind");
   adTableRecord& block = dwg.table(TableKind::Blkhdr).records[list->block];
   const bool paper = block.handle == dwg.paperSpace;
   dwgkit::Record e;
@@ -209,8 +211,8 @@ bool adEntListAppend(adEntList* list, adenhd* header, adEntityRecord* record) {
   h.xdata = !e.xdata.empty();
   h.xdatasource = nullptr;
   h.xdatablob = 0;
-  h.extrusioninfovalid = h.extrusioninfovalid &&
-                         !(h.extrusion.x == 0 && h.extrusion.y == 0 && h.extrusion.z == 1);
+  h.extrusioninfovalid =
+      h.extrusioninfovalid && !(h.extrusion.x == 0 && h.extrusion.y == 0 && h.extrusion.z == 1);
   e.head = h;
   // A block's BLOCK entity gives its record the base point and reference path.
   if (kind == "BLOCK") {

@@ -23,10 +23,9 @@ struct Field {
 
 const std::map<std::string, std::vector<Field>>& fieldTable() {
   using R = Rule;
-  static const std::vector<Field> text = {{10, R::Always}, {40, R::Always},  {1, R::Always},
-                                          {50, R::NonZero}, {41, R::One},    {51, R::NonZero},
-                                          {7, R::NonZero},  {71, R::NonZero}, {72, R::NonZero},
-                                          {11, R::NonZero}};
+  static const std::vector<Field> text = {
+      {10, R::Always},  {40, R::Always}, {1, R::Always},   {50, R::NonZero}, {41, R::One},
+      {51, R::NonZero}, {7, R::NonZero}, {71, R::NonZero}, {72, R::NonZero}, {11, R::NonZero}};
   static const std::map<std::string, std::vector<Field>> table = {
       {"POINT", {{10, R::Always}, {50, R::NonZero}}},
       {"LINE", {{10, R::Always}, {11, R::Always}}},
@@ -56,22 +55,26 @@ const std::map<std::string, std::vector<Field>>& fieldTable() {
         {72, R::NonZero},
         {73, R::NonZero},
         {74, R::NonZero}}},
-      {"SPLINE", {{70, R::Always}, {71, R::Always}, {42, R::NonZero}, {43, R::NonZero},
-                  {44, R::NonZero}}},
-      {"TEXT", [] {
+      {"SPLINE",
+       {{70, R::Always}, {71, R::Always}, {42, R::NonZero}, {43, R::NonZero}, {44, R::NonZero}}},
+      {"TEXT",
+       [] {
          auto t = text;
          t.push_back({73, R::NonZero});
          return t;
        }()},
-      {"ATTRIB", [] {
+      {"ATTRIB",
+       [] {
          auto t = text;
          t.insert(t.end(), {{2, R::Always}, {70, R::Always}, {73, R::NonZero}, {74, R::NonZero}});
          return t;
        }()},
-      {"ATTDEF", [] {
+      {"ATTDEF",
+       [] {
          auto t = text;
-         t.insert(t.end(), {{3, R::Always}, {2, R::Always}, {70, R::Always}, {73, R::NonZero},
-                            {74, R::NonZero}});
+         t.insert(
+             t.end(),
+             {{3, R::Always}, {2, R::Always}, {70, R::Always}, {73, R::NonZero}, {74, R::NonZero}});
          return t;
        }()},
       {"MTEXT",
@@ -97,8 +100,8 @@ const std::map<std::string, std::vector<Field>>& fieldTable() {
         {71, R::NonZero},
         {44, R::NonZero},
         {45, R::NonZero}}},
-      {"3DFACE", {{10, R::Always}, {11, R::Always}, {12, R::Always}, {13, R::Always},
-                  {70, R::NonZero}}},
+      {"3DFACE",
+       {{10, R::Always}, {11, R::Always}, {12, R::Always}, {13, R::Always}, {70, R::NonZero}}},
       {"SOLID", {{10, R::Always}, {11, R::Always}, {12, R::Always}, {13, R::Always}}},
       {"TRACE", {{10, R::Always}, {11, R::Always}, {12, R::Always}, {13, R::Always}}},
       {"VIEWPORT",
@@ -119,8 +122,8 @@ const std::map<std::string, std::vector<Field>>& fieldTable() {
         {51, R::NonZero},
         {72, R::NonZero},
         {90, R::NonZero}}},
-      {"BLOCK", {{2, R::Always}, {70, R::Always}, {10, R::Always}, {3, R::NonZero},
-                 {1, R::NonZero}}},
+      {"BLOCK",
+       {{2, R::Always}, {70, R::Always}, {10, R::Always}, {3, R::NonZero}, {1, R::NonZero}}},
       {"ENDBLK", {}},
       {"SEQEND", {}},
   };
@@ -129,9 +132,7 @@ const std::map<std::string, std::vector<Field>>& fieldTable() {
 
 adGroup textGroup(int code, const std::string& text) { return adGroup{code, text, 0, 0}; }
 adGroup realGroup(int code, double v) { return adGroup{code, "", v, 0}; }
-adGroup intGroup(int code, std::int64_t v) {
-  return adGroup{code, "", static_cast<double>(v), v};
-}
+adGroup intGroup(int code, std::int64_t v) { return adGroup{code, "", static_cast<double>(v), v}; }
 
 // The field's groups; none when the rule leaves the field out.
 void fieldGroups(const Field& f, const adEntityRecord& r, std::vector<adGroup>& out) {
@@ -213,7 +214,8 @@ std::vector<adGroup> composeEntity(const adenhd& h, const adEntityRecord& r) {
   }
   if (const auto d = defaultTable().find(h.dxfname); d != defaultTable().end()) {
     for (const adGroup& g : d->second) {
-      const bool has = std::any_of(out.begin(), out.end(), [&](const adGroup& o) { return o.code == g.code; });
+      const bool has =
+          std::any_of(out.begin(), out.end(), [&](const adGroup& o) { return o.code == g.code; });
       if (!has) out.push_back(g);
     }
   }

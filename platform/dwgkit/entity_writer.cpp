@@ -50,8 +50,8 @@ const adGroup* find(const Groups& groups, int code) {
 }
 
 int countOf(const Groups& groups, int code) {
-  return static_cast<int>(
-      std::count_if(groups.begin(), groups.end(), [&](const adGroup& g) { return g.code == code; }));
+  return static_cast<int>(std::count_if(groups.begin(), groups.end(),
+                                        [&](const adGroup& g) { return g.code == code; }));
 }
 
 adGroup intGroup(int code, std::int64_t v) { return adGroup{code, "", static_cast<double>(v), v}; }
@@ -66,7 +66,8 @@ Groups ownGroups(const std::string& kind, const Groups& plain, bool followers) {
     if (kind == "SPLINE" && (g.code == 72 || g.code == 73 || g.code == 74)) continue;
     own.push_back(g);
   }
-  if (kind == "POLYLINE" || (kind == "INSERT" && followers)) own.insert(own.begin(), intGroup(66, 1));
+  if (kind == "POLYLINE" || (kind == "INSERT" && followers))
+    own.insert(own.begin(), intGroup(66, 1));
   if (kind == "LWPOLYLINE") own.insert(own.begin(), intGroup(90, countOf(plain, 10)));
   if (kind == "SPLINE") {
     own.push_back(intGroup(72, countOf(plain, 40)));
@@ -176,7 +177,9 @@ void writeList(SaveContext& c, GroupWriter& out, const std::vector<Record>& give
   }
 }
 
-bool isSpace(const adDrawing& dwg, adHandle h) { return h == dwg.modelSpace || h == dwg.paperSpace; }
+bool isSpace(const adDrawing& dwg, adHandle h) {
+  return h == dwg.modelSpace || h == dwg.paperSpace;
+}
 
 void writeBlockEnds(SaveContext& c, GroupWriter& out, const adTableRecord& rec,
                     const std::vector<Record>& list, const std::string& name, bool paper) {

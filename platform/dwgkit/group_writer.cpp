@@ -156,12 +156,12 @@ void GroupWriter::integer(int c, std::int64_t value) {
   const ValueType type = valueType(c);
   code(c);
   if (!form_.binary) {
-    line(std::to_string(type == ValueType::Int16 ? static_cast<std::int16_t>(value)
+    line(std::to_string(type == ValueType::Int16  ? static_cast<std::int16_t>(value)
                         : type == ValueType::Bool ? static_cast<std::int64_t>(value != 0)
                                                   : value));
     return;
   }
-  const int size = type == ValueType::Int16  ? 2
+  const int size = type == ValueType::Int16   ? 2
                    : type == ValueType::Int32 ? 4
                    : type == ValueType::Bool  ? 1
                                               : 8;

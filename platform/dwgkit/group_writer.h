@@ -13,9 +13,9 @@
 namespace pl::dwgkit {
 
 struct WriteForm {
-  int release = 12;    // adReleaseCode numbers: 4 "AC1009" ... 12 "AC1032"
+  int release = 12;  // adReleaseCode numbers: 4 "AC1009" ... 12 "AC1032"
   bool binary = false;
-  int decimals = 16;   // ASCII reals: digits after the point
+  int decimals = 16;  // ASCII reals: digits after the point
 };
 
 class GroupWriter {

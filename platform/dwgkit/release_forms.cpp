@@ -85,8 +85,8 @@ adPoint cross(const adPoint& a, const adPoint& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-void pointPolyline(SaveContext& c, const Record& e, const std::vector<adPoint>& points,
-                   bool closed, std::vector<Record>& out) {
+void pointPolyline(SaveContext& c, const Record& e, const std::vector<adPoint>& points, bool closed,
+                   std::vector<Record>& out) {
   Record poly = made(c, e, "POLYLINE",
                      {intGroup(66, 1), realGroup(10, 0), realGroup(20, 0), realGroup(30, 0),
                       intGroup(70, 8 | (closed ? 1 : 0))});
@@ -205,8 +205,8 @@ void viewport(const Record& e, std::vector<Record>& out) {
   v.dxfname = e.dxfname;
   v.handle = e.handle;
   for (const adGroup& g : e.groups) {
-    if (entityHeaderCode(g.code) || g.code == 10 || g.code == 20 || g.code == 30 ||
-        g.code == 40 || g.code == 41 || g.code == 68 || g.code == 69)
+    if (entityHeaderCode(g.code) || g.code == 10 || g.code == 20 || g.code == 30 || g.code == 40 ||
+        g.code == 41 || g.code == 68 || g.code == 69)
       v.groups.push_back(g);
   }
   const auto text = [](int code, const char* t) { return adGroup{code, t, 0, 0}; };
@@ -215,19 +215,42 @@ void viewport(const Record& e, std::vector<Record>& out) {
   };
   const int flags = static_cast<int>(realOf(e, 90, 0));
   const auto bit = [&](int mask) { return intGroup(1070, (flags & mask) ? 1 : 0); };
-  v.xdata = {text(1001, "ACAD"),      text(1000, "MVIEW"),     text(1002, "{"),
-             intGroup(1070, 16),      real(1010, 17, 0),       real(1020, 27, 0),
-             real(1030, 37, 0),       real(1010, 16, 0),       real(1020, 26, 0),
-             real(1030, 36, 1),       real(1040, 51, 0),       real(1040, 45, 1),
-             real(1040, 12, 0),       real(1040, 22, 0),       real(1040, 42, 50),
-             real(1040, 43, 0),       real(1040, 44, 0),       intGroup(1070, flags & 31),
+  v.xdata = {text(1001, "ACAD"),
+             text(1000, "MVIEW"),
+             text(1002, "{"),
+             intGroup(1070, 16),
+             real(1010, 17, 0),
+             real(1020, 27, 0),
+             real(1030, 37, 0),
+             real(1010, 16, 0),
+             real(1020, 26, 0),
+             real(1030, 36, 1),
+             real(1040, 51, 0),
+             real(1040, 45, 1),
+             real(1040, 12, 0),
+             real(1040, 22, 0),
+             real(1040, 42, 50),
+             real(1040, 43, 0),
+             real(1040, 44, 0),
+             intGroup(1070, flags & 31),
              intGroup(1070, static_cast<int>(realOf(e, 72, 1000))),
-             bit(128),                intGroup(1070, (flags & 32) ? 1 : 0),
-             bit(256),                bit(512),                bit(1024),
-             intGroup(1070, 0),       real(1040, 50, 0),       real(1040, 13, 0),
-             real(1040, 23, 0),       real(1040, 14, 1),       real(1040, 24, 1),
-             real(1040, 15, 10),      real(1040, 25, 10),      bit(2048),
-             text(1002, "{"),         text(1002, "}"),         text(1002, "}")};
+             bit(128),
+             intGroup(1070, (flags & 32) ? 1 : 0),
+             bit(256),
+             bit(512),
+             bit(1024),
+             intGroup(1070, 0),
+             real(1040, 50, 0),
+             real(1040, 13, 0),
+             real(1040, 23, 0),
+             real(1040, 14, 1),
+             real(1040, 24, 1),
+             real(1040, 15, 10),
+             real(1040, 25, 10),
+             bit(2048),
+             text(1002, "{"),
+             text(1002, "}"),
+             text(1002, "}")};
   for (const adGroup& g : e.xdata) v.xdata.push_back(g);
   out.push_back(std::move(v));
 }

@@ -33,8 +33,8 @@ int adDrawingSave(adDrawing* dwg, const char* path, int dxf, int release, int de
   try {
     bytes = dwgkit::writeDxf(*dwg, form);
   } catch (const std::bad_alloc&) {
-    dwgkit::setError(AD_ERR_WRITE, std::string(path) + ": " + adErrorText(AD_ERR_WRITE) +
-                                       ": not enough memory");
+    dwgkit::setError(AD_ERR_WRITE,
+                     std::string(path) + ": " + adErrorText(AD_ERR_WRITE) + ": not enough memory");
     return 0;
   }
   if (const int error = replaceFileContent(path, bytes); error != 0) {

@@ -23,9 +23,15 @@ namespace {
 using namespace pl;
 
 // "Grüße €5 Ω": two characters of Windows-1252 beyond ASCII and one outside it.
-const std::string kWords = "Gr\xFC\xDF" "e \x80" "5 \\U+03A9";
+const std::string kWords =
+    "Gr\xFC\xDF"
+    "e \x80"
+    "5 \\U+03A9";
 // Names hold no escapes (a backslash is no name character): those of Windows-1252 only.
-const std::string kName = "Ebene Gr\xFC\xDF" "e \x80" "5";
+const std::string kName =
+    "Ebene Gr\xFC\xDF"
+    "e \x80"
+    "5";
 
 adGroup xitem(int code, const std::string& text, double real = 0, std::int64_t integer = 0) {
   return adGroup{code, text, real, integer};
@@ -76,9 +82,9 @@ pltest::Drawing makeDrawing(int release) {
   dashed.dashlength = {0.5, -0.25};
   dashed.patternlength = 0.75;
   EXPECT_TRUE(adLtypeAppend(d, &dashed));
-  for (const auto& [name, color, ltype] :
-       {std::tuple{std::string("WALLS"), 3, "DASHED1"}, {kName, 5, "Continuous"},
-        {std::string("PAPER"), 1, "Continuous"}}) {
+  for (const auto& [name, color, ltype] : {std::tuple{std::string("WALLS"), 3, "DASHED1"},
+                                           {kName, 5, "Continuous"},
+                                           {std::string("PAPER"), 1, "Continuous"}}) {
     adLayer layer;
     adLayerInit(d, &layer);
     layer.name = name;
@@ -95,9 +101,9 @@ pltest::Drawing makeDrawing(int release) {
   adUcs ucs;
   adUcsInit(d, &ucs);
   ucs.name = "SIDE";
-  ucs.groups = {xitem(10, "", 1), xitem(20, "", 2), xitem(30, "", 3),  xitem(11, "", 0),
-                xitem(21, "", 1), xitem(31, "", 0), xitem(12, "", -1), xitem(22, "", 0),
-                xitem(32, "", 0)};
+  ucs.groups = {xitem(10, "", 1),  xitem(20, "", 2), xitem(30, "", 3),
+                xitem(11, "", 0),  xitem(21, "", 1), xitem(31, "", 0),
+                xitem(12, "", -1), xitem(22, "", 0), xitem(32, "", 0)};
   EXPECT_TRUE(adUcsAppend(d, &ucs));
   adBlkhdr box;
   adBlkhdrInit(d, &box);
@@ -144,7 +150,11 @@ pltest::Drawing makeDrawing(int release) {
 
   append(d, model, "POINT", "WALLS", 256, [](adEntityRecord& r) { r.pt[0] = {1.5, 2.5, 3.5}; });
   append(
-      d, model, "LINE", "0", 4, [](adEntityRecord& r) { r.pt[1] = {10, 5, 1}; }, blob);
+      d, model, "LINE", "0", 4,
+      [](adEntityRecord& r) {
+        r.pt[1] = {10, 5, 1};
+      },
+      blob);
   adBlobFree(blob);
   append(d, model, "CIRCLE", "0", 256, [](adEntityRecord& r) {
     r.pt[0] = {3, 4, 0};
@@ -163,7 +173,8 @@ pltest::Drawing makeDrawing(int release) {
   });
   append(d, model, "LWPOLYLINE", "0", 256, [](adEntityRecord& r) {
     r.flag[0] = 1;
-    for (const auto& [x, y, bulge] : {std::tuple{0.0, 0.0, 0.5}, {4.0, 0.0, 0.0}, {4.0, 3.0, 0.0}}) {
+    for (const auto& [x, y, bulge] :
+         {std::tuple{0.0, 0.0, 0.5}, {4.0, 0.0, 0.0}, {4.0, 3.0, 0.0}}) {
       addGroup(r, 10, x);
       addGroup(r, 20, y);
       if (bulge != 0) addGroup(r, 42, bulge);
@@ -249,8 +260,7 @@ std::string values(const std::vector<pltest::Entity>& list, std::size_t i, bool 
   // A whole ellipse goes as 64 points, a spline as 16 for each control point and one.
   if (r12 && kind == "ELLIPSE") return "64";
   if (r12 && kind == "SPLINE") return std::to_string(16 * countOf(r, 10) + 1);
-  if (r12 && kind == "MTEXT")
-    return pt(r.pt[0]) + " " + num(r.real[0]) + " " + utf8(r.text[1]);
+  if (r12 && kind == "MTEXT") return pt(r.pt[0]) + " " + num(r.real[0]) + " " + utf8(r.text[1]);
   if (kind == "POINT") return pt(r.pt[0]);
   if (kind == "LINE") return pt(r.pt[0]) + " " + pt(r.pt[1]);
   if (kind == "CIRCLE") return pt(r.pt[0]) + " " + num(r.real[0]);
@@ -401,8 +411,9 @@ struct Case {
 };
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  static const char* const names[] = {"", "", "", "", "AC1009", "AC1012", "AC1014",
-                                      "AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "AC1032"};
+  static const char* const names[] = {"",       "",       "",       "",       "AC1009",
+                                      "AC1012", "AC1014", "AC1015", "AC1018", "AC1021",
+                                      "AC1024", "AC1027", "AC1032"};
   return std::string(names[info.param.release]) + (info.param.binary ? "_bin" : "_asc");
 }
 
@@ -412,15 +423,16 @@ class WrittenDrawing : public ::testing::TestWithParam<Case> {
     dwg_ = makeDrawing(GetParam().release);
     ASSERT_TRUE(dwg_);
     file_ = folder_ / "drawing.dxf";
-    ASSERT_EQ(adDrawingSave(dwg_.get(), file_.c_str(),
-                            GetParam().binary ? AD_SAVE_DXF_BINARY : AD_SAVE_DXF,
-                            GetParam().release, 10),
-              1)
+    ASSERT_EQ(
+        adDrawingSave(dwg_.get(), file_.c_str(),
+                      GetParam().binary ? AD_SAVE_DXF_BINARY : AD_SAVE_DXF, GetParam().release, 10),
+        1)
         << adErrorText(adLastError());
   }
   std::string acadver() const {
-    static const char* const names[] = {"", "", "", "", "AC1009", "AC1012", "AC1014",
-                                        "AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "AC1032"};
+    static const char* const names[] = {"",       "",       "",       "",       "AC1009",
+                                        "AC1012", "AC1014", "AC1015", "AC1018", "AC1021",
+                                        "AC1024", "AC1027", "AC1032"};
     return names[GetParam().release];
   }
   pltest::TempDir folder_;
@@ -460,8 +472,10 @@ TEST_P(WrittenDrawing, KitReadsItBackToTheSameDrawing) {
   const bool r12 = GetParam().release == 4;
   EXPECT_EQ(listing(back.get(), acadver(), r12), listing(dwg_.get(), acadver(), r12));
   // Handles survive the trip, and the next free one follows them all.
-  const std::vector<pltest::Entity> model = pltest::entitiesOf(dwg_.get(), adIsSpaceBlock(dwg_.get(), 1));
-  const std::vector<pltest::Entity> again = pltest::entitiesOf(back.get(), adIsSpaceBlock(back.get(), 1));
+  const std::vector<pltest::Entity> model =
+      pltest::entitiesOf(dwg_.get(), adIsSpaceBlock(dwg_.get(), 1));
+  const std::vector<pltest::Entity> again =
+      pltest::entitiesOf(back.get(), adIsSpaceBlock(back.get(), 1));
   ASSERT_FALSE(model.empty());
   ASSERT_FALSE(again.empty());
   EXPECT_EQ(again.front().header.enthandle, model.front().header.enthandle);
@@ -481,5 +495,54 @@ std::vector<Case> allCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRelease, WrittenDrawing, ::testing::ValuesIn(allCases()), caseName);
+
+}  // namespace
+
+namespace {
+
+// Drawings that ezdxf wrote, read by the kit and saved again as the same
+// release and as AC1009 and AC1032: the referee audits each without findings.
+class ResavedDrawing : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ResavedDrawing, RefereeReadsItWithoutFindings) {
+  static pltest::TempDir fixtures;
+  static const bool written = [] {
+    const std::string command = "/usr/bin/python3 '" + std::string(YV_TEST_DATA) +
+                                "/dwgkit/write_fixtures.py' '" + fixtures.path() + "'";
+    return std::system(command.c_str()) == 0;
+  }();
+  ASSERT_TRUE(written) << "write_fixtures.py failed: is python3-ezdxf installed (scripts/deps)?";
+  const std::string name = GetParam();
+  pltest::Drawing dwg(adDrawingLoad((fixtures / (name + ".dxf")).c_str()));
+  ASSERT_TRUE(dwg) << adErrorText(adLastError());
+  pltest::TempDir out;
+  for (const int release : {adReleaseCode(name.substr(0, 6)), 4, 12}) {
+    for (const int kind : {AD_SAVE_DXF, AD_SAVE_DXF_BINARY}) {
+      const std::string file = out / "again.dxf";
+      ASSERT_EQ(adDrawingSave(dwg.get(), file.c_str(), kind, release, 12), 1)
+          << adErrorText(adLastError());
+      const Verdict v = referee(file);
+      ASSERT_TRUE(v.ran) << ::testing::PrintToString(v.findings);
+      // Before AC1021 a name with a character outside the code page can only
+      // be written as its escape, which ezdxf's audit calls an invalid layer
+      // name (its own files of those releases get the same finding).
+      std::vector<std::string> findings;
+      for (const std::string& f : v.findings) {
+        const bool escapedName = f.find("Invalid layer name") != std::string::npos &&
+                                 f.find("\\U+") != std::string::npos;
+        if (!(release < 9 && escapedName)) findings.push_back(f);
+      }
+      EXPECT_TRUE(findings.empty())
+          << name << " as " << release << ": " << ::testing::PrintToString(findings);
+      EXPECT_EQ(v.errors + v.fixes, static_cast<int>(v.findings.size()));
+      pltest::Drawing back(adDrawingLoad(file.c_str()));
+      EXPECT_TRUE(back) << adErrorText(adLastError());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EzdxfReleases, ResavedDrawing,
+                         ::testing::Values("AC1009_asc", "AC1015_bin", "AC1018_asc", "AC1021_bin",
+                                           "AC1024_asc", "AC1027_bin", "AC1032_asc"));
 
 }  // namespace
