@@ -56,6 +56,30 @@ int countOf(const Groups& groups, int code) {
 
 adGroup intGroup(int code, std::int64_t v) { return adGroup{code, "", static_cast<double>(v), v}; }
 
+// A multi-line text longer than a group holds goes in pieces of 250
+// characters (groups 3) before its last piece (group 1); a piece never
+// ends inside a "\U+XXXX" escape.
+void splitLongText(Groups& own) {
+  constexpr std::size_t kPiece = 250;
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    if (own[i].code != 1 || own[i].text.size() <= kPiece) continue;
+    const std::string whole = own[i].text;
+    Groups pieces;
+    std::size_t at = 0;
+    while (whole.size() - at > kPiece) {
+      std::size_t n = kPiece;
+      const std::size_t escape = whole.rfind("\\U+", at + n - 1);
+      if (escape != std::string::npos && escape >= at && escape + 7 > at + n && escape > at)
+        n = escape - at;
+      pieces.push_back(adGroup{3, whole.substr(at, n), 0, 0});
+      at += n;
+    }
+    own[i].text = whole.substr(at);
+    own.insert(own.begin() + static_cast<std::ptrdiff_t>(i), pieces.begin(), pieces.end());
+    return;
+  }
+}
+
 // The kind's counts worked out from its repeated groups, and its
 // "entities follow" flag, whatever the record held.
 Groups ownGroups(const std::string& kind, const Groups& plain, bool followers) {
@@ -69,6 +93,7 @@ Groups ownGroups(const std::string& kind, const Groups& plain, bool followers) {
   if (kind == "POLYLINE" || (kind == "INSERT" && followers))
     own.insert(own.begin(), intGroup(66, 1));
   if (kind == "LWPOLYLINE") own.insert(own.begin(), intGroup(90, countOf(plain, 10)));
+  if (kind == "MTEXT") splitLongText(own);
   if (kind == "SPLINE") {
     own.push_back(intGroup(72, countOf(plain, 40)));
     own.push_back(intGroup(73, countOf(plain, 10)));

@@ -546,3 +546,37 @@ INSTANTIATE_TEST_SUITE_P(EzdxfReleases, ResavedDrawing,
                                            "AC1024_asc", "AC1027_bin", "AC1032_asc"));
 
 }  // namespace
+
+namespace {
+
+TEST(WrittenMtext, ALongTextGoesInPiecesThatJoinToTheWhole) {
+  std::string words;
+  for (int i = 0; i < 120; ++i) words += "ab \\U+03A9 ";  // 11 characters, escapes among them
+  for (const int release : {7, 12}) {
+    pltest::Drawing dwg(adDrawingCreate(release));
+    adEntList* model = listOf(dwg.get(), adIsSpaceBlock(dwg.get(), 1));
+    append(dwg.get(), model, "MTEXT", "0", 256, [&](adEntityRecord& r) {
+      r.real[0] = 1;
+      r.text[1] = words;
+    });
+    pltest::TempDir folder;
+    const std::string file = folder / "m.dxf";
+    ASSERT_EQ(adDrawingSave(dwg.get(), file.c_str(), AD_SAVE_DXF, release, 6), 1);
+    const Verdict v = referee(file);
+    ASSERT_TRUE(v.ran) << ::testing::PrintToString(v.findings);
+    EXPECT_EQ(v.errors + v.fixes, 0) << ::testing::PrintToString(v.findings);
+    ASSERT_FALSE(v.lines.empty());
+    EXPECT_EQ(v.lines.back(), "ENT\t*MODEL\tMTEXT\t0\t256\t" + pt({}) + " " + utf8(words) + "\t");
+    pltest::Drawing back(adDrawingLoad(file.c_str()));
+    ASSERT_TRUE(back);
+    const auto list = pltest::entitiesOf(back.get(), adIsSpaceBlock(back.get(), 1));
+    ASSERT_EQ(list.size(), 1u);
+    std::string joined;
+    for (const adGroup& g : list[0].record.groups) {
+      if (g.code == 3 || g.code == 1) joined += g.text;
+    }
+    EXPECT_EQ(joined, words);
+  }
+}
+
+}  // namespace
