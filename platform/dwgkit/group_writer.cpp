@@ -1,5 +1,6 @@
 #include "platform/dwgkit/group_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -186,21 +187,28 @@ void GroupWriter::put(const adGroup& g) {
     case ValueType::Int64:
     case ValueType::Bool: integer(g.code, g.integer); break;
     case ValueType::Binary: {
-      code(g.code);
-      if (form_.binary) {
-        // One length byte: longer chunks are cut to the bytes it can count.
-        const std::size_t n = std::min<std::size_t>(g.text.size(), 255);
-        out_ += static_cast<char>(n);
-        out_.append(g.text, 0, n);
-      } else {
-        static const char digits[] = "0123456789ABCDEF";
-        std::string hex;
-        for (unsigned char ch : g.text) {
-          hex += digits[ch >> 4];
-          hex += digits[ch & 15];
+      // A chunk holds at most 127 bytes: longer data goes as several groups
+      // of the same code, one after another.
+      constexpr std::size_t kChunk = 127;
+      std::size_t at = 0;
+      do {
+        const std::size_t n = std::min(kChunk, g.text.size() - at);
+        code(g.code);
+        if (form_.binary) {
+          out_ += static_cast<char>(n);
+          out_.append(g.text, at, n);
+        } else {
+          static const char digits[] = "0123456789ABCDEF";
+          std::string hex;
+          for (std::size_t k = at; k < at + n; ++k) {
+            const auto ch = static_cast<unsigned char>(g.text[k]);
+            hex += digits[ch >> 4];
+            hex += digits[ch & 15];
+          }
+          line(hex);
         }
-        line(hex);
-      }
+        at += n;
+      } while (at < g.text.size());
       break;
     }
   }

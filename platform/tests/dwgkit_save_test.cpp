@@ -172,6 +172,49 @@ TEST(DwgKitEdit, BlobsTakeExtendedDataOfRegisteredApplicationsOnly) {
   EXPECT_FALSE(adBlobOpenWrite(blob));
 }
 
+TEST(DwgKitSave, LongBinaryDataGoesInChunksOf127Bytes) {
+  std::string bytes;
+  for (int i = 0; i < 300; ++i) bytes += static_cast<char>(i % 256);
+  for (const int kind : {AD_SAVE_DXF, AD_SAVE_DXF_BINARY}) {
+    pltest::Drawing dwg(adDrawingCreate(12));
+    adDrawing* d = dwg.get();
+    adBlkhdr model;
+    ASSERT_TRUE(adSeekBlockheader(d, adIsSpaceBlock(d, 1), &model));
+    const adBlob blob = adBlobCreate(d);
+    ASSERT_TRUE(adBlobOpenWrite(blob));
+    const adGroup app{1001, "ACAD", 0, 0};
+    ASSERT_TRUE(adBlobPutXdataItem(blob, &app));
+    ASSERT_TRUE(adBlobPutBytes(blob, bytes));
+    ASSERT_TRUE(adBlobCloseWrite(blob));
+    adenhd h;
+    adEntityRecord r;
+    adEntDefaults(d, &h, &r);
+    h.enttype = AD_ENT_POINT;
+    h.xdatablob = blob;
+    ASSERT_TRUE(adEntListAppend(adBlkhdrEntList(d, &model), &h, &r));
+    adBlobFree(blob);
+    pltest::TempDir folder;
+    const std::string file = folder / "b.dxf";
+    ASSERT_EQ(adDrawingSave(d, file.c_str(), kind, 12, 6), 1);
+    pltest::Drawing back(adDrawingLoad(file.c_str()));
+    ASSERT_TRUE(back);
+    const auto points = pltest::entitiesOf(back.get(), adIsSpaceBlock(back.get(), 1));
+    ASSERT_EQ(points.size(), 1u);
+    const adBlob read = adBlobOpenRead(back.get(), &points[0].header);
+    std::string joined, chunk;
+    std::vector<std::size_t> sizes;
+    adGroup first;
+    ASSERT_TRUE(adBlobGetXdataItem(read, &first));
+    while (adBlobGetBytes(read, &chunk)) {
+      sizes.push_back(chunk.size());
+      joined += chunk;
+    }
+    adBlobFree(read);
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{127, 127, 46}));
+    EXPECT_EQ(joined, bytes);
+  }
+}
+
 TEST(DwgKitEdit, HeaderCopiedInGoesIntoTheFile) {
   pltest::TempDir folder;
   pltest::Drawing dwg(adDrawingCreate(9));

@@ -105,10 +105,14 @@ pltest::Drawing makeDrawing(int release) {
                 xitem(11, "", 0),  xitem(21, "", 1), xitem(31, "", 0),
                 xitem(12, "", -1), xitem(22, "", 0), xitem(32, "", 0)};
   EXPECT_TRUE(adUcsAppend(d, &ucs));
-  adBlkhdr box;
+  adBlkhdr box, never;
   adBlkhdrInit(d, &box);
   box.name = "BOX";
   EXPECT_TRUE(adBlkhdrAppend(d, &box));
+  // A block header that no definition follows gets an empty block.
+  adBlkhdrInit(d, &never);
+  never.name = "NEVER";
+  EXPECT_TRUE(adBlkhdrAppend(d, &never));
 
   adEntList* model = listOf(d, adIsSpaceBlock(d, 1));
   adEntList* paper = listOf(d, adIsSpaceBlock(d, 0));
@@ -125,6 +129,10 @@ pltest::Drawing makeDrawing(int release) {
     r.text[2] = "TAG";
   });
   append(d, model, "SEQEND", "WALLS", 256, [](adEntityRecord&) {});
+  append(d, model, "INSERT", "0", 256, [](adEntityRecord& r) {
+    r.text[2] = "NEVER";
+    r.pt[0] = {30, 30, 0};
+  });
   append(d, block, "BLOCK", "0", 256, [](adEntityRecord& r) {
     r.text[2] = "BOX";
     r.pt[0] = {1, 2, 0};
