@@ -59,7 +59,7 @@ enum adErrorNumber : int {
   AD_ERR_NO_EOF = 7,         // the file ends without ENDSEC or EOF
   AD_ERR_TOO_LARGE = 8,      // a file larger than the kit reads
   AD_ERR_NOT_DXF = 9,        // the file is a DWG file or no drawing at all
-  AD_ERR_NOT_BUILT = 10,     // an operation of the writing half
+  AD_ERR_NOT_BUILT = 10,     // kept for its number: every operation is built now
   AD_ERR_BAD_ARGUMENT = 11,  // no drawing, list or blob given
   AD_ERR_DUPLICATE = 12,     // a table holds a record of that name already
   AD_ERR_NO_RECORD = 13,     // no record of that handle (or application of that name)

@@ -30,6 +30,19 @@ adHandle findName(const dwgkit::Table& table, const std::string& name) {
   return 0;
 }
 
+// The owner of a vertex, attribute or SEQEND: the polyline or insert it
+// follows in the list; else the block.
+adHandle ownerIn(const std::vector<dwgkit::Record>& list, const std::string& kind, adHandle block) {
+  if (kind != "VERTEX" && kind != "ATTRIB" && kind != "SEQEND") return block;
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    if (it->dxfname == "VERTEX" || it->dxfname == "ATTRIB") continue;
+    const bool parent = (it->dxfname == "POLYLINE" && kind != "ATTRIB") ||
+                        (it->dxfname == "INSERT" && kind != "VERTEX");
+    return parent ? it->handle : block;
+  }
+  return block;
+}
+
 std::vector<adGroup> blobItems(adBlob blob) {
   const std::vector<adGroup>* items = blob ? dwgkit::writtenBlob(blob) : nullptr;
   return items ? *items : std::vector<adGroup>{};
@@ -159,6 +172,13 @@ adDrawing* adDrawingCreate(int release) {
   model.name = "*Model_Space";
   dwg->paperSpace = add(TableKind::Blkhdr, paper);
   dwg->modelSpace = add(TableKind::Blkhdr, model);
+  // The kinds the releases from AC1012 on define themselves get their numbers.
+  for (const char* kind :
+       {"LWPOLYLINE", "HATCH", "OLE2FRAME", "IMAGE", "ARCALIGNEDTEXT", "WIPEOUT", "RTEXT", "LAYOUT",
+        "XRECORD", "IMAGEDEF", "PLOTSETTINGS", "DICTIONARYVAR"}) {
+    const int next = AD_FIRST_DRAWING_TYPE + static_cast<int>(dwg->drawingTypes.size());
+    dwg->drawingTypes.emplace(kind, next);
+  }
   dwg->header.acadver = dwg->acadver;
   dwg->header.dwgcodepage = "ANSI_1252";
   dwg->header.limmax = {12, 9, 0};
@@ -186,12 +206,12 @@ bool adEntListAppend(adEntList* list, adenhd* header, adEntityRecord* record) {
   dwgkit::Record e;
   e.dxfname = kind;
   e.handle = dwgkit::takeHandle(dwg, header->enthandle);
-  e.owner = block.handle;
+  e.owner = ownerIn(dwg.blocks[list->block].entities, kind, block.handle);
   adenhd h = *header;
   h.dxfname = kind;
   h.enttype = dwgkit::entityType(dwg, kind);
   h.enthandle = e.handle;
-  h.owner = block.handle;
+  h.owner = e.owner;
   h.paperspace = paper;
   if (h.entlayer.empty()) h.entlayer = "0";
   if (h.entltype.empty()) h.entltype = "BYLAYER";

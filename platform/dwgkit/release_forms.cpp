@@ -255,6 +255,17 @@ void viewport(const Record& e, std::vector<Record>& out) {
   out.push_back(std::move(v));
 }
 
+// Kinds of AC1012 on that AC1009 has nothing like: left out of its files.
+bool laterKind(const std::string& kind) {
+  static const char* const kinds[] = {
+      "HATCH", "IMAGE", "WIPEOUT", "OLE2FRAME", "3DSOLID",   "REGION",         "BODY",
+      "RAY",   "XLINE", "MLINE",   "LEADER",    "TOLERANCE", "ARCALIGNEDTEXT", "RTEXT"};
+  for (const char* k : kinds) {
+    if (kind == k) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<Record> releaseForms(SaveContext& c, const std::vector<Record>& list) {
@@ -262,6 +273,7 @@ std::vector<Record> releaseForms(SaveContext& c, const std::vector<Record>& list
   out.reserve(list.size());
   for (const Record& e : list) {
     const std::size_t first = out.size();
+    if (laterKind(e.dxfname)) continue;
     if (e.dxfname == "LWPOLYLINE") {
       lwpolyline(c, e, out);
     } else if (e.dxfname == "ELLIPSE") {

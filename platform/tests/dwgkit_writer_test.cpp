@@ -487,6 +487,15 @@ TEST_P(WrittenDrawing, KitReadsItBackToTheSameDrawing) {
   ASSERT_FALSE(model.empty());
   ASSERT_FALSE(again.empty());
   EXPECT_EQ(again.front().header.enthandle, model.front().header.enthandle);
+  // From AC1012 on every entity comes back with its handle and owner (a
+  // vertex, attribute or SEQEND: its polyline or insert).
+  if (!r12) {
+    ASSERT_EQ(again.size(), model.size());
+    for (std::size_t i = 0; i < model.size(); ++i) {
+      EXPECT_EQ(again[i].header.enthandle, model[i].header.enthandle) << i;
+      EXPECT_EQ(again[i].header.owner, model[i].header.owner) << model[i].header.dxfname;
+    }
+  }
   adHandle seed = 0, next = 0;
   ASSERT_TRUE(adNextHandleCopy(back.get(), &seed));
   ASSERT_TRUE(adNextHandleCopy(dwg_.get(), &next));
@@ -584,6 +593,45 @@ TEST(WrittenMtext, ALongTextGoesInPiecesThatJoinToTheWhole) {
       if (g.code == 3 || g.code == 1) joined += g.text;
     }
     EXPECT_EQ(joined, words);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A hatch appended by the number the new drawing gives its kind: written
+// from AC1015 on (ezdxf audits it), left out of AC1009 files.
+TEST(WrittenHatch, GoesOutFromAC1015AndIsLeftOutOfAC1009) {
+  for (const int release : {4, 7, 12}) {
+    pltest::Drawing dwg(adDrawingCreate(release));
+    adDrawing* d = dwg.get();
+    ASSERT_GE(adTypeHatch(d), AD_FIRST_DRAWING_TYPE);
+    ASSERT_GE(adTypeLwpolyline(d), AD_FIRST_DRAWING_TYPE);
+    adenhd h;
+    adEntityRecord r;
+    adEntDefaults(d, &h, &r);
+    h.enttype = adTypeHatch(d);
+    // A solid fill of one polyline path: a square.
+    const std::vector<adGroup> groups = {
+        xitem(10, "", 0),    xitem(20, "", 0),    xitem(30, "", 0),    xitem(210, "", 0),
+        xitem(220, "", 0),   xitem(230, "", 1),   xitem(2, "SOLID"),   xitem(70, "", 1, 1),
+        xitem(71, "", 0, 0), xitem(91, "", 1, 1), xitem(92, "", 2, 2), xitem(72, "", 0, 0),
+        xitem(73, "", 1, 1), xitem(93, "", 4, 4), xitem(10, "", 0),    xitem(20, "", 0),
+        xitem(10, "", 1),    xitem(20, "", 0),    xitem(10, "", 1),    xitem(20, "", 1),
+        xitem(10, "", 0),    xitem(20, "", 1),    xitem(97, "", 0, 0), xitem(75, "", 0, 0),
+        xitem(76, "", 1, 1), xitem(98, "", 0, 0)};
+    r.groups = groups;
+    ASSERT_TRUE(adEntListAppend(listOf(d, adIsSpaceBlock(d, 1)), &h, &r))
+        << adErrorText(adLastError());
+    pltest::TempDir folder;
+    const std::string file = folder / "h.dxf";
+    ASSERT_EQ(adDrawingSave(d, file.c_str(), AD_SAVE_DXF, release, 6), 1);
+    const Verdict v = referee(file);
+    ASSERT_TRUE(v.ran) << ::testing::PrintToString(v.findings);
+    EXPECT_EQ(v.errors + v.fixes, 0) << ::testing::PrintToString(v.findings);
+    const bool listed = !v.lines.empty() && v.lines.back().find("\tHATCH\t") != std::string::npos;
+    EXPECT_EQ(listed, release >= 7) << release;
   }
 }
 
