@@ -141,9 +141,9 @@ const adHeaderVariable* adHeaderFind(const adHeader& header, const std::string& 
 struct adTableRecord {
   adHandle handle = 0;
   adHandle owner = 0;
-  std::string name;  // group 2
-  int flag = 0;      // group 70
-  bool purgedflag = false;
+  std::string name;         // group 2
+  int flag = 0;             // group 70
+  bool purgedflag = false;  // a purged record is not written
   // Layers
   int color = 7;         // group 62 (negative: the layer is off)
   std::string linetype;  // group 6
@@ -157,9 +157,10 @@ struct adTableRecord {
   double patternlength = 0;        // group 40
   std::vector<double> dashlength;  // groups 49 (group 73 is their number when written)
   // Text styles
-  std::string primaryfontname;                           // group 3
-  std::string bigfontname;                               // group 4
-  double height = 0, widthfactor = 1, obliqueangle = 0;  // 40, 41, 50
+  std::string primaryfontname;  // group 3
+  std::string bigfontname;      // group 4
+  double height = 0, widthfactor = 1,
+         obliqueangle = 0;  // 40, 41, 50 (viewports: view height, aspect)
   // Block headers (from the block's BLOCK entity)
   adPoint base;                  // group 10
   std::string xrefpath;          // group 1

@@ -227,7 +227,11 @@ Groups ucsGroups(SaveContext& c, const adTableRecord& r) {
 }
 
 Groups vportGroups(SaveContext&, const adTableRecord& r) {
-  Groups g = restOf(r, {2, 70});
+  // The view height and aspect ratio are the record's fields 40 and 41.
+  Groups g = {realGroup(40, r.height > 0 ? r.height : 1),
+              realGroup(41, r.widthfactor > 0 ? r.widthfactor : 1)};
+  const Groups rest = restOf(r, {2, 70, 40, 41});
+  g.insert(g.end(), rest.begin(), rest.end());
   Groups d;
   for (const auto& p : {std::pair{10, adPoint{0, 0}},
                         {11, {1, 1}},
@@ -300,13 +304,17 @@ void writeTable(SaveContext& c, GroupWriter& out, const TableForm& t) {
     out.handle(330, 0);
     out.text(100, "AcDbSymbolTable");
   }
-  out.integer(70, static_cast<std::int64_t>(table.records.size()));
+  // Records marked purged are left out.
+  const auto kept = std::count_if(table.records.begin(), table.records.end(),
+                                  [](const adTableRecord& r) { return !r.purgedflag; });
+  out.integer(70, kept);
   if (c.r2000() && t.kind == TableKind::Dimstyle) {
     out.text(100, "AcDbDimStyleTable");
     out.integer(71, 0);
   }
   for (std::size_t i = 0; i < table.records.size(); ++i) {
     const adTableRecord& r = table.records[i];
+    if (r.purgedflag) continue;
     out.text(0, t.name);
     out.handle(c.r13() && t.kind == TableKind::Dimstyle ? 105 : 5, r.handle);
     if (c.r13()) {

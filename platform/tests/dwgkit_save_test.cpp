@@ -215,6 +215,43 @@ TEST(DwgKitSave, LongBinaryDataGoesInChunksOf127Bytes) {
   }
 }
 
+TEST(DwgKitEdit, TheActiveViewportTakesItsViewAndPurgedRecordsStayOut) {
+  pltest::TempDir folder;
+  pltest::Drawing dwg(adDrawingCreate(12));
+  adDrawing* d = dwg.get();
+  adVport active;
+  adVportRewind(d);
+  ASSERT_TRUE(adVportNext(d, &active));
+  ASSERT_EQ(active.name, "*Active");
+  active.height = 20;
+  active.widthfactor = 1.5;
+  active.groups = {adGroup{12, "", 7, 0}, adGroup{22, "", 8, 0}};
+  ASSERT_TRUE(adVportReplace(d, &active));
+  adLayer gone;
+  adLayerInit(d, &gone);
+  gone.name = "GONE";
+  ASSERT_TRUE(adLayerAppend(d, &gone));
+  gone.purgedflag = true;
+  ASSERT_TRUE(adLayerReplace(d, &gone));
+  const std::string file = folder / "v.dxf";
+  ASSERT_EQ(adDrawingSave(d, file.c_str(), AD_SAVE_DXF_BINARY, 12, 6), 1);
+  pltest::Drawing back(adDrawingLoad(file.c_str()));
+  ASSERT_TRUE(back);
+  adVport got;
+  adVportRewind(back.get());
+  ASSERT_TRUE(adVportNext(back.get(), &got));
+  EXPECT_DOUBLE_EQ(got.height, 20);
+  EXPECT_DOUBLE_EQ(got.widthfactor, 1.5);
+  double x = 0, y = 0;
+  for (const adGroup& g : got.groups) {
+    if (g.code == 12) x = g.real;
+    if (g.code == 22) y = g.real;
+  }
+  EXPECT_DOUBLE_EQ(x, 7);
+  EXPECT_DOUBLE_EQ(y, 8);
+  EXPECT_EQ(adLayerFindName(back.get(), "GONE"), 0u);
+}
+
 TEST(DwgKitEdit, HeaderCopiedInGoesIntoTheFile) {
   pltest::TempDir folder;
   pltest::Drawing dwg(adDrawingCreate(9));
