@@ -174,8 +174,22 @@ const std::map<std::string, std::vector<adGroup>>& defaultTable() {
 }  // namespace
 
 bool entityHeaderCode(int code) {
-  static const std::set<int> codes = {67, 8, 6, 62, 370, 48, 60, 420, 430, 440, 390, 284, 347};
-  return codes.count(code) != 0;
+  switch (code) {
+    case 6:
+    case 8:
+    case 48:
+    case 60:
+    case 62:
+    case 67:
+    case 284:
+    case 347:
+    case 370:
+    case 390:
+    case 420:
+    case 430:
+    case 440: return true;
+    default: return false;
+  }
 }
 
 std::vector<adGroup> composeEntity(const adenhd& h, const adEntityRecord& r) {
@@ -280,10 +294,11 @@ int flagOf(const std::vector<adGroup>& groups) {
 
 bool layoutEntity(const std::string& dxfname, const std::vector<adGroup>& own,
                   SubclassLayout* layout) {
-  KindLayout kind;
+  KindLayout made;
+  const KindLayout* found = &made;
   if (dxfname == "POLYLINE") {
     const int flag = flagOf(own);
-    kind = simple(flag & 8    ? "AcDb3dPolyline"
+    made = simple(flag & 8    ? "AcDb3dPolyline"
                   : flag & 16 ? "AcDbPolygonMesh"
                   : flag & 64 ? "AcDbPolyFaceMesh"
                               : "AcDb2dPolyline");
@@ -294,14 +309,15 @@ bool layoutEntity(const std::string& dxfname, const std::vector<adGroup>& own,
                          : (flag & 64)               ? "AcDbPolygonMeshVertex"
                          : (flag & 32)               ? "AcDb3dPolylineVertex"
                                                      : "AcDb2dVertex";
-    kind = KindLayout{{"AcDbVertex", second}, {}};
+    made = KindLayout{{"AcDbVertex", second}, {}};
     // Every value of a vertex goes under its second marker.
-    for (const adGroup& g : own) kind.codes[g.code] = 1;
+    for (const adGroup& g : own) made.codes[g.code] = 1;
   } else {
     const auto it = layouts().find(dxfname);
     if (it == layouts().end()) return false;
-    kind = it->second;
+    found = &it->second;
   }
+  const KindLayout& kind = *found;
   layout->markers = kind.markers;
   layout->groups.assign(kind.markers.size(), {});
   for (const adGroup& g : own) {

@@ -99,6 +99,12 @@ void GroupWriter::line(std::string_view value) {
   out_ += '\n';
 }
 
+void GroupWriter::little(std::uint64_t bits, int size) {
+  char bytes[8];
+  for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+  out_.append(bytes, static_cast<std::size_t>(size));
+}
+
 void GroupWriter::code(int c) {
   if (!form_.binary) {
     char text[16];
@@ -108,8 +114,7 @@ void GroupWriter::code(int c) {
   }
   // Two-byte codes from AC1012 on: ezdxf and the current reference read so.
   if (form_.release >= kAC1012) {
-    out_ += static_cast<char>(c & 0xFF);
-    out_ += static_cast<char>((c >> 8) & 0xFF);
+    little(static_cast<std::uint64_t>(c), 2);
   } else if (c < 255) {
     out_ += static_cast<char>(c);
   } else {
@@ -147,7 +152,7 @@ void GroupWriter::real(int c, double value) {
   if (form_.binary) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 8; ++i) out_ += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    little(bits, 8);
   } else {
     line(realText(value, form_.decimals));
   }
@@ -166,8 +171,7 @@ void GroupWriter::integer(int c, std::int64_t value) {
                    : type == ValueType::Int32 ? 4
                    : type == ValueType::Bool  ? 1
                                               : 8;
-  const auto bits = static_cast<std::uint64_t>(value);
-  for (int i = 0; i < size; ++i) out_ += static_cast<char>((bits >> (8 * i)) & 0xFF);
+  little(static_cast<std::uint64_t>(value), size);
 }
 
 void GroupWriter::handle(int c, adHandle h) { text(c, adHandleToHex(h)); }

@@ -34,6 +34,8 @@ class GroupWriter {
 
  private:
   void code(int c);
+  // The low size bytes of bits, least significant first.
+  void little(std::uint64_t bits, int size);
   void line(std::string_view value);
   WriteForm form_;
   std::string out_;
