@@ -20,6 +20,7 @@ struct SaveContext {
   adHandle rootDictionary = 0, groupDictionary = 0, layoutDictionary = 0;
   adHandle modelLayout = 0, paperLayout = 0, plotStyleDictionary = 0, normalPlotStyle = 0;
   bool ownObjects = false;  // the drawing's own objects are written
+  int nextViewport = 2;     // the number of the next viewport without one (1: paper space's own)
   adHandle make() { return next++; }
   bool r13() const { return form.release >= 5; }
   bool r2000() const { return form.release >= 7; }

@@ -160,13 +160,13 @@ void fieldGroups(const Field& f, const adEntityRecord& r, std::vector<adGroup>& 
 }
 
 // Groups a kind needs that neither its fields nor its groups gave: a
-// viewport is on (68), numbered (69), looks down the z axis (16) through a
-// lens of 50 and draws circles of 1000 sides (72).
+// viewport is on (68), looks down the z axis (16) through a lens of 50 and
+// draws circles of 1000 sides (72); the save numbers it (69).
 const std::map<std::string, std::vector<adGroup>>& defaultTable() {
   static const std::map<std::string, std::vector<adGroup>> table = {
       {"VIEWPORT",
-       {intGroup(68, 1), intGroup(69, 2), realGroup(16, 0), realGroup(26, 0), realGroup(36, 1),
-        realGroup(42, 50), intGroup(72, 1000)}},
+       {intGroup(68, 1), realGroup(16, 0), realGroup(26, 0), realGroup(36, 1), realGroup(42, 50),
+        intGroup(72, 1000)}},
   };
   return table;
 }

@@ -116,7 +116,8 @@ void writeEntity(SaveContext& c, GroupWriter& out, const Record& e, adHandle own
   out.handle(5, e.handle);
   if (c.r13()) out.handle(330, owner);
   const Groups plain = plainGroups(e.groups);
-  const Groups own = ownGroups(e.dxfname, plain, followers);
+  Groups own = ownGroups(e.dxfname, plain, followers);
+  if (e.dxfname == "VIEWPORT" && !find(own, 69)) own.push_back(intGroup(69, c.nextViewport++));
   SubclassLayout layout;
   const bool laidOut = layoutEntity(e.dxfname, own, &layout);
   const bool markedAlready = !laidOut && find(e.groups, 100) != nullptr;

@@ -228,6 +228,11 @@ pltest::Drawing makeDrawing(int release) {
     r.real[5] = 6;
     r.pt[2] = {10, 10, 0};
   });
+  append(d, paper, "VIEWPORT", "PAPER", 256, [](adEntityRecord& r) {
+    r.pt[0] = {12, 4, 0};
+    r.real[0] = 3;
+    r.real[1] = 2;
+  });
   append(d, paper, "LINE", "PAPER", 256, [](adEntityRecord& r) {
     r.pt[0] = {1, 1, 0};
     r.pt[1] = {2, 2, 0};
@@ -496,6 +501,15 @@ TEST_P(WrittenDrawing, KitReadsItBackToTheSameDrawing) {
       EXPECT_EQ(again[i].header.owner, model[i].header.owner) << model[i].header.dxfname;
     }
   }
+  // Viewports without a number get their own ones.
+  std::set<std::int64_t> numbers;
+  for (const pltest::Entity& e : pltest::entitiesOf(back.get(), adIsSpaceBlock(back.get(), 0))) {
+    if (e.header.dxfname != "VIEWPORT") continue;
+    for (const adGroup& g : e.record.groups) {
+      if (g.code == 69) { EXPECT_TRUE(numbers.insert(g.integer).second) << g.integer; }
+    }
+  }
+  EXPECT_EQ(numbers.size(), 2u);
   adHandle seed = 0, next = 0;
   ASSERT_TRUE(adNextHandleCopy(back.get(), &seed));
   ASSERT_TRUE(adNextHandleCopy(dwg_.get(), &next));
