@@ -6,14 +6,12 @@
 #include <cctype>
 #include <set>
 
+#include "platform/dwgkit/releases.h"
+
 namespace pl::dwgkit {
 namespace {
 
 using Groups = std::vector<adGroup>;
-
-const char* const kReleaseNames[] = {"AC1002", "AC1003", "AC1004", "AC1006", "AC1009",
-                                     "AC1012", "AC1014", "AC1015", "AC1018", "AC1021",
-                                     "AC1024", "AC1027", "AC1032"};
 
 adGroup textGroup(int code, const std::string& t) { return adGroup{code, t, 0, 0}; }
 adGroup realGroup(int code, double v) { return adGroup{code, "", v, 0}; }

@@ -6,6 +6,7 @@
 
 #include "platform/dwgkit/entity_form.h"
 #include "platform/dwgkit/errors.h"
+#include "platform/dwgkit/releases.h"
 
 namespace pl {
 namespace {
@@ -130,16 +131,13 @@ std::string kindName(const adDrawing& dwg, int enttype) {
 
 adDrawing* adDrawingCreate(int release) {
   dwgkit::clearError();
-  static const char* const names[] = {"AC1002", "AC1003", "AC1004", "AC1006", "AC1009",
-                                      "AC1012", "AC1014", "AC1015", "AC1018", "AC1021",
-                                      "AC1024", "AC1027", "AC1032"};
   if (release < 4 || release > 12) {
     dwgkit::setError(AD_ERR_RELEASE, "release code " + std::to_string(release) + ": " +
                                          adErrorText(AD_ERR_RELEASE));
     return nullptr;
   }
   auto dwg = std::make_unique<adDrawing>();
-  dwg->acadver = names[release];
+  dwg->acadver = dwgkit::kReleaseNames[release];
   const auto add = [&](TableKind kind, adTableRecord r) {
     dwgkit::tableAppend(dwg.get(), kind, &r);
     return r.handle;

@@ -11,6 +11,7 @@
 #include "platform/dwgkit/dxf_reader.h"
 #include "platform/dwgkit/editing.h"
 #include "platform/dwgkit/errors.h"
+#include "platform/dwgkit/releases.h"
 #include "platform/reading_files.h"
 
 namespace pl {
@@ -108,13 +109,10 @@ const dwgkit::Block* blockOf(const adEntList* list) {
 }  // namespace
 
 int adReleaseCode(const std::string& acadver) {
-  static const char* const names[] = {"AC1002", "AC1003", "AC1004", "AC1006", "AC1009",
-                                      "AC1012", "AC1014", "AC1015", "AC1018", "AC1021",
-                                      "AC1024", "AC1027", "AC1032"};
   const std::string six = acadver.substr(0, 6);
   if (six == "AC1016" || six == "AC1017") return 7;
-  for (int i = 0; i < 13; ++i) {
-    if (six == names[i]) return i;
+  for (int i = 0; i < dwgkit::kReleaseCount; ++i) {
+    if (six == dwgkit::kReleaseNames[i]) return i;
   }
   return -1;
 }

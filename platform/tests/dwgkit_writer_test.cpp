@@ -15,6 +15,7 @@
 
 #include "platform/dwgkit/group_reader.h"
 #include "platform/dwgkit/group_writer.h"
+#include "platform/dwgkit/releases.h"
 #include "platform/tests/dwgkit_support.h"
 #include "platform/tests/temp_dir.h"
 
@@ -424,10 +425,8 @@ struct Case {
 };
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  static const char* const names[] = {"",       "",       "",       "",       "AC1009",
-                                      "AC1012", "AC1014", "AC1015", "AC1018", "AC1021",
-                                      "AC1024", "AC1027", "AC1032"};
-  return std::string(names[info.param.release]) + (info.param.binary ? "_bin" : "_asc");
+  return std::string(dwgkit::kReleaseNames[info.param.release]) +
+         (info.param.binary ? "_bin" : "_asc");
 }
 
 class WrittenDrawing : public ::testing::TestWithParam<Case> {
@@ -442,12 +441,7 @@ class WrittenDrawing : public ::testing::TestWithParam<Case> {
         1)
         << adErrorText(adLastError());
   }
-  std::string acadver() const {
-    static const char* const names[] = {"",       "",       "",       "",       "AC1009",
-                                        "AC1012", "AC1014", "AC1015", "AC1018", "AC1021",
-                                        "AC1024", "AC1027", "AC1032"};
-    return names[GetParam().release];
-  }
+  std::string acadver() const { return dwgkit::kReleaseNames[GetParam().release]; }
   pltest::TempDir folder_;
   pltest::Drawing dwg_;
   std::string file_;
