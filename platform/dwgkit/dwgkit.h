@@ -156,11 +156,10 @@ struct adTableRecord {
   int numdashes = 0;               // group 73
   double patternlength = 0;        // group 40
   std::vector<double> dashlength;  // groups 49 (group 73 is their number when written)
-  // Text styles
-  std::string primaryfontname;  // group 3
-  std::string bigfontname;      // group 4
-  double height = 0, widthfactor = 1,
-         obliqueangle = 0;  // 40, 41, 50 (viewports: view height, aspect)
+  // Text styles (viewports: height and widthfactor are the view height and aspect ratio)
+  std::string primaryfontname;                           // group 3
+  std::string bigfontname;                               // group 4
+  double height = 0, widthfactor = 1, obliqueangle = 0;  // 40, 41, 50
   // Block headers (from the block's BLOCK entity)
   adPoint base;                  // group 10
   std::string xrefpath;          // group 1
