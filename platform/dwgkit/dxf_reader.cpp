@@ -139,14 +139,15 @@ class Parser {
   void header() { headerVariables(true); }
 
   // Header variables up to the section's ENDSEC, or (after it) up to the
-  // next group 0, which is left for the section loop.
+  // next group 0: an ENDSEC closing them, else left for the section loop.
   void headerVariables(bool inSection) {
     adHeaderVariable* current = nullptr;
     for (;;) {
       adGroup g = need(inSection ? "ENDSEC" : "SECTION or EOF");
       if (g.code == 0) {
         if (!inSection) {
-          in_.unget();
+          // Such a run of variables may end with an ENDSEC of its own.
+          if (g.text != "ENDSEC") in_.unget();
           return;
         }
         if (g.text != "ENDSEC") fail("ENDSEC expected, found " + g.text);

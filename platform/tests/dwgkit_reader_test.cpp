@@ -267,26 +267,31 @@ TEST(DwgKitText, HandlesOfTheFileAreKept) {
   EXPECT_EQ(model[0].header.enttype, AD_ENT_TEXT);
 }
 
-// A writer that puts header variables after the header's ENDSEC: they
-// are still the header's, and the sections after them are read.
-TEST(DwgKitText, HeaderVariablesAfterTheHeadersEndAreTheHeaders) {
-  pltest::Drawing dwg = pltest::loadText(dxf({{"0", "SECTION"},
-                                              {"2", "HEADER"},
-                                              {"9", "$ACADVER"},
-                                              {"1", "AC1015"},
-                                              {"0", "ENDSEC"},
-                                              {"9", "$DIMASZ"},
-                                              {"40", "2.5"},
-                                              {"9", "$INSUNITS"},
-                                              {"70", "4"},
-                                              {"0", "SECTION"},
-                                              {"2", "ENTITIES"},
-                                              {"0", "POINT"},
-                                              {"8", "0"},
-                                              {"10", "1"},
-                                              {"20", "2"},
-                                              {"0", "ENDSEC"},
-                                              {"0", "EOF"}}));
+// A writer that puts header variables after the header's ENDSEC, with or
+// without a second ENDSEC after them: they are still the header's, and the
+// sections after them are read.
+class DwgKitStrayHeader : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DwgKitStrayHeader, VariablesAfterTheHeadersEndAreTheHeaders) {
+  const std::string file = dxf({{"0", "SECTION"},
+                                {"2", "HEADER"},
+                                {"9", "$ACADVER"},
+                                {"1", "AC1015"},
+                                {"0", "ENDSEC"},
+                                {"9", "$DIMASZ"},
+                                {"40", "2.5"},
+                                {"9", "$INSUNITS"},
+                                {"70", "4"}}) +
+                           (GetParam() ? dxf({{"0", "ENDSEC"}}) : std::string()) +
+                           dxf({{"0", "SECTION"},
+                                {"2", "ENTITIES"},
+                                {"0", "POINT"},
+                                {"8", "0"},
+                                {"10", "1"},
+                                {"20", "2"},
+                                {"0", "ENDSEC"},
+                                {"0", "EOF"}});
+  pltest::Drawing dwg = pltest::loadText(file);
   ASSERT_TRUE(dwg) << adErrorText(adLastError());
   adHeader header;
   ASSERT_TRUE(adHeaderCopyOut(dwg.get(), &header));
@@ -297,6 +302,8 @@ TEST(DwgKitText, HeaderVariablesAfterTheHeadersEndAreTheHeaders) {
   EXPECT_EQ(units->groups[0].integer, 4);
   EXPECT_EQ(pltest::entitiesOf(dwg.get(), adIsSpaceBlock(dwg.get(), 1)).size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(SecondEndsec, DwgKitStrayHeader, ::testing::Bool());
 
 struct Malformed {
   const char* name;
