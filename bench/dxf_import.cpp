@@ -1,0 +1,238 @@
+// The DXF import of a drawing of 200,000 entities (of every ten eight LINEs,
+// one POINT and one 3DFACE, on 20 layers; a release 2000 file that ezdxf
+// writes, about 35 MB), against three readers of the same file in the same
+// run: a plain group-code reader (the file in memory, codes and reals
+// converted, nothing kept), dxflib's parse alone (bench/reference/
+// dxflib_parse) and, for context, ezdxf.readfile. Each gives its rate in
+// millions of entities a second ("M_entities_per_s"); the import also gives
+// its rate over dxflib's ("times_dxflib", the goal is 2 or more).
+//
+// The import runs as the program's callers run it without asking: the file
+// name given, no options dialog (interaction mode 4). It is timed from the
+// call to the translated drawing, file read, release check, tables, item
+// loop, converters and drawing set-up included.
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "database/entity_class.h"
+#include "database/records.h"
+#include "exchange/dxf_import.h"
+#include "exchange/import_names.h"
+
+#include "bench/chain_of_lines.h"
+#include "bench/drawing_area.h"
+#include "bench/fresh_drawing.h"
+#include "bench/prompt_dialogs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEntities = 200000;
+constexpr int kLines = kEntities / 10 * 8, kFaces = kEntities / 10;
+
+// The caller's option word: bit 0 the name is given, bit 2 interaction mode
+// 4 (the import's options dialog is not shown).
+constexpr int kNameGiven = 1, kNoOptionsDialog = 4;
+
+fs::path binDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+std::string script(const char* name) { return std::string(YV_BENCH_SOURCE) + "/reference/" + name; }
+
+// Debian's python (the one with ezdxf), even when another comes first on PATH.
+constexpr const char* kPython = "/usr/bin/python3";
+
+// The output of a command, empty when it failed.
+std::string commandOutput(const std::string& command) {
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return {};
+  std::string out;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+  return ::pclose(pipe) == 0 ? out : std::string();
+}
+
+// The benchmark's drawing, written once for the run.
+const std::string& drawingFile() {
+  static const std::string file = [] {
+    const std::string path = benchdrawing::runFolder() + "/ENTITIES.DXF";
+    const std::string command = std::string(kPython) + " '" + script("write_import_drawing.py") +
+                                "' '" + path + "' " + std::to_string(kEntities);
+    if (std::system(command.c_str()) != 0 || !fs::exists(path)) {
+      std::fprintf(stderr, "the benchmark's DXF file could not be written (python3-ezdxf?)\n");
+      std::abort();
+    }
+    return path;
+  }();
+  return file;
+}
+
+// The entity rate of each reader in this run, for the import's ratio.
+std::map<std::string, double>& rates() {
+  static std::map<std::string, double> r;
+  return r;
+}
+
+void report(benchmark::State& state, const char* reader, double seconds) {
+  const double rate = kEntities / (seconds / static_cast<double>(state.iterations())) / 1e6;
+  rates()[reader] = rate;
+  state.counters["M_entities_per_s"] = rate;
+  state.counters["MB"] = static_cast<double>(fs::file_size(drawingFile())) / 1e6;
+  state.SetItemsProcessed(state.iterations() * kEntities);
+}
+
+// The plain reader: a group-code line and its value line at a time from the
+// file in memory; every code converted, and the value of every real code;
+// an entity counted at each code 0 in the ENTITIES section.
+bool isRealCode(int code) {
+  return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) ||
+         (code >= 210 && code <= 239) || (code >= 1010 && code <= 1059);
+}
+long plainRead(const std::string& path, double& sum) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text(fs::file_size(path), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  auto line = [&](std::string_view& out) {
+    if (p >= end) return false;
+    const char* stop = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    const char* e = stop != nullptr ? stop : end;
+    const char* s = p;
+    p = stop != nullptr ? stop + 1 : end;
+    while (s < e && *s == ' ') ++s;
+    if (e > s && e[-1] == '\r') --e;
+    out = std::string_view(s, static_cast<size_t>(e - s));
+    return true;
+  };
+  long entities = 0;
+  bool inEntities = false;
+  std::string_view code, value;
+  while (line(code) && line(value)) {
+    int c = 0;
+    std::from_chars(code.data(), code.data() + code.size(), c);
+    if (c == 0) {
+      if (value == "ENDSEC")
+        inEntities = false;
+      else if (value == "EOF")
+        break;
+      else if (inEntities)
+        ++entities;
+    } else if (c == 2 && value == "ENTITIES") {
+      inEntities = true;
+    } else if (isRealCode(c)) {
+      double v = 0;
+      std::from_chars(value.data(), value.data() + value.size(), v);
+      sum += v;
+    }
+  }
+  return entities;
+}
+
+void BM_PlainGroupCodeReader(benchmark::State& state) {
+  const std::string& file = drawingFile();
+  double seconds = 0, sum = 0;
+  long entities = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    entities = plainRead(file, sum);
+    const double s = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(s);
+    seconds += s;
+  }
+  benchmark::DoNotOptimize(sum);
+  if (entities != kEntities) {
+    state.SkipWithError("the plain reader did not count every entity");
+    return;
+  }
+  report(state, "plain", seconds);
+}
+
+// A reference program's run: it prints its entity count and its own
+// seconds (the process start and the interpreter's load left out).
+void referenceRun(benchmark::State& state, const char* reader, const std::string& command) {
+  double seconds = 0;
+  long entities = 0;
+  for (auto _ : state) {
+    const std::string out = commandOutput(command);
+    double s = 0;
+    if (std::sscanf(out.c_str(), "%ld %lf", &entities, &s) != 2) {
+      state.SkipWithError((std::string(reader) + " did not run: " + command).c_str());
+      return;
+    }
+    state.SetIterationTime(s);
+    seconds += s;
+  }
+  if (entities != kEntities) {
+    state.SkipWithError((std::string(reader) + " did not count every entity").c_str());
+    return;
+  }
+  report(state, reader, seconds);
+}
+
+void BM_DxflibParse(benchmark::State& state) {
+  const fs::path program = binDir() / "dxflib_parse";
+  if (!fs::exists(program)) {
+    state.SkipWithError("build dxflib_parse first (libdxflib-dev)");
+    return;
+  }
+  referenceRun(state, "dxflib", "'" + program.string() + "' '" + drawingFile() + "'");
+}
+
+void BM_EzdxfReadfile(benchmark::State& state) {
+  referenceRun(state, "ezdxf",
+               std::string(kPython) + " '" + script("ezdxf_read.py") + "' '" + drawingFile() + "'");
+}
+
+void BM_DxfImport(benchmark::State& state) {
+  benchdrawing::startPromptDialogs();
+  benchdrawing::startDrawingArea(1280, 1024, 0.1);
+  const std::string& file = drawingFile();
+  double seconds = 0;
+  int status = 0;
+  for (auto _ : state) {
+    benchdrawing::freshDrawing();
+    Dxf_Import_Names.dxfName = file;
+    int format = 0, picker = 0, options = kNameGiven | kNoOptionsDialog;
+    status = 0;
+    const auto start = Clock::now();
+    YVRDXF(format, picker, options, status);
+    const double s = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(s);
+    seconds += s;
+  }
+  // Every LINE a line, and every 3DFACE a plane with a line along each edge.
+  const int lines = Drawing_Counts.highest(yv::kLineClass);
+  const int planes = Drawing_Counts.highest(yv::kPlaneClass);
+  state.counters["lines"] = lines;
+  state.counters["planes"] = planes;
+  if (lines < kLines || planes != kFaces) {
+    const std::string what = "the import made " + std::to_string(lines) + " lines and " +
+                             std::to_string(planes) + " planes (status " + std::to_string(status) +
+                             ")";
+    state.SkipWithError(what.c_str());
+    return;
+  }
+  report(state, "import", seconds);
+  if (rates().count("dxflib") != 0)
+    state.counters["times_dxflib"] = rates()["import"] / rates()["dxflib"];
+}
+
+}  // namespace
+
+// In this order: the import's ratio takes dxflib's rate of the same run.
+BENCHMARK(BM_PlainGroupCodeReader)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_DxflibParse)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_EzdxfReadfile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_DxfImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK_MAIN();

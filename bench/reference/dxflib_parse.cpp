@@ -1,0 +1,41 @@
+// The dxflib reference of the DXF import benchmark: dxflib's own reader
+// (Debian's libdxflib) parses the file through a creation interface that
+// counts the points, lines and faces it is handed and keeps nothing.
+// Prints the entity count and the seconds the parse took:
+//   dxflib_parse FILE
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+class Counting_Interface : public DL_CreationAdapter {
+ public:
+  long entities = 0;
+  void addPoint(const DL_PointData&) override { ++entities; }
+  void addLine(const DL_LineData&) override { ++entities; }
+  void add3dFace(const DL_3dFaceData&) override { ++entities; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: dxflib_parse FILE\n");
+    return 2;
+  }
+  Counting_Interface counter;
+  DL_Dxf dxf;
+  const auto start = std::chrono::steady_clock::now();
+  const bool read = dxf.in(argv[1], &counter);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!read) {
+    std::fprintf(stderr, "dxflib could not open %s\n", argv[1]);
+    return 1;
+  }
+  std::printf("%ld %.6f\n", counter.entities, seconds);
+  return 0;
+}
