@@ -13,14 +13,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "database/clear_drawing.h"
 #include "exchange/dxf_import.h"
 #include "exchange/import_names.h"
 #include "exchange/tests/drawing_lookup.h"
 #include "exchange/tests/exchange_fixture.h"
 #include "exchange/tests/ezdxf_listing.h"
+#include "shell/text_slots.h"
 
 namespace {
 
@@ -73,6 +76,16 @@ class RealWorldDrawings : public yv::test::ExchangeTest {
       GTEST_SKIP() << "librecad-data is not installed (scripts/deps installs it): " << kLibreCadData
                    << " is missing";
     ExchangeTest::SetUp();
+    // The text slots the import hands its file name through, as the
+    // program's start-up connects them; message boxes noted as before.
+    yv::System_Hooks hooks;
+    hooks.showBox = [](const std::string& text, const std::string& caption, unsigned style) {
+      boxes().push_back({text, caption, style});
+      return boxAnswer();
+    };
+    hooks.getTextSlot = Get_Text_Slot;
+    hooks.setTextSlot = Set_Text_Slot;
+    yv::setSystemHooks(hooks);
   }
 
   // Imports each drawing and compares; every fault becomes one line.
@@ -86,9 +99,15 @@ class RealWorldDrawings : public yv::test::ExchangeTest {
     if (faultyDrawings_ > kShownDrawings)
       ADD_FAILURE() << "... and " << faultyDrawings_ - kShownDrawings
                     << " more drawings with faults";
+    for (const auto& [kind, count] : drawingsByKind_)
+      std::printf("[ faults   ] %s: %d drawings\n", kind.c_str(), count);
   }
 
-  void fault(const std::string& what) { faults_.push_back(what); }
+  // A fault of the drawing in hand, of a kind the summary counts.
+  void fault(const char* kind, const std::string& what) {
+    faults_.push_back(what);
+    kinds_.insert(kind);
+  }
 
   // One failure for each drawing with faults: how many, and the first few.
   void reportFaults(const Listed_Drawing& d) {
@@ -103,24 +122,30 @@ class RealWorldDrawings : public yv::test::ExchangeTest {
 
   void importAndCompare(const Listed_Drawing& d) {
     faults_.clear();
+    kinds_.clear();
     importAndCheck(d);
     reportFaults(d);
+    for (const std::string& kind : kinds_) ++drawingsByKind_[kind];
   }
 
   void importAndCheck(const Listed_Drawing& d) {
+    // Each drawing goes into a new drawing, so no unsaved changes are asked
+    // about.
+    Clear_Drawing(yv::clear::kFull);
     yv::clearTextWindowLines();
     boxes().clear();
     Dxf_Import_Names.dxfName = d.path;
     int format = 0, picker = 0, options = kNameGiven | kNoOptionsDialog, status = 0;
     YVRDXF(format, picker, options, status);
-    if (status != 0) fault("the import ended with status " + std::to_string(status));
-    for (const auto& box : boxes()) fault("a message box came up: " + box.text);
+    if (status != 0) fault("status", "the import ended with status " + std::to_string(status));
+    for (const auto& box : boxes()) fault("message box", "a message box came up: " + box.text);
     checkRelease(d);
     if (!d.refusal.empty()) return;  // ezdxf listed nothing to compare with
     const yv::test::Drawing_Lookup drawing(kTolerance);
     for (const Listed_Entity& p : d.points) {
       ++pointsCompared_;
-      if (drawing.pointsNear(p.xyz).empty()) fault("no point at the POINT " + place(p.xyz));
+      if (drawing.pointsNear(p.xyz).empty())
+        fault("POINT missing", "no point at the POINT " + place(p.xyz));
     }
     for (const Listed_Entity& l : d.lines) {
       ++linesCompared_;
@@ -132,17 +157,23 @@ class RealWorldDrawings : public yv::test::ExchangeTest {
     const std::string release = d.release == "-" || d.release == "!" ? "AC1009" : d.release;
     const auto known = kReleaseMessage.find(release);
     if (known == kReleaseMessage.end()) {
-      fault("no release message known for " + release);
+      fault("release", "no release message known for " + release);
       return;
     }
-    const std::vector<std::string> shown = lines();
-    for (int m : kAllReleaseMessages) {
-      const bool seen = std::find(shown.begin(), shown.end(), yv::messageUsed(m)) != shown.end();
-      if (m == known->second && !seen)
-        fault("the message window does not say \"" + yv::messageUsed(m) + "\"");
-      if (m != known->second && seen)
-        fault("imported as another release: \"" + yv::messageUsed(m) + "\"");
-    }
+    // The release messages shown, in their order.
+    std::vector<std::string> said;
+    for (const std::string& line : lines())
+      for (int m : kAllReleaseMessages)
+        if (line == yv::messageUsed(m)) said.push_back("\"" + line + "\"");
+    // The release test and the header read may each say it.
+    const std::string expected = "\"" + yv::messageUsed(known->second) + "\"";
+    const bool onlyExpected =
+        std::all_of(said.begin(), said.end(), [&](const std::string& s) { return s == expected; });
+    if (!said.empty() && onlyExpected) return;
+    std::string text = "the message window says";
+    for (const std::string& s : said) text += " " + s;
+    if (said.empty()) text += " no release";
+    fault("release", text + "; expected " + expected + " only");
   }
 
   void checkLine(const Listed_Drawing& d, const yv::test::Drawing_Lookup& drawing,
@@ -153,7 +184,7 @@ class RealWorldDrawings : public yv::test::ExchangeTest {
     const std::string what = "the LINE " + place(a) + " to " + place(b) + " on " + l.layer;
     if (layers.empty()) {
       // A line shorter than the tolerance has one point for both ends.
-      if (!drawing.onePointFor(a, b)) fault("no line for " + what);
+      if (!drawing.onePointFor(a, b)) fault("LINE missing", "no line for " + what);
       return;
     }
     if (std::find(layers.begin(), layers.end(), l.layer) != layers.end()) return;
@@ -163,7 +194,7 @@ class RealWorldDrawings : public yv::test::ExchangeTest {
           std::find(layers.begin(), layers.end(), other.layer) != layers.end() &&
           sameEnds(other, l))
         return;
-    fault(what + " is on " + layers.front());
+    fault("LINE layer", what + " is on " + layers.front());
   }
 
   static bool sameEnds(const Listed_Entity& p, const Listed_Entity& q) {
@@ -178,6 +209,8 @@ class RealWorldDrawings : public yv::test::ExchangeTest {
 
   long linesCompared_ = 0, pointsCompared_ = 0;
   std::vector<std::string> faults_;
+  std::set<std::string> kinds_;
+  std::map<std::string, int> drawingsByKind_;
   int faultyDrawings_ = 0;
 };
 
