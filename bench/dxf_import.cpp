@@ -3,7 +3,9 @@
 // writes, about 35 MB), against three readers of the same file in the same
 // run: a plain group-code reader (the file in memory, codes and reals
 // converted, nothing kept), dxflib's parse alone (bench/reference/
-// dxflib_parse) and, for context, ezdxf.readfile. Each gives its rate in
+// dxflib_parse) and, for context, ezdxf.readfile; beside them the drawing-
+// file kit's load alone (adDrawingLoad, the import's first step), so its
+// share of the import shows. Each gives its rate in
 // millions of entities a second ("M_entities_per_s"); the import also gives
 // its rate over dxflib's ("times_dxflib", the goal is 2 or more).
 //
@@ -28,6 +30,7 @@
 #include "database/records.h"
 #include "exchange/dxf_import.h"
 #include "exchange/import_names.h"
+#include "platform/dwgkit/dwgkit.h"
 
 #include "bench/chain_of_lines.h"
 #include "bench/drawing_area.h"
@@ -194,6 +197,42 @@ void BM_EzdxfReadfile(benchmark::State& state) {
                std::string(kPython) + " '" + script("ezdxf_read.py") + "' '" + drawingFile() + "'");
 }
 
+// The entities of a drawing's model space, counted outside the timing.
+long modelSpaceEntities(pl::adDrawing* dwg) {
+  pl::adBlkhdr block;
+  if (!pl::adSeekBlockheader(dwg, pl::adIsSpaceBlock(dwg, 1), &block)) return 0;
+  pl::adEntList* list = pl::adBlkhdrEntList(dwg, &block);
+  long count = 0;
+  pl::adenhd header;
+  for (pl::adEntListRewind(list); pl::adEntListNext(list, &header, nullptr);) ++count;
+  return count;
+}
+
+// The kit's load of the file into its drawing (the import's first step).
+void BM_KitLoad(benchmark::State& state) {
+  const std::string& file = drawingFile();
+  double seconds = 0;
+  long entities = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    pl::adDrawing* dwg = pl::adDrawingLoad(file.c_str());
+    const double s = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(s);
+    seconds += s;
+    if (dwg == nullptr) {
+      state.SkipWithError("the kit did not load the file");
+      return;
+    }
+    entities = modelSpaceEntities(dwg);
+    pl::adCloseFile(dwg);
+  }
+  if (entities != kEntities) {
+    state.SkipWithError("the kit did not load every entity");
+    return;
+  }
+  report(state, "kit", seconds);
+}
+
 void BM_DxfImport(benchmark::State& state) {
   benchdrawing::startPromptDialogs();
   benchdrawing::startDrawingArea(1280, 1024, 0.1);
@@ -234,5 +273,6 @@ void BM_DxfImport(benchmark::State& state) {
 BENCHMARK(BM_PlainGroupCodeReader)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_DxflibParse)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_EzdxfReadfile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_KitLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_DxfImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK_MAIN();
