@@ -51,14 +51,14 @@ class Parser {
   void run() {
     adGroup g;
     if (!in_.next(g)) throw ReadError(AD_ERR_EMPTY, "the file holds no groups");
-    in_.unget();
+    in_.unget(std::move(g));
     for (;;) {
       if (!in_.next(g))
         throw ReadError(AD_ERR_NO_EOF, in_.where() + ": 0 EOF expected, the file ends");
       if (g.code == 9 && lastSection_ == "HEADER") {
         // Some writers put header variables after the header's ENDSEC;
         // they are the drawing's header all the same.
-        in_.unget();
+        in_.unget(std::move(g));
         headerVariables(false);
         continue;
       }
@@ -94,7 +94,7 @@ class Parser {
     for (;;) {
       adGroup g = need("ENDSEC");
       if (g.code == 0) {
-        in_.unget();
+        in_.unget(std::move(g));
         break;
       }
       if (g.code >= 1000) inXdata = true;
@@ -147,7 +147,7 @@ class Parser {
       if (g.code == 0) {
         if (!inSection) {
           // Such a run of variables may end with an ENDSEC of its own.
-          if (g.text != "ENDSEC") in_.unget();
+          if (g.text != "ENDSEC") in_.unget(std::move(g));
           return;
         }
         if (g.text != "ENDSEC") fail("ENDSEC expected, found " + g.text);

@@ -1,6 +1,8 @@
 #include "platform/dwgkit/group_reader.h"
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -43,9 +45,11 @@ std::string shown(std::string_view s) {
   return out + (s.size() > 40 ? "...\"" : "\"");
 }
 
-bool parseInteger(std::string_view text, std::int64_t& value) {
-  const std::string s(trim(text));
-  if (s.empty()) return false;
+// from_chars takes the usual forms without copying or allocating; what it
+// leaves (a leading '+', hexadecimal reals) goes to the C library, so the
+// accepted forms stay those of strtoll and strtod.
+bool parseIntegerSlow(std::string_view text, std::int64_t& value) {
+  const std::string s(text);
   errno = 0;
   char* end = nullptr;
   const long long v = std::strtoll(s.c_str(), &end, 10);
@@ -54,12 +58,33 @@ bool parseInteger(std::string_view text, std::int64_t& value) {
   return true;
 }
 
-bool parseReal(std::string_view text, double& value) {
-  const std::string s(trim(text));
+bool parseInteger(std::string_view text, std::int64_t& value) {
+  const std::string_view s = trim(text);
   if (s.empty()) return false;
+  std::int64_t v = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (error == std::errc::result_out_of_range) return false;
+  if (error != std::errc{} || end != s.data() + s.size()) return parseIntegerSlow(s, value);
+  value = v;
+  return true;
+}
+
+bool parseRealSlow(std::string_view text, double& value) {
+  const std::string s(text);
   char* end = nullptr;
   const double v = std::strtod(s.c_str(), &end);
   if (*end != '\0' || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+bool parseReal(std::string_view text, double& value) {
+  const std::string_view s = trim(text);
+  if (s.empty()) return false;
+  double v = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (error != std::errc{} || end != s.data() + s.size()) return parseRealSlow(s, value);
+  if (!std::isfinite(v)) return false;
   value = v;
   return true;
 }
@@ -69,6 +94,14 @@ int hexDigit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+// Empties a group for the next value, keeping the room its text had.
+void clearGroup(adGroup& group, int code) {
+  group.code = code;
+  group.text.clear();
+  group.real = 0;
+  group.integer = 0;
 }
 
 const char* typeName(ValueType type) {
@@ -87,10 +120,17 @@ const char* typeName(ValueType type) {
 }  // namespace
 
 ValueType valueType(int code) {
-  for (const CodeRange& r : kRanges) {
-    if (code >= r.first && code <= r.last) return r.type;
-  }
-  return ValueType::Text;
+  // Asked for every group: the ranges laid out once as a table by code.
+  static const auto types = [] {
+    std::array<ValueType, kLargestCode + 1> t{};
+    t.fill(ValueType::Text);
+    for (const CodeRange& r : kRanges) {
+      for (int c = r.first; c <= r.last; ++c) t[c] = r.type;
+    }
+    return t;
+  }();
+  if (code < 0 || code > kLargestCode) return ValueType::Text;
+  return types[code];
 }
 
 GroupReader::GroupReader(std::string_view bytes) : bytes_(bytes) {
@@ -128,7 +168,7 @@ void GroupReader::convertText(adGroup& group) const {
 bool GroupReader::next(adGroup& group) {
   if (pushedBack_) {
     pushedBack_ = false;
-    group = last_;
+    group = std::move(last_);
     return true;
   }
   for (;;) {
@@ -136,7 +176,6 @@ bool GroupReader::next(adGroup& group) {
     if (!got) return false;
     if (group.code != 999) break;
   }
-  last_ = group;
   return true;
 }
 
@@ -162,8 +201,7 @@ bool GroupReader::nextAscii(adGroup& group) {
   std::int64_t code = 0;
   if (!parseInteger(codeLine, code) || code < 0 || code > kLargestCode)
     fail(AD_ERR_GROUP_CODE, "a group code expected, found " + shown(codeLine));
-  group = adGroup{};
-  group.code = static_cast<int>(code);
+  clearGroup(group, static_cast<int>(code));
   std::string_view value;
   if (!readLine(value))
     fail(AD_ERR_CUT, "the value of group " + std::to_string(code) + " expected, the file ends");
@@ -173,7 +211,7 @@ bool GroupReader::nextAscii(adGroup& group) {
   switch (type) {
     case ValueType::Text:
       // Record and section names are words: some writers pad them.
-      group.text = std::string(group.code == 0 ? trim(value) : value);
+      group.text.assign(group.code == 0 ? trim(value) : value);
       if (group.code != 0) convertText(group);
       break;
     case ValueType::Real: ok = parseReal(value, group.real); break;
@@ -223,11 +261,16 @@ bool GroupReader::nextBinary(adGroup& group) {
   }
   if (code > kLargestCode)
     fail(AD_ERR_GROUP_CODE, "a group code expected, found " + std::to_string(code));
-  group = adGroup{};
-  group.code = code;
-  const std::string what = "the value of group " + std::to_string(code);
+  clearGroup(group, code);
+  // The message is made only when it is needed: this runs for every group.
+  const auto cut = [&] {
+    fail(AD_ERR_CUT, "the value of group " + std::to_string(code) + " expected, the file ends");
+  };
+  const auto needValue = [&](std::size_t n) {
+    if (bytes_.size() - pos_ < n) cut();
+  };
   const auto little = [&](std::size_t n) {
-    need(n, what.c_str());
+    needValue(n);
     std::uint64_t v = 0;
     for (std::size_t i = 0; i < n; ++i)
       v |= static_cast<std::uint64_t>(byteAt(pos_ + i)) << (8 * i);
@@ -237,8 +280,8 @@ bool GroupReader::nextBinary(adGroup& group) {
   switch (valueType(code)) {
     case ValueType::Text: {
       const std::size_t end = bytes_.find('\0', pos_);
-      if (end == std::string_view::npos) fail(AD_ERR_CUT, what + " expected, the file ends");
-      group.text = std::string(bytes_.substr(pos_, end - pos_));
+      if (end == std::string_view::npos) cut();
+      group.text.assign(bytes_.substr(pos_, end - pos_));
       pos_ = end + 1;
       if (code != 0) convertText(group);
       break;
@@ -256,8 +299,8 @@ bool GroupReader::nextBinary(adGroup& group) {
     case ValueType::Bool: group.integer = static_cast<std::int64_t>(little(1)); break;
     case ValueType::Binary: {
       const std::size_t n = little(1);
-      need(n, what.c_str());
-      group.text = std::string(bytes_.substr(pos_, n));
+      needValue(n);
+      group.text.assign(bytes_.substr(pos_, n));
       pos_ += n;
       break;
     }

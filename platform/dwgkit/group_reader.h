@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/dwgkit/dwgkit.h"
 
@@ -20,8 +21,12 @@ class GroupReader {
   bool binary() const { return binary_; }
   // The next group; false at the end of the file (before a group code).
   bool next(adGroup& group);
-  // Gives the group last read again on the next call.
-  void unget() { pushedBack_ = true; }
+  // Gives back the group last read (its caller's copy): the next call
+  // gives it again.
+  void unget(adGroup group) {
+    last_ = std::move(group);
+    pushedBack_ = true;
+  }
   // Where the group last read began: "line 12", "byte offset 345".
   std::string where() const;
   // Texts from here on are UTF-8 and turned into the code page.
@@ -43,7 +48,7 @@ class GroupReader {
   bool pushedBack_ = false;
   bool utf8_ = false;
   std::string codepage_;
-  adGroup last_;
+  adGroup last_;  // the group given back by unget
 };
 
 }  // namespace pl::dwgkit
