@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 
 #include "platform/dwgkit/errors.h"
@@ -13,6 +14,17 @@ namespace {
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
+}
+
+// Names of table records match in any case; compared without copies, as
+// every entity looks up its layer and line type.
+char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool sameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
+  }
+  return true;
 }
 
 bool isModelSpaceName(const std::string& name) {
@@ -91,15 +103,26 @@ class Parser {
     Record r;
     r.dxfname = name;
     bool inXdata = false;
+    std::size_t ownGroups = 0;  // the groups before extended data
     for (;;) {
       adGroup g = need("ENDSEC");
       if (g.code == 0) {
         in_.unget(std::move(g));
         break;
       }
-      if (g.code >= 1000) inXdata = true;
-      (inXdata ? r.xdata : r.groups).push_back(std::move(g));
+      if (g.code >= 1000 && !inXdata) {
+        inXdata = true;
+        ownGroups = scratch_.size();
+      }
+      scratch_.push_back(std::move(g));
     }
+    // Gathered in one vector kept for the whole read, then moved into
+    // vectors of their exact size: one allocation each, no spare room.
+    const auto from = [&](std::size_t i) { return std::make_move_iterator(scratch_.begin() + i); };
+    const std::size_t own = inXdata ? ownGroups : scratch_.size();
+    r.groups.assign(from(0), from(own));
+    r.xdata.assign(from(own), from(scratch_.size()));
+    scratch_.clear();
     return r;
   }
 
@@ -352,9 +375,8 @@ class Parser {
 
   adHandle tableRecord(TableKind kind, const std::string& name, bool add) {
     Table& table = dwg_.table(kind);
-    const std::string u = upper(name);
     for (const adTableRecord& r : table.records) {
-      if (upper(r.name) == u) return r.handle;
+      if (sameName(r.name, name)) return r.handle;
     }
     if (!add) return 0;
     adTableRecord r;
@@ -406,6 +428,34 @@ class Parser {
     h.xdata = !e.xdata.empty();
   }
 
+  // An entity of the ENTITIES section lies in paper space by its group 67,
+  // or when it names the paper-space block as its owner; the others follow
+  // model space's own. Those stay in their vector, which becomes model
+  // space's when that has none of its own (the usual case): a large drawing's
+  // records are then not moved a second time.
+  void placeLooseEntities(std::vector<Record>& model, std::vector<Record>& paper,
+                          adHandle paperBlock) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < looseEntities_.size(); ++i) {
+      Record& e = looseEntities_[i];
+      fillHeader(e);
+      if (e.head.paperspace || (e.owner != 0 && e.owner == paperBlock)) {
+        paper.push_back(std::move(e));
+      } else {
+        if (kept != i) looseEntities_[kept] = std::move(e);
+        ++kept;
+      }
+    }
+    looseEntities_.resize(kept);
+    if (model.empty()) {
+      model = std::move(looseEntities_);
+    } else {
+      model.reserve(model.size() + looseEntities_.size());
+      for (Record& e : looseEntities_) model.push_back(std::move(e));
+    }
+    looseEntities_.clear();
+  }
+
   void assemble() {
     // Kinds of no fixed number that the drawing uses without a class.
     const auto note = [&](const Record& e) {
@@ -427,7 +477,7 @@ class Parser {
       const std::string name = textOf(d.block, 2);
       std::size_t index = blkhdr.records.size();
       for (std::size_t i = 0; i < blkhdr.records.size(); ++i) {
-        if (!defined[i] && upper(blkhdr.records[i].name) == upper(name)) {
+        if (!defined[i] && sameName(blkhdr.records[i].name, name)) {
           index = i;
           break;
         }
@@ -488,14 +538,8 @@ class Parser {
     };
     const std::size_t paper = spaceIndex(false, "*Paper_Space");
     const std::size_t model = spaceIndex(true, "*Model_Space");
-    // An entity of the ENTITIES section lies in paper space by its group 67,
-    // or when it names the paper-space block as its owner.
-    for (Record& e : looseEntities_) {
-      fillHeader(e);
-      const bool inPaper =
-          e.head.paperspace || (e.owner != 0 && e.owner == blkhdr.records[paper].handle);
-      blocks[inPaper ? paper : model].entities.push_back(std::move(e));
-    }
+    placeLooseEntities(blocks[model].entities, blocks[paper].entities,
+                       blkhdr.records[paper].handle);
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < blkhdr.records.size(); ++i) {
       if (i != paper && i != model) order.push_back(i);
@@ -587,6 +631,7 @@ class Parser {
   std::string lastSection_;  // the section read last, for stray header variables
   std::vector<BlockDefinition> definitions_;
   std::vector<Record> looseEntities_;
+  std::vector<adGroup> scratch_;  // the groups of the record being read
 };
 
 }  // namespace
