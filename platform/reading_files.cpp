@@ -137,6 +137,11 @@ bool readWholeFile(std::string_view name, std::string& bytes, int* error) {
   bytes.clear();
   const int fd = openForReading(name, error);
   if (fd < 0) return false;
+  // Room for the whole of a plain file at once: growing by doubling would
+  // copy a large drawing several times over.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
