@@ -70,6 +70,7 @@ void fillEntity(const adDrawing& /*dwg*/, const Record& entity, adenhd* header,
   if (!record) return;
   *record = adEntityRecord{};
   record->text[0] = entity.dxfname;
+  record->groups.reserve(entity.groups.size());
   std::array<bool, 1100> seen{};
   int depth = 0;
   for (const adGroup& g : entity.groups) {
