@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <vector>
+
+#include "database/entity_class.h"
+#include "database/point_operations.h"
+#include "database/records.h"
+#include "database/style_words.h"
+#include "database/entities.h"
+#include "exchange/dxf_converters.h"
+#include "exchange/dxf_import_state.h"
+#include "exchange/dxf_point_store.h"
+#include "exchange/import_accessors.h"
+
+namespace {
+
+namespace ent = yv::dxf_entity;
+
+// A search window of 0 is the default reach.
+constexpr int kDefaultReach = 100;
+// A LINE chain's flag bit: its last segment has attributes of its own.
+constexpr int kOwnLastAttributes = 2;
+
+// The line between the points when one of the last lines (all of them with
+// the whole-drawing search of the read) has them, in either order; 0 none.
+int existingLine(const int (&pair)[2]) {
+  const int highest = Drawing_Counts.highest(yv::kLineClass);
+  const int from = Dxf_Import_State.wholeDrawingSearch != 0 ? 1 : std::max(highest - 2, 1);
+  for (int n = from; n <= highest; ++n) {
+    int a = 0, b = 0;
+    Get_Line_Points(n, a, b);
+    if (a <= 0) continue;  // a free line
+    if ((a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0])) return n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void Dxf_Point(int& number, int& status, int& window) {
+  double p[3] = {};
+  int pending = 0;
+  rdwg_text_points(p[0], p[1], p[2], pending);
+  Dxf_Store_Points(p, &number, 1, status, window > 0 ? window : kDefaultReach);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  Last_Entity = {number, ent::kPoint};
+}
+
+void Dxf_Point_Number(int& number, int& status) {
+  double p[3] = {};
+  int pending = 0;
+  rdwg_text_points(p[0], p[1], p[2], pending);
+  Dxf_Store_Points(p, &number, 1, status, kDefaultReach);
+  if (status != 0) status = 1;
+}
+
+void Dxf_Add_Line(const double (&points)[6], int (&pair)[2], int& status) {
+  status = 0;
+  Dxf_Store_Points(points, pair, 2, status, kDefaultReach);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  if (pair[0] == pair[1]) return;  // no line of zero length
+  if (const int found = existingLine(pair); found != 0) {
+    Last_Entity.number = found;
+    return;
+  }
+  // The line takes the current layer-record word (the item's layer and
+  // colour code, set when its attributes were taken) as it is stored.
+  int line = 0, failed = 0;
+  Add_Line_Between_Points(pair, Dxf_Style_Word(), 1, 0, 0, line, failed);
+  if (failed != 0) {
+    status = 1;
+    return;
+  }
+  Last_Entity = {line, ent::kLine};
+}
+
+void Dxf_Line(int& status) {
+  status = 0;
+  double segment[6] = {};
+  int layer = 0, pen = 0, style = 0, width = 0, pending = 0;
+  rdwg_segment_out(segment, layer, pen, style, width, pending);
+  yv::dxfTakeAttributes(layer, pen, style, width);
+  int pair[2] = {};
+  Dxf_Add_Line(segment, pair, status);
+}
+
+void Dxf_Line_Chain(int& status) {
+  status = 0;
+  std::vector<double> segments;
+  int layer = 0, pen = 0, style = 0, width = 0, count = 0, pending = 0;
+  rdwg_segments_out(segments, layer, pen, style, width, count, pending);
+  count = std::min(count, static_cast<int>(segments.size() / 6));
+  yv::dxfTakeAttributes(layer, pen, style, width);
+  const bool ownLast = (pending & kOwnLastAttributes) != 0 && count > 0;
+  const int common = ownLast ? count - 1 : count;
+  auto add = [&](int k) {
+    double points[6];
+    std::copy_n(segments.begin() + 6 * k, 6, points);
+    int pair[2] = {};
+    Dxf_Add_Line(points, pair, status);
+  };
+  for (int k = 0; k < common && status == 0; ++k) add(k);
+  if (ownLast && status == 0) {
+    rdwg_attrs_only(layer, pen, style, width);
+    yv::dxfTakeAttributes(layer, pen, style, width);
+    add(count - 1);
+  }
+}
