@@ -25,6 +25,16 @@ constexpr int kZoomExtents = -1;
 // pictures.
 constexpr const char* kStoreFiles[] = {".DTA", ".TTA", ".PTA"};
 
+// The name without folder and extension, of a Linux path or a name in the
+// engine's drive form.
+std::string filePart(const std::string& path) {
+  std::string name(yv::trimmedRight(path));
+  const std::size_t slash = name.find_last_of("/\\:");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
 std::string withoutExtension(const std::string& store) {
   const std::size_t dot = store.rfind('.');
   return dot == std::string::npos ? store : store.substr(0, dot);
@@ -45,9 +55,7 @@ void Dxf_Restore_Local_Axes(double* matrix) {
 
 void Dxf_Name_Drawing(const std::string& name) {
   if (Dxf_Import_State.drawingNameFlag == 0) return;
-  std::string part;
-  File_Name_Part(name, part);
-  const std::string file(yv::trimmedRight(part));
+  const std::string file = filePart(name);
   Clear_Current_Drawing_Name();
   std::string store = file + ".DTA";
   Dxf_Make_Store(store);

@@ -104,20 +104,44 @@ TEST_F(DxfConverters, FacesGiveTheirPlanesAndTheLinesTheirKindAsksFor) {
   yv::Dxf_Face_Corners two = square(0, 0, 0, 0);
   two.count = 2;
   const Face_Case cases[] = {
-      {"3DFACE, every edge visible", ITYPE_3DFACE, 1, square(0, 0, 0, 0),
-       {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, {1, 2, 3, 4, 1}, 0},
-      {"3DFACE, every edge invisible", ITYPE_3DFACE, 1, square(1, 2, 4, 8), {},
-       {1, 2, 3, 4, 1}, 0},
-      {"3DFACE, edges from corners 1 and 3 invisible", ITYPE_3DFACE, 0, square(1, 0, 4, 0),
-       {{2, 3}, {4, 1}}, {1, 2, 3, 4, 1}, 0},
-      {"3DFACE, third and fourth corners equal", ITYPE_3DFACE, 1,
-       withCorner(square(0, 0, 0, 0), 3, 10, 10), {{1, 2}, {2, 3}, {3, 1}}, {1, 2, 3, 1}, 0},
+      {"3DFACE, every edge visible",
+       ITYPE_3DFACE,
+       1,
+       square(0, 0, 0, 0),
+       {{1, 2}, {2, 3}, {3, 4}, {4, 1}},
+       {1, 2, 3, 4, 1},
+       0},
+      {"3DFACE, every edge invisible", ITYPE_3DFACE, 1, square(1, 2, 4, 8), {}, {1, 2, 3, 4, 1}, 0},
+      {"3DFACE, edges from corners 1 and 3 invisible",
+       ITYPE_3DFACE,
+       0,
+       square(1, 0, 4, 0),
+       {{2, 3}, {4, 1}},
+       {1, 2, 3, 4, 1},
+       0},
+      {"3DFACE, third and fourth corners equal",
+       ITYPE_3DFACE,
+       1,
+       withCorner(square(0, 0, 0, 0), 3, 10, 10),
+       {{1, 2}, {2, 3}, {3, 1}},
+       {1, 2, 3, 1},
+       0},
       {"SOLID, fill on", ITYPE_SOLID, 1, square(0, 0, 0, 0), {}, {1, 2, 3, 4}, 1},
-      {"SOLID, fill off", ITYPE_SOLID, 0, square(0, 0, 0, 0),
-       {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, {1, 2, 3, 4}, 0},
+      {"SOLID, fill off",
+       ITYPE_SOLID,
+       0,
+       square(0, 0, 0, 0),
+       {{1, 2}, {2, 3}, {3, 4}, {4, 1}},
+       {1, 2, 3, 4},
+       0},
       {"TRACE, fill on", ITYPE_TRACE, 1, square(1, 2, 4, 8), {}, {1, 2, 3, 4, 1}, 1},
-      {"TRACE, fill off", ITYPE_TRACE, 0, square(1, 2, 4, 8),
-       {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, {1, 2, 3, 4, 1}, 0},
+      {"TRACE, fill off",
+       ITYPE_TRACE,
+       0,
+       square(1, 2, 4, 8),
+       {{1, 2}, {2, 3}, {3, 4}, {4, 1}},
+       {1, 2, 3, 4, 1},
+       0},
       {"SOLID of two corners, fill off", ITYPE_SOLID, 0, two, {{1, 2}}, {}, 0},
   };
   for (const Face_Case& c : cases) {
@@ -141,7 +165,7 @@ TEST_F(DxfConverters, FacesGiveTheirPlanesAndTheLinesTheirKindAsksFor) {
     EXPECT_EQ(r.w[yv::plane::kLayer], Dxf_Layer_Word(2, 1)) << c.what;
     EXPECT_EQ(Pen_Of_Style_Word(r.w[yv::plane::kStyle]), 4) << c.what;
     EXPECT_DOUBLE_EQ(r.dbl(yv::plane::kFactor), 1.0) << c.what;
-    EXPECT_DOUBLE_EQ(r.dbl(yv::plane::kExtents), 10.0) << c.what;      // x max
+    EXPECT_DOUBLE_EQ(r.dbl(yv::plane::kExtents), 10.0) << c.what;     // x max
     EXPECT_DOUBLE_EQ(r.dbl(yv::plane::kExtents + 2), 0.0) << c.what;  // x min
     EXPECT_EQ(Last_Entity.number, n) << c.what;
     EXPECT_EQ(Last_Entity.kind, yv::dxf_entity::kPlane) << c.what;

@@ -25,8 +25,12 @@ TEST_F(DxfPointStore, APointWithinTheToleranceInEachAxisIsReused) {
   const struct {
     double dx, dy, dz;
     bool reused;
-  } cases[] = {{0, 0, 0, true},        {0.004, -0.004, 0.004, true}, {0.0049, 0, 0, true},
-               {0.006, 0, 0, false},   {0, -0.006, 0, false},        {0, 0, 0.006, false},
+  } cases[] = {{0, 0, 0, true},
+               {0.004, -0.004, 0.004, true},
+               {0.0049, 0, 0, true},
+               {0.006, 0, 0, false},
+               {0, -0.006, 0, false},
+               {0, 0, 0.006, false},
                {0.004, 0.004, 0.0051, false}};
   for (const auto& c : cases) {
     yv::test::clearDrawingForFiles();
@@ -49,7 +53,7 @@ TEST_F(DxfPointStore, TheLowestCoincidentNumberWinsAndPointsKeepTheirPlace) {
 TEST_F(DxfPointStore, TheSearchReachesBackTwoThousandPointsWithTheCheckOn) {
   const struct {
     int check, zk4f, reach, last, start;
-  } cases[] = {{1, 0, 100, 5000, 3000}, {1, 0, 100, 1500, 1}, {1, 1, 100, 5000, 1},
+  } cases[] = {{1, 0, 100, 5000, 3000}, {1, 0, 100, 1500, 1},   {1, 1, 100, 5000, 1},
                {0, 0, 100, 5000, 4900}, {0, 0, 10, 5000, 4900}, {0, 0, 700, 5000, 4300}};
   for (const auto& c : cases) {
     Dxf_Import_Settings.checkDoublePoints = c.check;
