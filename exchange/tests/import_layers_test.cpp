@@ -159,7 +159,8 @@ TEST_F(ImportLayers, LayerMapMatches) {
 }
 
 TEST_F(ImportLayers, LayerMapApplied) {
-  Dxf_Layer_Map.entries = {{"WALL*", 4, "MAUER", 5, 2, 70}, {"OFF", 0, "", -1, -1, -1},
+  Dxf_Layer_Map.entries = {{"WALL*", 4, "MAUER", 5, 2, 70},
+                           {"OFF", 0, "", -1, -1, -1},
                            {"UNMAPPED_LAYERS", 0, "", 9, -1, -1}};
   Dxf_Layer_Map.unmappedIndex = 2;
   struct Case {

@@ -66,8 +66,9 @@ TEST_F(ImportLtypes, CodesOfNames) {
     const char* name;
     int code;
   };
-  const Case cases[] = {{"dashed", dashed}, {"Continuous", 0}, {"BYLAYER", -1}, {"ByBlock", -2},
-                        {"SOLIDISH", 0},    {"$YV$DASHED", -1}, {"UNKNOWN", -1}, {"DASHED", dashed}};
+  const Case cases[] = {{"dashed", dashed}, {"Continuous", 0}, {"BYLAYER", -1},
+                        {"ByBlock", -2},    {"SOLIDISH", 0},   {"$YV$DASHED", -1},
+                        {"UNKNOWN", -1},    {"DASHED", dashed}};
   for (const Case& c : cases) {
     std::string name = c.name;
     EXPECT_EQ(rdwg_ltype_code(name), c.code) << c.name;

@@ -50,8 +50,8 @@ TEST_F(ImportSession, DefaultsAndOptionBits) {
 // The tolerance is kept between 1e-6 and 0.001: one above is brought down
 // to 0.001, not set to 1e-6.
 TEST_F(ImportSession, ToleranceIsClamped) {
-  const double cases[][2] = {{0.5, 0.001}, {0.0011, 0.001}, {0.001, 0.001},
-                             {0.0005, 0.0005}, {1e-9, 1e-6}, {-3, 1e-6}};
+  const double cases[][2] = {{0.5, 0.001},     {0.0011, 0.001}, {0.001, 0.001},
+                             {0.0005, 0.0005}, {1e-9, 1e-6},    {-3, 1e-6}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(start(c[0]).tolerance, c[1]) << c[0];
 }
 
@@ -59,8 +59,8 @@ TEST_F(ImportSession, ToleranceIsClamped) {
 // settings.
 TEST_F(ImportSession, DialogValuesInMemoryAreTheSettings) {
   Dwg_Import_Dialog_Settings d;
-  d.bits = 2 | 4;   // UseOffset, Store1SubdEachVport
-  d.spaces = 1;     // paper space only
+  d.bits = 2 | 4;  // UseOffset, Store1SubdEachVport
+  d.spaces = 1;    // paper space only
   d.createSymbolsFromAttribs = 2;
   d.checkDoublePoints = 0;
   d.createNgasFromAttribs = 0;
@@ -114,8 +114,8 @@ TEST_F(ImportSession, PenValues) {
     const char* value;
     int pen, width;
   };
-  const Case cases[] = {{"3,9", 3, 400}, {"4,12", 4, 1}, {"5,13", 5, 25}, {"6", 6, 25},
-                        {"1,0", 1, 25},  {"7,-1", 7, 25}};
+  const Case cases[] = {{"3,9", 3, 400}, {"4,12", 4, 1}, {"5,13", 5, 25},
+                        {"6", 6, 25},    {"1,0", 1, 25}, {"7,-1", 7, 25}};
   for (const Case& c : cases) {
     Dxf_Pen_Map_Record map;
     yv::dxf_maps::applyPensValue(9, c.value, map);
