@@ -86,9 +86,10 @@ TEST_F(DxfHeaderStep, OffsetOfADrawingFarFromTheOrigin) {
 }
 
 TEST_F(DxfHeaderStep, HeaderStepKeepsLimitsAndExtents) {
-  open("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$EXTMIN\n10\n-5\n20\n-6\n30\n0\n9\n"
-       "$EXTMAX\n10\n50\n20\n60\n30\n1\n9\n$LIMMIN\n10\n0\n20\n0\n9\n$LIMMAX\n10\n420\n20\n297\n"
-       "9\n$PLIMMIN\n10\n0\n20\n0\n9\n$PLIMMAX\n10\n297\n20\n210\n0\nENDSEC\n0\nEOF\n");
+  open(
+      "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$EXTMIN\n10\n-5\n20\n-6\n30\n0\n9\n"
+      "$EXTMAX\n10\n50\n20\n60\n30\n1\n9\n$LIMMIN\n10\n0\n20\n0\n9\n$LIMMAX\n10\n420\n20\n297\n"
+      "9\n$PLIMMIN\n10\n0\n20\n0\n9\n$PLIMMAX\n10\n297\n20\n210\n0\nENDSEC\n0\nEOF\n");
   int status = 99;
   Dxf_Header(status);
   EXPECT_EQ(status, 0);
