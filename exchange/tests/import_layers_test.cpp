@@ -6,6 +6,7 @@
 #include "database/layers.h"
 #include "database/tests/drawing_state_reset.h"
 #include "exchange/dwg_kit_frame.h"
+#include "exchange/dxf_layers_step.h"
 #include "exchange/import_file.h"
 #include "exchange/import_layer_map.h"
 #include "exchange/import_layer_table.h"
@@ -35,6 +36,7 @@ class ImportLayers : public yv::test::ImportTest {
     dwg_kit_stop();
     Dwg_Import_Layer_Table.layers.clear();
     Dxf_Layer_Map = {};
+    Dxf_Layer_Step = {};
     rdwg_ltype_reset();
     ImportTest::TearDown();
   }
@@ -104,6 +106,22 @@ TEST_F(ImportLayers, TablePassOfAnEzdxfDrawing) {
     }
     rdwg_close();
   }
+}
+
+// The layer current before the import is kept; the drawing's CLAYER is the
+// one made current after it.
+TEST_F(ImportLayers, CurrentLayerAfterTheImport) {
+  Dxf_Keep_Layer();
+  EXPECT_EQ(Dxf_Layer_Step.restoreLayer, Current_Layer());
+  open(std::string(YV_TEST_DATA) + "/layers_ac1015.dxf");
+  int status = 99;
+  rdwg_read_tables(status);
+  ASSERT_EQ(status, 0);
+  const int walls = Layer_Number_Of("WALLS");
+  ASSERT_GT(walls, 0);
+  EXPECT_EQ(Dxf_Layer_Step.restoreLayer, walls);
+  Dxf_Restore_Layer();
+  EXPECT_EQ(Current_Layer(), walls);
 }
 
 TEST_F(ImportLayers, DrawingWithoutLayerZeroGetsIt) {
