@@ -17,8 +17,8 @@ struct Release {
   const char* acadver;
   int code;
 };
-constexpr Release kReleases[] = {{"R12", "AC1009", 4},   {"R2000", "AC1015", 7},
-                                 {"R2004", "AC1018", 8}, {"R2007", "AC1021", 9},
+constexpr Release kReleases[] = {{"R12", "AC1009", 4},    {"R2000", "AC1015", 7},
+                                 {"R2004", "AC1018", 8},  {"R2007", "AC1021", 9},
                                  {"R2010", "AC1024", 10}, {"R2013", "AC1027", 11},
                                  {"R2018", "AC1032", 12}};
 
