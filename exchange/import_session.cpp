@@ -5,6 +5,7 @@
 #include "bridge/import_options_dialog.h"
 #include "exchange/dwg_dialog_settings.h"
 #include "exchange/dwg_kit_frame.h"
+#include "exchange/dxf_scaled_line_type.h"
 #include "exchange/import_file.h"
 #include "exchange/import_header_state.h"
 #include "exchange/import_ini.h"
@@ -176,5 +177,6 @@ void rdwg_session_end() {
 void rdwg_import_end() {
   Dwg_Import_Layer_Table.layers.clear();
   rdwg_ltype_reset();
+  rdwg_free_width_styles();
   rdwg_clear_temps();
 }

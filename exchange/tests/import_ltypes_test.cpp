@@ -1,5 +1,7 @@
 #include "exchange/import_ltypes.h"
 
+#include "exchange/dxf_scaled_line_type.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -80,6 +82,40 @@ TEST_F(ImportLtypes, EmptyNameWithoutEntity) {
   std::string name;
   EXPECT_EQ(rdwg_ltype_code(name), 0);
   EXPECT_EQ(name, "CONTINUOUS");
+}
+
+}  // namespace
+
+namespace {
+
+class WidthStyles : public ImportLtypes {
+ protected:
+  void TearDown() override {
+    rdwg_free_width_styles();
+    ImportLtypes::TearDown();
+  }
+};
+
+// A polyline width gives a scaled copy of its line type, made once for
+// widths within 0.1 of each other.
+TEST_F(WidthStyles, ScaledCopiesOfALineType) {
+  const double dashes[] = {0.5, -0.25};
+  const int dashed = rdwg_define_ltype("DASHED", 2, dashes, 0.75);
+  ASSERT_GT(dashed, 0);
+  double length = 0;
+  Line_Type_Pattern_Length(dashed, length);
+  const int wide = rdwg_width_style(dashed, 2.0);
+  ASSERT_GT(wide, dashed);
+  EXPECT_EQ(Find_Line_Type_By_Name("DASHEDx2.000", 1), wide);
+  double scaled = 0;
+  Line_Type_Pattern_Length(wide, scaled);
+  EXPECT_DOUBLE_EQ(scaled, 2.0 * length);
+  EXPECT_EQ(rdwg_width_style(dashed, 2.05), wide);
+  EXPECT_NE(rdwg_width_style(dashed, 2.2), wide);
+  // The original keeps its pattern.
+  double again = 0;
+  Line_Type_Pattern_Length(dashed, again);
+  EXPECT_DOUBLE_EQ(again, length);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "exchange/dwg_dialog_settings.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/import_maps.h"
+#include "exchange/import_open.h"
 #include "exchange/import_session_state.h"
 #include "exchange/import_settings.h"
 #include "exchange/tests/import_fixture.h"
@@ -45,6 +46,22 @@ TEST_F(ImportSession, DefaultsAndOptionBits) {
   EXPECT_EQ(o.bits, (1 << 3) | (1 << 7) | (1 << 8));
   EXPECT_TRUE(dwg_kit_started());
   EXPECT_EQ(Dwg_Session_State.dialogShown, 0);
+}
+
+// A nested import (mode 0) shows no dialog and keeps the top-level path;
+// a top-level one notes its path as the top-level path.
+TEST_F(ImportSession, NestedImportKeepsTheTopLevelPath) {
+  Dwg_Import_Paths.topLevel = "/work/TOP.DXF";
+  Dwg_Import_Paths.current = "/work/PART.DXF";
+  Outputs o{1e-6};
+  o.status = 0;
+  rdwg_session_start(o.tolerance, o.doublePoints, o.attributeRecords, o.bits, 1, o.status, 0);
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(Dwg_Session_State.dialogShown, 0);
+  EXPECT_EQ(Dwg_Import_Paths.topLevel, "/work/TOP.DXF");
+  start(1e-6, 0);
+  EXPECT_EQ(Dwg_Import_Paths.topLevel, "/work/PART.DXF");
+  Dwg_Import_Paths = {};
 }
 
 // The tolerance is kept between 1e-6 and 0.001: one above is brought down
