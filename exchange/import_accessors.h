@@ -15,8 +15,8 @@ void rdwg_text_points(double& x, double& y, double& z, int& pending);
 void rdwg_segment_out(double (&segment)[6], int& layer, int& pen, int& style, int& width,
                       int& pending);
 // Every collected segment of a line chain (six reals each), emptied after.
-void rdwg_segments_out(std::vector<double>& segments, int& layer, int& pen, int& style,
-                       int& width, int& count, int& pending);
+void rdwg_segments_out(std::vector<double>& segments, int& layer, int& pen, int& style, int& width,
+                       int& count, int& pending);
 // The current face: its corner count (a face flag word for 3DFACE, SOLID and
 // TRACE as the face's own Part says), attributes, whether more faces follow.
 void rdwg_face_out(int& count_or_flag, int& layer, int& pen, int& style, int& width, int& more,

@@ -6,15 +6,16 @@
 #include <vector>
 
 struct Dwg_Import_Layer {
-  std::string name;  // up to 255 characters
+  std::string name;    // up to 255 characters
+  std::string target;  // the layer map's new name, empty when none
   int colour = 7;
   int pen = 7;
   int style = 0;
   int width = 25;
-  int state = 1;           // bit 0 on, bit 2 frozen
-  int programLayer = 0;    // the drawing's layer number
-  int mapFlags = 0;        // bit 0 pen, 1 style, 2 name, 3 width set by the layer map
-  int twin = 0;            // index of the paper-space twin, 0 none
+  int state = 1;         // bit 0 on, bit 2 frozen
+  int programLayer = 0;  // the drawing's layer number
+  int mapFlags = 0;      // bit 0 pen, 1 style, 2 name, 3 width set by the layer map
+  int twin = 0;          // index of the paper-space twin, 0 none
   unsigned long long handle = 0;
 };
 

@@ -54,5 +54,5 @@ struct Dxf_Pen_Map_Record {
 extern Dxf_Pen_Map_Record Dxf_Pen_Map;
 
 // The 13 line widths of the import, indexed 0 to 12.
-inline constexpr std::array<int, 13> Dxf_Width_Table{25, 35, 50, 70, 100, 150, 200,
-                                                     300, 8, 400, 13, 18, 1};
+inline constexpr std::array<int, 13> Dxf_Width_Table{25,  35, 50,  70, 100, 150, 200,
+                                                     300, 8,  400, 13, 18,  1};

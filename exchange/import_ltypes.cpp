@@ -1,0 +1,132 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "base/engine_reset.h"
+#include "exchange/dwg_kit_frame.h"
+#include "exchange/import_header_state.h"
+#include "exchange/import_ltypes.h"
+#include "exchange/import_units.h"
+#include "graphics/line_type_table.h"
+
+YV_ENGINE_RECORD(Dxf_Ltype_Names_Record, Dxf_Ltype_Names);
+
+namespace {
+
+constexpr int kMostLineTypes = 120;
+constexpr std::size_t kDrawingNameChars = 31;
+constexpr int kMissingLineType = 7161;
+constexpr int kContinuousCode = 0, kByLayer = -1, kByBlock = -2;
+constexpr double kLeastScale = 1e-10;
+constexpr const char* kOwnPrefix = "$YV$";
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool sameName(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
+
+void record(const std::string& name, int code) {
+  Dxf_Ltype_Names.names.push_back({name.substr(0, kDrawingNameChars), code});
+}
+
+// The names every drawing has, which define nothing.
+int fixedCode(const std::string& upperName, bool& fixed) {
+  fixed = true;
+  if (upperName == "CONTINUOUS") return kContinuousCode;
+  if (upperName == "BYLAYER") return kByLayer;
+  if (upperName == "BYBLOCK") return kByBlock;
+  fixed = false;
+  return 0;
+}
+
+// The line type of the current entity, by its record or else by its name.
+std::string currentEntityLineType() {
+  Dwg_Kit_Records* records = dwg_kit_records();
+  if (!records) return {};
+  const adenhd& h = records->entityHeader;
+  if (h.entltypeobjhandle == 0) return h.entltype;
+  adLtype ltype;
+  if (Dwg_Handle_Table.drawing &&
+      adLtypeSeekHandle(Dwg_Handle_Table.drawing, h.entltypeobjhandle, &ltype))
+    return ltype.name;
+  dwg_kit_error(kMissingLineType);
+  return {};
+}
+
+}  // namespace
+
+void rdwg_ltype_reset() { Dxf_Ltype_Names = {}; }
+
+int rdwg_ltype_code(std::string& name) {
+  if (name.empty()) name = currentEntityLineType();
+  if (name.empty()) name = "CONTINUOUS";
+  if (Dxf_Ltype_Names.cached && sameName(name, Dxf_Ltype_Names.cachedName))
+    return Dxf_Ltype_Names.cachedCode;
+  const std::string u = upper(name);
+  bool fixed = false;
+  int code = fixedCode(u, fixed);
+  if (!fixed) {
+    const auto& names = Dxf_Ltype_Names.names;
+    const auto it = std::find_if(names.begin(), names.end(),
+                                 [&](const Dxf_Ltype_Name& n) { return upper(n.name) == u; });
+    code = it != names.end() ? it->code : kByLayer;
+  }
+  Dxf_Ltype_Names.cachedName = name;
+  Dxf_Ltype_Names.cachedCode = code;
+  Dxf_Ltype_Names.cached = true;
+  return code;
+}
+
+int rdwg_define_ltype(const std::string& name, int n, const double* lengths, double total) {
+  namespace lt = yv::line_type;
+  const std::string u = upper(name);
+  bool fixed = false;
+  fixedCode(u, fixed);
+  if (fixed) return 0;
+  if (n == 0) {
+    record(name, kContinuousCode);
+    return kContinuousCode;
+  }
+  if (u.rfind(kOwnPrefix, 0) == 0) {
+    rdwg_map_yv_ltype(u.substr(4));
+    return 0;
+  }
+  if (n == 2 && (total == lengths[0] || total == lengths[1])) {
+    record(name, kContinuousCode);
+    return kContinuousCode;
+  }
+  Dxf_Ltype_Pattern pattern;
+  const int count = rdwg_ltype_pattern(n, lengths, pattern);
+  if (count < 0) return -1;
+  Line_Type_Record r;
+  r.setChars(lt::kName, u, lt::kNameChars);
+  r.setWord(lt::kElementCount, count);
+  for (int i = 1; i <= count; ++i)
+    r.setElementLength(i, pattern.elements[static_cast<std::size_t>(i - 1)]);
+  r.setReal8(lt::kPatternLength, pattern.total);
+  r.setWord(lt::kDefaultPen, -1);
+  r.setWord(lt::kDefaultStyle, -1);
+  // Taken over by name: a line type the program has already is used as it is.
+  Line_Type_Table.saved = r;
+  Line_Type_Table.savedName.set(u);
+  int number = 0;
+  Allocate_Line_Type(number, lt::kByName);
+  record(name, number);
+  return number;
+}
+
+void rdwg_import_ltypes() {
+  if (Dwg_Header_State.ltScale < kLeastScale) Dwg_Header_State.ltScale = 1.0;
+  adDrawing* dwg = Dwg_Handle_Table.drawing;
+  if (!dwg) return;
+  const long count = std::min<long>(adLtypeCount(dwg), kMostLineTypes);
+  adLtypeRewind(dwg);
+  adLtype ltype;
+  for (long i = 0; i < count && adLtypeNext(dwg, &ltype); ++i) {
+    if (ltype.purgedflag) continue;
+    rdwg_define_ltype(ltype.name, static_cast<int>(ltype.dashlength.size()),
+                      ltype.dashlength.data(), ltype.patternlength);
+  }
+}

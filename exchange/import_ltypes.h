@@ -1,0 +1,43 @@
+#pragma once
+// The line types of the drawing being read: each becomes a line type of
+// the program, and every entity's line type is resolved to its style code
+// through the names met (0 continuous, -1 by layer, -2 by block, a positive
+// number for a line type of the program's table).
+#include <string>
+#include <vector>
+
+struct Dxf_Ltype_Name {
+  std::string name;  // as written in the drawing (at most 31 characters)
+  int code = 0;
+};
+struct Dxf_Ltype_Names_Record {
+  std::vector<Dxf_Ltype_Name> names;  // in reading order
+  // The last name resolved and its code.
+  std::string cachedName;
+  int cachedCode = 0;
+  bool cached = false;
+};
+extern Dxf_Ltype_Names_Record Dxf_Ltype_Names;
+
+// The program's pattern of a DXF dash list.
+struct Dxf_Ltype_Pattern {
+  std::vector<double> elements;  // alternating dash and gap fractions, from a dash
+  double total = 0;              // the pattern length
+  std::vector<int> elementOf;    // the element each DXF length became
+};
+
+// Translates the drawing's line-type table (the table pass calls it).
+void rdwg_import_ltypes();
+// The style code of a line-type name; an empty name is replaced by the
+// current entity's line type.
+int rdwg_ltype_code(std::string& name);
+// Defines the program line type of a DXF line type; gives its code (0 for
+// the names that define nothing, -1 when the pattern is empty).
+int rdwg_define_ltype(const std::string& name, int n, const double* lengths, double total);
+// Turns DXF lengths (positive dash, negative gap, 0 dot) into the program's
+// alternating fractions; -1 when the pattern's total is below 1e-10.
+int rdwg_ltype_pattern(int n, const double* lengths, Dxf_Ltype_Pattern& pattern);
+// Forgets the names of the last drawing.
+void rdwg_ltype_reset();
+// Adds a line-type map entry mapping the name by name.
+void rdwg_map_yv_ltype(const std::string& name);

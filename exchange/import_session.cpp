@@ -1,0 +1,182 @@
+// Start and end of one import on the conversion side.
+#include "exchange/import_session.h"
+
+#include "base/engine_reset.h"
+#include "bridge/import_options_dialog.h"
+#include "exchange/dwg_dialog_settings.h"
+#include "exchange/dwg_kit_frame.h"
+#include "exchange/dxf_scaled_line_type.h"
+#include "exchange/import_file.h"
+#include "exchange/import_header_state.h"
+#include "exchange/import_ini.h"
+#include "exchange/import_layer_table.h"
+#include "exchange/import_ltypes.h"
+#include "exchange/import_maps.h"
+#include "exchange/import_open.h"
+#include "exchange/import_session_state.h"
+#include "exchange/import_settings.h"
+#include "exchange/import_units.h"
+
+YV_ENGINE_RECORD(Dwg_Session_State_Record, Dwg_Session_State);
+
+namespace {
+
+constexpr int kDialogMode = 128;
+constexpr double kLeastTolerance = 1e-6, kMostTolerance = 0.001;
+constexpr int kSymbolsBit = 1 << 0, kZoomAllBit = 1 << 3, kOffsetBit = 1 << 5,
+              kPaperSpaceBit = 1 << 6, kModelSpaceBit = 1 << 7, kNoViewportSubdBit = 1 << 8;
+constexpr int kInsertPenWord = 1, kOffsetWord = 2, kViewportSubdWord = 4;
+constexpr int kPaperSpaceWord = 1, kModelSpaceWord = 2;
+
+// The settings the options dialog shows, from the import's settings.
+Dwg_Import_Dialog_Settings toDialog(const Dxf_Import_Settings_Record& s) {
+  Dwg_Import_Dialog_Settings d;
+  d.bits = s.alwaysUseInsertPen * kInsertPenWord + s.useOffset * kOffsetWord +
+           s.store1SubdEachVport * kViewportSubdWord;
+  d.dontTransFrozenEnts = s.dontTransFrozenEnts;
+  d.checkDoublePoints = s.checkDoublePoints;
+  d.scale = s.drawingScale;
+  d.tolerance = s.tolerance;
+  d.chainOn = s.chainLines;
+  d.chainCount = s.chainCount;
+  d.chainTolerance = s.chainTolerance;
+  d.createNgasFromAttribs = s.createNgasFromAttribs;
+  d.createSymbolsFromAttribs = s.createSymbolsFromAttribs;
+  d.useDimBlocks = s.useDimBlocks;
+  d.keepAttachedLinetypes = s.keepAttachedLinetypes;
+  d.spaces = s.paperSpaceEntities * kPaperSpaceWord + s.modelSpaceEntities * kModelSpaceWord;
+  d.saveDefaults = s.saveDefaults;
+  d.defaultDimPlaces = s.defaultDimPlaces;
+  return d;
+}
+
+// The dialog's values back into the import's settings, unpacked.
+void fromDialog(const Dwg_Import_Dialog_Settings& d, Dxf_Import_Settings_Record& s) {
+  s.alwaysUseInsertPen = (d.bits & kInsertPenWord) != 0 ? 1 : 0;
+  s.useOffset = (d.bits & kOffsetWord) != 0 ? 1 : 0;
+  s.store1SubdEachVport = (d.bits & kViewportSubdWord) != 0 ? 1 : 0;
+  s.dontTransFrozenEnts = d.dontTransFrozenEnts;
+  s.checkDoublePoints = d.checkDoublePoints;
+  s.drawingScale = d.scale;
+  s.tolerance = d.tolerance;
+  s.chainLines = d.chainOn;
+  s.chainCount = d.chainCount;
+  s.chainTolerance = d.chainTolerance;
+  s.createNgasFromAttribs = d.createNgasFromAttribs;
+  s.createSymbolsFromAttribs = d.createSymbolsFromAttribs;
+  s.useDimBlocks = d.useDimBlocks;
+  s.keepAttachedLinetypes = d.keepAttachedLinetypes;
+  s.paperSpaceEntities = (d.spaces & kPaperSpaceWord) != 0 ? 1 : 0;
+  s.modelSpaceEntities = (d.spaces & kModelSpaceWord) != 0 ? 1 : 0;
+  s.saveDefaults = d.saveDefaults;
+  s.defaultDimPlaces = d.defaultDimPlaces;
+}
+
+// [DefaultsIn] once a program run; afterwards the values in memory, which
+// the dialog may have changed, are the settings. Until dxf.ini is read the
+// options dialog's values in memory are the settings.
+void readDefaults() {
+  if (Dwg_Session_State.defaultsRead == 0) {
+    Read_Dxf_Defaults_In();
+    Dwg_Session_State.defaultsRead = 1;
+  }
+  Dwg_Import_Dialog_Settings d;
+  rdwg_get_dialog_settings(d);
+  fromDialog(d, Dxf_Import_Settings);
+}
+
+// A tolerance outside 1e-6 .. 0.001 is brought to the nearer bound.
+double clampedTolerance(double t) {
+  if (t < kLeastTolerance) return kLeastTolerance;
+  if (t > kMostTolerance) return kMostTolerance;
+  return t;
+}
+
+int optionBits(const Dxf_Import_Settings_Record& s) {
+  int bits = 0;
+  if (s.createSymbolsFromAttribs != 0) bits |= kSymbolsBit;
+  if (s.zoomAll != 0) bits |= kZoomAllBit;
+  if (s.useOffset != 0) bits |= kOffsetBit;
+  if (s.paperSpaceEntities != 0) bits |= kPaperSpaceBit;
+  if (s.modelSpaceEntities != 0) bits |= kModelSpaceBit;
+  if (s.store1SubdEachVport == 0) bits |= kNoViewportSubdBit;
+  return bits;
+}
+
+}  // namespace
+
+void rdwg_session_start(double& tolerance, int& double_points, int& attribute_records,
+                        int& option_bits, int nested, int& mode_status, int caller_value) {
+  const int mode = mode_status;
+  const bool showDialog = mode == kDialogMode || (mode == 0 && nested == 0);
+  mode_status = 0;
+  const int started = dwg_kit_start(0);
+  if (started != 0) {
+    mode_status = started;
+    return;
+  }
+  // The readers' per-file state and their defaults.
+  rdwg_items_reset(caller_value);
+  rdwg_ltype_reset();
+  Dwg_Header_State.ltScale = 1.0;
+  Dwg_Header_State.largestSpan = 100.0;
+  Dwg_Session_State.nested = nested;
+  Dwg_Session_State.callerValue = caller_value;
+  Dwg_Session_State.dialogShown = 0;
+  Dwg_Session_State.writeSettings = 0;
+  Dxf_Import_Settings.nested = nested;
+  if (nested == 0) {
+    Dwg_Import_Paths.conversions = 0;
+    rdwg_note_top_path(nested);
+    Dwg_Session_State.paperSpace =
+        Dwg_Handle_Table.drawing ? adIsSpaceBlock(Dwg_Handle_Table.drawing, 0) : 0;
+  }
+  dxf_ini_find_all();
+  Dwg_Import_Layer_Table.layers.clear();
+  if (Dxf_Ini_Found.blockIni != 0) {
+    rdwg_read_block_map(mode_status);
+    if (mode_status != 0) return;
+  }
+  if (Dxf_Ini_Found.ltypeIni != 0) {
+    rdwg_read_ltype_map(mode_status);
+    if (mode_status != 0) return;
+  }
+  readDefaults();
+  if (Dxf_Import_Settings.mapPensIn == 1)
+    Map_Pens_In(Dxf_Pen_Map);
+  else
+    Map_Colors_In(Dxf_Pen_Map);
+  Dxf_Import_Settings.tolerance = clampedTolerance(tolerance);
+  if (showDialog) {
+    rdwg_set_dialog_settings(toDialog(Dxf_Import_Settings));
+    int answer = 0;
+    dlgDxfImportOptions(answer);
+    mode_status = answer;
+    if (answer == 0) {
+      Dwg_Import_Dialog_Settings d;
+      rdwg_get_dialog_settings(d);
+      fromDialog(d, Dxf_Import_Settings);
+      Dwg_Session_State.dialogShown = 1;
+      Dwg_Session_State.writeSettings = 1;
+    }
+  }
+  if (mode_status != 0) return;
+  tolerance = Dxf_Import_Settings.tolerance;
+  double_points = Dxf_Import_Settings.checkDoublePoints;
+  attribute_records = Dxf_Import_Settings.createNgasFromAttribs;
+  option_bits = optionBits(Dxf_Import_Settings);
+}
+
+void rdwg_session_end() {
+  if (Dwg_Session_State.writeSettings != 0) {
+    Write_Dxf_Defaults_In();
+    Dwg_Session_State.writeSettings = 0;
+  }
+}
+
+void rdwg_import_end() {
+  Dwg_Import_Layer_Table.layers.clear();
+  rdwg_ltype_reset();
+  rdwg_free_width_styles();
+  rdwg_clear_temps();
+}
