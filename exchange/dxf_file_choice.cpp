@@ -7,7 +7,7 @@
 #include "exchange/dwg_dialog_settings.h"
 #include "exchange/dwg_messages.h"
 #include "exchange/dxf_import_state.h"
-#include "exchange/b_seam_standins.h"
+#include "exchange/import_open.h"
 #include "exchange/dxf_messages.h"
 #include "exchange/import_file.h"
 #include "exchange/import_names.h"
@@ -119,6 +119,12 @@ void Dxf_Close_File() {
 
 void Dxf_Read_Release(int& release) {
   release = kNewerThanR12;
-  putSlot1(yv::dxfCurrentImportName());
-  rdwg_dxf_release_unit(release);
+  if (Dwg_Input == 0) {
+    release = rdwg_dxf_release(yv::dxfCurrentImportName());
+    if (release != -1) return;
+    // No text header: the file is taken as a DWG file.
+    Dxf_Import_Names.dwgName = Dxf_Import_Names.dxfName;
+    Dwg_Input = 1;
+  }
+  release = rdwg_dwg_release(yv::dxfCurrentImportName());
 }

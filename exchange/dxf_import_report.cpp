@@ -7,7 +7,7 @@
 
 #include "base/text_window.h"
 #include "console/prompt_line.h"
-#include "exchange/b_seam_standins.h"
+#include "exchange/import_untranslated.h"
 #include "exchange/dwg_messages.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_import_steps.h"

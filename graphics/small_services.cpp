@@ -4,6 +4,7 @@
 
 #include "bridge/bridge.h"
 #include "base/word_records.h"
+#include "exchange/import_readers.h"
 #include "exchange/import_state.h"
 
 namespace {
@@ -28,6 +29,8 @@ int swap_word(int word) {
 void set_import_mode(int mode) {
   importMode = mode;
   Import_Running_Flag = mode;
+  // While an import runs, paper-space entities go to twin layers.
+  rdwg_set_ps_layers(mode);
 }
 
 int get_import_mode() { return importMode; }

@@ -49,9 +49,7 @@ class DxfFileChoice : public yv::test::ExchangeTest {
     fs::remove_all(root_, ec);
     ExchangeTest::TearDown();
   }
-  std::string work(const std::string& name) const {
-    return yv::hostFileName(yv::workDir()) + name;
-  }
+  std::string work(const std::string& name) const { return yv::hostFileName(yv::workDir()) + name; }
   std::string file(const std::string& name, std::size_t bytes) const {
     const std::string path = (root_ / name).string();
     std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
@@ -80,9 +78,7 @@ TEST_F(DxfFileChoice, FilesBelowTheLeastSizeAreRefused) {
     int options = 0, status = 0;
     Dxf_Open_Drawing_File(options, status);
     EXPECT_EQ(saidEmpty(), c.refused) << c.dwg << " " << c.bytes;
-    if (c.refused) {
-      EXPECT_EQ(status, 1);
-    }
+    if (c.refused) { EXPECT_EQ(status, 1); }
     Dxf_Close_File();
   }
   // A file that is not there counts as size 0.

@@ -1,0 +1,108 @@
+#include "exchange/import_item_state.h"
+#include "exchange/import_items.h"
+#include "exchange/import_readers.h"
+#include "exchange/import_settings.h"
+#include "exchange/later_readers.h"
+
+namespace {
+
+constexpr int kSkip = 2;
+constexpr int kExplodeAcis = -1;
+
+// The reader of an item code: its result, 2 when the entity is not
+// translated; the code may be rewritten.
+int readItem(int& code, int& block_index, int& error) {
+  Rdwg_Traversal_Record& t = Rdwg_Traversal;
+  switch (code) {
+    case ITYPE_POINT: return rdwg_read_point(error);
+    case ITYPE_LINE: {
+      const int result = rdwg_read_line(error);
+      if (result != kSkip && Dxf_Import_Settings.chainLines && !Rdwg_Outputs.chain.empty())
+        code = ITYPE_LINE_CHAIN;
+      return result;
+    }
+    case ITYPE_3DFACE:
+    case ITYPE_SOLID: return rdwg_read_face(error);
+    case ITYPE_TRACE: return rdwg_read_trace(error);
+    case ITYPE_SYMBOL: return rdwg_read_text(error);
+    case ITYPE_ATTDEF: return rdwg_read_attdef(error);
+    case ITYPE_MTEXT: return rdwg_read_mtext(error);
+    case ITYPE_RTEXT: return rdwg_read_rtext(error);
+    case ITYPE_ARCALIGNEDTEXT: {
+      const int result = rdwg_read_arc_text(error);
+      code = ITYPE_SYMBOL;
+      return result;
+    }
+    case ITYPE_SPLINE: return rdwg_read_spline(error);
+    case ITYPE_MLINE: return rdwg_read_mline(error);
+    case ITYPE_WIPEOUT: return rdwg_read_wipeout(error);
+    case ITYPE_DIMENSION: {
+      const int result = rdwg_read_dimension(block_index, error);
+      if (result != kSkip) code = result;
+      return result;
+    }
+    case ITYPE_INSERT: {
+      int status = 0;
+      const int result = rdwg_read_insert(status, block_index);
+      return result == -3 ? kSkip : result;
+    }
+    case ITYPE_2DPOLYLINE:
+    case ITYPE_LWPOLYLINE: {
+      const int result =
+          code == ITYPE_LWPOLYLINE ? rdwg_read_lwpolyline(error) : rdwg_read_polyline2d(error);
+      code = result == ITYPE_HATCH || result == ITYPE_TRACE ? result : ITYPE_LWPOLYLINE;
+      return result;
+    }
+    case ITYPE_HATCH: return rdwg_hatch_result(rdwg_read_hatch(error), code);
+    case ITYPE_BLOCK: {
+      const int result = rdwg_read_block(block_index, error);
+      if (result == kSkip || result == -4) {
+        if (!t.paperSpaceMarker) {
+          t.nextBlock = 1;
+          ++t.passIndex;
+        }
+        return kSkip;
+      }
+      t.paperSpaceMarker = 0;
+      return result;
+    }
+    case ITYPE_ENDBLK:
+    case ITYPE_ENDSEC:
+      for (double& b : Rdwg_Current_Item.base) b = 0;
+      return code == ITYPE_ENDBLK && t.paperSpaceMarker ? kSkip : 1;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+int rdwg_hatch_result(int result, int& code) {
+  if (result != kExplodeAcis) return result;
+  // The import restarts with ACIS entities exploded at most once.
+  if (Rdwg_Traversal.acisSeen) return kSkip;
+  Rdwg_Traversal.acisSeen = 1;
+  code = ITYPE_ACIS_TO_EXPLODE;
+  rdwg_drop_layouts();
+  return 1;
+}
+
+void rdwg_read_item(int& item, int& report, int& block_index, int& end_word, int& status) {
+  status = 0;
+  end_word = 0;
+  Rdwg_Current_Item_Record& c = Rdwg_Current_Item;
+  if (!c.verticesPending) {
+    c.base[3] = 0;
+    c.realWidth = 0;
+  }
+  for (;;) {
+    if (rdwg_next_item(c.readerCode) == 0) {
+      status = 1;
+      item = ITYPE_EOF;
+      return;
+    }
+    ++Rdwg_Traversal.itemCount;
+    item = c.readerCode;
+    report = 0;
+    if (readItem(item, block_index, status) != kSkip) return;
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Readers of entity kinds that later work translates. Each gives 2 (the
+// entity is not translated) until its kind is built; the dispatcher calls
+// them where their kinds' codes say.
+
+int rdwg_read_text(int& error);
+int rdwg_read_arc_text(int& error);
+int rdwg_read_attdef(int& error);
+int rdwg_read_mtext(int& error);
+int rdwg_read_rtext(int& error);
+int rdwg_read_polyline(int& out);
+int rdwg_read_lwpolyline(int& error);
+int rdwg_read_polyline2d(int& error);
+int rdwg_read_mline(int& error);
+int rdwg_read_spline(int& error);
+int rdwg_read_ellipse();
+int rdwg_read_insert(int& status, int& block_index);
+int rdwg_read_dimension(int& block_index, int& error);
+int rdwg_read_hatch(int& error);
+int rdwg_read_leader();
+int rdwg_read_tolerance();
+int rdwg_read_image();
+int rdwg_read_ole_frame();
+int rdwg_read_wipeout(int& error);
+// The BLOCK item: 1 translated, 0 mapped or passed over, 2 skipped.
+int rdwg_read_block(int& block_index, int& error);
