@@ -2,6 +2,7 @@
 
 #include "base/directories.h"
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "console/prompt_line.h"
 #include "database/unit_files.h"
 #include "exchange/dwg_dialog_settings.h"
@@ -57,7 +58,8 @@ void Dxf_Choose_File(std::string& name, int& picker, int& options, int& status) 
     } else {
       name = name.substr(0, kNameRoom);
       Open_Named_File(kFileUnit, name, Dwg_Input != 0 ? kDwgFileKind : kDxfFileKind, status);
-      name = std::string(yv::trimmedRight(name));
+      // The kit opens the file by its path on this system.
+      if (status == 0) name = yv::hostFileName(name);
     }
     if (status != 0) return;
   }
@@ -97,7 +99,10 @@ void Dxf_Open_Drawing_File(int& options, int& status) {
 void Dxf_Check_Release(int& options) {
   Dwg_File_Kind = 0;
   int release = kNewerThanR12;
-  if ((options & yv::dxf_option::kForceConversion) == 0) Dxf_Read_Release(release);
+  // The kit reads a DXF file of any release itself, and the header step
+  // tells its release: only a DWG file's release is read here.
+  if ((options & yv::dxf_option::kForceConversion) == 0 && Dwg_Input != 0)
+    Dxf_Read_Release(release);
   if ((options & yv::dxf_option::kForceConversion) != 0 || release > kNewerThanR12) {
     int status = 0;
     Dxf_Convert_Release(status);

@@ -29,6 +29,7 @@ constexpr int kDefaultInteraction = 128, kQuietInteraction = 4;
 constexpr const char* kPartialDrawing =
     "The drawing holds only what was read before the stop; no store is written.";
 constexpr int kZoomExtents = -1;
+constexpr int kReadErrorMessage = 2421;
 
 // The journal stays suspended, and Dxf_Translating set, for the whole call.
 class Import_Running {
@@ -59,11 +60,26 @@ void traceEnd() {
 
 }  // namespace
 
+namespace yv {
+bool dxfTakeRestart(int& options) {
+  // A second request would repeat the import without end.
+  if (Dxf_Import_State.restarted != 0) return false;
+  // Once: the file kept, the conversion forced, the readers told that the
+  // ACIS entities are now to be exploded, and no options dialog again.
+  options |= opt::kForceConversion | opt::kNameGiven;
+  Dxf_Import_State.restarted = 1;
+  Dxf_Import_State.acisSeen = 1;
+  Dxf_Import_State.interactionMode = kQuietInteraction;
+  return true;
+}
+}  // namespace yv
+
 void YVRDXF(int& format, int& picker, int& options, int& status) {
   const Import_Running running;
   Dxf_Import_State.cancelled = 0;
   Dxf_Import_State.restarted = 0;
   Dxf_Import_State.acisSeen = 0;
+  Dxf_Import_State.notTranslated.clear();
   if ((options & opt::kNameGiven) == 0) Dxf_Import_Names = Dxf_Import_Names_Record{};
   Dwg_Input = format != 0 ? 1 : 0;
   Dxf_Import_Names.dwgInput = Dwg_Input;
@@ -74,15 +90,6 @@ void YVRDXF(int& format, int& picker, int& options, int& status) {
   status = st::kDone;
   bool firstPass = true;
   for (;;) {
-    if (status == st::kRestart) {
-      // The reader asked for the whole import again: once, with the file
-      // kept and the conversion forced, without the options dialog again.
-      options |= opt::kForceConversion | opt::kNameGiven;
-      Dxf_Import_State.restarted = 1;
-      Dxf_Import_State.acisSeen = 1;
-      Dxf_Import_State.interactionMode = kQuietInteraction;
-      status = st::kDone;
-    }
     Dxf_Reset_State();
     std::string name;
     Dxf_Choose_File(name, picker, options, status);
@@ -98,9 +105,11 @@ void YVRDXF(int& format, int& picker, int& options, int& status) {
     yv::dxfCurrentImportName() = name;
     Dxf_Import_Pass(options, status);
     if (status == st::kRestart) {
-      if (Dxf_Import_State.restarted == 0) continue;
-      // A second request would repeat the import without end.
-      Dxf_Show_Message(2421);
+      if (yv::dxfTakeRestart(options)) {
+        status = st::kDone;
+        continue;
+      }
+      Dxf_Show_Message(kReadErrorMessage);
       status = st::kFailed;
     }
     if (Dxf_Import_State.xrefPasses > 0) {

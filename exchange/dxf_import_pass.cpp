@@ -127,6 +127,7 @@ void Dxf_Read_Drawing(int& status) {
   Dxf_Import_State.readStart = Clock_Hundredths();
   Dxf_Keep_Layer();
   Dxf_Header(status);
+  Dxf_Import_State.fillMode = Dxf_Header_Step.header.fillMode;
   if (status == st::kDone) Dxf_Line_Types(status);
   if (status == kTablesFailed) status = st::kFailed;
   if (status == st::kDone) Dxf_Item_Loop(status);

@@ -30,6 +30,9 @@ namespace yv {
 // True when the drawing may be emptied: it holds no unsaved changes, or the
 // user agreed to lose them (the question a load asks).
 bool dxfMayEmptyDrawing();
+// The restart the reader asked for (item 210): true and the options of the
+// repeated import the first time, false (the import ends) after that.
+bool dxfTakeRestart(int& options);
 // Counts an item that reached a converter that is not built yet.
 void dxfNotTranslated(const char* kind);
 }  // namespace yv

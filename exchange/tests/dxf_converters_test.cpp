@@ -15,15 +15,7 @@ namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
 
-class DxfConverters : public yv::test::ImportDrawingTest {
- protected:
-  static void add(double x1, double y1, double x2, double y2) {
-    const double points[6] = {x1, y1, 0, x2, y2, 0};
-    int pair[2] = {}, status = 0;
-    Dxf_Add_Line(points, pair, status);
-    EXPECT_EQ(status, 0);
-  }
-};
+class DxfConverters : public yv::test::ImportDrawingTest {};
 
 TEST_F(DxfConverters, TwoLinesWithTheSameEndsInEitherOrderMakeOneLine) {
   add(0, 0, 10, 0);

@@ -18,6 +18,7 @@
 #include "exchange/dxf_import_state.h"
 #include "exchange/tests/exchange_fixture.h"
 #include "files/tests/cleared_drawing.h"
+#include "shell/text_slots.h"
 
 namespace yv::test {
 
@@ -25,6 +26,16 @@ class ImportDrawingTest : public ExchangeTest {
  protected:
   void SetUp() override {
     ExchangeTest::SetUp();
+    // The conversion side reads the text slots through the bottom layer's
+    // hooks, as in the program; the boxes stay noted here.
+    yv::System_Hooks hooks;
+    hooks.showBox = [](const std::string& text, const std::string& caption, unsigned style) {
+      boxes().push_back({text, caption, style});
+      return boxAnswer();
+    };
+    hooks.getTextSlot = Get_Text_Slot;
+    hooks.setTextSlot = Set_Text_Slot;
+    yv::setSystemHooks(hooks);
     clearDrawingForFiles();
     Dxf_Import_State.tolerance = kDxfPointTolerance;
     dxfTakeAttributes(1, 7, 0, 0);
@@ -46,6 +57,13 @@ class ImportDrawingTest : public ExchangeTest {
     return out;
   }
   static std::vector<int> planeChain(int n) { return chainWords(n + Chains.planeOffset); }
+  // A line between two points of z 0, as the import makes one.
+  static void add(double x1, double y1, double x2, double y2) {
+    const double points[6] = {x1, y1, 0, x2, y2, 0};
+    int pair[2] = {}, status = 0;
+    Dxf_Add_Line(points, pair, status);
+    EXPECT_EQ(status, 0);
+  }
 };
 
 }  // namespace yv::test
