@@ -86,7 +86,8 @@ TEST_F(DxfImport, TheDrawingsLinesPointsAndFacesBecomeItsRecords) {
   for (const auto& c : cases) {
     yv::test::clearDrawingForFiles();
     yv::clearTextWindowLines();
-    ASSERT_EQ(import(fixture(c.file)), 0) << c.file << "\n" << said() << (boxes().empty() ? "" : boxes().back().text);
+    ASSERT_EQ(import(fixture(c.file)), 0) << c.file << "\n"
+                                          << said() << (boxes().empty() ? "" : boxes().back().text);
     // The LINE given twice is one line; the 3DFACE's three visible edges
     // are lines; SOLID and TRACE are filled ($FILLMODE 1), without lines.
     EXPECT_EQ(liveLines(), 5) << c.file;
@@ -131,8 +132,8 @@ TEST_F(DxfImport, ADamagedFileNamesItsLineAndLeavesTheDrawing) {
   damaged.insert(at, "abc\nnoise\n");  // a group code that is no number
   const std::string file = (root_ / "DAMAGED.DXF").string();
   std::ofstream(file) << damaged;
-  const int lineNumber = 1 + static_cast<int>(std::count(damaged.begin(),
-                                                         damaged.begin() + at, '\n'));
+  const int lineNumber =
+      1 + static_cast<int>(std::count(damaged.begin(), damaged.begin() + at, '\n'));
   add(5, 5, 6, 6);
   EXPECT_NE(import(file), 0);
   EXPECT_EQ(liveLines(), 1) << "the drawing is as it was";

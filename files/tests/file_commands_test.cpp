@@ -293,7 +293,7 @@ TEST_F(FileCommands, TheMenuReachesTheBuiltOpensAndSavesOnly) {
   } rows[] = {
       {1, 1, 2, true},         {1, 1, 4, true},
       {1, 1, 12, true},  // sub-drawing, drawing, current
-      {1, 1, 1, true},         {1, 1, 3, false},
+      {1, 1, 1, true},         {1, 1, 3, true},
       {1, 1, 8, false},  // modified, DXF, DWG
       {1, 1, 9, true},         {1, 1, kNoPreset, false},
       {2, 1, 2, true},                            // XYZ, none, save as
