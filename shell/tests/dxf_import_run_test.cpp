@@ -79,8 +79,8 @@ std::string said() {
 void reportDrawing(const std::string& when) {
   report(when, frametest::liveLinesText());
   report(when + "Planes", Drawing_Counts.inUse(yv::kPlaneClass));
-  report(when + "Layers", std::to_string(Find_Layer("WALLS", 0) > 0) +
-                              std::to_string(Find_Layer("DOORS", 0) > 0));
+  report(when + "Layers",
+         std::to_string(Find_Layer("WALLS", 0) > 0) + std::to_string(Find_Layer("DOORS", 0) > 0));
   report(when + "Said", said());
 }
 
