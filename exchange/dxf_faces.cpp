@@ -10,6 +10,7 @@
 #include "database/point_operations.h"
 #include "database/records.h"
 #include "exchange/dxf_converters.h"
+#include "exchange/dxf_header_step.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_point_store.h"
 #include "exchange/import_accessors.h"
@@ -117,7 +118,12 @@ void Dxf_Face(int& item, int& status) {
     yv::dxfTakeAttributes(layer, pen, style, width);
     // A face that makes no plane gives its number up, so that no empty
     // plane stays behind (the edges made as lines stay).
-    if (!yv::dxfMakeFace(item, face, n, status)) Dxf_Drop_Plane(n);
+    if (!yv::dxfMakeFace(item, face, n, status)) {
+      Dxf_Drop_Plane(n);
+    } else {
+      int attached = 0;  // the extended data as attribute records of the plane
+      Dxf_Xdata_As_NGA(pending, yv::dxf_entity::kPlane, n, attached);
+    }
     if (status != 0) return;
   }
 }

@@ -7,6 +7,7 @@
 #include "database/style_words.h"
 #include "database/entities.h"
 #include "exchange/dxf_converters.h"
+#include "exchange/dxf_header_step.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_point_store.h"
 #include "exchange/import_accessors.h"
@@ -34,6 +35,13 @@ int existingLine(const int (&pair)[2]) {
   return 0;
 }
 
+// The item's extended data become attribute records of the entity made.
+void attach(int pending, int kind) {
+  if (Last_Entity.number == 0) return;
+  int status = 0;
+  Dxf_Xdata_As_NGA(pending, kind, Last_Entity.number, status);
+}
+
 }  // namespace
 
 void Dxf_Point(int& number, int& status, int& window) {
@@ -46,6 +54,7 @@ void Dxf_Point(int& number, int& status, int& window) {
     return;
   }
   Last_Entity = {number, ent::kPoint};
+  attach(pending, ent::kPoint);
 }
 
 void Dxf_Point_Number(int& number, int& status) {
@@ -86,7 +95,9 @@ void Dxf_Line(int& status) {
   rdwg_segment_out(segment, layer, pen, style, width, pending);
   yv::dxfTakeAttributes(layer, pen, style, width);
   int pair[2] = {};
+  Last_Entity = {};
   Dxf_Add_Line(segment, pair, status);
+  if (status == 0) attach(pending, ent::kLine);
 }
 
 void Dxf_Line_Chain(int& status) {
@@ -110,4 +121,5 @@ void Dxf_Line_Chain(int& status) {
     yv::dxfTakeAttributes(layer, pen, style, width);
     add(count - 1);
   }
+  if (status == 0) attach(pending, ent::kLine);
 }

@@ -15,8 +15,9 @@ class Dxf_Import_Road : public Desktop_Test {};
 TEST_F(Dxf_Import_Road, AFileOpenedAsDxfIsDrawnWithItsLinesAndFaces) {
   Desktop_Session& s = session();
   const std::string plan = s.workFolder() + "/home/yorvane/work/PLAN.DXF";
-  std::filesystem::copy_file(std::string(YV_SOURCE_DIR) + "/exchange/tests/data/import_plan_ac1015.dxf",
-                             plan, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(
+      std::string(YV_SOURCE_DIR) + "/exchange/tests/data/import_plan_ac1015.dxf", plan,
+      std::filesystem::copy_options::overwrite_existing);
 
   auto before = s.windows();
   choose("File > Open > DXF");
