@@ -67,8 +67,9 @@ void Dxf_Import_Pass(int& options, int& status) {
   Dxf_Open_Drawing_File(options, status);
   if (status == st::kDone) {
     // Everything that may stop the import comes before the drawing is
-    // emptied: the question over unsaved changes and the options dialog.
-    if (!yv::dxfMayEmptyDrawing()) {
+    // emptied: the question over unsaved changes and the options dialog
+    // (a restart asks neither again).
+    if (Dxf_Import_State.restarted == 0 && !yv::dxfMayEmptyDrawing()) {
       dwg_msg_line_quiet(kCancelledMessage);
       status = st::kCancelled;
     } else {
@@ -76,7 +77,7 @@ void Dxf_Import_Pass(int& options, int& status) {
     }
   }
   if (status == st::kDone) {
-    Dxf_Name_Drawing(yv::dxfCurrentImportName());
+    if (Dxf_Import_State.restarted == 0) Dxf_Name_Drawing(yv::dxfCurrentImportName());
     Clear_Drawing(yv::clear::kFull);
     const double axesOn = Local_Axes_On() != 0 ? 1.0 : 0.0;
     if (axesOn != 0) Save_Local_Axes(0);
