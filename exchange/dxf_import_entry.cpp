@@ -96,7 +96,8 @@ void YVRDXF(int& format, int& picker, int& options, int& status) {
     Dxf_Import_State.startTime = Clock_Hundredths();
     set_import_mode(1);
     Dxf_Set_Drawing_Off(1);
-    if (firstPass) {
+    // No file chosen: nothing is opened.
+    if (firstPass && status == st::kDone) {
       Dxf_Translate_Xrefs(options, status);
       firstPass = false;
     }

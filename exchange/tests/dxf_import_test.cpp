@@ -15,6 +15,7 @@
 #include "base/directories.h"
 #include "console/messages.h"
 #include "console/prompt_form.h"
+#include "console/prompt_line.h"
 #include "database/journal.h"
 #include "database/layers.h"
 #include "database/plane_record.h"
@@ -170,6 +171,20 @@ TEST_F(DxfImport, CancelInTheOptionsDialogStopsTheImportBeforeTheDrawingIsEmptie
   yv::test::clickInDialog(yv::dwg_options::kOkId);
   EXPECT_EQ(import(file, false), 0);
   EXPECT_EQ(liveLines(), 5);
+}
+
+TEST_F(DxfImport, ACancelledFilePromptOpensNothingAndSaysNothingMore) {
+  add(5, 5, 6, 6);
+  yv::resetPromptLine();
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  int format = 0, picker = 0, options = 0, status = 0;
+  YVRDXF(format, picker, options, status);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the file was asked for";
+  EXPECT_EQ(liveLines(), 1);
+  const std::string empty = yv::messageText(3181).substr(0, 20);
+  for (const std::string& l : yv::shownMessageLines())
+    EXPECT_EQ(l.find(empty), std::string::npos) << "no file, no empty-file message: " << l;
 }
 
 TEST_F(DxfImport, TheRestartRunsOnceWithTheAcisFlagSet) {
