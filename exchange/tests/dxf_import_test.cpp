@@ -26,6 +26,8 @@
 #include "exchange/tests/import_drawing_fixture.h"
 #include "gui/dialog_script.h"
 #include "gui/dwg_option_dialogs.h"
+#include "graphics/device_records.h"
+#include "graphics/input_state.h"
 
 namespace fs = std::filesystem;
 
@@ -194,6 +196,54 @@ TEST_F(DxfImport, TheRestartRunsOnceWithTheAcisFlagSet) {
   EXPECT_EQ(options & yv::dxf_option::kNameGiven, yv::dxf_option::kNameGiven);
   EXPECT_EQ(Dxf_Import_State.acisSeen, 1);
   EXPECT_FALSE(yv::dxfTakeRestart(options)) << "a second request ends the import";
+}
+
+}  // namespace
+
+namespace {
+
+class DxfCancelCheck : public yv::test::ImportDrawingTest {
+ protected:
+  void SetUp() override {
+    ImportDrawingTest::SetUp();
+    ASSERT_TRUE(yv::test::startDialogWindows());
+  }
+  void TearDown() override {
+    yv::test::stopDialogToolkit();
+    ImportDrawingTest::TearDown();
+  }
+  // The calls until the check polls the input: the first 100 do not.
+  static int callsUntilPoll() {
+    for (int i = 1; i <= 100; ++i)
+      if (Dxf_Check_Cancel() != 0) return i;
+    return 0;
+  }
+};
+
+TEST_F(DxfCancelCheck, APressWhileItemsAreReadAsksAndNoLetsTheImportRunOn) {
+  // A press of the right button waits in the input: the 101st item asks.
+  queue_locator_event(Screen_Setup.rightCode, 10, 10);
+  EXPECT_EQ(callsUntilPoll(), 0);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
+  EXPECT_EQ(Dxf_Check_Cancel(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the stop question was asked";
+  EXPECT_EQ(Dxf_Import_State.cancelled, 0);
+  // After No the next question comes only 1,000,100 items later.
+  queue_locator_event(Screen_Setup.rightCode, 10, 10);
+  EXPECT_EQ(Dxf_Import_State.cancelCounter, -999999);
+  Dxf_Import_State.cancelCounter = 100;
+  yv::test::clickInDialog(yv::prompt_form::kOk);
+  EXPECT_EQ(Dxf_Check_Cancel(), 1) << "Yes stops the import";
+  EXPECT_EQ(Dxf_Import_State.cancelled, 1);
+  std::string text;
+  for (const std::string& l : lines()) text += l + "\n";
+  EXPECT_NE(text.find(yv::messageText(2476).substr(0, 14)), std::string::npos) << text;
+}
+
+TEST_F(DxfCancelCheck, WithoutAPressNothingIsAsked) {
+  EXPECT_EQ(callsUntilPoll(), 0);
+  EXPECT_EQ(Dxf_Check_Cancel(), 0);
+  EXPECT_EQ(Dxf_Import_State.cancelCounter, 0);
 }
 
 }  // namespace
