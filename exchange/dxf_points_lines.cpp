@@ -121,5 +121,6 @@ void Dxf_Line_Chain(int& status) {
     yv::dxfTakeAttributes(layer, pen, style, width);
     add(count - 1);
   }
-  if (status == 0) attach(pending, ent::kLine);
+  // The chain's own bit of the flags is not the item's attribute flag.
+  if (status == 0) attach(pending & ~kOwnLastAttributes, ent::kLine);
 }
