@@ -18,17 +18,18 @@
 namespace {
 
 constexpr int kCheckedReach = 2000, kLeastReach = 100;
+constexpr double kCellsPerTolerance = 64;
 // Cells bigger than any coordinate a drawing holds are clamped.
 constexpr double kCellLimit = 1e15;
 
-// The points stored so far, by cells of twice the tolerance: a point within
-// the tolerance of a new one lies in one of the (at most 8) cells its box
-// touches. Numbers in each cell ascend, as they were stored in order. The
+// The points stored so far, by cells of 64 times the tolerance: a point
+// within the tolerance of a new one lies in one of the cells the new one's
+// box touches (mostly one, at most 8). Numbers in each cell ascend, as they were stored in order. The
 // index follows the point store: numbers above the last indexed one are
 // added when a search runs; a store that shrank (the drawing was emptied)
 // is indexed afresh.
 struct Point_Index {
-  double cell = 2 * kDxfPointTolerance;
+  double cell = kCellsPerTolerance * kDxfPointTolerance;
   int indexedUpTo = 0;
   std::unordered_map<std::uint64_t, std::vector<int>> cells;
 };
@@ -54,11 +55,11 @@ void addPoint(int n) {
 }
 
 void followStore() {
-  const double wanted = 2 * Dxf_Import_State.tolerance;
+  const double wanted = kCellsPerTolerance * Dxf_Import_State.tolerance;
   const int highest = Drawing_Counts.highest(yv::kPointClass);
   if (highest < g_index.indexedUpTo || wanted != g_index.cell) {
     g_index = Point_Index{};
-    g_index.cell = wanted > 0 ? wanted : 2 * kDxfPointTolerance;
+    g_index.cell = wanted > 0 ? wanted : kCellsPerTolerance * kDxfPointTolerance;
   }
   for (int n = g_index.indexedUpTo + 1; n <= highest; ++n) addPoint(n);
   g_index.indexedUpTo = std::max(g_index.indexedUpTo, highest);

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "database/entity_class.h"
 #include "database/point_operations.h"
 #include "database/records.h"
@@ -21,17 +24,56 @@ constexpr int kDefaultReach = 100;
 // A LINE chain's flag bit: its last segment has attributes of its own.
 constexpr int kOwnLastAttributes = 2;
 
+bool joins(int n, const int (&pair)[2]) {
+  int a = 0, b = 0;
+  Get_Line_Points(n, a, b);
+  if (a <= 0) return false;  // a free line
+  return (a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0]);
+}
+
+std::uint64_t keyOf(int p, int q) {
+  const auto lo = static_cast<std::uint32_t>(std::min(p, q));
+  const auto hi = static_cast<std::uint32_t>(std::max(p, q));
+  return (static_cast<std::uint64_t>(hi) << 32) | lo;
+}
+
+// The lines of the drawing by their two points (the lowest line number of
+// each pair), so that the whole-drawing search takes one look instead of a
+// walk over every line. It follows the line store: lines above the last
+// one indexed are added when a search runs; a store that shrank (the
+// drawing was emptied) is indexed afresh.
+struct Line_Index {
+  int indexedUpTo = 0;
+  std::unordered_map<std::uint64_t, int> byPoints;
+};
+Line_Index g_lines;
+YV_ENGINE_RESET_HOOK([] { g_lines = Line_Index{}; });
+
+int anyLineBetween(const int (&pair)[2]) {
+  const int highest = Drawing_Counts.highest(yv::kLineClass);
+  if (highest < g_lines.indexedUpTo) g_lines = Line_Index{};
+  for (int n = g_lines.indexedUpTo + 1; n <= highest; ++n) {
+    int a = 0, b = 0;
+    Get_Line_Points(n, a, b);
+    if (a > 0) g_lines.byPoints.emplace(keyOf(a, b), n);
+  }
+  g_lines.indexedUpTo = std::max(g_lines.indexedUpTo, highest);
+  const auto at = g_lines.byPoints.find(keyOf(pair[0], pair[1]));
+  if (at == g_lines.byPoints.end()) return 0;
+  if (joins(at->second, pair)) return at->second;
+  // The line indexed was changed since: the walk decides.
+  for (int n = 1; n <= highest; ++n)
+    if (joins(n, pair)) return n;
+  return 0;
+}
+
 // The line between the points when one of the last lines (all of them with
 // the whole-drawing search of the read) has them, in either order; 0 none.
 int existingLine(const int (&pair)[2]) {
+  if (Dxf_Import_State.wholeDrawingSearch != 0) return anyLineBetween(pair);
   const int highest = Drawing_Counts.highest(yv::kLineClass);
-  const int from = Dxf_Import_State.wholeDrawingSearch != 0 ? 1 : std::max(highest - 2, 1);
-  for (int n = from; n <= highest; ++n) {
-    int a = 0, b = 0;
-    Get_Line_Points(n, a, b);
-    if (a <= 0) continue;  // a free line
-    if ((a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0])) return n;
-  }
+  for (int n = std::max(highest - 2, 1); n <= highest; ++n)
+    if (joins(n, pair)) return n;
   return 0;
 }
 

@@ -44,6 +44,19 @@ TEST_F(DxfConverters, OnlyTheLastLinesAreSearchedUnlessTheWholeDrawingIs) {
   EXPECT_EQ(Last_Entity.number, 1);
 }
 
+TEST_F(DxfConverters, TheWholeDrawingSearchFollowsAnEmptiedDrawing) {
+  Dxf_Import_State.wholeDrawingSearch = 1;
+  add(0, 0, 1, 0);
+  add(5, 5, 6, 6);
+  yv::test::clearDrawingForFiles();
+  add(5, 5, 6, 6);  // points 1 and 2 again, now of a new line
+  add(0, 0, 1, 0);
+  EXPECT_EQ(linePoints(), (Pairs{{1, 2}, {3, 4}}));
+  add(1, 0, 0, 0);
+  EXPECT_EQ(highest(yv::kLineClass), 2);
+  EXPECT_EQ(Last_Entity.number, 2);
+}
+
 TEST_F(DxfConverters, ALineTakesTheItemsLayerColourAndPen) {
   yv::dxfTakeAttributes(3, 5, 2, 0);
   add(0, 0, 4, 4);

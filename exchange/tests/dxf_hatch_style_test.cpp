@@ -18,11 +18,11 @@ TEST(DxfHatchStyle, PatternAngleAndFillCodeGoIntoThePlanesWords) {
     int percent;
     int fill, hatch, tenths;
   } cases[] = {
-      {11, 45, 0, 0, 11, 1050},     // remainder 3: base angle 60
-      {8, 12.34, 0, 0, 8, 123},     // remainder 0: the angle alone, to a tenth
+      {11, 45, 0, 0, 11, 1050},      // remainder 3: base angle 60
+      {8, 12.34, 0, 0, 8, 123},      // remainder 0: the angle alone, to a tenth
       {1010, 400, 0, 1010, 0, 400},  // a symbol fill: 4000 - 3600
-      {-1, 0, 100, 1, 0, 0},        // a solid hatch
-      {-1, 30, 0, 14, 0, 0},        // a wipeout
+      {-1, 0, 100, 1, 0, 0},         // a solid hatch
+      {-1, 30, 0, 14, 0, 0},         // a wipeout
   };
   for (const auto& c : cases) {
     Current.plane.rec.zero(0, yv::plane::kWords);
@@ -34,9 +34,7 @@ TEST(DxfHatchStyle, PatternAngleAndFillCodeGoIntoThePlanesWords) {
     EXPECT_EQ(low, c.fill) << c.pattern;
     EXPECT_EQ(high, c.hatch) << c.pattern;
     EXPECT_EQ(Current.plane.rec.w[yv::plane::kSurfaceWord], c.tenths) << c.pattern;
-    if (c.pattern == -1) {
-      EXPECT_DOUBLE_EQ(Current.plane.rec.dbl(yv::plane::kFactor), 1.0);
-    }
+    if (c.pattern == -1) { EXPECT_DOUBLE_EQ(Current.plane.rec.dbl(yv::plane::kFactor), 1.0); }
   }
 }
 
