@@ -2,7 +2,7 @@
 #include "exchange/dxf_header_step.h"
 
 // The local axes and the display factor belong to the display folder, which
-// this folder does not include: the import's entry (its own issue) calls
+// this folder does not include: the import's entry calls
 // them across; here the offset stays in the current-record reals only.
 void dxf_reapply_local_axes() { YV_PENDING(); }
 void dxf_set_display_factor(double) { YV_PENDING(); }

@@ -2,8 +2,8 @@
 #include "base/pending.h"
 #include "exchange/import_ini.h"
 
-// dxf.ini and the mapping files come with the settings files of their own
-// issue: until then none is found, every key gives its default and the maps
+// dxf.ini and the mapping files are read once the settings files are built:
+// until then none is found, every key gives its default and the maps
 // stay empty; the options dialog's values in memory are the settings.
 YV_ENGINE_RECORD(Dxf_Ini_Found_Record, Dxf_Ini_Found);
 

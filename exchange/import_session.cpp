@@ -9,6 +9,7 @@
 #include "exchange/import_file.h"
 #include "exchange/import_header_state.h"
 #include "exchange/import_ini.h"
+#include "exchange/import_layer_map.h"
 #include "exchange/import_layer_table.h"
 #include "exchange/import_ltypes.h"
 #include "exchange/import_maps.h"
@@ -168,6 +169,8 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
 }
 
 void rdwg_session_end() {
+  // The maps live from the session start to its end.
+  Dxf_Layer_Map = {};
   if (Dwg_Session_State.writeSettings != 0) {
     Write_Dxf_Defaults_In();
     Dwg_Session_State.writeSettings = 0;

@@ -4,6 +4,7 @@
 
 #include "exchange/dwg_dialog_settings.h"
 #include "exchange/dwg_kit_frame.h"
+#include "exchange/import_layer_map.h"
 #include "exchange/import_maps.h"
 #include "exchange/import_open.h"
 #include "exchange/import_session_state.h"
@@ -46,6 +47,14 @@ TEST_F(ImportSession, DefaultsAndOptionBits) {
   EXPECT_EQ(o.bits, (1 << 3) | (1 << 7) | (1 << 8));
   EXPECT_TRUE(dwg_kit_started());
   EXPECT_EQ(Dwg_Session_State.dialogShown, 0);
+}
+
+TEST_F(ImportSession, EndReleasesTheMaps) {
+  start(1e-6);
+  Dxf_Layer_Map.entries.push_back({"WALL*", 4, "MAUER", 5, 2, 70});
+  rdwg_session_end();
+  EXPECT_TRUE(Dxf_Layer_Map.entries.empty());
+  EXPECT_EQ(Dxf_Layer_Map.unmappedIndex, -1);
 }
 
 // A nested import (mode 0) shows no dialog and keeps the top-level path;

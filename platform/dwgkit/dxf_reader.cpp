@@ -55,12 +55,20 @@ class Parser {
     for (;;) {
       if (!in_.next(g))
         throw ReadError(AD_ERR_NO_EOF, in_.where() + ": 0 EOF expected, the file ends");
+      if (g.code == 9 && lastSection_ == "HEADER") {
+        // Some writers put header variables after the header's ENDSEC;
+        // they are the drawing's header all the same.
+        in_.unget();
+        headerVariables(false);
+        continue;
+      }
       if (g.code != 0)
         fail("a group 0 (SECTION or EOF) expected, found group " + std::to_string(g.code));
       if (g.text == "EOF") break;
       if (g.text != "SECTION") fail("SECTION or EOF expected, found " + g.text);
       if (!in_.next(g) || g.code != 2) fail("the name of the section (group 2) expected");
       section(g.text);
+      lastSection_ = g.text;
     }
     assemble();
   }
@@ -128,11 +136,19 @@ class Parser {
     }
   }
 
-  void header() {
+  void header() { headerVariables(true); }
+
+  // Header variables up to the section's ENDSEC, or (after it) up to the
+  // next group 0, which is left for the section loop.
+  void headerVariables(bool inSection) {
     adHeaderVariable* current = nullptr;
     for (;;) {
-      adGroup g = need("ENDSEC");
+      adGroup g = need(inSection ? "ENDSEC" : "SECTION or EOF");
       if (g.code == 0) {
+        if (!inSection) {
+          in_.unget();
+          return;
+        }
         if (g.text != "ENDSEC") fail("ENDSEC expected, found " + g.text);
         return;
       }
@@ -567,6 +583,7 @@ class Parser {
 
   GroupReader in_;
   adDrawing& dwg_;
+  std::string lastSection_;  // the section read last, for stray header variables
   std::vector<BlockDefinition> definitions_;
   std::vector<Record> looseEntities_;
 };

@@ -267,6 +267,37 @@ TEST(DwgKitText, HandlesOfTheFileAreKept) {
   EXPECT_EQ(model[0].header.enttype, AD_ENT_TEXT);
 }
 
+// A writer that puts header variables after the header's ENDSEC: they
+// are still the header's, and the sections after them are read.
+TEST(DwgKitText, HeaderVariablesAfterTheHeadersEndAreTheHeaders) {
+  pltest::Drawing dwg = pltest::loadText(dxf({{"0", "SECTION"},
+                                              {"2", "HEADER"},
+                                              {"9", "$ACADVER"},
+                                              {"1", "AC1015"},
+                                              {"0", "ENDSEC"},
+                                              {"9", "$DIMASZ"},
+                                              {"40", "2.5"},
+                                              {"9", "$INSUNITS"},
+                                              {"70", "4"},
+                                              {"0", "SECTION"},
+                                              {"2", "ENTITIES"},
+                                              {"0", "POINT"},
+                                              {"8", "0"},
+                                              {"10", "1"},
+                                              {"20", "2"},
+                                              {"0", "ENDSEC"},
+                                              {"0", "EOF"}}));
+  ASSERT_TRUE(dwg) << adErrorText(adLastError());
+  adHeader header;
+  ASSERT_TRUE(adHeaderCopyOut(dwg.get(), &header));
+  EXPECT_EQ(header.acadver, "AC1015");
+  const adHeaderVariable* units = adHeaderFind(header, "$INSUNITS");
+  ASSERT_NE(units, nullptr);
+  ASSERT_EQ(units->groups.size(), 1u);
+  EXPECT_EQ(units->groups[0].integer, 4);
+  EXPECT_EQ(pltest::entitiesOf(dwg.get(), adIsSpaceBlock(dwg.get(), 1)).size(), 1u);
+}
+
 struct Malformed {
   const char* name;
   std::string bytes;
