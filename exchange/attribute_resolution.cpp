@@ -3,7 +3,7 @@
 
 #include "exchange/import_item_state.h"
 #include "exchange/import_layer_table.h"
-#include "exchange/import_line_types.h"
+#include "exchange/dxf_scaled_line_type.h"
 #include "exchange/import_readers.h"
 #include "exchange/import_settings.h"
 
@@ -28,7 +28,10 @@ Dwg_Import_Layer layerValues() {
   return l ? *l : Dwg_Import_Layer{};
 }
 
-bool topLevel() { return Rdwg_Traversal.modelSpaceList != 0; }
+// The drawing's own entities are read (paper space, then model space) once
+// the block definitions are done. Paper space counts too: with it left out
+// the PaperSpaceEntities setting would never reach the paper-space list.
+bool topLevel() { return Rdwg_Traversal.paperSpaceList || Rdwg_Traversal.modelSpaceList; }
 
 bool isZeroName(const std::string& name) {
   return strcasecmp(name.c_str(), "0") == 0 || strcasecmp(name.c_str(), "P_S_0") == 0;

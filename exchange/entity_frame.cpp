@@ -4,7 +4,7 @@
 
 #include "exchange/import_item_state.h"
 #include "exchange/import_layer_table.h"
-#include "exchange/import_line_types.h"
+#include "exchange/import_ltypes.h"
 #include "exchange/import_readers.h"
 
 void rdwg_reset_attrs() {

@@ -62,7 +62,7 @@ struct Rdwg_Told_Record {
   bool ray = false;
   bool xline = false;
 };
-YV_ENGINE_RECORD(Rdwg_Told_Record, g_told);
+YV_ENGINE_RECORD(Rdwg_Told_Record, Rdwg_Told);
 
 void tellSkippedOnce(bool& told, const char* kind) {
   if (!told) dwg_msg_skipped(kind);
@@ -98,8 +98,8 @@ void unknownKind(const adenhd& h) {
 // The code of the entity in hand, 0 when it is skipped.
 int codeOf(const adenhd& h) {
   Rdwg_Traversal_Record& t = Rdwg_Traversal;
-  if (h.enttype == AD_ENT_RAY) return tellSkippedOnce(g_told.ray, "RAY"), 0;
-  if (h.enttype == AD_ENT_XLINE) return tellSkippedOnce(g_told.xline, "XLINE"), 0;
+  if (h.enttype == AD_ENT_RAY) return tellSkippedOnce(Rdwg_Told.ray, "RAY"), 0;
+  if (h.enttype == AD_ENT_XLINE) return tellSkippedOnce(Rdwg_Told.xline, "XLINE"), 0;
   if (h.enttype == AD_ENT_POLYLINE) {
     int out = 0;
     const int code = rdwg_read_polyline(out);

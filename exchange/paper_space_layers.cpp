@@ -1,6 +1,6 @@
 #include "exchange/import_item_state.h"
 #include "exchange/import_layer_table.h"
-#include "exchange/import_line_types.h"
+#include "exchange/import_layers_table.h"
 #include "exchange/import_readers.h"
 
 // While an import runs, an entity of paper space goes to the twin "P_S_"

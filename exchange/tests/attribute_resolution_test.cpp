@@ -130,6 +130,7 @@ TEST_F(AttributeResolution, SpaceFilters) {
       {"model entity, model space off", false, 1, 0, 0, 0, 0, 1},
       {"paper entity, paper space off", true, 1, 0, 1, 0, 0, 1},
       {"paper entity, paper space on", true, 1, 1, 1, 0, 0, 0},
+      {"paper space is read at top level", true, 2, 0, 1, 0, 0, 1},
       {"in a block definition the filter waits", true, 0, 0, 1, 0, 0, 0},
       {"an insert is filtered anywhere", true, 0, 0, 1, 0, 1, 1},
       {"model space only drops paper space", true, 0, 1, 1, 1, 0, 1},
@@ -137,7 +138,9 @@ TEST_F(AttributeResolution, SpaceFilters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     h->paperspace = c.paperEntity;
-    Rdwg_Traversal.modelSpaceList = c.topLevel;
+    // 1: the model-space list is read, 2: the paper-space list.
+    Rdwg_Traversal.modelSpaceList = c.topLevel == 1;
+    Rdwg_Traversal.paperSpaceList = c.topLevel == 2;
     Dxf_Import_Settings.paperSpaceEntities = c.paperSetting;
     Dxf_Import_Settings.modelSpaceEntities = c.modelSetting;
     Dxf_Import_Settings.modelSpaceOnly = c.modelOnly;
@@ -148,6 +151,7 @@ TEST_F(AttributeResolution, SpaceFilters) {
 TEST_F(AttributeResolution, PaperSpaceEntitiesGoToTwinLayersWhileAnImportRuns) {
   const std::string entities =
       pointOn("WALLS", "67\n1\n") + pointOn("WALLS", "67\n1\n") + lineOn("WALLS");
+  Dxf_Import_Settings.paperSpaceEntities = 1;
   set_import_mode(1);
   open(drawing(entities, {}, kLayers));
   double x, y, z;
@@ -175,6 +179,7 @@ TEST_F(AttributeResolution, PaperSpaceEntitiesGoToTwinLayersWhileAnImportRuns) {
 }
 
 TEST_F(AttributeResolution, AFullLayerTableGivesTwinsLayerZero) {
+  Dxf_Import_Settings.paperSpaceEntities = 1;
   set_import_mode(1);
   open(drawing(pointOn("WALLS", "67\n1\n"), {}, kLayers));
   Dwg_Import_Layer_Table.layers.resize(Dwg_Import_Layer_Table_Record::kCapacity);
@@ -185,8 +190,12 @@ TEST_F(AttributeResolution, AFullLayerTableGivesTwinsLayerZero) {
 }
 
 TEST_F(AttributeResolution, ThePaperSpaceLayerNameAndLayerZero) {
-  Dwg_Import_Layer_Table.layers = {
-      {.name = "_PAPER_SPACE"}, {.name = "_PAPER_SPACE2"}, {.name = "p_s_0"}};
+  Dwg_Import_Layer_Table.layers.clear();
+  for (const char* name : {"_PAPER_SPACE", "_PAPER_SPACE2", "p_s_0"}) {
+    Dwg_Import_Layer layer;
+    layer.name = name;
+    Dwg_Import_Layer_Table.layers.push_back(layer);
+  }
   EXPECT_EQ(rdwg_layer_is_ps(0), 1);
   EXPECT_EQ(rdwg_layer_is_ps(1), 0);
   EXPECT_EQ(rdwg_layer_is_ps(7), 0);

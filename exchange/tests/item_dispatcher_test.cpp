@@ -3,6 +3,8 @@
 // translated, the once-per-run messages and the line chains.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/text_window.h"
 #include "exchange/import_accessors.h"
 #include "exchange/import_readers.h"
@@ -45,12 +47,24 @@ using ItemDispatcher = ReaderTest;
 
 TEST_F(ItemDispatcher, BlocksThenPaperSpaceThenModelSpaceThenEndsec) {
   Dxf_Import_Settings.chainLines = 0;
-  open(drawing(line(0, 0, 1, 1) + point(5, 5, groups({{67, "1"}})), block("B1", line(0, 0, 2, 2))));
-  // The refused block definition gives no items; paper space opens with a
-  // BLOCK item and its entities follow; its ENDBLK is skipped while the
-  // paper-space block stays refused.
-  EXPECT_EQ(items(), (std::vector<int>{ITYPE_POINT, ITYPE_LINE, ITYPE_ENDSEC}));
-  EXPECT_EQ(yv::importUntranslated().at("BLOCK"), 1);
+  const std::string text =
+      drawing(line(0, 0, 1, 1) + point(5, 5, groups({{67, "1"}})),
+              block("B1", line(0, 0, 2, 2)) + block("B2", point(3, 3) + circle(1)));
+  // The refused block definition gives no items; the refused paper-space
+  // block gives no BLOCK and no ENDBLK item, but its entities are read
+  // when paper-space entities are translated.
+  struct Case {
+    int paperSpaceEntities;
+    std::vector<int> items;
+  };
+  for (const Case& c :
+       {Case{1, {ITYPE_POINT, ITYPE_LINE, ITYPE_ENDSEC}}, Case{0, {ITYPE_LINE, ITYPE_ENDSEC}}}) {
+    SCOPED_TRACE(c.paperSpaceEntities);
+    Dxf_Import_Settings.paperSpaceEntities = c.paperSpaceEntities;
+    open(text);
+    EXPECT_EQ(items(), c.items);
+    EXPECT_EQ(yv::importUntranslated().at("BLOCK"), 2);
+  }
   // ENDSEC repeats rather than running past the end.
   EXPECT_EQ(next(), ITYPE_ENDSEC);
 }
@@ -106,6 +120,26 @@ TEST_F(ItemDispatcher, KindsNotTranslatedYetAreCountedByKind) {
   // A new import starts its count afresh.
   open(drawing(point(1, 1)));
   EXPECT_TRUE(yv::importUntranslated().empty());
+}
+
+TEST_F(ItemDispatcher, KindsOfOtherProgramsAreCountedByTheirNames) {
+  const std::string solid = groups({{0, "3DSOLID"}, {8, "0"}, {70, "1"}});
+  const std::string hatch = groups({{0, "HATCH"},
+                                    {8, "0"},
+                                    {10, "0"},
+                                    {20, "0"},
+                                    {30, "0"},
+                                    {2, "SOLID"},
+                                    {70, "1"},
+                                    {71, "0"},
+                                    {91, "0"}});
+  const std::string mesh = groups({{0, "MESH"}, {8, "0"}});
+  open(drawing(solid + hatch + mesh + mesh + point(1, 1)));
+  EXPECT_EQ(items(), (std::vector<int>{ITYPE_POINT, ITYPE_ENDSEC}));
+  const auto& counted = yv::importUntranslated();
+  EXPECT_EQ(counted.at("3DSOLID"), 1);
+  EXPECT_EQ(counted.at("HATCH"), 1);
+  EXPECT_EQ(counted.at("MESH"), 2);
 }
 
 TEST_F(ItemDispatcher, RayAndXlineAreToldOncePerRun) {
@@ -188,6 +222,36 @@ TEST_F(ItemDispatcher, APatternLongerThanTheCircumferenceBecomesSolid) {
     rdwg_attrs_out(circleValues, angles, layer, pen, style, width, status);
     EXPECT_EQ(style, c.solid ? 0 : type);
   }
+}
+
+TEST_F(ItemDispatcher, ExtrusionsOfPointsCirclesAndLines) {
+  // A POINT and a CIRCLE are taken into the world; a LINE's ends are world
+  // coordinates already.
+  Dxf_Import_Settings.chainLines = 0;
+  const std::string down = groups({{210, "0"}, {220, "0"}, {230, "-1"}});
+  const std::string c = groups({{0, "CIRCLE"}, {8, "0"}}) + down +
+                        groups({{10, "1"}, {20, "2"}, {30, "3"}, {40, "1"}});
+  open(drawing(groups({{0, "POINT"}, {8, "0"}}) + down + groups({{10, "1"}, {20, "2"}, {30, "3"}}) +
+               c + line(1, 2, 3, 4, down)));
+  ASSERT_EQ(next(), ITYPE_POINT);
+  double x, y, z;
+  int pending;
+  rdwg_text_points(x, y, z, pending);
+  EXPECT_DOUBLE_EQ(x, -1);
+  EXPECT_DOUBLE_EQ(y, 2);
+  EXPECT_DOUBLE_EQ(z, -3);
+  ASSERT_EQ(next(), ITYPE_CIRCLE);
+  double circleValues[4], angles[3];
+  int layer, pen, style, width, status;
+  rdwg_attrs_out(circleValues, angles, layer, pen, style, width, status);
+  EXPECT_DOUBLE_EQ(circleValues[0], -1);
+  EXPECT_DOUBLE_EQ(circleValues[2], -3);
+  EXPECT_NEAR(std::fabs(angles[1]) + std::fabs(angles[2]), 180, 1e-9);
+  ASSERT_EQ(next(), ITYPE_LINE);
+  double segment[6];
+  rdwg_segment_out(segment, layer, pen, style, width, pending);
+  EXPECT_DOUBLE_EQ(segment[0], 1);
+  EXPECT_DOUBLE_EQ(segment[3], 3);
 }
 
 TEST_F(ItemDispatcher, TheAcisRestartIsAskedForOnce) {

@@ -28,10 +28,10 @@ TEST_F(ReaderFile, AnEzdxfDrawingIsWalkedInOrder) {
   const std::string text = fixture("reader_order_ac1015.dxf");
   ASSERT_FALSE(text.empty());
   open(text);
-  // Paper space's line, then model space: the frozen layer's line is
-  // passed over, the insert and the polyline are counted.
-  EXPECT_EQ(items(), (std::vector<int>{ITYPE_LINE_CHAIN, ITYPE_LINE_CHAIN, ITYPE_POINT,
-                                       ITYPE_LINE_CHAIN, ITYPE_3DFACE, ITYPE_SOLID, ITYPE_ENDSEC}));
+  // Paper space's line is passed over (PaperSpaceEntities is 0), and so is
+  // the frozen layer's line; the insert and the polyline are counted.
+  EXPECT_EQ(items(), (std::vector<int>{ITYPE_LINE_CHAIN, ITYPE_POINT, ITYPE_LINE_CHAIN,
+                                       ITYPE_3DFACE, ITYPE_SOLID, ITYPE_ENDSEC}));
   const auto& counted = yv::importUntranslated();
   EXPECT_EQ(counted.at("BLOCK"), 1);
   EXPECT_EQ(counted.at("INSERT"), 1);
@@ -44,7 +44,6 @@ TEST_F(ReaderFile, ValuesOfTheItems) {
   for (int i = 0; i < 256; ++i) Dxf_Pen_Map.entries[i] = {i % 60 + 1, 100 + i};
   open(fixture("reader_order_ac1015.dxf"));
   int layer, pen, style, width, pending;
-  ASSERT_EQ(next(), ITYPE_LINE);  // paper space
   ASSERT_EQ(next(), ITYPE_LINE);
   double segment[6];
   rdwg_segment_out(segment, layer, pen, style, width, pending);
