@@ -6,7 +6,7 @@
 #include <vector>
 
 struct Dwg_Import_Layer {
-  std::string name;    // up to 255 characters
+  std::string name;      // up to 255 characters
   std::string target{};  // the layer map's new name, empty when none
   int colour = 7;
   int pen = 7;
