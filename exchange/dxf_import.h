@@ -1,12 +1,9 @@
 #pragma once
 // The entry of the DXF/DWG import.
 
-// Imports the drawing file named by the shared picture file name (the
-// file chosen in the import dialog or dropped on the main window); mode and flag as the callers give them (0, 1), status and a count
-// out.
-void YVRDXF(int& mode, int& flag, int& status, int& count);
-
-namespace yv {
-// How many times the import was started while it is not built.
-int dxfImportCalls();
-}  // namespace yv
+// Imports one DXF (format 0) or DWG (1) file into the current drawing. A
+// non-zero picker takes the file the bitmap-import dialog chose; options:
+// bit 0 the import name is given (no prompt), bit 2 no options dialog,
+// bit 8 the release conversion forced (set with bit 0 by the restart).
+// Status 0 done, 1 failed, -7 cancelled by the user.
+void YVRDXF(int& format, int& picker, int& options, int& status);

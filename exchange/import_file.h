@@ -26,6 +26,7 @@ struct Dwg_Header_Values {
   double textSize = 0.2;
   int values16[5]{};
   int viewportMode = 0;
+  int fillMode = 1;  // $FILLMODE: SOLID and TRACE drawn filled
   int releaseCode = 4;
   double largestSpan = 100.0;
   char currentLayer[32]{};

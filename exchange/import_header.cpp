@@ -78,6 +78,7 @@ void rdwg_read_header(Dwg_Header_Values& values) {
     for (int i = 0; i < 5; ++i) headerWord(h, words[i], values.values16[i]);
     int tileMode = 0;
     headerWord(h, "$TILEMODE", tileMode);
+    headerWord(h, "$FILLMODE", values.fillMode);
     values.viewportMode = -tileMode;
     if (h.ltscale > kLeastScale) values.ltScale = h.ltscale;
     if (h.textsize > kLeastScale) values.textSize = h.textsize;

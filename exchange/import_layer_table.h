@@ -6,8 +6,8 @@
 #include <vector>
 
 struct Dwg_Import_Layer {
-  std::string name;    // up to 255 characters
-  std::string target;  // the layer map's new name, empty when none
+  std::string name;      // up to 255 characters
+  std::string target{};  // the layer map's new name, empty when none
   int colour = 7;
   int pen = 7;
   int style = 0;

@@ -199,7 +199,8 @@ bool choiceBuilt(int choice, bool save) {
     case kPartDf3:
     case kModelOutput:
     case kNothing: return true;
-    case kXyz: return !save;
+    case kXyz:
+    case kDxf: return !save;  // the DXF import is built, its export not yet
     default: return false;
   }
 }

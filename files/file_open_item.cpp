@@ -8,6 +8,7 @@
 #include "console/option_lists.h"
 #include "database/records.h"
 #include "database/store_open.h"
+#include "exchange/dxf_import.h"
 #include "files/backup_commands.h"
 #include "files/composed_drawing.h"
 #include "files/drawing_load.h"
@@ -90,7 +91,11 @@ void openItem(int& status, Load_Parameters& load) {
       if (askModifiedLoad(load)) loadSubDrawing(load, status);
       break;
     case kSubDrawingChoice: loadSubDrawing(load, status); break;
-    case kDxf:
+    case kDxf: {
+      int format = 0, picker = 0, options = 0;
+      YVRDXF(format, picker, options, status);
+      break;
+    }
     case kDwg: notBuilt(s - 1); break;
     case kComposedChoice: Open_Composed_Drawing(0); break;
     case kXyz: {

@@ -303,8 +303,9 @@ void guiImportBitmap() {
   guiImportPictureDialog(status, name);
   if (status != 0) return;
   if (fileTypeOfName(name) == P::kDxfFileType) {
-    int zero = 0, one = 1, a = 0, b = 0;
-    YVRDXF(zero, one, a, b);
+    // The import reads the shared picture name the dialog just chose.
+    int format = 0, picker = 1, options = 0, imported = 0;
+    YVRDXF(format, picker, options, imported);
     return;
   }
   if (static_cast<int>(name.size()) > kTextSlotWidth) {

@@ -21,6 +21,7 @@
 
 YV_ENGINE_RECORD(int, Last_File_Type, kFileTypeNone);
 YV_ENGINE_RECORD(int, Command_Line_Kind, kCommandLineNone);
+YV_ENGINE_RECORD(std::string, Command_Line_Import_Name);
 
 namespace {
 constexpr std::array<const char*, 17> kExtensions = {"DTA", "DXF", "DWG", "DF3", "BMP", "TIF",
@@ -168,6 +169,14 @@ void Open_Command_Line_Files(int count, const std::vector<std::string>& words) {
       if (!refusalOf(name).empty()) return;
       yv::offerCommandLineDrawing(existingFileOf(name) + "|$ANY");
     }
+    if (Command_Line_Kind == kCommandLineDxf || Command_Line_Kind == kCommandLineDwg) {
+      // The import takes the file from here, once; a DXF file that is not
+      // there was named above and is not imported.
+      int at = first;
+      const std::string found = existingFileOf(nameFrom(words, n, at));
+      if (found.empty() && Command_Line_Kind == kCommandLineDxf) return;
+      Command_Line_Import_Name = found;
+    }
     openWith(1, 1, 1);
     return;
   }
@@ -190,6 +199,19 @@ int Take_Command_Line_Kind(int request) {
   const int kind = Command_Line_Kind;
   if ((kind >= 1 && kind <= 3) || request > 0) Command_Line_Kind = kCommandLineNone;
   return kind;
+}
+
+void Take_Command_Line_File(int& kind, std::string& name) {
+  const int asked = kind;
+  kind = 0;
+  if (asked != 1) return;
+  if (Command_Line_Kind != kCommandLineDxf && Command_Line_Kind != kCommandLineDwg) return;
+  if (Command_Line_Import_Name.empty()) return;
+  kind = Command_Line_Kind;
+  name = Command_Line_Import_Name;
+  // Handed out once: a later import asks for its file.
+  Command_Line_Kind = kCommandLineNone;
+  Command_Line_Import_Name.clear();
 }
 
 void Get_Last_File_Type(int& type) { type = Last_File_Type; }

@@ -28,6 +28,9 @@ constexpr int kCommandLineNames = 4;
 
 extern int Last_File_Type;
 extern int Command_Line_Kind;
+// The name of the DXF or DWG file the command line named, kept for the
+// import that takes it.
+extern std::string Command_Line_Import_Name;
 
 // The type by the name's extension (case ignored; a name ending in "JPEG" is
 // 7); also stored in Last_File_Type.
@@ -41,6 +44,10 @@ void Open_Command_Line_Files(int count, const std::vector<std::string>& words);
 // Command_Line_Kind; cleared when it is 1, 2 or 3 or when the request is
 // positive.
 int Take_Command_Line_Kind(int request);
+// Asked with kind 1: the kind of a file named on the command line for an
+// import (kCommandLineDxf, kCommandLineDwg, else 0) and its name, handed
+// out once per program run.
+void Take_Command_Line_File(int& kind, std::string& name);
 void Get_Last_File_Type(int& type);
 int Get_Last_File_Type();
 

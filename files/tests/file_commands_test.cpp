@@ -293,7 +293,7 @@ TEST_F(FileCommands, TheMenuReachesTheBuiltOpensAndSavesOnly) {
   } rows[] = {
       {1, 1, 2, true},         {1, 1, 4, true},
       {1, 1, 12, true},  // sub-drawing, drawing, current
-      {1, 1, 1, true},         {1, 1, 3, false},
+      {1, 1, 1, true},         {1, 1, 3, true},
       {1, 1, 8, false},  // modified, DXF, DWG
       {1, 1, 9, true},         {1, 1, kNoPreset, false},
       {2, 1, 2, true},                            // XYZ, none, save as
@@ -316,12 +316,12 @@ TEST_F(FileCommands, AChoiceNotBuiltIsKeptAsAskedWithItsPreset) {
   smallDrawing();
   const Snapshot before = snapshot();
   const int calls = lastFileCommand().calls;
-  EXPECT_EQ(group(1, 1, 1, 3), 1);  // DXF
+  EXPECT_EQ(group(1, 1, 1, 8), 1);  // DWG
   EXPECT_EQ(lastFileCommand().calls, calls + 1);
   EXPECT_EQ(snapshot(), before);
   int sub = 0, variant = 0;
   yvTakeMenuOption(sub, variant);
-  EXPECT_EQ(sub, 3);
+  EXPECT_EQ(sub, 8);
 }
 
 TEST_F(FileCommands, TheHistoryKeepsTheLast240DrawingsAndNoRepeats) {

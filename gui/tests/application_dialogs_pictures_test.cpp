@@ -18,6 +18,7 @@
 #include "console/messages.h"
 #include "exchange/dxf_export.h"
 #include "exchange/dxf_import.h"
+#include "exchange/import_names.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_hooks.h"
 #include "gui/file_dialogs.h"
@@ -324,16 +325,21 @@ TEST_F(PictureDialogs, AnImportedPictureIsPlacedStretchedAndADxfFileImported) {
   EXPECT_EQ(yv::textSlot(1), picture);
   EXPECT_EQ(yv::textSlotLength(1), static_cast<int>(picture.size()));
 
-  const int imports = yv::dxfImportCalls();
-  pl::test::answerFileDialog(file(f + "/site.dxf"));
+  // A DXF file goes to the import, which takes the chosen name as its
+  // file: it names the DXF import and text slot 1.
+  const std::string site = f + "/site.dxf";
+  std::ofstream(site) << "999\nno drawing here\n";
+  pl::test::answerFileDialog(site);
   guiImportBitmap();
-  EXPECT_EQ(yv::dxfImportCalls(), imports + 1);
+  EXPECT_EQ(Dxf_Import_Names.dxfName, site);
+  EXPECT_EQ(yv::textSlot(1), site);
   EXPECT_EQ(placementsRefused(), 1) << "a DXF file is no bitmap";
-  EXPECT_EQ(yv::pictureName(), f + "/site.dxf") << "the import reads the shared picture name";
+  EXPECT_EQ(yv::pictureName(), site) << "the import reads the shared picture name";
 
+  Dxf_Import_Names.dxfName = "unchanged";
   pl::test::answerDialogButton(fid::cancel);
   guiImportBitmap();
-  EXPECT_EQ(yv::dxfImportCalls(), imports + 1);
+  EXPECT_EQ(Dxf_Import_Names.dxfName, "unchanged") << "no import without a file";
   EXPECT_EQ(placementsRefused(), 1);
 }
 

@@ -96,7 +96,8 @@ TEST_F(CommandLine, OpenableTypesGiveTheirKindPresetAndOneOpen) {
     int kind, option, calls;
   } cases[] = {{{"yorvane", "a.dta"}, 1, 2, 0},
                {{"yorvane", "a.dta", "b.dta"}, 2, 2, 0},
-               {{"yorvane", "/x", "plan.DXF"}, 4, 3, 1},
+               // A DXF file that is not there is not imported.
+               {{"yorvane", "/x", "plan.DXF"}, 4, 3, 0},
                {{"yorvane", "plan.dwg"}, 8, 8, 1},
                {{"yorvane", "part.df3", "b.dta"}, 1, 2, 0}};
   for (const auto& c : cases) {
@@ -233,7 +234,7 @@ TEST_F(CommandLine, FilesThatCannotBeOpenedAreNamedWithTheReason) {
        false},
       {{"yorvane", "/r", "gone.dxf"},
        "The file \"gone.dxf\" cannot be opened: not found.",
-       1,
+       0,
        false},
       {{"yorvane", "\"NOTES", ".DTA\""},
        "The file \"NOTES.DTA\" cannot be opened: not a drawing.",

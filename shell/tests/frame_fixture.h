@@ -31,10 +31,11 @@ class ShippedData : public ::testing::Test {
     const fs::path shipped = YV_INSTALL_DIR;
     fs::copy_file(shipped / "YORVANE.INI", install_ + "/YORVANE.INI");
     fs::copy(shipped / "INIFILES", install_ + "/INIFILES", fs::copy_options::recursive);
-    // The start files the engine start reads.
+    // The start files the engine start reads, and the DWG kit's
+    // initialisation file that its start looks for.
     for (const char* name :
          {"VERSION.YV7", "DEFAULTS.YVA", "DEFLINE.YVA", "TERMIN.YVA", "LAYERS.YVA", "PAPER.YVA",
-          "Y2COLR.YVA", "CONTROL.DEF", "STARTUP.INI"}) {
+          "Y2COLR.YVA", "CONTROL.DEF", "STARTUP.INI", "adinit26.dat"}) {
       fs::copy_file(shipped / name, install_ + "/" + name);
     }
     // The symbol files (fonts) the installation ships.

@@ -232,7 +232,8 @@ TEST_F(ProgramRun, CommandLineFilesGiveTheirKindAndTheTimerThreeDelay) {
   } cases[] = {{{"yorvane"}, "0", "0", "0", "0"},
                // Stores that are not there: named, and not opened.
                {{"yorvane", "a.dta", "b.dta"}, "2", "1", "0", "0"},
-               {{"yorvane", "plan.dxf"}, "4", "2", "1", "1"},
+               // A DXF file that is not there is named and not imported.
+               {{"yorvane", "plan.dxf"}, "4", "2", "0", "0"},
                // Other kinds reach the file commands, which run only program files.
                {{"yorvane", "PHOTO.JPEG"}, "0", "7", "0", "0"}};
   for (const auto& c : cases) {

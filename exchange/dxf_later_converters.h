@@ -1,0 +1,23 @@
+#pragma once
+// The converters of the item kinds that later parts of the import build
+// (circles, texts, curves, hatches, blocks and inserts, dimensions,
+// viewports, external references). Until then each counts its item as not
+// translated, for the end report.
+
+void Dxf_Circle(int& status);
+void Dxf_Text(int& status);
+void Dxf_Mtext(int& status);
+void Dxf_Vertex_Items(int& kind, int& smoothing, int& status);
+void Dxf_Polyline(int& kind, int& status);
+void Dxf_Bspline_Items(int& kind, int& status);
+void Dxf_Boundary_Plane(int& status, int& mode, int& line_flag);
+void Dxf_Face_Items();
+void Dxf_Viewport(int& status);
+void Dxf_Leader(int& status);
+void Dxf_Dimension(int& block, int& status);
+void Dxf_Dimension_Block(int& block, int& status);
+void Dxf_Block_Begin(int& block, int& status);
+void Dxf_Insert(int& block, int& status);
+void Dxf_Xref_Item(int& block, int& status);
+void Dxf_Xref_Subdrawing(int& block, int& status);
+void Dxf_Block_End(int& block, int& status);
