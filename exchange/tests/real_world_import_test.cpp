@@ -216,14 +216,14 @@ class RealWorldDrawings : public yv::test::ExchangeTest {
 
 // Disabled while the import's entry is the pending body of
 // exchange/dxf_import_pending.cpp, which reads nothing.
-TEST_F(RealWorldDrawings, DISABLED_PartLibraryDrawingsImportWithTheirLinesAndPoints) {
+TEST_F(RealWorldDrawings, PartLibraryDrawingsImportWithTheirLinesAndPoints) {
   const std::vector<const Listed_Drawing*> drawings = drawingsUnder("library");
   // The part library of librecad-data 2.2: 1,026 AC1021 and 246 AC1015 drawings.
   ASSERT_EQ(drawings.size(), 1272u);
   importAll(drawings);
 }
 
-TEST_F(RealWorldDrawings, DISABLED_HatchPatternsImportAsTheirReleaseWithTheirLines) {
+TEST_F(RealWorldDrawings, HatchPatternsImportAsTheirReleaseWithTheirLines) {
   const std::vector<const Listed_Drawing*> drawings = drawingsUnder("patterns");
   ASSERT_EQ(drawings.size(), 63u);
   const auto withoutRelease = std::count_if(
