@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "base/directories.h"
@@ -20,6 +21,7 @@
 #include "exchange/dxf_messages.h"
 #include "exchange/import_names.h"
 #include "exchange/tests/exchange_fixture.h"
+#include "exchange/tests/temp_data_home.h"
 #include "gui/dialog_hooks.h"
 #include "gui/dialog_script.h"
 #include "shell/command_line_files.h"
@@ -33,20 +35,13 @@ class DxfFileChoice : public yv::test::ExchangeTest {
  protected:
   void SetUp() override {
     ExchangeTest::SetUp();
-    root_ = fs::temp_directory_path() / ("dxf_choice_" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "yorvane" / "work");
-    const char* home = std::getenv("XDG_DATA_HOME");
-    previousHome_ = home ? home : "";
-    ::setenv("XDG_DATA_HOME", root_.c_str(), 1);
-    yv::resetDirectories();
+    home_.emplace("dxf_choice");
+    root_ = home_->root();
     ASSERT_TRUE(yv::test::startDialogWindows());  // the questions are dialog windows
   }
   void TearDown() override {
     yv::test::stopDialogToolkit();
-    ::setenv("XDG_DATA_HOME", previousHome_.c_str(), 1);
-    yv::resetDirectories();
-    std::error_code ec;
-    fs::remove_all(root_, ec);
+    home_.reset();
     ExchangeTest::TearDown();
   }
   std::string work(const std::string& name) const { return yv::hostFileName(yv::workDir()) + name; }
@@ -62,7 +57,7 @@ class DxfFileChoice : public yv::test::ExchangeTest {
     return false;
   }
   fs::path root_;
-  std::string previousHome_;
+  std::optional<yv::test::TempDataHome> home_;
 };
 
 TEST_F(DxfFileChoice, FilesBelowTheLeastSizeAreRefused) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
 
 #include "base/directories.h"
@@ -24,6 +25,7 @@
 #include "exchange/dxf_import_steps.h"
 #include "exchange/import_names.h"
 #include "exchange/tests/import_drawing_fixture.h"
+#include "exchange/tests/temp_data_home.h"
 #include "gui/dialog_script.h"
 #include "gui/dwg_option_dialogs.h"
 #include "graphics/device_records.h"
@@ -39,20 +41,13 @@ class DxfImport : public yv::test::ImportDrawingTest {
  protected:
   void SetUp() override {
     ImportDrawingTest::SetUp();
-    root_ = fs::temp_directory_path() / ("dxf_import_" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "yorvane" / "work");
-    const char* home = std::getenv("XDG_DATA_HOME");
-    previousHome_ = home ? home : "";
-    ::setenv("XDG_DATA_HOME", root_.c_str(), 1);
-    yv::resetDirectories();
+    home_.emplace("dxf_import");
+    root_ = home_->root();
     ASSERT_TRUE(yv::test::startDialogWindows());
   }
   void TearDown() override {
     yv::test::stopDialogToolkit();
-    ::setenv("XDG_DATA_HOME", previousHome_.c_str(), 1);
-    yv::resetDirectories();
-    std::error_code ec;
-    fs::remove_all(root_, ec);
+    home_.reset();
     ImportDrawingTest::TearDown();
   }
   // The fixture copied into the test's folder.
@@ -78,7 +73,7 @@ class DxfImport : public yv::test::ImportDrawingTest {
   static int liveLines() { return Drawing_Counts.inUse(yv::kLineClass); }
   static int livePlanes() { return Drawing_Counts.inUse(yv::kPlaneClass); }
   fs::path root_;
-  std::string previousHome_;
+  std::optional<yv::test::TempDataHome> home_;
 };
 
 TEST_F(DxfImport, TheDrawingsLinesPointsAndFacesBecomeItsRecords) {

@@ -9,6 +9,7 @@
 #include "base/system_hooks.h"
 #include "base/text_window.h"
 #include "console/messages.h"
+#include "shell/text_slots.h"
 
 namespace yv::test {
 
@@ -25,11 +26,20 @@ class ExchangeTest : public ::testing::Test {
     yv::clearTextWindowLines();
     boxes().clear();
     boxAnswer() = yv::answer::Ok;
+    connectHooks(false);
+  }
+  // The bottom layer's hooks: message boxes noted here and, for the import,
+  // the text slots connected as the program's start-up connects them.
+  static void connectHooks(bool textSlots) {
     yv::System_Hooks hooks;
     hooks.showBox = [](const std::string& text, const std::string& caption, unsigned style) {
       boxes().push_back({text, caption, style});
       return boxAnswer();
     };
+    if (textSlots) {
+      hooks.getTextSlot = Get_Text_Slot;
+      hooks.setTextSlot = Set_Text_Slot;
+    }
     yv::setSystemHooks(hooks);
   }
   void TearDown() override {

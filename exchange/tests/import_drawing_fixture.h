@@ -26,16 +26,7 @@ class ImportDrawingTest : public ExchangeTest {
  protected:
   void SetUp() override {
     ExchangeTest::SetUp();
-    // The conversion side reads the text slots through the bottom layer's
-    // hooks, as in the program; the boxes stay noted here.
-    yv::System_Hooks hooks;
-    hooks.showBox = [](const std::string& text, const std::string& caption, unsigned style) {
-      boxes().push_back({text, caption, style});
-      return boxAnswer();
-    };
-    hooks.getTextSlot = Get_Text_Slot;
-    hooks.setTextSlot = Set_Text_Slot;
-    yv::setSystemHooks(hooks);
+    connectHooks(true);
     clearDrawingForFiles();
     Dxf_Import_State.tolerance = kDxfPointTolerance;
     dxfTakeAttributes(1, 7, 0, 0);

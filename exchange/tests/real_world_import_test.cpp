@@ -76,16 +76,7 @@ class RealWorldDrawings : public yv::test::ExchangeTest {
       GTEST_SKIP() << "librecad-data is not installed (scripts/deps installs it): " << kLibreCadData
                    << " is missing";
     ExchangeTest::SetUp();
-    // The text slots the import hands its file name through, as the
-    // program's start-up connects them; message boxes noted as before.
-    yv::System_Hooks hooks;
-    hooks.showBox = [](const std::string& text, const std::string& caption, unsigned style) {
-      boxes().push_back({text, caption, style});
-      return boxAnswer();
-    };
-    hooks.getTextSlot = Get_Text_Slot;
-    hooks.setTextSlot = Set_Text_Slot;
-    yv::setSystemHooks(hooks);
+    connectHooks(true);
   }
 
   // Imports each drawing and compares; every fault becomes one line.
