@@ -6,6 +6,8 @@
 #include "console/drawing_counts.h"
 #include "console/drawing_settings.h"
 #include "database/records.h"
+#include "display/display_factor.h"
+#include "display/local_axes_command.h"
 #include "exchange/dxf_messages.h"
 #include "exchange/import_settings.h"
 
@@ -52,7 +54,8 @@ void Set_Dxf_Offset() {
 
 void Store_Dxf_Offset(const double (&offset)[3]) {
   for (int i = 0; i < 3; ++i) Current.further[i] = offset[i];
-  dxf_reapply_local_axes();
+  int changed = 0;
+  Local_Axes_Command(yv::local_axes_command::kPermanentUnasked, changed);
 }
 
 void Dxf_Header(int& status) {
@@ -109,6 +112,6 @@ void Dxf_Apply_Offset() {
 }
 
 void Dxf_Display_Factor(const double (&values)[2]) {
-  dxf_set_display_factor(values[0]);
+  Set_Display_Factor(values[0]);
   Set_Drawing_Scale(2, 1.0);
 }

@@ -43,8 +43,3 @@ long Dxf_File_Exists(const char* name);
 // current entity as attribute records.
 void Dxf_Open_NGA_File(int& status);
 void Dxf_Xdata_As_NGA(int flags, int kind, int number, int& status);
-// The display's services that the exchange folder does not reach: the
-// local axes re-applied (the local-axes command with -1) and the display
-// factor set.
-void dxf_reapply_local_axes();
-void dxf_set_display_factor(double value);

@@ -1,12 +1,6 @@
 #include "base/pending.h"
 #include "exchange/dxf_header_step.h"
 
-// The local axes and the display factor belong to the display folder, which
-// this folder does not include: the import's entry calls
-// them across; here the offset stays in the current-record reals only.
-void dxf_reapply_local_axes() { YV_PENDING(); }
-void dxf_set_display_factor(double) { YV_PENDING(); }
-
 // User coordinate systems, the *ACTIVE view and the 3D view come with the
 // viewport and view kinds of the import.
 void Dxf_Axes() { YV_PENDING(); }
