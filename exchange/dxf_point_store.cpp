@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "base/engine_reset.h"
@@ -19,19 +18,27 @@ namespace {
 
 constexpr int kCheckedReach = 2000, kLeastReach = 100;
 constexpr double kCellsPerTolerance = 64;
+// The buckets at first (1024); they double as the points grow.
+constexpr int kFirstBucketBits = 10;
 // Cells bigger than any coordinate a drawing holds are clamped.
 constexpr double kCellLimit = 1e15;
 
 // The points stored so far, by cells of 64 times the tolerance: a point
 // within the tolerance of a new one lies in one of the cells the new one's
-// box touches (mostly one, at most 8). Numbers in each cell ascend, as they were stored in order. The
-// index follows the point store: numbers above the last indexed one are
-// added when a search runs; a store that shrank (the drawing was emptied)
-// is indexed afresh.
+// box touches (mostly one, at most 8). The cells are hashed into buckets
+// held in flat arrays (a bucket's highest point number, each point's next
+// lower one in its bucket, each point's cell), so that storing a point
+// allocates nothing and a search walks a short chain from the newest point
+// down. The index follows the point store: numbers above the last indexed
+// one are added when a search runs; a store that shrank (the drawing was
+// emptied) is indexed afresh.
 struct Point_Index {
   double cell = kCellsPerTolerance * kDxfPointTolerance;
   int indexedUpTo = 0;
-  std::unordered_map<std::uint64_t, std::vector<int>> cells;
+  int bucketBits = kFirstBucketBits;
+  std::vector<int> heads = std::vector<int>(std::size_t{1} << kFirstBucketBits, 0);
+  std::vector<int> next = std::vector<int>(1, 0);
+  std::vector<std::uint64_t> keys = std::vector<std::uint64_t>(1, 0);
 };
 Point_Index g_index;
 YV_ENGINE_RESET_HOOK([] { g_index = Point_Index{}; });
@@ -47,11 +54,32 @@ std::uint64_t keyOf(std::int64_t i, std::int64_t j, std::int64_t k) {
   return mix(mix(mix(0xCBF29CE484222325ull, i), j), k);
 }
 
+// The bucket of a cell: the high bits of the key's product with the golden
+// ratio, which spread neighbouring cells.
+std::size_t bucketOf(std::uint64_t key) {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - g_index.bucketBits));
+}
+
+void link(int n) {
+  int& head = g_index.heads[bucketOf(g_index.keys[n])];
+  g_index.next[n] = head;
+  head = n;
+}
+
+// Twice the buckets once they hold half as many points: the chains are
+// linked again in ascending order, so each keeps its highest number first.
+void growBuckets() {
+  ++g_index.bucketBits;
+  g_index.heads.assign(std::size_t{1} << g_index.bucketBits, 0);
+  for (int n = 1; n <= g_index.indexedUpTo; ++n) link(n);
+}
+
 void addPoint(int n) {
   double x = 0, y = 0, z = 0;
   Get_Point_Xyz(n, x, y, z);
   const double c = g_index.cell;
-  g_index.cells[keyOf(cellOf(x, c), cellOf(y, c), cellOf(z, c))].push_back(n);
+  g_index.keys[n] = keyOf(cellOf(x, c), cellOf(y, c), cellOf(z, c));
+  link(n);
 }
 
 void followStore() {
@@ -61,8 +89,15 @@ void followStore() {
     g_index = Point_Index{};
     g_index.cell = wanted > 0 ? wanted : kCellsPerTolerance * kDxfPointTolerance;
   }
+  if (highest <= g_index.indexedUpTo) return;
+  const auto size = static_cast<std::size_t>(highest) + 1;
+  if (g_index.keys.size() < size) {
+    g_index.keys.resize(std::max(size, 2 * g_index.keys.size()));
+    g_index.next.resize(g_index.keys.size());
+  }
   for (int n = g_index.indexedUpTo + 1; n <= highest; ++n) addPoint(n);
-  g_index.indexedUpTo = std::max(g_index.indexedUpTo, highest);
+  g_index.indexedUpTo = highest;
+  while (2 * static_cast<std::size_t>(highest) > g_index.heads.size()) growBuckets();
 }
 
 bool near(int n, const double* p, double tolerance) {
@@ -84,16 +119,10 @@ int coincident(const double* p, int start) {
   for (std::int64_t i = lo[0]; i <= hi[0]; ++i)
     for (std::int64_t j = lo[1]; j <= hi[1]; ++j)
       for (std::int64_t k = lo[2]; k <= hi[2]; ++k) {
-        const auto at = g_index.cells.find(keyOf(i, j, k));
-        if (at == g_index.cells.end()) continue;
-        const std::vector<int>& numbers = at->second;
-        for (auto n = std::lower_bound(numbers.begin(), numbers.end(), start);
-             n != numbers.end() && (found == 0 || *n < found); ++n) {
-          if (near(*n, p, t)) {
-            found = *n;
-            break;
-          }
-        }
+        const std::uint64_t key = keyOf(i, j, k);
+        // Newest first: a cell's last match met is its lowest.
+        for (int n = g_index.heads[bucketOf(key)]; n >= start && n > 0; n = g_index.next[n])
+          if (g_index.keys[n] == key && (found == 0 || n < found) && near(n, p, t)) found = n;
       }
   return found;
 }

@@ -71,6 +71,24 @@ TEST_F(DxfPointStore, APointOutsideTheWindowIsStoredAgain) {
   EXPECT_EQ(store(2200.001, 0, 0), recent);
 }
 
+// Points on either side of a cell edge of the index (cells of 64 times the
+// tolerance), found again after thousands more points were indexed: the
+// lowest match over the cells the box touches wins.
+TEST_F(DxfPointStore, TheLowestMatchWinsAcrossCellEdgesInALargeStore) {
+  Dxf_Import_Settings.checkDoublePoints = 1;
+  Misc_Options.ZK4F = 1;  // the whole store is searched
+  const double edge = 64 * 0.005;
+  const int low = store(edge + 0.003, 1, 0);
+  const int high = store(edge - 0.003, 1, 0);
+  ASSERT_NE(low, high);
+  EXPECT_EQ(store(edge - 0.0005, 1, 0), low);
+  for (int i = 1; i <= 5000; ++i) store(0.5 * i, 7, 0);
+  EXPECT_EQ(store(edge - 0.0005, 1, 0), low);
+  EXPECT_EQ(store(edge - 0.006, 1, 0), high);
+  EXPECT_EQ(store(0.5 * 17 + 0.004, 7, 0.004), low + 18);
+  Misc_Options.ZK4F = 0;
+}
+
 TEST_F(DxfPointStore, AnEmptiedDrawingIsSearchedAfresh) {
   store(5, 5, 0);
   yv::test::clearDrawingForFiles();
