@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "base/engine_reset.h"
@@ -39,15 +38,45 @@ std::uint64_t keyOf(int p, int q) {
 
 // The lines of the drawing by their two points (the lowest line number of
 // each pair), so that the whole-drawing search takes one look instead of a
-// walk over every line. It follows the line store: lines above the last
-// one indexed are added when a search runs; a store that shrank (the
-// drawing was emptied) is indexed afresh.
+// walk over every line: an open-addressed table of pair keys, linear
+// probing, kept at most half full, so that indexing a line allocates
+// nothing but the table's doubling. It follows the line store: lines above
+// the last one indexed are added when a search runs; a store that shrank
+// (the drawing was emptied) is indexed afresh.
+struct Line_Slot {
+  std::uint64_t key = 0;  // 0 an empty slot (a pair key is never 0)
+  int line = 0;
+};
+constexpr std::size_t kFirstLineSlots = 1024;
 struct Line_Index {
   int indexedUpTo = 0;
-  std::unordered_map<std::uint64_t, int> byPoints;
+  std::size_t used = 0;
+  std::vector<Line_Slot> slots = std::vector<Line_Slot>(kFirstLineSlots);
 };
 Line_Index g_lines;
 YV_ENGINE_RESET_HOOK([] { g_lines = Line_Index{}; });
+
+// The slot of the key, or the empty one where it would go.
+Line_Slot& slotOf(std::vector<Line_Slot>& slots, std::uint64_t key) {
+  const std::size_t mask = slots.size() - 1;
+  std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  while (slots[i].key != 0 && slots[i].key != key) i = (i + 1) & mask;
+  return slots[i];
+}
+
+// The first line of a pair stays its entry.
+void indexLine(std::uint64_t key, int line) {
+  if (2 * (g_lines.used + 1) > g_lines.slots.size()) {
+    std::vector<Line_Slot> bigger(2 * g_lines.slots.size());
+    for (const Line_Slot& s : g_lines.slots)
+      if (s.key != 0) slotOf(bigger, s.key) = s;
+    g_lines.slots.swap(bigger);
+  }
+  Line_Slot& slot = slotOf(g_lines.slots, key);
+  if (slot.key != 0) return;
+  slot = {key, line};
+  ++g_lines.used;
+}
 
 int anyLineBetween(const int (&pair)[2]) {
   const int highest = Drawing_Counts.highest(yv::kLineClass);
@@ -55,12 +84,12 @@ int anyLineBetween(const int (&pair)[2]) {
   for (int n = g_lines.indexedUpTo + 1; n <= highest; ++n) {
     int a = 0, b = 0;
     Get_Line_Points(n, a, b);
-    if (a > 0) g_lines.byPoints.emplace(keyOf(a, b), n);
+    if (a > 0) indexLine(keyOf(a, b), n);
   }
   g_lines.indexedUpTo = std::max(g_lines.indexedUpTo, highest);
-  const auto at = g_lines.byPoints.find(keyOf(pair[0], pair[1]));
-  if (at == g_lines.byPoints.end()) return 0;
-  if (joins(at->second, pair)) return at->second;
+  const Line_Slot& at = slotOf(g_lines.slots, keyOf(pair[0], pair[1]));
+  if (at.key == 0) return 0;
+  if (joins(at.line, pair)) return at.line;
   // The line indexed was changed since: the walk decides.
   for (int n = 1; n <= highest; ++n)
     if (joins(n, pair)) return n;
