@@ -25,7 +25,12 @@ std::string upper(std::string s) {
   return s;
 }
 
-bool sameName(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
+bool sameName(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) ==
+           std::toupper(static_cast<unsigned char>(y));
+  });
+}
 
 void record(const std::string& name, int code) {
   Dxf_Ltype_Names.names.push_back({name.substr(0, kDrawingNameChars), code});
@@ -55,15 +60,32 @@ std::string currentEntityLineType() {
   return {};
 }
 
+// The current entity's line-type record when it names one, else 0.
+adHandle currentEntityLineTypeHandle() {
+  const Dwg_Kit_Records* records = dwg_kit_records();
+  return records ? records->entityHeader.entltypeobjhandle : 0;
+}
+
 }  // namespace
 
 void rdwg_ltype_reset() { Dxf_Ltype_Names = {}; }
 
 int rdwg_ltype_code(std::string& name) {
-  if (name.empty()) name = currentEntityLineType();
+  adHandle handle = 0;
+  if (name.empty()) {
+    handle = currentEntityLineTypeHandle();
+    if (handle != 0 && Dxf_Ltype_Names.cached && handle == Dxf_Ltype_Names.cachedHandle) {
+      name = Dxf_Ltype_Names.cachedName;
+      return Dxf_Ltype_Names.cachedCode;
+    }
+    name = currentEntityLineType();
+    if (name.empty()) handle = 0;  // a record not found is reported each time
+  }
   if (name.empty()) name = "CONTINUOUS";
-  if (Dxf_Ltype_Names.cached && sameName(name, Dxf_Ltype_Names.cachedName))
+  if (Dxf_Ltype_Names.cached && sameName(name, Dxf_Ltype_Names.cachedName)) {
+    Dxf_Ltype_Names.cachedHandle = name == Dxf_Ltype_Names.cachedName ? handle : 0;
     return Dxf_Ltype_Names.cachedCode;
+  }
   const std::string u = upper(name);
   bool fixed = false;
   int code = fixedCode(u, fixed);
@@ -76,6 +98,7 @@ int rdwg_ltype_code(std::string& name) {
   Dxf_Ltype_Names.cachedName = name;
   Dxf_Ltype_Names.cachedCode = code;
   Dxf_Ltype_Names.cached = true;
+  Dxf_Ltype_Names.cachedHandle = handle;
   return code;
 }
 

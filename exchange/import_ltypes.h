@@ -3,6 +3,8 @@
 // the program, and every entity's line type is resolved to its style code
 // through the names met (0 continuous, -1 by layer, -2 by block, a positive
 // number for a line type of the program's table).
+#include "bridge/dwg_kit.h"
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct Dxf_Ltype_Names_Record {
   std::string cachedName;
   int cachedCode = 0;
   bool cached = false;
+  // The line-type record the cached name was taken from (0 none): the next
+  // entity of the same record needs no table seek.
+  adHandle cachedHandle = 0;
 };
 extern Dxf_Ltype_Names_Record Dxf_Ltype_Names;
 
