@@ -138,13 +138,16 @@ void Dxf_Point_Number(int& number, int& status) {
 
 void Dxf_Add_Line(const double (&points)[6], int (&pair)[2], int& status) {
   status = 0;
+  const int pointsBefore = Drawing_Counts.highest(yv::kPointClass);
   Dxf_Store_Points(points, pair, 2, status, kDefaultReach);
   if (status != 0) {
     status = 1;
     return;
   }
   if (pair[0] == pair[1]) return;  // no line of zero length
-  if (const int found = existingLine(pair); found != 0) {
+  // A point stored just now ends no line yet: the search is for old pairs.
+  const bool oldPair = pair[0] <= pointsBefore && pair[1] <= pointsBefore;
+  if (const int found = oldPair ? existingLine(pair) : 0; found != 0) {
     Last_Entity.number = found;
     return;
   }

@@ -46,12 +46,19 @@ class EntityLineType : public yv::test::ReaderTest {
 };
 
 TEST_F(EntityLineType, EachEntityGetsItsOwnRecordsCode) {
-  std::string text = groups({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"},
-                             {0, "ENDSEC"}, {0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"},
-                             {2, "LTYPE"}, {70, "2"}});
+  std::string text = groups({{0, "SECTION"},
+                             {2, "HEADER"},
+                             {9, "$ACADVER"},
+                             {1, "AC1009"},
+                             {0, "ENDSEC"},
+                             {0, "SECTION"},
+                             {2, "TABLES"},
+                             {0, "TABLE"},
+                             {2, "LTYPE"},
+                             {70, "2"}});
   text += lineType("A1", "DASHED", 0.5) + lineType("A2", "HIDDEN", 0.25);
-  text += groups({{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"},
-                  {0, "EOF"}});
+  text += groups(
+      {{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}, {0, "EOF"}});
   open(text);
   rdwg_import_ltypes();
   const int dashed = Find_Line_Type_By_Name("DASHED", 1);
@@ -64,8 +71,8 @@ TEST_F(EntityLineType, EachEntityGetsItsOwnRecordsCode) {
   const struct {
     adHandle record;
     int code;
-  } entities[] = {{a, dashed},     {a, dashed},  {b, hidden}, {b, hidden},
-                  {missing, 0},    {missing, 0}, {a, dashed}, {missing, 0}};
+  } entities[] = {{a, dashed},  {a, dashed},  {b, hidden}, {b, hidden},
+                  {missing, 0}, {missing, 0}, {a, dashed}, {missing, 0}};
   for (const auto& e : entities) EXPECT_EQ(codeOfEntityOn(e.record), e.code) << e.record;
 }
 
