@@ -82,7 +82,6 @@ void YVRDXF(int& format, int& picker, int& options, int& status) {
   Dxf_Import_State.notTranslated.clear();
   if ((options & opt::kNameGiven) == 0) Dxf_Import_Names = Dxf_Import_Names_Record{};
   Dwg_Input = format != 0 ? 1 : 0;
-  Dxf_Import_Names.dwgInput = Dwg_Input;
   Dxf_Import_State.interactionMode =
       (options & opt::kQuietStart) != 0 ? kQuietInteraction : kDefaultInteraction;
   Dxf_Import_State.startTime = Clock_Hundredths();

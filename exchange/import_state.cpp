@@ -2,5 +2,5 @@
 
 #include "base/engine_reset.h"
 
-// Set by the import when it is built; no import runs yet.
+// Set by the import for as long as it runs.
 YV_ENGINE_RECORD(int, Import_Running_Flag, 0);
