@@ -59,7 +59,7 @@ void chordTolerance() {
   const Drawing_Scale_Common_Record& d = Drawing_Scale_Common;
   const double instance = s.instanceScale > 0.0 ? s.instanceScale : 1.0;
   double t = d.sizeFactor * std::min(d.drawingScale, d.baseScale) / instance;
-  const bool dxf = Dxf_Exchange_State.running != 0;
+  const bool dxf = Dxf_Output_State.running != 0;
   if (!dxf && s.entityOutput == 0 && s.intersection == kNoCrossing &&
       Group_Pick_State.currentList == 0 && Display_State.recording == 0) {
     t = d.drawingScale * d.sizeFactor / instance;
@@ -173,7 +173,7 @@ void Draw_Curve_Points(int count, int kind, int& status) {
         generate(count, kind, status);
       }
     }
-    if (Dxf_Exchange_State.running != 0 && s.dxfPolylines != 0) End_Dxf_Polyline();
+    if (Dxf_Output_State.running != 0 && s.dxfPolylines != 0) End_Dxf_Polyline();
   }
   if (!device) return;
   if (Curve_Path_Collection.next == 0) Set_Pen_Colour(0);

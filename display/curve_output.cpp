@@ -165,7 +165,7 @@ bool entityOutput(const Point& p, int status) {
   Curve_Draw_State_Record& s = st();
   const double d = distance3(s.lastOutput, p);
   s.lastChord = d;
-  const bool dxf = Dxf_Exchange_State.running != 0;
+  const bool dxf = Dxf_Output_State.running != 0;
   if (d < s.tolerance && !(dxf && status != 0) && planeOn()) return true;  // merged on
   Point a{s.lastOutput[0], s.lastOutput[1], s.lastOutput[2]}, b = p;
   if (planeOn()) {

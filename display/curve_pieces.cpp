@@ -44,7 +44,7 @@ Curve_Draw_State_Record& st() { return Curve_Draw_State; }
 const double* rowOf(int r) { return Curve_Point_Coords.row(r); }
 bool isPointRow(int r) { return !isMarker(rowOf(r)[0]); }
 bool printing() { return Print_View_Common.printerOutput != 0; }
-bool dxfPolylines() { return Dxf_Exchange_State.running != 0 && st().dxfPolylines != 0; }
+bool dxfPolylines() { return Dxf_Output_State.running != 0 && st().dxfPolylines != 0; }
 
 // The next point row after r up to last (0 when none); breaks counts the
 // break rows passed.

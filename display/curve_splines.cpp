@@ -22,7 +22,7 @@ constexpr int kDeCasteljauFrom = 60;  // degrees where the Bernstein weights los
 
 Curve_Draw_State_Record& st() { return Curve_Draw_State; }
 
-bool dxfPolylines() { return Dxf_Exchange_State.running != 0 && st().dxfPolylines != 0; }
+bool dxfPolylines() { return Dxf_Output_State.running != 0 && st().dxfPolylines != 0; }
 
 // A point's x and y in the lanes of a pair of doubles: the weighted sums
 // below do each coordinate's arithmetic alone in its lane (element-wise
@@ -542,7 +542,7 @@ void Draw_B_Spline_Curve(int endCode, int orderLess1, int count, int& status) {
       step > 0.0 ? std::min(static_cast<int>(std::min(length / step, 1e6)) + 1, span) : 1;
   const int total = perPoint * c.size();
   const int dxfWord =
-      Dxf_Exchange_State.running != 0 && length < total * 2.0 * st().tolerance ? 1 : 0;
+      Dxf_Output_State.running != 0 && length < total * 2.0 * st().tolerance ? 1 : 0;
   const double range = n - k + 2;
   if (k <= kSmallOrder) {
     const long long key = (static_cast<long long>(n) << 40) | (static_cast<long long>(k) << 32) |

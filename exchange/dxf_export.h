@@ -1,29 +1,39 @@
 #pragma once
-// The DXF/DWG export as the line drawing reaches it.
+// The DXF export as the line and curve drawing reaches it: its state, its
+// output hooks and its entry.
+#include "exchange/dxf_output_state.h"
 
+// What the import and the export share.
 struct Dxf_Exchange_State_Record {
-  int running;            // an export runs
-  int drawingEntity;      // an entity is being drawn for the export
-  int styledPieces;       // line types reach the export as their dashes
-  int dimensionExport;    // a dimension is being exported
-  double dimensionScale;  // the export's dimension scale
+  int referenceWalk = 0;                 // 1 while a referenced drawing is written into its block
+  int partFileBlock = 0;                 // the import collects a block into a part file
+  double textDirection[2] = {1.0, 0.0};  // cosine and sine left by measuring a text
+  double drawingScale = 1.0;             // the drawing scale kept for the dimension export
 };
 extern Dxf_Exchange_State_Record Dxf_Exchange_State;
 
-// Writes one line (model coordinates) to the export.
+// One straight piece (model coordinates) to the export.
 void Dxf_Out_Line(double x1, double y1, double z1, double x2, double y2, double z2);
-// Writes one chord of a curve (model coordinates); first 1 starts a DXF
-// polyline of the curve's chords.
+// One segment of a curve drawn in segment mode (model coordinates); first
+// is 1 for the first segment of a curve.
 void Dxf_Out_3D_Segment(double x1, double y1, double z1, double x2, double y2, double z2,
                         int first);
-// Ends the DXF polyline of the curve's chords.
+// Ends the export polyline of the curve just drawn (nothing when none is open).
 void End_Dxf_Polyline();
-// Writes a filled triangle (model coordinates) while a dimension is exported.
+// Point k (1 centre, 2 start, 3 end, 4 a fourth point) of a character arc;
+// other k are ignored.
+void Dxf_Out_Arc_Point(double x, double y, double z, int k);
+// Writes the character arc whose four points are present.
+void Dxf_Out_Arc(double ratio);
+// A filled triangle (model coordinates) while a dimension is exported.
 void Dxf_Out_Triangle(const double* p1, const double* p2, const double* p3);
+// 1 while fast drawing, printer output or the export is on, else 0.
+void Output_Is_Not_Screen(int& result);
 
-// The entry of the DXF/DWG export of the drawing; mode and flag as the
-// callers give them (0, 1).
-void Write_Dxf_Dwg(int& mode, int& flag);
+// The entry of the DXF/DWG export: format 0 DXF, else DWG; mode above 0 the
+// remembered name without asking, 0 propose a name and ask, below 0 propose
+// a name and (DXF) write without any question.
+void Write_Dxf_Dwg(int& format, int& mode);
 
 namespace yv {
 // How many times the export was started while it is not built.

@@ -2,8 +2,7 @@
 // Polygon meshes and vertices written to the DXF/DWG drawing being exported.
 #include <vector>
 
-// Non-zero while a DXF/DWG export runs.
-extern int Dxf_Export_Running;
+#include "exchange/dxf_output_state.h"
 
 // Starts a POLYLINE polygon mesh (kit type 19, flag 16) of m x n control
 // points (rows of `points`, a row stride of 16 points of x, y, z) with the

@@ -4,7 +4,6 @@
 
 // Pending: the DXF/DWG export kit is not built yet. The entities it would be
 // given are listed in memory instead.
-YV_ENGINE_RECORD(int, Dxf_Export_Running, 0);
 
 namespace {
 constexpr int kMeshType = 19, kVertexType = 20, kSequenceEndType = 17;

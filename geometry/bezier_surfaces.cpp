@@ -43,7 +43,7 @@ void widen(double* extents, const double* p) {
 // the DXF/DWG export.
 bool outputSuppressed() {
   return Drawing_Scale_Common.fastDraw != 0 || Print_View_Common.printerOutput != 0 ||
-         Dxf_Export_Running != 0;
+         Dxf_Output_State.running != 0;
 }
 
 void polyline(const double* const* points, int count) {

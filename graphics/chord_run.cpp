@@ -44,10 +44,9 @@ Solid_Draw_Way yv::solidDrawWay() {
   const bool skippedStyle =
       (style == kConstructionCode && Pen_State.drawingStyle8 != 0) || style >= kFirstSkippedStyle;
   if (pm.solidText != 0 || pm.captureFlag != 0 || pm.areaRecording != 0 || pm.diversion != 0 ||
-      s.measuringExtents != 0 || View3D_State.perspective != 0 || Dxf_Exchange_State.running != 0 ||
-      Dxf_Exchange_State.drawingEntity != 0 || Display_State.recording != 0 ||
-      Pen_State.colourCode > 0 || skippedStyle || View_Window_State.areaKind != area_kind::kNone ||
-      !device_point::viewUnrotated())
+      s.measuringExtents != 0 || View3D_State.perspective != 0 || Dxf_Output_State.running != 0 ||
+      Display_State.recording != 0 || Pen_State.colourCode > 0 || skippedStyle ||
+      View_Window_State.areaKind != area_kind::kNone || !device_point::viewUnrotated())
     return kThroughDrawTo;
   switch (penLineWay()) {
     case Pen_Line_Way::kWholeEntity: return kWholeEntity;
@@ -140,9 +139,9 @@ bool moveReachesDeviceMove() {
   const Pen_Moves_State_Record& pm = Pen_Moves_State;
   return Dash_Position.textStretch == 1.0 && pm.solidText == 0 &&
          Draw_Switches.measuringExtents == 0 && pm.captureFlag == 0 &&
-         Display_State.recording == 0 && Dxf_Exchange_State.running == 0 &&
-         Dxf_Exchange_State.drawingEntity == 0 && Pen_State.colourCode <= 0 && !viewIs3D() &&
-         device_point::viewUnrotated() && kernelDevice().move == &move_dev;
+         Display_State.recording == 0 && Dxf_Output_State.running == 0 &&
+         Pen_State.colourCode <= 0 && !viewIs3D() && device_point::viewUnrotated() &&
+         kernelDevice().move == &move_dev;
 }
 
 }  // namespace

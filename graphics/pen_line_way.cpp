@@ -11,9 +11,8 @@
 
 yv::Pen_Line_Way yv::penLineWay() {
   const Draw_Switches_Record& s = Draw_Switches;
-  if (Dxf_Exchange_State.running != 0 || Dxf_Exchange_State.drawingEntity != 0 ||
-      Display_State.recording != 0 || View_Window_State.areaKind != area_kind::kNone ||
-      Pen_Moves_State.diversion != 0)
+  if (Dxf_Output_State.running != 0 || Display_State.recording != 0 ||
+      View_Window_State.areaKind != area_kind::kNone || Pen_Moves_State.diversion != 0)
     return Pen_Line_Way::kThroughPen;
   if (s.entityVisible != 0) return Pen_Line_Way::kWholeEntity;
   // The pen's whole-view branch draws from its rounded device point.

@@ -32,9 +32,7 @@ namespace {
 Pen_Moves_State_Record& pm() { return Pen_Moves_State; }
 View_Transform_Record& vt() { return View_Transform; }
 
-bool exportRunning() {
-  return Dxf_Exchange_State.running != 0 || Dxf_Exchange_State.drawingEntity != 0;
-}
+bool exportRunning() { return Dxf_Output_State.running != 0; }
 
 void setExportPoint(double x, double y, double z, bool is2D) {
   pm().exportPoint[0] = x;

@@ -37,7 +37,7 @@ namespace {
 
 Pen_Moves_State_Record& pm() { return Pen_Moves_State; }
 
-bool exporterRuns() { return Dxf_Exchange_State.running != 0; }
+bool exporterRuns() { return Dxf_Output_State.running != 0; }
 
 // Keeps the display-list recording flag for one call.
 struct RecordingKept {
@@ -135,14 +135,14 @@ void Move_To_3D(double x, double y, double z) {
     pm().exportPoint[1] = y;
     pm().exportPoint[2] = z;
     pm().exportPointIs2D = 0;
-    if (Dxf_Exchange_State.styledPieces == 0) return;
+    if (Dxf_Output_State.styled == 0) return;
   }
   styledPoint(kListMove3D, capture::kMove, x, y, z, Move_Styled_2D);
 }
 
 void Draw_To_3D(double x, double y, double z) {
   if (plainPath() || View3D_State.perspective != 0 || pm().areaRecording != 0 ||
-      (exporterRuns() && Dxf_Exchange_State.styledPieces == 0)) {
+      (exporterRuns() && Dxf_Output_State.styled == 0)) {
     Draw_To(x, y, z);
     return;
   }

@@ -54,7 +54,7 @@ constexpr int kMaxCircleSteps = 64;
 
 bool viewPlane() { return Pen_State.viewPlaneTerminators != 0; }
 bool dimensionPair() { return Transform_Flag(kDimensionPair) != 0; }
-bool exporterRuns() { return Dxf_Exchange_State.running != 0; }
+bool exporterRuns() { return Dxf_Output_State.running != 0; }
 bool onScreen() { return Pen_Moves_State.diversion == 0; }
 
 void outOfPlane(const Point& p, double& x, double& y, double& z) {
@@ -188,7 +188,7 @@ void arrowhead(const Point& P, double L, double W, const Point& d, int entry, bo
   polygonVertex(count, P);
   polygonVertex(count, b1);
   polygonVertex(count, b2);
-  if (Dxf_Exchange_State.dimensionExport != 0) {
+  if (Dxf_Output_State.dimension != 0) {
     const double t1[3] = {P.x, P.y, 0.0}, t2[3] = {b1.x, b1.y, 0.0}, t3[3] = {b2.x, b2.y, 0.0};
     Dxf_Out_Triangle(t1, t2, t3);
   }
@@ -455,8 +455,8 @@ void drawTerminated(double x1, double y1, double z1, double x2, double y2, doubl
 
 void Marker_Size_From_Code(int code, int end, double& size, double& scale) {
   size = sizeOfCode(code) * Dimension_Defaults.terminatorFactor;
-  if (Dxf_Exchange_State.dimensionExport != 0 && Dxf_Exchange_State.dimensionScale > 0.0)
-    size /= Dxf_Exchange_State.dimensionScale;
+  if (Dxf_Output_State.dimension != 0 && Dxf_Exchange_State.drawingScale > 0.0)
+    size /= Dxf_Exchange_State.drawingScale;
   scale = end >= 0 && Session_Flags.terminatorScale != 0 ? Drawing_Scale_Common.baseScale
                                                          : Drawing_Scale_Common.drawingScale;
 }

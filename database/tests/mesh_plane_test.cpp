@@ -84,12 +84,12 @@ int rotatedPatchPlane() {
 // The control vertices the export received for one patch: x of each.
 std::vector<double> exportedControlX(int plane, int points) {
   yv::exportedItems().clear();
-  Dxf_Export_Running = 1;
+  Dxf_Output_State.running = 1;
   if (points == 16)
     Eval_Plane_Patch16(plane, 1, 1);
   else
     Eval_Plane_Patch6(plane, 1, 1);
-  Dxf_Export_Running = 0;
+  Dxf_Output_State.running = 0;
   std::vector<double> x;
   for (const auto& item : yv::exportedItems())
     if (item.flag == 80) x.push_back(item.x);

@@ -124,9 +124,9 @@ TEST_F(BezierSurface, DegenerateAxisOrProfileBuildsNothing) {
 TEST_F(BezierSurface, ExportWritesOneMeshPerQuarter) {
   Bezier_Options.rotated_draw_steps = 2;
   Bezier_Options.flags = yv::bezier::kProfileOnly | yv::bezier::kShowRotatedPolygon;
-  Dxf_Export_Running = 1;
+  Dxf_Output_State.running = 1;
   Draw_Rotated_Bezier_Surface(rx, ry, rz, nullptr, 1);
-  Dxf_Export_Running = 0;
+  Dxf_Output_State.running = 0;
   EXPECT_EQ(moves + draws, 0) << "nothing is drawn while exporting";
   const auto& items = yv::exportedItems();
   // Per quarter: the mesh, 16 control vertices, 3 meridians of 3 vertices, the end.

@@ -139,8 +139,7 @@ TEST_F(ChordRunWay, OutputModesKeepTheDrawsOneByOne) {
                {"capture", &Pen_Moves_State.captureFlag},
                {"area recording", &Pen_Moves_State.areaRecording},
                {"extents", &Draw_Switches.measuringExtents},
-               {"export", &Dxf_Exchange_State.running},
-               {"export of an entity", &Dxf_Exchange_State.drawingEntity},
+               {"export", &Dxf_Output_State.running},
                {"a line diversion", &Pen_Moves_State.diversion},
                {"symbol facets", &Pen_Moves_State.solidText},
                {"perspective", &View3D_State.perspective}};

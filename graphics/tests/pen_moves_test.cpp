@@ -178,7 +178,7 @@ TEST_F(Moves3D, CapturedMovesAreNotDrawn) {
 }
 
 TEST_F(PenMoves, ExportTakesTheLinesInsteadOfTheScreen) {
-  Dxf_Exchange_State.running = 1;
+  Dxf_Output_State.running = 1;
   Move_To(3, 4);
   Draw_Line_Segment(5, 6);
   Move_To_XYZ(1, 2, 3);
@@ -188,7 +188,7 @@ TEST_F(PenMoves, ExportTakesTheLinesInsteadOfTheScreen) {
   Move_To(7, 8);
   EXPECT_EQ(Pen_Moves_State.exportPoint[2], 0.0);
   EXPECT_EQ(Pen_Moves_State.exportPointIs2D, 1);
-  Dxf_Exchange_State.running = 0;
+  Dxf_Output_State.running = 0;
 }
 
 TEST_F(PenMoves, RotatedBoxIsScreenAligned) {

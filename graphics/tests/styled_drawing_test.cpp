@@ -62,7 +62,7 @@ TEST_F(StyledMoves, SomeOutputsBypassTheLineType) {
       {"styled", [] {}, 4},
       {"perspective view", [] { View3D_State.perspective = 1; }, 1},
       {"area recording", [] { Pen_Moves_State.areaRecording = 1; }, 1},
-      {"export without styled pieces", [] { Dxf_Exchange_State.running = 1; }, 0},
+      {"export without styled pieces", [] { Dxf_Output_State.running = 1; }, 0},
   };
   const int t = dashType();
   for (const Case& c : cases) {
