@@ -8,7 +8,6 @@ namespace yv::dxf_slot {
 inline constexpr int kBlock = 1;      // the block being defined
 inline constexpr int kReference = 2;  // a referenced drawing's block
 inline constexpr int kModel = 3;      // model space
-inline constexpr int kEllipse = 7;    // an ellipse's block (releases before AC1012)
 inline constexpr int kPaper = 9;      // paper space
 }  // namespace yv::dxf_slot
 
@@ -20,10 +19,10 @@ struct Dxf_Output_State_Record {
   int targetPaper = 0;
   int hasClippedReferences = 0;
   // The options of the settings, unpacked.
-  int writePoints = 0;       // Points
-  int writeLineTypes = 0;    // OutputLtypes
-  int dimensionMode = 1;     // Dimensions: 1 DIMENSION entities, 2 plain geometry
-  int release = 6;           // Acadver: the release code
+  int writePoints = 0;     // Points
+  int writeLineTypes = 0;  // OutputLtypes
+  int dimensionMode = 1;   // Dimensions: 1 DIMENSION entities, 2 plain geometry
+  int release = 6;         // Acadver: the release code
   int suppressTerminators = 0;
   int constructionLines = 0;
   int ignorePenOff = 0;

@@ -45,9 +45,9 @@ void wdwg_3dface(const Export_Point* corners, int count, int invisibleEdges, int
 // The text from text slot 1; justification 0 to 8; length the text's length
 // along its direction; direction the text direction in radians.
 void wdwg_text(const Export_Point& position, const Export_Point& angles, double height,
-               double widthFactor, double oblique, int justification, double length,
-               int underline, double direction, int styleSlot, int colour, int lineType,
-               int layer, int slot, int paper);
+               double widthFactor, double oblique, int justification, double length, int underline,
+               double direction, int styleSlot, int colour, int lineType, int layer, int slot,
+               int paper);
 // The block named in text slot 1; status 0 written, -3 no room for a placeholder.
 void wdwg_insert(const Export_Point& point, double rotation, const Export_Point& angles,
                  double xScale, double yScale, double zScale, int lineType, int colour, int layer,
@@ -57,8 +57,8 @@ void wdwg_polyline_begin(const Export_Point& firstPoint, const Export_Point& ang
 void wdwg_polyline_vertex(const Export_Point& point, int slot, int paper);
 // A positive viewport number records the polyline as that viewport's clip boundary.
 void wdwg_polyline_end(int slot, int paper, int viewportNumber);
-void wdwg_polyline2d_begin(double width, int flags, int colour, int lineType, int layer,
-                           int slot, int paper);
+void wdwg_polyline2d_begin(double width, int flags, int colour, int lineType, int layer, int slot,
+                           int paper);
 void wdwg_polyline2d_vertex(const Export_Point& point, double width, double bulge, int flags,
                             int colour, int lineType, int layer, int slot, int paper);
 void wdwg_seqend_slot(int slot, int paper);
@@ -67,8 +67,8 @@ void wdwg_mesh_style(int colour, int lineType, int layer, int slot, int paper);
 void wdwg_mesh_colour(int colour, int lineType);
 // A paper-space VIEWPORT; layer -1 the current layer.
 void wdwg_viewport(int number, double centreX, double centreY, double width, double height,
-                   double scale, double viewCentreX, double viewCentreY, int colour,
-                   int lineType, int layer, int slot);
+                   double scale, double viewCentreX, double viewCentreY, int colour, int lineType,
+                   int layer, int slot);
 // Attribute n (1 to 10) is "name=value" of text slots 1 and 2.
 void wdwg_pending_attr(int n);
 // Called by dwg_add_entity before every append: pending texts become the
