@@ -11,7 +11,7 @@ namespace yv::test {
 struct Referee_Verdict {
   bool ran = false;  // ezdxf read the file (false: it raised, or is missing)
   int errors = -1, fixes = -1;
-  std::string acadver;  // as ezdxf loaded it (AC1012 and AC1014 load as AC1015)
+  std::string acadver;                // as ezdxf loaded it (AC1012 and AC1014 load as AC1015)
   std::vector<std::string> findings;  // audit messages and anything else printed
   std::vector<std::string> lines;     // LAYER, BLOCK and ENT lines
 };
