@@ -13,7 +13,7 @@ using namespace yv::dwg_options;
 using Settings = Dwg_Export_Dialog_Settings;
 
 constexpr int kTitleDwg = 2698, kTitleDxf = 2699, kMoreTitle = 3163;
-constexpr int kFirstVersionMessage = 3165, kVersions = 8;
+constexpr int kFirstVersionMessage = 3165, kVersions = 9;
 constexpr int kFirstVersionCode = 4, kLinetypesFromVersion = 5;
 constexpr int kFilter2DBit = 1, kPointsBit = 2, kLinetypesBit = 4;
 constexpr int kLeastDecimals = 0, kMostDecimals = 16;

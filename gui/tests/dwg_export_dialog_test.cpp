@@ -139,8 +139,9 @@ TEST_F(DwgOptions, TheVersionListSwitchesTheLineTypeBox) {
     bool boxAfter;
   };
   const Case cases[] = {
-      {7, 3, true, 0, 4, false}, {4, 0, false, 1, 5, true},    {11, 7, true, -1, 11, true},
-      {5, 1, true, 7, 11, true}, {12, 0, false, -1, 4, false}, {3, 0, false, 6, 10, true},
+      {7, 3, true, 0, 4, false},    {4, 0, false, 1, 5, true},   {11, 7, true, -1, 11, true},
+      {5, 1, true, 7, 11, true},    {12, 8, true, -1, 12, true}, {4, 0, false, 8, 12, true},
+      {13, 0, false, -1, 4, false}, {3, 0, false, 6, 10, true},
   };
   for (const Case& c : cases) {
     Dwg_Export_Dialog_Settings s;
