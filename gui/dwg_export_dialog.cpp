@@ -139,7 +139,7 @@ bool accept(int row, Settings& s) {
 
 void dlgDwgExportOptions(int& answer) {
   Settings s;
-  wdwg_get_dialog_settings(s);
+  wdwg_get_settings(s);
   const int row = build(s);
   const auto onEvent = [&](int id) {
     if (id == kVersionList) {
@@ -150,5 +150,5 @@ void dlgDwgExportOptions(int& answer) {
     if (id == kMoreButton) more(s);
   };
   answer = optionsAnswer(runUntilAccepted(row, onEvent, [&] { return accept(row, s); }));
-  if (answer == 0) wdwg_set_dialog_settings(s);
+  if (answer == 0) wdwg_set_settings(s);
 }
