@@ -19,7 +19,9 @@ namespace {
 // Current file and section of the prof family.
 std::string profFile;
 std::string profSection;
+int lastWriteError = 0;
 YV_ENGINE_RESET_HOOK([] {
+  lastWriteError = 0;
   profFile.clear();
   profSection.clear();
 });
@@ -27,6 +29,8 @@ YV_ENGINE_RESET_HOOK([] {
 // A write that failed leaves the file as it was and says so, with the
 // file's name and the reason.
 bool written(bool ok) {
+  const int error = ok ? 0 : pl::profileLastWriteFailure().error;
+  lastWriteError = ok ? 0 : (error != 0 ? error : -1);
   if (!ok) {
     const auto& failure = pl::profileLastWriteFailure();
     yv::above::reportWriteError(failure.error, failure.path);
@@ -99,6 +103,8 @@ int iniWriteString(const char* section, const char* key, const char* value, cons
   }
   return 0;
 }
+
+int iniLastWriteError() { return lastWriteError; }
 
 int profSetFile(const char* fileName) {
   profFile = orEmpty(fileName);

@@ -20,6 +20,9 @@ int iniReadInt(const char* section, const char* key, int defaultValue, const cha
 // Dropped while blocked; all three empty: flush; empty key: deletes the
 // section; empty value: deletes the key; else key = value. Gives 0.
 int iniWriteString(const char* section, const char* key, const char* value, const char* file);
+// Why the last iniWriteString that tried to write failed (errno, reported
+// through reportWriteError); 0 when it wrote.
+int iniLastWriteError();
 
 // Current file and section of the prof family; give the length + 1.
 int profSetFile(const char* fileName);

@@ -22,16 +22,18 @@ struct Dwg_Import_Dialog_Settings {
   bool operator==(const Dwg_Import_Dialog_Settings&) const = default;
 };
 
+// The export's values as the dialog shows them; the defaults are those of
+// Export_Settings at program start (wdwg_get_settings, wdwg_set_settings).
 struct Dwg_Export_Dialog_Settings {
   int bits = 0;     // bit 0 Filter2D, bit 1 Points, bit 2 OutputLtypes
-  int acadver = 5;  // version code 4 to 11
-  int dimensions = 2;
+  int acadver = 6;  // release code 4 to 12
+  int dimensions = 1;
   int decimalPlaces = 6;
   int curveResolutionOn = 0;
-  double curveResolution = 0.01;
-  int thickLinesOn = 0;
-  double thickLines = 1.0;
-  int ignorePenOffEntities = 0;
+  double curveResolution = 0.5;  // the chord value of CurveResolution
+  int thickLinesOn = 1;
+  double thickLines = 0.5;
+  int ignorePenOffEntities = 1;
   int ignoreLayerOffEntities = 0;
   int saveDefaults = 1;
   bool operator==(const Dwg_Export_Dialog_Settings&) const = default;
@@ -41,9 +43,10 @@ struct Dwg_Export_Dialog_Settings {
 // scale factor is 1 (within 1e-10).
 void rdwg_get_dialog_settings(Dwg_Import_Dialog_Settings& settings);
 void rdwg_set_dialog_settings(const Dwg_Import_Dialog_Settings& settings);
-// The export's settings out and back in.
-void wdwg_get_dialog_settings(Dwg_Export_Dialog_Settings& settings);
-void wdwg_set_dialog_settings(const Dwg_Export_Dialog_Settings& settings);
+// The export's settings out and back in: wdwg_get_settings and
+// wdwg_set_settings (exchange/export_settings.h).
+void wdwg_get_settings(Dwg_Export_Dialog_Settings& settings);
+void wdwg_set_settings(const Dwg_Export_Dialog_Settings& settings);
 
 // Message n to the message window (flag 0) or the prompt line (else).
 void dwg_show_msg(int n, int flag);

@@ -9,14 +9,12 @@
 int Dwg_File_Kind = 1;
 
 namespace {
-// Pending: the import and export do not read dxf.ini yet; they keep the
-// dialog's settings here so that what was handed back is shown next time.
+// Pending: the import does not read dxf.ini yet; it keeps the dialog's
+// settings here so that what was handed back is shown next time.
 Dwg_Import_Dialog_Settings g_import;
-Dwg_Export_Dialog_Settings g_export;
 bool g_scaleIsOne = true;
 YV_ENGINE_RESET_HOOK([] {
   g_import = {};
-  g_export = {};
   g_scaleIsOne = true;
   Dwg_File_Kind = 1;
 });
@@ -31,16 +29,6 @@ void rdwg_set_dialog_settings(const Dwg_Import_Dialog_Settings& settings) {
   YV_PENDING();
   g_import = settings;
   g_scaleIsOne = std::fabs(settings.scale - 1.0) < 1e-10;
-}
-
-void wdwg_get_dialog_settings(Dwg_Export_Dialog_Settings& settings) {
-  YV_PENDING();
-  settings = g_export;
-}
-
-void wdwg_set_dialog_settings(const Dwg_Export_Dialog_Settings& settings) {
-  YV_PENDING();
-  g_export = settings;
 }
 
 void dwg_show_msg(int n, int flag) {

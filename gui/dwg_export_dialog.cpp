@@ -13,7 +13,7 @@ using namespace yv::dwg_options;
 using Settings = Dwg_Export_Dialog_Settings;
 
 constexpr int kTitleDwg = 2698, kTitleDxf = 2699, kMoreTitle = 3163;
-constexpr int kFirstVersionMessage = 3165, kVersions = 8;
+constexpr int kFirstVersionMessage = 3165, kVersions = 9;
 constexpr int kFirstVersionCode = 4, kLinetypesFromVersion = 5;
 constexpr int kFilter2DBit = 1, kPointsBit = 2, kLinetypesBit = 4;
 constexpr int kLeastDecimals = 0, kMostDecimals = 16;
@@ -139,7 +139,7 @@ bool accept(int row, Settings& s) {
 
 void dlgDwgExportOptions(int& answer) {
   Settings s;
-  wdwg_get_dialog_settings(s);
+  wdwg_get_settings(s);
   const int row = build(s);
   const auto onEvent = [&](int id) {
     if (id == kVersionList) {
@@ -150,5 +150,5 @@ void dlgDwgExportOptions(int& answer) {
     if (id == kMoreButton) more(s);
   };
   answer = optionsAnswer(runUntilAccepted(row, onEvent, [&] { return accept(row, s); }));
-  if (answer == 0) wdwg_set_dialog_settings(s);
+  if (answer == 0) wdwg_set_settings(s);
 }

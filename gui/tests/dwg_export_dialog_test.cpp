@@ -68,7 +68,7 @@ TEST_F(DwgOptions, ExportShowsEverySetting) {
   const Case cases[] = {{firstSettings(), false, "3", "2", "0.5", 3},
                         {secondSettings(), true, "16", "4", "0.5", 7}};
   for (const Case& c : cases) {
-    wdwg_set_dialog_settings(c.settings);
+    wdwg_set_settings(c.settings);
     lookAtDialog([&](int row) {
       for (const Shown_Box& b : kMainBoxes)
         EXPECT_EQ(dlgCheckState(row, b.id), c.second ? b.second : b.first) << "box " << b.id;
@@ -92,7 +92,7 @@ TEST_F(DwgOptions, ExportShowsEverySetting) {
 }
 
 TEST_F(DwgOptions, ExportHandsEveryChangeBack) {
-  wdwg_set_dialog_settings(firstSettings());
+  wdwg_set_settings(firstSettings());
   for (int id :
        {D::kFilter2DBox, D::kPenOffBox, D::kLayerOffBox, D::kLinetypesBox, D::kSaveDefaultsBox})
     clickInDialog(id);
@@ -113,7 +113,7 @@ TEST_F(DwgOptions, DwgExportHasNoDecimalPlaces) {
   Dwg_File_Kind = 0;
   Dwg_Export_Dialog_Settings s = firstSettings();
   s.decimalPlaces = 99;  // out of range, but a DWG export never reads it
-  wdwg_set_dialog_settings(s);
+  wdwg_set_settings(s);
   lookAtDialog([](int row) {
     EXPECT_EQ(dlgFindControl(row, kDlgEdit, D::kDecimalPlacesEdit), kDlgNoSuchId);
     char title[80] = {};
@@ -139,13 +139,14 @@ TEST_F(DwgOptions, TheVersionListSwitchesTheLineTypeBox) {
     bool boxAfter;
   };
   const Case cases[] = {
-      {7, 3, true, 0, 4, false}, {4, 0, false, 1, 5, true},    {11, 7, true, -1, 11, true},
-      {5, 1, true, 7, 11, true}, {12, 0, false, -1, 4, false}, {3, 0, false, 6, 10, true},
+      {7, 3, true, 0, 4, false},    {4, 0, false, 1, 5, true},   {11, 7, true, -1, 11, true},
+      {5, 1, true, 7, 11, true},    {12, 8, true, -1, 12, true}, {4, 0, false, 8, 12, true},
+      {13, 0, false, -1, 4, false}, {3, 0, false, 6, 10, true},
   };
   for (const Case& c : cases) {
     Dwg_Export_Dialog_Settings s;
     s.acadver = c.stored;
-    wdwg_set_dialog_settings(s);
+    wdwg_set_settings(s);
     lookAtDialog([&](int row) {
       EXPECT_EQ(dlgComboSelection(row, kDlgCombo, D::kVersionList), c.shownEntry) << c.stored;
       EXPECT_EQ(enabled(row, kDlgCheckBox, D::kLinetypesBox), c.boxAtStart) << c.stored;
@@ -161,7 +162,7 @@ TEST_F(DwgOptions, TheVersionListSwitchesTheLineTypeBox) {
 }
 
 TEST_F(DwgOptions, ExportSubDialogCancelRestoresItsValues) {
-  wdwg_set_dialog_settings(firstSettings());
+  wdwg_set_settings(firstSettings());
   clickInDialog(D::kMoreButton);
   for (int id : {D::kThickBox, D::kCurveBox, D::kPointsBox, D::kDimensions2Radio})
     clickInDialog(id);
@@ -183,7 +184,7 @@ TEST_F(DwgOptions, ExportSubDialogCancelRestoresItsValues) {
 // The DXF export dialog drawn headless (data/dwg_export_dialog.png;
 // YV_UPDATE_REFERENCES=1 writes it anew).
 TEST_F(DwgOptions, TheExportDialogLooksAsTheReference) {
-  wdwg_set_dialog_settings(firstSettings());
+  wdwg_set_settings(firstSettings());
   EXPECT_EQ(pictureDifference("dwg_export_dialog.png", runExport), "");
 }
 

@@ -76,8 +76,10 @@ class DwgOptionFields : public DwgOptions {
     rdwg_set_dialog_settings(in);
     Dwg_Export_Dialog_Settings out;
     out.thickLinesOn = 1;
+    out.thickLines = 1.0;
     out.curveResolutionOn = 1;
-    wdwg_set_dialog_settings(out);
+    out.curveResolution = 0.01;
+    wdwg_set_settings(out);
   }
 };
 

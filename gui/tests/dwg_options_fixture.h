@@ -25,7 +25,7 @@ class DwgOptions : public Dialogs {
     Dialogs::SetUp();
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     rdwg_set_dialog_settings(Dwg_Import_Dialog_Settings{});
-    wdwg_set_dialog_settings(Dwg_Export_Dialog_Settings{});
+    wdwg_set_settings(Dwg_Export_Dialog_Settings{});
     Dwg_File_Kind = 1;
     clearAnswers();
   }
@@ -33,7 +33,7 @@ class DwgOptions : public Dialogs {
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the dialog ended before all its steps";
     clearAnswers();
     rdwg_set_dialog_settings(Dwg_Import_Dialog_Settings{});
-    wdwg_set_dialog_settings(Dwg_Export_Dialog_Settings{});
+    wdwg_set_settings(Dwg_Export_Dialog_Settings{});
     Dwg_File_Kind = 1;
     yv::resetMessageCatalogue();
     Dialogs::TearDown();
@@ -51,7 +51,7 @@ class DwgOptions : public Dialogs {
   }
   static Dwg_Export_Dialog_Settings exportSettings() {
     Dwg_Export_Dialog_Settings s;
-    wdwg_get_dialog_settings(s);
+    wdwg_get_settings(s);
     return s;
   }
   static int runImport() {
