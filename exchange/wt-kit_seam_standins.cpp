@@ -1,0 +1,26 @@
+// Stand-ins for services that are written beside this one (settings and
+// entity writers); each does the least its callers here need.
+#include "exchange/export_settings.h"
+#include "exchange/export_setup.h"
+#include "exchange/export_writers.h"
+
+// The drawing's next free handle; the append that uses it advances it.
+void dwg_new_handle(adHandle& h) {
+  h = 0;
+  if (Dwg_Work_Buffers.drawing) adNextHandleCopy(Dwg_Work_Buffers.drawing, &h);
+}
+
+// No [Linetypes] is read: the built-in rows stay.
+void wdwg_ltype_table() {}
+
+// No [MapSymbolsOut] is read: with a negative mode the font is its own
+// style and font file; otherwise no style is found.
+void wdwg_map_symbol_out(int slot, const std::string& fontName, int mode, int& found) {
+  found = 0;
+  if (mode >= 0 || fontName.empty()) return;
+  wdwg_text_style(fontName, fontName, slot);
+  found = 1;
+}
+
+// The writers keep no colour-by-block switch yet.
+void wdwg_set_colour_by_block(int) {}
