@@ -34,7 +34,8 @@ std::string lineTypeName(adDrawing* dwg, int index) {
   adHandle h = 0;
   if (index >= 0 && index < 18)
     h = Linetype_Handle_Table.handle[index];
-  else if (index >= 18 && static_cast<std::size_t>(index - 18) < Linetype_Handle_Table.program.size())
+  else if (index >= 18 &&
+           static_cast<std::size_t>(index - 18) < Linetype_Handle_Table.program.size())
     h = Linetype_Handle_Table.program[static_cast<std::size_t>(index - 18)].handle;
   adLtype ltype;
   if (h != 0 && adLtypeSeekHandle(dwg, h, &ltype)) return ltype.name;
@@ -72,10 +73,13 @@ void wdwg_layer(int number, int colour, int lineTypeCode, int state, int column)
     layer.flag = layerFlags(state);
     layer.linetype = lineTypeName(dwg, row.lineType);
     dwg_new_handle(layer.handle);
-    if (adLayerAppend(dwg, &layer))
+    if (adLayerAppend(dwg, &layer)) {
       row.handle = layer.handle;
-    else
+    } else {
       dwg_kit_error(kLayerAppendCode);
+      // Two program layers whose names clean to one name share its record.
+      row.handle = adLayerFindName(dwg, row.name);
+    }
   }
   Export_Layer_Table.lowest = std::min(Export_Layer_Table.lowest, number);
   Export_Layer_Table.highest = std::max(Export_Layer_Table.highest, number);
