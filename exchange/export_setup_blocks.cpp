@@ -32,9 +32,7 @@ Block_Name_Row* newBlock(const std::string& name) {
   try {
     if (rows.size() == rows.capacity()) rows.reserve(rows.capacity() + kListStep);
     rows.push_back({name, 0, 1});
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  } catch (const std::bad_alloc&) { return nullptr; }
   return &rows.back();
 }
 
@@ -50,8 +48,7 @@ void emptyPlaceholder(adEntList* list) {
 }
 
 // A BLOCK or ENDBLK entity appended to the list.
-void appendMark(adEntList* list, int kind, const std::string& name, const double* base,
-                int code) {
+void appendMark(adEntList* list, int kind, const std::string& name, const double* base, int code) {
   adenhd header;
   adEntityRecord record;
   adEntDefaults(Dwg_Work_Buffers.drawing, &header, &record);

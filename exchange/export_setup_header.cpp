@@ -50,9 +50,9 @@ void wdwg_header(const double (&minimum)[3], const double (&maximum)[3], double 
   header.extmax = {maximum[0], maximum[1], maximum[2]};
   header.limmin = {minimum[0], minimum[1], 0};
   header.limmax = {maximum[0], maximum[1], 0};
-  setVariable(header, "$VIEWCTR",
-              {realGroup(10, (minimum[0] + maximum[0]) / 2),
-               realGroup(20, (minimum[1] + maximum[1]) / 2)});
+  setVariable(
+      header, "$VIEWCTR",
+      {realGroup(10, (minimum[0] + maximum[0]) / 2), realGroup(20, (minimum[1] + maximum[1]) / 2)});
   setVariable(header, "$VIEWSIZE", {realGroup(40, maximum[1] - minimum[1])});
   setVariable(header, "$FILLMODE", {intGroup(70, 1)});
   setVariable(header, "$TILEMODE", {intGroup(70, tileMode)});

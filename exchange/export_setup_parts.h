@@ -19,10 +19,10 @@ void setPoint(std::vector<adGroup>& groups, int code, double x, double y, double
 
 // One symbol (a text along the line) of a program line style, as written.
 struct Ltype_Symbol {
-  int font = 0;       // program font number of its symbol file
-  std::string text;   // its part of the style's symbol text
-  int entry = 0;      // the dash entry it follows (0 on)
-  double xOffset = 0; // from the end of its dash entry
+  int font = 0;        // program font number of its symbol file
+  std::string text;    // its part of the style's symbol text
+  int entry = 0;       // the dash entry it follows (0 on)
+  double xOffset = 0;  // from the end of its dash entry
   double yOffset = 0;
   double scale = 1;
 };

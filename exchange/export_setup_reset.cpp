@@ -1,7 +1,6 @@
 // The set-up's tables at the start of an export: reset, then sized for the
 // drawing's layers and the program's line styles.
-#include <new>
-#include <stdexcept>
+#include <exception>
 
 #include "exchange/export_settings.h"
 #include "exchange/export_setup.h"
@@ -39,10 +38,8 @@ void wdwg_alloc_tables(int layerCount, int& status) {
     Line_Type_Count(styles);
     Linetype_Handle_Table.program.assign(static_cast<std::size_t>(styles + kExtraLineStyleRows),
                                          Program_Line_Style_Row{});
-  } catch (const std::bad_alloc&) {
-    return;
-  } catch (const std::length_error&) {
-    return;
+  } catch (const std::exception&) {
+    return;  // no memory, or more rows than a table holds
   }
   status = 0;
 }
