@@ -14,9 +14,9 @@ namespace {
 
 using yv::test::setSlot;
 
-constexpr const char* kReleaseNames[] = {"", "", "", "", "AC1009", "AC1012", "AC1014",
-                                         "AC1015", "AC1018", "AC1021", "AC1024", "AC1027",
-                                         "AC1032"};
+constexpr const char* kReleaseNames[] = {"",       "",       "",       "",       "AC1009",
+                                         "AC1012", "AC1014", "AC1015", "AC1018", "AC1021",
+                                         "AC1024", "AC1027", "AC1032"};
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -46,9 +46,7 @@ class ExportKit : public yv::test::ExportSetupTest {
 };
 
 TEST(ExportKitFlag, NegativeMeansDxf) {
-  const struct {
-    int value, dxf;
-  } cases[] = {{-1, 1}, {-100, 1}, {0, 0}, {3, 0}};
+  const struct { int value, dxf; } cases[] = {{-1, 1}, {-100, 1}, {0, 0}, {3, 0}};
   for (const auto& c : cases) {
     dwg_set_dxf_flag(c.value);
     EXPECT_EQ(Dwg_Work_Buffers.dxfFormat, c.dxf) << c.value;
@@ -104,15 +102,14 @@ TEST_F(ExportKit, SavesEveryReleaseInBothEncodings) {
     for (int binary : {0, 1}) {
       const int release = acadver < 4 ? 4 : acadver;
       SCOPED_TRACE(std::to_string(acadver) + (binary ? " binary" : " ascii"));
-      const std::string out = file("kit" + std::to_string(acadver) + std::to_string(binary) + ".dxf");
+      const std::string out =
+          file("kit" + std::to_string(acadver) + std::to_string(binary) + ".dxf");
       smallDrawing(acadver, binary, out);
       ASSERT_EQ(wdwg_save(), 0);
       EXPECT_EQ(Dwg_Work_Buffers.drawing, nullptr);
       const std::string bytes = readAll(out);
       EXPECT_EQ(bytes.rfind("AutoCAD Binary DXF", 0) == 0, binary == 1);
-      if (!binary) {
-        EXPECT_EQ(yv::test::fileAcadver(out), kReleaseNames[release]);
-      }
+      if (!binary) { EXPECT_EQ(yv::test::fileAcadver(out), kReleaseNames[release]); }
       const yv::test::Referee_Verdict v = yv::test::ezdxfReferee(out);
       ASSERT_TRUE(v.ran) << (v.findings.empty() ? "" : v.findings[0]);
       EXPECT_EQ(v.errors, 0);

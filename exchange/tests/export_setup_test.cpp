@@ -23,9 +23,9 @@ namespace {
 using namespace yv::line_type;
 using yv::test::setSlot;
 
-constexpr const char* kReleaseNames[] = {"", "", "", "", "AC1009", "AC1012", "AC1014",
-                                         "AC1015", "AC1018", "AC1021", "AC1024", "AC1027",
-                                         "AC1032"};
+constexpr const char* kReleaseNames[] = {"",       "",       "",       "",       "AC1009",
+                                         "AC1012", "AC1014", "AC1015", "AC1018", "AC1021",
+                                         "AC1024", "AC1027", "AC1032"};
 
 // A program line style of dashes (lengths as fractions) with texts on
 // elements: {element, text, font}.
@@ -167,11 +167,9 @@ TEST_F(ExportSetup, EveryReleaseAndEncodingIsReadByBothReferees) {
       EXPECT_EQ(v.errors, 0);
       EXPECT_EQ(v.fixes, 0);
       for (const std::string& f : v.findings) ADD_FAILURE() << f;
-      if (!binary) {
-        EXPECT_EQ(yv::test::fileAcadver(output_), kReleaseNames[release]);
-      }
-      for (const char* l : {"LAYER\t0\t3\t", "LAYER\tWALLS_1_\t1\t", "LAYER\tDOORS\t5\t",
-                            "LAYER\tHIDDEN\t6\t"})
+      if (!binary) { EXPECT_EQ(yv::test::fileAcadver(output_), kReleaseNames[release]); }
+      for (const char* l :
+           {"LAYER\t0\t3\t", "LAYER\tWALLS_1_\t1\t", "LAYER\tDOORS\t5\t", "LAYER\tHIDDEN\t6\t"})
         EXPECT_EQ(yv::test::linesStarting(v, l).size(), 1u) << l;
       EXPECT_EQ(yv::test::linesStarting(v, "BLOCK\tDOOR BLOCK\t1.000000 2.000000").size(), 1u);
       EXPECT_EQ(yv::test::linesStarting(v, "ENT\tDOOR BLOCK\tLINE").size(), 1u);
@@ -193,9 +191,7 @@ TEST_F(ExportSetup, EveryReleaseAndEncodingIsReadByBothReferees) {
       EXPECT_NE(adUcsFindName(back, "YV_UCS_1"), 0u);
       EXPECT_NE(adTstyleFindName(back, "ROMANS_YV"), 0u);
       // R12 files carry no handles of block records.
-      if (release > 4) {
-        EXPECT_EQ(adBlkhdrFindName(back, "DOOR BLOCK"), placeholderHandle_);
-      }
+      if (release > 4) { EXPECT_EQ(adBlkhdrFindName(back, "DOOR BLOCK"), placeholderHandle_); }
       adVport view;
       ASSERT_TRUE(adVportSeekHandle(back, adVportFindName(back, "*ACTIVE"), &view));
       EXPECT_DOUBLE_EQ(view.height, 80);
@@ -319,10 +315,12 @@ TEST(LtypePattern, ElementsAndSymbolsOfAProgramLineStyle) {
       {"zero-length element is 0", 3.0, {1, 0, 1, 1}, {}, {1, -0.0, 1, -1}, {}},
       {"lengths below 1e-10 count as 1", 2.0, {0, 0}, {}, {0, -0.0}, {}},
       {"two symbols, one element", 4.0, {1}, {{1, "A", 1}, {2, "B", 1}}, {2, 2}, {0, 0}},
-      {"symbol in a gap, moved along", 10.0, {0.6, 0.4}, {{2, "G", 1, 0.5F}}, {6, -4},
-       {2.5}},
-      {"thirteen entries cut to twelve, the twelfth its own", 16.0,
-       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3}, {}, {1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -2},
+      {"symbol in a gap, moved along", 10.0, {0.6, 0.4}, {{2, "G", 1, 0.5F}}, {6, -4}, {2.5}},
+      {"thirteen entries cut to twelve, the twelfth its own",
+       16.0,
+       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3},
+       {},
+       {1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -2},
        {}},
   };
   for (const auto& c : cases) {
@@ -331,8 +329,7 @@ TEST(LtypePattern, ElementsAndSymbolsOfAProgramLineStyle) {
     const auto p = yv::export_setup::wdwg_ltype_pattern(r, text);
     ASSERT_EQ(p.dash.size(), c.dash.size()) << c.what;
     for (std::size_t k = 0; k < c.dash.size(); ++k)
-      EXPECT_NEAR(p.dash[k], c.dash[k], 1e-12)
-          << c.what << " entry " << k;
+      EXPECT_NEAR(p.dash[k], c.dash[k], 1e-12) << c.what << " entry " << k;
     ASSERT_EQ(p.symbol.size(), c.xOffsets.size()) << c.what;
     for (std::size_t k = 0; k < c.xOffsets.size(); ++k) {
       EXPECT_NEAR(p.symbol[k].xOffset, c.xOffsets[k], 1e-6) << c.what << " symbol " << k;
