@@ -188,7 +188,15 @@ TEST_F(ExportSetup, EveryReleaseAndEncodingIsReadByBothReferees) {
       EXPECT_NE(adLtypeFindName(back, "$YV$FENCE"), 0u);
       EXPECT_NE(adLtypeFindName(back, "$YV$SHORT"), 0u);
       EXPECT_NE(adRegappFindName(back, "YORVANE"), 0u);
-      EXPECT_NE(adUcsFindName(back, "YV_UCS_1"), 0u);
+      for (int i = 1; i <= 10; ++i)
+        EXPECT_NE(adLtypeFindName(back, Output_Linetype_Table.row[i].name), 0u) << i;
+      adUcs ucs;
+      ASSERT_TRUE(adUcsSeekHandle(back, adUcsFindName(back, "YV_UCS_1"), &ucs));
+      std::map<int, double> axes;
+      for (const adGroup& g : ucs.groups) axes.emplace(g.code, g.real);
+      for (const auto& [code, value] :
+           {std::pair{10, 10.0}, {20, 20.0}, {11, 0.0}, {21, 1.0}, {12, -1.0}, {22, 0.0}})
+        EXPECT_DOUBLE_EQ(axes[code], value) << code;
       EXPECT_NE(adTstyleFindName(back, "ROMANS_YV"), 0u);
       // R12 files carry no handles of block records.
       if (release > 4) { EXPECT_EQ(adBlkhdrFindName(back, "DOOR BLOCK"), placeholderHandle_); }
