@@ -49,10 +49,3 @@ void dxfStyleName(char* buffer, int& count, int& values) {
   none(buffer, count);
   values = 0;
 }
-void dxfExportNames(char* first, char* second, int& firstCount, int& secondCount, int,
-                    int& status) {
-  YV_PENDING();
-  none(first, firstCount);
-  none(second, secondCount);
-  status = 1;
-}

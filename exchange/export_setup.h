@@ -143,7 +143,9 @@ void wdwg_layer(int number, int colour, int lineTypeCode, int state, int column)
 void wdwg_header(const double (&minimum)[3], const double (&maximum)[3], double lineTypeScale,
                  int tileMode);
 void wdwg_header_sizes(double textSize, double arrowSize, double dimensionTextHeight);
-// Blocks: the name from text slot 1; status -3 when the list cannot grow.
+// Blocks: the name from text slot 1. status 0 begun; -3 when the list
+// cannot grow; -2 when the name was defined before in this export (refused,
+// the slot's list cleared); -1 for a slot out of range or a lost header.
 void wdwg_block_begin(const double (&base)[3], int slot, int& status);
 void wdwg_block_end(int slot);
 void wdwg_block_end_slot(int& slot);
