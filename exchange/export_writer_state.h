@@ -17,8 +17,8 @@ struct Writer_Ocs {
 };
 
 struct Export_Writer_State_Record {
-  int currentLayer = 1;   // for entities outside model and paper space
-  int colourByBlock = 0;  // every entity gets colour 0 while on
+  int currentLayer = 1;          // for entities outside model and paper space
+  int colourByBlock = 0;         // every entity gets colour 0 while on
   double lastInsertion[3] = {};  // of the last INSERT: the attributes start there
   double attributePosition[3] = {};
   adHandle clipHandle[256] = {};  // the clip boundary polyline of each viewport number

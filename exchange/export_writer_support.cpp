@@ -52,7 +52,7 @@ Writer_Ocs ocsOf(const double (&angles)[3]) {
 
 void toOcs(const Writer_Ocs& ocs, double (&point)[3]) {
   if (!ocs.on) return;
-  const auto dot = [&](const double (&axis)[3]) {
+  const auto dot = [&](const double(&axis)[3]) {
     return axis[0] * point[0] + axis[1] * point[1] + axis[2] * point[2];
   };
   const double x = dot(ocs.axisX), y = dot(ocs.axisY), z = dot(ocs.extrusion);

@@ -96,9 +96,10 @@ void wdwg_insert(const Export_Point& point, double rotation, const Export_Point&
 }
 
 void wdwg_attrib(int mode, int counter, int slot, int /*paper*/) {
-  double (&at)[3] = Export_Writer_State.attributePosition;
-  if (counter == 0) std::copy(std::begin(Export_Writer_State.lastInsertion),
-                              std::end(Export_Writer_State.lastInsertion), at);
+  double(&at)[3] = Export_Writer_State.attributePosition;
+  if (counter == 0)
+    std::copy(std::begin(Export_Writer_State.lastInsertion),
+              std::end(Export_Writer_State.lastInsertion), at);
   const double size = Export_Setup_State.textSize;
   if (mode == kAttributeMode) {
     std::string tag = yv::textSlot(1);

@@ -22,7 +22,8 @@ int polylineLayer(int layer, int slot) {
 }  // namespace
 
 void wdwg_polyline_begin(const Export_Point& firstPoint, const Export_Point& angles, int colour,
-                         int lineType, int layer, double width, int flags, int slot, int /*paper*/) {
+                         int lineType, int layer, double width, int flags, int slot,
+                         int /*paper*/) {
   Open_Polyline.layer = polylineLayer(layer, slot);
   Mesh_Style.colour = colour;
   Mesh_Style.lineType = lineType;
@@ -63,7 +64,8 @@ void wdwg_polyline_end(int slot, int paper, int viewportNumber) {
   wdwg_seqend_to(slot, paper);
   Open_Polyline.widthSet = 0;
   Open_Polyline.width = 0;
-  if (viewportNumber > 0 && viewportNumber < static_cast<int>(std::size(Export_Writer_State.clipHandle)))
+  if (viewportNumber > 0 &&
+      viewportNumber < static_cast<int>(std::size(Export_Writer_State.clipHandle)))
     Export_Writer_State.clipHandle[viewportNumber] = Open_Polyline.handle;
 }
 

@@ -22,11 +22,14 @@ struct Justification {
 constexpr Justification kJustification[9] = {{0, 0}, {2, 0}, {1, 0}, {0, 2}, {2, 2},
                                              {1, 2}, {0, 3}, {2, 3}, {1, 3}};
 
-const std::string& styleName(int slot) {
-  static const std::string standard = "Standard";
+// The slot's style; slot 0's when its name is empty, and the drawing's
+// standard style when the drawing lacks the style (no reader could find it).
+std::string styleName(int slot) {
   const auto& slots = Text_Style_Slots.slot;
   if (slot < 0 || slot >= kTextStyleSlots || slots[slot].styleName.empty()) slot = 0;
-  return slots[slot].styleName.empty() ? standard : slots[slot].styleName;
+  const std::string& name = slots[slot].styleName;
+  adDrawing* dwg = Dwg_Work_Buffers.drawing;
+  return name.empty() || !dwg || !adTstyleFindName(dwg, name) ? "Standard" : name;
 }
 
 }  // namespace
@@ -65,9 +68,8 @@ void wdwg_text(const Export_Point& position, const Export_Point& angles, double 
   std::string text = yv::textSlot(1);
   wdwg_text_filter(text);
   if (underline) text = "%%u" + text + "%%u";
-  const Justification j = justification >= 0 && justification <= 8
-                              ? kJustification[justification]
-                              : Justification{0, 0};
+  const Justification j = justification >= 0 && justification <= 8 ? kJustification[justification]
+                                                                   : Justification{0, 0};
   const Writer_Ocs ocs = ocsOf(angles);
   double rotation = ocs.rotation + direction;
   dwg_angle_norm(rotation);

@@ -12,7 +12,9 @@ constexpr int kViewportCode = 6626;
 constexpr int kViewportFlags = 32864;
 constexpr int kClippedFlag = 65536;
 
-adGroup integerGroup(int code, int value) { return adGroup{code, "", static_cast<double>(value), value}; }
+adGroup integerGroup(int code, int value) {
+  return adGroup{code, "", static_cast<double>(value), value};
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void wdwg_viewport(int number, double centreX, double centreY, double width, dou
   r.pt[2] = adPoint{viewCentreX, viewCentreY, 0};
   r.pt[6] = adPoint{0, 0, 1};
   r.real[5] = height * scale;
-  const bool known = number >= 0 && number < static_cast<int>(std::size(Export_Writer_State.clipHandle));
+  const bool known =
+      number >= 0 && number < static_cast<int>(std::size(Export_Writer_State.clipHandle));
   const adHandle clip = known ? Export_Writer_State.clipHandle[number] : 0;
   r.count[0] = kViewportFlags + (clip ? kClippedFlag : 0);
   r.groups.push_back(integerGroup(68, number));

@@ -20,9 +20,12 @@ TEST(ExportGeometry, AnglesGiveBackTheExtrusionAndRotationTheImportReadThemFrom)
   };
   const double s = std::sqrt(0.5);
   const Case cases[] = {
-      {"tilted", {0, 0.6, 0.8}, 45},        {"on its side", {1, 0, 0}, 0},
-      {"slanted and turned", {s, 0.5, 0.5}, 120}, {"near Z", {0.01, 0, std::sqrt(1 - 1e-4)}, 10},
-      {"upside down", {0, 0, -1}, 30},       {"along -Y", {0, -1, 0}, 300},
+      {"tilted", {0, 0.6, 0.8}, 45},
+      {"on its side", {1, 0, 0}, 0},
+      {"slanted and turned", {s, 0.5, 0.5}, 120},
+      {"near Z", {0.01, 0, std::sqrt(1 - 1e-4)}, 10},
+      {"upside down", {0, 0, -1}, 30},
+      {"along -Y", {0, -1, 0}, 300},
   };
   for (const Case& c : cases) {
     double abc[3], alpha = 0, beta = 0;

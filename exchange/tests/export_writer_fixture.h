@@ -146,8 +146,7 @@ class Export_Writer_Drawing {
   // Saves the drawing (binary when asked) and gives the file's path.
   std::string save(bool binary = false) {
     path_ = (std::filesystem::temp_directory_path() /
-             ("yv_writers_" + std::to_string(::getpid()) + "_" + std::to_string(++saves_) +
-              ".dxf"))
+             ("yv_writers_" + std::to_string(::getpid()) + "_" + std::to_string(++saves_) + ".dxf"))
                 .string();
     const int release = Dxf_Output_State.release;
     EXPECT_EQ(adDrawingSave(drawing(), path_.c_str(), binary ? 2 : 1, release, 6), 1)

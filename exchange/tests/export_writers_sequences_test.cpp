@@ -8,6 +8,7 @@
 
 #include "base/text_window.h"
 #include "exchange/export_writers.h"
+#include "exchange/mesh_export.h"
 #include "exchange/tests/export_writer_fixture.h"
 #include "exchange/tests/export_writer_referee.h"
 #include "shell/text_slots.h"
@@ -46,8 +47,7 @@ TEST(ExportWriterPolylines, WidthsOfPolylinesAndTheirVertices) {
       wdwg_polyline_vertex(second, kModel, 0);
       wdwg_polyline_end(kModel, 0, 0);
       const auto list = dwg.model();
-      ASSERT_EQ(kindsOf(list),
-                (std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "SEQEND"}))
+      ASSERT_EQ(kindsOf(list), (std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "SEQEND"}))
           << c.name;
       EXPECT_DOUBLE_EQ(list[0].record.pt[0].z, 2) << c.name << ": the elevation";
       for (int i : {0, 1, 2}) {
@@ -83,7 +83,7 @@ TEST(ExportWriterPolylines, TwoDimensionalPolylinesAreWideOnlyWithoutFlags) {
 }
 
 TEST(ExportWriterViewports, AClipBoundaryRecordedForANumberClipsThatViewport) {
-  for (const int release : {7, 12}) {
+  for (const int release : {4, 7, 12}) {
     Export_Writer_Drawing dwg(release);
     const double corners[4][3] = {{0, 0, 0}, {50, 0, 0}, {50, 40, 0}, {0, 40, 0}};
     const double angles[3] = {0, 0, 0};
@@ -94,9 +94,9 @@ TEST(ExportWriterViewports, AClipBoundaryRecordedForANumberClipsThatViewport) {
     wdwg_viewport(2, 25, 20, 50, 40, 2, 100, 80, 1, -1, 2, kPaper);
     wdwg_viewport(3, 80, 20, 30, 30, 1, 0, 0, 1, -1, -1, kPaper);
     const auto list = dwg.paper();
-    ASSERT_EQ(kindsOf(list), (std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "VERTEX",
-                                                       "VERTEX", "SEQEND", "VIEWPORT",
-                                                       "VIEWPORT"}));
+    ASSERT_EQ(kindsOf(list),
+              (std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "VERTEX", "VERTEX",
+                                        "SEQEND", "VIEWPORT", "VIEWPORT"}));
     const auto& clipped = list[6];
     EXPECT_EQ(clipped.record.count[0], 32864 + 65536);
     ASSERT_EQ(groupsOf(clipped, 340).size(), 1u);
@@ -166,8 +166,7 @@ TEST(ExportWriterInserts, AttributesFollowTheirInsertOneBelowTheOther) {
     wdwg_attrib(-5, 1, kModel, 0);
     wdwg_seqend_slot(kModel, 0);
     const auto list = dwg.model();
-    ASSERT_EQ(kindsOf(list),
-              (std::vector<std::string>{"INSERT", "ATTRIB", "ATTRIB", "SEQEND"}));
+    ASSERT_EQ(kindsOf(list), (std::vector<std::string>{"INSERT", "ATTRIB", "ATTRIB", "SEQEND"}));
     EXPECT_DOUBLE_EQ(list[1].record.pt[0].y, 20);
     EXPECT_DOUBLE_EQ(list[2].record.pt[0].y, 17) << "1.5 x the text size lower";
     EXPECT_DOUBLE_EQ(list[2].record.real[0], 2);
@@ -216,8 +215,8 @@ TEST(ExportWriterXdata, PendingTextsBecomeTheNextEntitysExtendedData) {
       EXPECT_EQ(items[0].text, "YORVANE");
       EXPECT_EQ(items[1].text, "{");
       EXPECT_EQ(items[2].text, "KEY1=value 1");
-      EXPECT_EQ(items[c.stored + 1].text, "KEY" + std::to_string(c.stored) + "=value " +
-                                              std::to_string(c.stored));
+      EXPECT_EQ(items[c.stored + 1].text,
+                "KEY" + std::to_string(c.stored) + "=value " + std::to_string(c.stored));
       EXPECT_EQ(items.back().text, "}");
       const auto v = refereeClean(file);
       const auto points = linesStarting(v, "ENT\t*MODEL\tPOINT");
@@ -236,6 +235,39 @@ TEST(ExportWriterXdata, AnAttributeLongerThanAGroupIsCut) {
   wdwg_pending_attr(0);
   wdwg_pending_attr(12);
   EXPECT_EQ(Pending_Xdata.count, 1) << "numbers outside 1 to 10 are ignored";
+}
+
+TEST(ExportWriterMeshes, MeshesTakeTheMeshStyleAndRowsOfSixteenPoints) {
+  for (const int release : {4, 7, 12}) {
+    Export_Writer_Drawing dwg(release);
+    wdwg_mesh_style(6, 4, 3, kPaper, 1);
+    double points[3][16][3] = {};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 2; ++j) points[i][j][0] = 10 * i + j;
+    wdwg_mesh(&points[0][0][0], 3, 2, 5, 6, 8, -1, -1);
+    wdwg_seqend();
+    const auto list = dwg.paper();
+    ASSERT_EQ(list.size(), 1u + 6 + 1);
+    EXPECT_EQ(list[0].record.flag[0], 16);
+    EXPECT_EQ(list[0].record.flag[1], 3);
+    EXPECT_EQ(list[0].record.flag[2], 2);
+    EXPECT_EQ(list[0].record.flag[3], 5);
+    EXPECT_EQ(list[0].record.flag[4], 6);
+    EXPECT_EQ(list[0].record.flag[5], 8);
+    EXPECT_EQ(list[0].header.entlayer, "DOORS");
+    EXPECT_EQ(list[0].header.entcolor, 16);
+    EXPECT_EQ(list[0].header.entltype, "DASHED_YV");
+    const double x[6] = {0, 1, 10, 11, 20, 21};
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_EQ(list[1 + k].record.flag[0], 80) << k;
+      EXPECT_DOUBLE_EQ(list[1 + k].record.pt[0].x, x[k]) << k;
+    }
+    EXPECT_EQ(list[7].kind(), "SEQEND");
+    const auto v = refereeClean(dwg.save(release == 12));
+    const auto meshes = linesStarting(v, "ENT\t*PAPER\tPOLYLINE");
+    ASSERT_EQ(meshes.size(), 1u);
+    EXPECT_NE(meshes[0].find("\t6\t"), std::string::npos) << meshes[0];
+  }
 }
 
 TEST(ExportWriterOutput, DecimalPlacesBoundTheRealsOfTheFile) {

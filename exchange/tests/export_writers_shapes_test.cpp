@@ -38,10 +38,20 @@ TEST(ExportWriterArcs, WideArcsBecomeBulgedPolylines) {
     int closed;
   };
   const Case cases[] = {
-      {"270 degrees", 0, 1.5 * kPi, 1, {"POLYLINE", "VERTEX", "VERTEX", "VERTEX", "SEQEND"},
-       {1, std::tan(kPi / 8), 0}, 0},
-      {"90 degrees", 0, 0.5 * kPi, 1, {"POLYLINE", "VERTEX", "VERTEX", "SEQEND"},
-       {std::tan(kPi / 8), 0}, 0},
+      {"270 degrees",
+       0,
+       1.5 * kPi,
+       1,
+       {"POLYLINE", "VERTEX", "VERTEX", "VERTEX", "SEQEND"},
+       {1, std::tan(kPi / 8), 0},
+       0},
+      {"90 degrees",
+       0,
+       0.5 * kPi,
+       1,
+       {"POLYLINE", "VERTEX", "VERTEX", "SEQEND"},
+       {std::tan(kPi / 8), 0},
+       0},
       {"half a turn", 0, kPi, 1, {"POLYLINE", "VERTEX", "VERTEX", "SEQEND"}, {1, 0}, 0},
       {"full circle", 0, 2 * kPi, 1, {"POLYLINE", "VERTEX", "VERTEX", "SEQEND"}, {1, 1}, 1},
       {"narrow arc", 0, 1.5 * kPi, 0.1, {"ARC"}, {}, 0},
@@ -55,8 +65,7 @@ TEST(ExportWriterArcs, WideArcsBecomeBulgedPolylines) {
       const double start[3] = {10 + 5 * std::cos(c.start), 10 + 5 * std::sin(c.start), 0};
       const double end[3] = {10 + 5 * std::cos(c.end), 10 + 5 * std::sin(c.end), 0};
       int full = -1;
-      wdwg_wide_arc(angles, 2, -1, 2, c.width, centre, start, end, c.start, c.end, full, kModel,
-                    0);
+      wdwg_wide_arc(angles, 2, -1, 2, c.width, centre, start, end, c.start, c.end, full, kModel, 0);
       EXPECT_EQ(full, c.end - c.start > 6) << c.name;
       const auto list = dwg.model();
       ASSERT_EQ(kindsOf(list), c.kinds) << c.name;
@@ -111,8 +120,10 @@ TEST(ExportWriterEllipses, ReleaseFiveOnWritesEllipsesBeforeABlockOfACircle) {
     double start, end;
   };
   const Case cases[] = {
-      {"R12 full", 4, 0, 2 * kPi},       {"R12 arc", 4, 0.5, 2.0},
-      {"R13 full", 5, 0, 2 * kPi},       {"R2000 fourth quadrant", 7, 5.5, 6.0},
+      {"R12 full", 4, 0, 2 * kPi},
+      {"R12 arc", 4, 0.5, 2.0},
+      {"R13 full", 5, 0, 2 * kPi},
+      {"R2000 fourth quadrant", 7, 5.5, 6.0},
       {"R2018 fourth quadrant", 12, 5.5, 6.0},
   };
   for (const Case& c : cases) {
@@ -148,16 +159,16 @@ TEST(ExportWriterEllipses, ReleaseFiveOnWritesEllipsesBeforeABlockOfACircle) {
       EXPECT_DOUBLE_EQ(r.real[1], 1) << c.name;
       EXPECT_DOUBLE_EQ(r.real[2], 0.5) << c.name;
       const auto block = blockEntities(dwg.drawing(), "YV_ELLIPSE0");
-      ASSERT_EQ(kindsOf(block), (std::vector<std::string>{"BLOCK", whole ? "CIRCLE" : "ARC",
-                                                          "ENDBLK"}))
+      ASSERT_EQ(kindsOf(block),
+                (std::vector<std::string>{"BLOCK", whole ? "CIRCLE" : "ARC", "ENDBLK"}))
           << c.name;
       EXPECT_DOUBLE_EQ(block[1].record.real[0], 4) << c.name;
       EXPECT_EQ(Export_Setup_State.ellipseBlocks, 1);
     }
     const auto v = refereeClean(dwg.save());
-    EXPECT_EQ(linesStarting(v, c.release >= 5 ? "ENT\t*MODEL\tELLIPSE" : "ENT\t*MODEL\tINSERT")
-                  .size(),
-              1u)
+    EXPECT_EQ(
+        linesStarting(v, c.release >= 5 ? "ENT\t*MODEL\tELLIPSE" : "ENT\t*MODEL\tINSERT").size(),
+        1u)
         << c.name;
   }
 }
@@ -209,9 +220,8 @@ TEST(ExportWriterTexts, JustificationSetsInsertionAndAlignmentPoints) {
     bool aligned;
   };
   const Case cases[] = {
-      {0, 0, 0, 100, false}, {1, 2, 0, 90, true}, {2, 1, 0, 95, true},
-      {4, 2, 2, 90, true},   {6, 0, 3, 100, true}, {8, 1, 3, 95, true},
-      {12, 0, 0, 100, false},
+      {0, 0, 0, 100, false}, {1, 2, 0, 90, true}, {2, 1, 0, 95, true},    {4, 2, 2, 90, true},
+      {6, 0, 3, 100, true},  {8, 1, 3, 95, true}, {12, 0, 0, 100, false},
   };
   for (const int release : {4, 12}) {
     for (const Case& c : cases) {
@@ -259,15 +269,44 @@ TEST(ExportWriterTexts, MirroredTextsGetPositiveSizesAndGenerationFlags) {
   }
 }
 
+TEST(ExportWriterTexts, TheStyleOfTheSlotWhenTheDrawingHasIt) {
+  struct Case {
+    const char* name;
+    const char* slotStyle;
+    bool inDrawing;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"written style", "ROMANS", true, "ROMANS"},
+      {"empty slot: slot 0", "", false, "Standard"},
+      {"style not in the drawing", "GOTHIC", false, "Standard"},
+  };
+  for (const Case& c : cases) {
+    Export_Writer_Drawing dwg(12);
+    Text_Style_Slots.slot[5].styleName = c.slotStyle;
+    if (c.inDrawing) {
+      adTstyle style;
+      adTstyleInit(dwg.drawing(), &style);
+      style.name = c.slotStyle;
+      style.primaryfontname = "romans.shx";
+      ASSERT_TRUE(adTstyleAppend(dwg.drawing(), &style));
+    }
+    setText(1, "styled");
+    const double at[3] = {0, 0, 0}, angles[3] = {0, 0, 0};
+    wdwg_text(at, angles, 1, 1, 0, 0, 5, 0, 0, 5, 1, -1, 2, kModel, 0);
+    EXPECT_EQ(dwg.model().at(0).record.text[7], c.expected) << c.name;
+    refereeClean(dwg.save());
+  }
+}
+
 TEST(ExportWriterTexts, MarkupIsTakenOutAndCaretsSpaced) {
   struct Case {
     const char* in;
     const char* out;
   };
   const Case cases[] = {
-      {"plain", "plain"},          {"x[[u2[[ + 1", "x2 + 1"}, {"[[!abc", "abc"},
-      {"a[b]", "a[b]"},            {"x^2", "x^ 2"},           {"a[[[dsub[[[b", "asubb"},
-      {"open[[", "open"},
+      {"plain", "plain"}, {"x[[u2[[ + 1", "x2 + 1"}, {"[[!abc", "abc"},  {"a[b]", "a[b]"},
+      {"x^2", "x^ 2"},    {"a[[[dsub[[[b", "asubb"}, {"open[[", "open"},
   };
   for (const Case& c : cases) {
     std::string text = c.in;
@@ -285,8 +324,16 @@ TEST(ExportWriterTexts, UnderlinedAndNonAsciiTextsReachTheFile) {
     const char* expected;
   };
   const Case cases[] = {
-      {"R12 code page", 4, 0, "Gr\xF6\xDF" "e 5\x80", "Gr\xC3\xB6\xC3\x9F" "e 5\xE2\x82\xAC"},
-      {"R2018 UTF-8", 12, 0, "Gr\xF6\xDF" "e 5\x80", "Gr\xC3\xB6\xC3\x9F" "e 5\xE2\x82\xAC"},
+      {"R12 code page", 4, 0,
+       "Gr\xF6\xDF"
+       "e 5\x80",
+       "Gr\xC3\xB6\xC3\x9F"
+       "e 5\xE2\x82\xAC"},
+      {"R2018 UTF-8", 12, 0,
+       "Gr\xF6\xDF"
+       "e 5\x80",
+       "Gr\xC3\xB6\xC3\x9F"
+       "e 5\xE2\x82\xAC"},
       {"underlined", 7, 1, "Titel", "%%uTitel%%u"},
   };
   for (const Case& c : cases) {

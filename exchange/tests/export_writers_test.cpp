@@ -59,11 +59,11 @@ TEST(ExportWriters, WideLinesFollowThickLinesAndTheSlot) {
       const double a[3] = {1, 2, 0}, b[3] = {5, 2, 0};
       wdwg_line(a, b, c.width, 4, 0, 2, c.slot, c.slot == kPaper);
       if (c.slot == kBlock) wdwg_block_end(kBlock);
-      const auto list = c.slot == kBlock    ? blockEntities(dwg.drawing(), "WIDE")
+      const auto list = c.slot == kBlock   ? blockEntities(dwg.drawing(), "WIDE")
                         : c.slot == kPaper ? dwg.paper()
                                            : dwg.model();
       const std::vector<std::string> expected =
-          c.polyline ? std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "SEQEND"}
+          c.polyline         ? std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "SEQEND"}
           : c.slot == kBlock ? std::vector<std::string>{"BLOCK", "LINE", "ENDBLK"}
                              : std::vector<std::string>{"LINE"};
       ASSERT_EQ(kindsOf(list), expected) << c.name << " release " << release;
