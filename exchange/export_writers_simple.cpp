@@ -13,7 +13,7 @@ constexpr int kFaceCode = 220, kSolidCode = 221;
 adEntityRecord& record() { return Dwg_Work_Buffers.record; }
 
 void wideLine(const Export_Point& start, const Export_Point& end, double width, int colour,
-              int lineType, int layer, int slot, int paper) {
+              int lineType, int layer, int slot) {
   const double w = fileWidth(width);
   wdwg_entity_header(AD_ENT_POLYLINE, layer, colour, lineType, slot);
   record().pt[0] = adPoint{0, 0, start[2]};
@@ -27,7 +27,6 @@ void wideLine(const Export_Point& start, const Export_Point& end, double width, 
   }
   wdwg_entity_header(AD_ENT_SEQEND, layer, colour, lineType, slot);
   append(slot, kWideEndCode);
-  (void)paper;
 }
 
 }  // namespace
@@ -39,10 +38,10 @@ void wdwg_point(const Export_Point& point, int slot, int /*paper*/) {
 }
 
 void wdwg_line(const Export_Point& start, const Export_Point& end, double width, int colour,
-               int lineType, int layer, int slot, int paper) {
+               int lineType, int layer, int slot, int /*paper*/) {
   layer = atLeastOne(layer);
   if (wideWidth(width, slot)) {
-    wideLine(start, end, width, colour, lineType, layer, slot, paper);
+    wideLine(start, end, width, colour, lineType, layer, slot);
     return;
   }
   wdwg_entity_header(AD_ENT_LINE, layer, colour, lineType, slot);

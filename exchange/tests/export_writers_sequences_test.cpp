@@ -55,7 +55,7 @@ TEST(ExportWriterPolylines, WidthsOfPolylinesAndTheirVertices) {
         EXPECT_EQ(list[i].header.entlayer, "DOORS") << c.name;
       }
       EXPECT_EQ(list[1].header.entcolor, 15) << c.name << ": the polyline's colour";
-      refereeClean(dwg.save());
+      refereeBoth(dwg);
     }
   }
 }
@@ -78,7 +78,7 @@ TEST(ExportWriterPolylines, TwoDimensionalPolylinesAreWideOnlyWithoutFlags) {
     EXPECT_DOUBLE_EQ(list[1].record.real[0], flags ? 0 : 0.6);
     EXPECT_DOUBLE_EQ(list[2].record.real[1], flags ? 0 : 0.7);
     EXPECT_DOUBLE_EQ(list[1].record.real[2], 0.5) << "the bulge";
-    refereeClean(dwg.save(true));
+    refereeBoth(dwg, true);
   }
 }
 
@@ -108,7 +108,7 @@ TEST(ExportWriterViewports, AClipBoundaryRecordedForANumberClipsThatViewport) {
     EXPECT_EQ(list[7].record.count[0], 32864);
     EXPECT_TRUE(groupsOf(list[7], 340).empty());
     EXPECT_EQ(list[7].header.entlayer, "LAYER1") << "layer -1: the current layer";
-    const auto v = refereeClean(dwg.save(release == 12));
+    const auto v = refereeBoth(dwg, release == 12);
     EXPECT_EQ(linesStarting(v, "ENT\t*PAPER\tVIEWPORT").size(), 2u);
   }
 }
@@ -143,7 +143,7 @@ TEST(ExportWriterInserts, AnInsertBeforeItsBlockMakesAPlaceholderThatTheDefiniti
     wdwg_block_end(kBlock);
     EXPECT_EQ(kindsOf(blockEntities(dwg.drawing(), "DOOR$1")),
               (std::vector<std::string>{"BLOCK", "LINE", "ENDBLK"}));
-    const auto v = refereeClean(dwg.save());
+    const auto v = refereeBoth(dwg);
     EXPECT_EQ(linesStarting(v, "BLOCK\tDOOR$1").size(), 1u);
     EXPECT_EQ(linesStarting(v, "ENT\tDOOR$1\tLINE").size(), 1u);
     EXPECT_EQ(linesStarting(v, "ENT\t*MODEL\tINSERT").size(), 2u);
@@ -172,7 +172,7 @@ TEST(ExportWriterInserts, AttributesFollowTheirInsertOneBelowTheOther) {
     EXPECT_DOUBLE_EQ(list[2].record.real[0], 2);
     EXPECT_EQ(list[2].record.text[2], "MAKER");
     EXPECT_EQ(list[2].record.text[1], "Acme");
-    const auto v = refereeClean(dwg.save(release == 7));
+    const auto v = refereeBoth(dwg, release == 7);
     const auto inserts = linesStarting(v, "ENT\t*MODEL\tINSERT");
     ASSERT_EQ(inserts.size(), 1u);
     EXPECT_NE(inserts[0].find("NAME=Door 1 MAKER=Acme"), std::string::npos) << inserts[0];
@@ -263,7 +263,7 @@ TEST(ExportWriterMeshes, MeshesTakeTheMeshStyleAndRowsOfSixteenPoints) {
       EXPECT_DOUBLE_EQ(list[1 + k].record.pt[0].x, x[k]) << k;
     }
     EXPECT_EQ(list[7].kind(), "SEQEND");
-    const auto v = refereeClean(dwg.save(release == 12));
+    const auto v = refereeBoth(dwg, release == 12);
     const auto meshes = linesStarting(v, "ENT\t*PAPER\tPOLYLINE");
     ASSERT_EQ(meshes.size(), 1u);
     EXPECT_NE(meshes[0].find("\t6\t"), std::string::npos) << meshes[0];

@@ -84,7 +84,7 @@ TEST(ExportWriterArcs, WideArcsBecomeBulgedPolylines) {
         EXPECT_NEAR(list[0].record.angle[1], 270, 1e-9) << "degrees in the file";
         EXPECT_DOUBLE_EQ(list[0].record.real[0], 5);
       }
-      refereeClean(dwg.save(release == 12));
+      refereeBoth(dwg, release == 12);
     }
   }
 }
@@ -110,7 +110,7 @@ TEST(ExportWriterArcs, TurnedArcsGetTheirExtrusionAndOcsCentre) {
   dwg_ocs_to_wcs(e, c);
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(c[i], centre[i], 1e-9) << i;
   EXPECT_NEAR(list[0].record.real[0], std::hypot(2 * n[1], 2 * n[0]), 1e-12);
-  refereeClean(dwg.save());
+  refereeBoth(dwg);
 }
 
 TEST(ExportWriterEllipses, ReleaseFiveOnWritesEllipsesBeforeABlockOfACircle) {
@@ -165,7 +165,7 @@ TEST(ExportWriterEllipses, ReleaseFiveOnWritesEllipsesBeforeABlockOfACircle) {
       EXPECT_DOUBLE_EQ(block[1].record.real[0], 4) << c.name;
       EXPECT_EQ(Export_Setup_State.ellipseBlocks, 1);
     }
-    const auto v = refereeClean(dwg.save());
+    const auto v = refereeBoth(dwg);
     EXPECT_EQ(
         linesStarting(v, c.release >= 5 ? "ENT\t*MODEL\tELLIPSE" : "ENT\t*MODEL\tINSERT").size(),
         1u)
@@ -193,7 +193,7 @@ TEST(ExportWriterEllipses, AnEllipseInsideABlockLeavesTheBlocksListInSlotOne) {
             (std::vector<std::string>{"BLOCK", "INSERT", "LINE", "ENDBLK"}));
   EXPECT_EQ(kindsOf(blockEntities(dwg.drawing(), "YV_ELLIPSE0")),
             (std::vector<std::string>{"BLOCK", "CIRCLE", "ENDBLK"}));
-  refereeClean(dwg.save());
+  refereeBoth(dwg);
 }
 
 TEST(ExportWriterEllipses, ParametersKeepTheQuadrantOfTheirAngle) {
@@ -238,7 +238,7 @@ TEST(ExportWriterTexts, JustificationSetsInsertionAndAlignmentPoints) {
       EXPECT_DOUBLE_EQ(r.pt[1].x, c.aligned ? 100 : 0) << c.code;
       EXPECT_DOUBLE_EQ(r.real[0], 2.5) << c.code;
       EXPECT_EQ(r.text[7], "Standard") << c.code;
-      refereeClean(dwg.save());
+      refereeBoth(dwg);
     }
   }
 }
@@ -265,7 +265,7 @@ TEST(ExportWriterTexts, MirroredTextsGetPositiveSizesAndGenerationFlags) {
     EXPECT_DOUBLE_EQ(r.real[1], 0.8) << c.name;
     EXPECT_EQ(r.flag[1], c.flags) << c.name;
     EXPECT_NEAR(r.angle[0], 30, 1e-9) << c.name;
-    refereeClean(dwg.save());
+    refereeBoth(dwg);
   }
 }
 
@@ -295,7 +295,7 @@ TEST(ExportWriterTexts, TheStyleOfTheSlotWhenTheDrawingHasIt) {
     const double at[3] = {0, 0, 0}, angles[3] = {0, 0, 0};
     wdwg_text(at, angles, 1, 1, 0, 0, 5, 0, 0, 5, 1, -1, 2, kModel, 0);
     EXPECT_EQ(dwg.model().at(0).record.text[7], c.expected) << c.name;
-    refereeClean(dwg.save());
+    refereeBoth(dwg);
   }
 }
 

@@ -76,7 +76,7 @@ TEST(ExportWriters, WideLinesFollowThickLinesAndTheSlot) {
         }
         EXPECT_DOUBLE_EQ(list[2].record.pt[0].x, 5) << c.name;
       }
-      const auto v = refereeClean(dwg.save(release == 7));
+      const auto v = refereeBoth(dwg, release == 7);
       if (c.slot != kBlock) {
         const std::string space = c.slot == kPaper ? "ENT\t*PAPER" : "ENT\t*MODEL";
         EXPECT_EQ(linesStarting(v, space).size(), 1u) << c.name;
@@ -117,7 +117,7 @@ TEST(ExportWriters, ColoursLineTypesAndLayersOfTheHeader) {
       EXPECT_EQ(e.header.entltype, c.lineTypeName) << c.name;
       EXPECT_EQ(e.header.entlayer, c.layerName) << c.name;
       if (c.slot == kBlock) wdwg_block_end(kBlock);
-      refereeClean(dwg.save());
+      refereeBoth(dwg);
     }
   }
 }
@@ -166,7 +166,7 @@ TEST(ExportWriters, SolidsAndFacesTakeTheirCornersInTheFilesOrder) {
     EXPECT_DOUBLE_EQ(list[2].record.pt[3].x, 0);  // a triangle's fourth is its first
     EXPECT_DOUBLE_EQ(list[2].record.pt[3].y, 0);
     EXPECT_EQ(list[2].record.flag[0], 5);
-    refereeClean(dwg.save());
+    refereeBoth(dwg);
   }
 }
 
