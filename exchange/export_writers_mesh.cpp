@@ -1,5 +1,7 @@
 // Polygon meshes (the Bezier surfaces' control nets) and their vertices,
 // in the mesh style's layer, colour, line type and entity list.
+#include <algorithm>
+
 #include "exchange/export_setup.h"
 #include "exchange/export_writer_support.h"
 #include "exchange/mesh_export.h"
@@ -34,6 +36,9 @@ void wdwg_mesh_colour(int colour, int lineType) {
 
 void wdwg_mesh(const double* points, int m, int n, int densityM, int densityN, int smoothType,
                int slot, int /*paperSpace*/) {
+  // A mesh holds every vertex its counts name: rows of at most 16 points.
+  if (!points || m < 1 || n < 1) return;
+  n = std::min(n, kRowStride);
   slot = slotOf(slot);
   header(AD_ENT_POLYLINE, slot);
   adEntityRecord& r = record();
@@ -43,9 +48,9 @@ void wdwg_mesh(const double* points, int m, int n, int densityM, int densityN, i
   r.flag[3] = densityM;
   r.flag[4] = densityN;
   r.flag[5] = smoothType;
-  if (!append(slot, kMeshCode) || !points) return;
+  if (!append(slot, kMeshCode)) return;
   for (int i = 0; i < m; ++i)
-    for (int j = 0; j < n && j < kRowStride; ++j) {
+    for (int j = 0; j < n; ++j) {
       const double* p = points + 3 * (i * kRowStride + j);
       wdwg_vertex(p[0], p[1], p[2], kControlVertexFlag, slot, -1);
     }

@@ -270,6 +270,19 @@ TEST(ExportWriterMeshes, MeshesTakeTheMeshStyleAndRowsOfSixteenPoints) {
   }
 }
 
+TEST(ExportWriterMeshes, AMeshWithoutPointsOrRowsWritesNothing) {
+  Export_Writer_Drawing dwg(12);
+  double points[16][3] = {};
+  wdwg_mesh(nullptr, 4, 4, 2, 2, 8, kModel, 0);
+  wdwg_mesh(&points[0][0], 0, 4, 2, 2, 8, kModel, 0);
+  EXPECT_TRUE(dwg.model().empty());
+  // More than 16 points a row: the row stride bounds the count and the vertices.
+  wdwg_mesh(&points[0][0], 1, 20, 2, 2, 8, kModel, 0);
+  const auto list = dwg.model();
+  ASSERT_EQ(list.size(), 1u + 16);
+  EXPECT_EQ(list[0].record.flag[2], 16);
+}
+
 TEST(ExportWriterOutput, DecimalPlacesBoundTheRealsOfTheFile) {
   for (const int decimals : {3, 6}) {
     Export_Writer_Drawing dwg(12);
