@@ -22,14 +22,18 @@ struct Justification {
 constexpr Justification kJustification[9] = {{0, 0}, {2, 0}, {1, 0}, {0, 2}, {2, 2},
                                              {1, 2}, {0, 3}, {2, 3}, {1, 3}};
 
-// The slot's style; slot 0's when its name is empty, and the drawing's
-// standard style when the drawing lacks the style (no reader could find it).
+// The slot's style (by its handle, else its name); slot 0's when its name
+// is empty, and the drawing's standard style when the drawing lacks the
+// style (no reader could find it).
 std::string styleName(int slot) {
   const auto& slots = Text_Style_Slots.slot;
   if (slot < 0 || slot >= kTextStyleSlots || slots[slot].styleName.empty()) slot = 0;
-  const std::string& name = slots[slot].styleName;
+  const Text_Style_Slot& s = slots[slot];
   adDrawing* dwg = Dwg_Work_Buffers.drawing;
-  return name.empty() || !dwg || !adTstyleFindName(dwg, name) ? "Standard" : name;
+  adTstyle style;
+  if (dwg && s.handle && adTstyleSeekHandle(dwg, s.handle, &style)) return style.name;
+  return s.styleName.empty() || !dwg || !adTstyleFindName(dwg, s.styleName) ? "Standard"
+                                                                            : s.styleName;
 }
 
 }  // namespace

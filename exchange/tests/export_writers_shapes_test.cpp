@@ -278,6 +278,7 @@ TEST(ExportWriterTexts, TheStyleOfTheSlotWhenTheDrawingHasIt) {
   };
   const Case cases[] = {
       {"written style", "ROMANS", true, "ROMANS"},
+      {"by its handle", "RENAMED", true, "ROMANS"},
       {"empty slot: slot 0", "", false, "Standard"},
       {"style not in the drawing", "GOTHIC", false, "Standard"},
   };
@@ -287,9 +288,10 @@ TEST(ExportWriterTexts, TheStyleOfTheSlotWhenTheDrawingHasIt) {
     if (c.inDrawing) {
       adTstyle style;
       adTstyleInit(dwg.drawing(), &style);
-      style.name = c.slotStyle;
+      style.name = "ROMANS";
       style.primaryfontname = "romans.shx";
       ASSERT_TRUE(adTstyleAppend(dwg.drawing(), &style));
+      Text_Style_Slots.slot[5].handle = style.handle;
     }
     setText(1, "styled");
     const double at[3] = {0, 0, 0}, angles[3] = {0, 0, 0};
