@@ -8,8 +8,10 @@
 // sine) that dwg_rotate_dir_z needs to take world points into that system.
 void dwg_ocs_from_angles(double a, double b, double c, double (&extrusion)[3], double& rotation,
                          double (&pair1)[2], double (&pair2)[2]);
-// Turns a point or direction about Z by the first, then by the second angle
-// pair; components below 1e-20 become 0.
+// Turns a point or direction about Z by the first angle pair, then about X
+// by the second; components below 1e-20 become 0. With the pairs of
+// dwg_ocs_from_angles this takes world directions into the system (exactly
+// where its arbitrary X axis comes from world Z).
 void dwg_rotate_dir_z(double (&point)[3], const double (&pair1)[2], const double (&pair2)[2]);
 // Adds or takes 2 pi until the angle lies in the open range -2 pi to 2 pi.
 void dwg_angle_norm(double& angle);

@@ -1,7 +1,5 @@
 #pragma once
 // Polygon meshes and vertices written to the DXF/DWG drawing being exported.
-#include <vector>
-
 #include "exchange/dxf_output_state.h"
 
 // Starts a POLYLINE polygon mesh (kit type 19, flag 16) of m x n control
@@ -15,13 +13,3 @@ void wdwg_mesh(const double* points, int m, int n, int densityM, int densityN, i
 void wdwg_vertex(double x, double y, double z, int flag, int slot, int paperSpace);
 // The sequence end (kit type 17) closing the vertices.
 void wdwg_seqend();
-
-namespace yv {
-// What the export was handed, while the export kit is not built.
-struct Exported_Item {
-  int type;  // 19 mesh, 20 vertex, 17 sequence end
-  double x, y, z;
-  int flag;
-};
-std::vector<Exported_Item>& exportedItems();
-}  // namespace yv

@@ -20,6 +20,7 @@
 #include "database/tests/journal_fixture.h"
 #include "display/view_transforms.h"
 #include "exchange/mesh_export.h"
+#include "exchange/tests/export_writer_fixture.h"
 #include "geometry/bezier_surfaces.h"
 #include "graphics/attribute_words.h"
 #include "solids/compound_kind.h"
@@ -83,7 +84,7 @@ int rotatedPatchPlane() {
 
 // The control vertices the export received for one patch: x of each.
 std::vector<double> exportedControlX(int plane, int points) {
-  yv::exportedItems().clear();
+  yv::test::Export_Writer_Drawing dwg(12);
   Dxf_Output_State.running = 1;
   if (points == 16)
     Eval_Plane_Patch16(plane, 1, 1);
@@ -91,8 +92,8 @@ std::vector<double> exportedControlX(int plane, int points) {
     Eval_Plane_Patch6(plane, 1, 1);
   Dxf_Output_State.running = 0;
   std::vector<double> x;
-  for (const auto& item : yv::exportedItems())
-    if (item.flag == 80) x.push_back(item.x);
+  for (const auto& e : dwg.model())
+    if (e.kind() == "VERTEX" && e.record.flag[0] == 80) x.push_back(e.record.pt[0].x);
   return x;
 }
 
@@ -109,7 +110,6 @@ TEST_F(MeshPlanes, APatchOfFewerPointsThanItsNetHandsOnZerosNotThePointsOfThePla
   EXPECT_DOUBLE_EQ(second[0], 10.0);
   EXPECT_DOUBLE_EQ(second[2], 12.0);
   for (std::size_t i = 3; i < second.size(); ++i) EXPECT_DOUBLE_EQ(second[i], 0.0) << i;
-  yv::exportedItems().clear();
 }
 
 TEST_F(MeshPlanes, TheSixPointPatchIsCutIntoFacetsAndWidensThePlanesExtents) {

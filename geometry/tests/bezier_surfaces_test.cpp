@@ -7,6 +7,7 @@
 #include "database/extents.h"
 #include "database/model_entities.h"
 #include "exchange/mesh_export.h"
+#include "exchange/tests/export_writer_fixture.h"
 #include "geometry/bezier_surfaces.h"
 #include "geometry/surface_pen.h"
 #include "gui/message_boxes.h"
@@ -23,7 +24,6 @@ class BezierSurface : public ::testing::Test {
   void SetUp() override {
     Bezier_Options = Bezier_Options_Record{};
     yv::facetPolygons().clear();
-    yv::exportedItems().clear();
     yv::noticesShown().clear();
     moves = draws = 0;
   }
@@ -122,26 +122,42 @@ TEST_F(BezierSurface, DegenerateAxisOrProfileBuildsNothing) {
 }
 
 TEST_F(BezierSurface, ExportWritesOneMeshPerQuarter) {
+  yv::test::Export_Writer_Drawing dwg(12);
   Bezier_Options.rotated_draw_steps = 2;
   Bezier_Options.flags = yv::bezier::kProfileOnly | yv::bezier::kShowRotatedPolygon;
   Dxf_Output_State.running = 1;
   Draw_Rotated_Bezier_Surface(rx, ry, rz, nullptr, 1);
   Dxf_Output_State.running = 0;
   EXPECT_EQ(moves + draws, 0) << "nothing is drawn while exporting";
-  const auto& items = yv::exportedItems();
+  const auto items = dwg.model();
   // Per quarter: the mesh, 16 control vertices, 3 meridians of 3 vertices, the end.
   ASSERT_EQ(items.size(), 4u * (1 + 16 + 9 + 1));
-  EXPECT_EQ(items[0].type, 19);
-  EXPECT_EQ(items[0].flag, 8);
-  EXPECT_EQ(items[1].flag, 80);
-  EXPECT_EQ(items[17].flag, 72);
-  EXPECT_EQ(items[26].type, 17);
+  EXPECT_EQ(items[0].kind(), "POLYLINE");
+  EXPECT_EQ(items[0].record.flag[0], 16) << "a polygon mesh";
+  EXPECT_EQ(items[0].record.flag[1], 4);
+  EXPECT_EQ(items[0].record.flag[2], 4);
+  EXPECT_EQ(items[0].record.flag[5], 8) << "Bezier smoothing";
+  EXPECT_EQ(items[1].kind(), "VERTEX");
+  EXPECT_EQ(items[1].record.flag[0], 80);
+  EXPECT_EQ(items[17].record.flag[0], 72);
+  EXPECT_EQ(items[26].kind(), "SEQEND");
   EXPECT_EQ(Bezier_Export_Flag, 0);
+  // The kit reads the saved meshes back whole.
+  adDrawing* back = adDrawingLoad(dwg.save().c_str());
+  ASSERT_NE(back, nullptr) << adErrorText(adLastError());
+  EXPECT_EQ(yv::test::spaceEntities(back, 1).size(), items.size());
+  adCloseFile(back);
 
-  yv::exportedItems().clear();
+  dwg.open(12);
   Bezier_Options.patch_draw_steps = 3;
+  Dxf_Output_State.running = 1;
   Draw_Bicubic_Bezier_Patch(px, py, pz, nullptr, 1);
-  EXPECT_EQ(yv::exportedItems().size(), 1u + 16 + 4 * 4 + 1);
+  Dxf_Output_State.running = 0;
+  const auto patch = dwg.model();
+  ASSERT_EQ(patch.size(), 1u + 16 + 4 * 4 + 1);
+  // The control points row by row: the fourth of the second row.
+  EXPECT_DOUBLE_EQ(patch[1 + 4 + 3].record.pt[0].x, px[7]);
+  EXPECT_DOUBLE_EQ(patch[1 + 4 + 3].record.pt[0].z, pz[7]);
 }
 
 TEST_F(BezierSurface, BernsteinTableIsRebuiltOnlyForANewStepCount) {
