@@ -4,6 +4,7 @@
 
 #include "exchange/export_settings.h"
 #include "exchange/export_setup.h"
+#include "exchange/export_writer_state.h"
 #include "exchange/export_writers.h"
 #include "graphics/line_type_table.h"
 
@@ -23,7 +24,9 @@ void wdwg_reset_state() {
   Linetype_Handle_Table = {};
   Linetype_Handle_Table.handle[11] = kPresetEntry11;
   Export_Settings.started = 0;
-  wdwg_set_colour_by_block(0);
+  // The writers' open polyline, mesh style, clip handles, pending data and
+  // colour-by-block switch.
+  wdwg_reset_writer_state();
 }
 
 void wdwg_alloc_tables(int layerCount, int& status) {
