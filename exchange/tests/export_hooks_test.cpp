@@ -168,6 +168,16 @@ TEST_F(HooksTest, TwoDimensionalLineInAThreeDViewArrivesInModelCoordinates) {
   EXPECT_EQ(written()[0].reals, (std::vector<double>{ex, ey, ez, 7, 8, 9, 0.25}));
 }
 
+TEST_F(HooksTest, TwoDimensionalDrawFromAThreeDMoveKeepsTheModelStart) {
+  threeDView();
+  double ex = 3, ey = 4, ez = 0;
+  View_Point_To_Model(ex, ey, ez);
+  Move_To_XYZ(1, 2, 3);
+  Draw_Line_Segment(3, 4);
+  ASSERT_EQ(count("LINE"), 1);
+  EXPECT_EQ(written()[0].reals, (std::vector<double>{1, 2, 3, ex, ey, ez, 0.25}));
+}
+
 TEST_F(HooksTest, OutputIsNotTheScreenWhileFastPrintingOrExporting) {
   struct Case {
     int fast, printer, running, expect;
