@@ -28,7 +28,7 @@ TEST_F(WalkTest, LineFiltersFollowTheOutputSettings) {
     int expectLines;
   } cases[] = {
       {false, 0, 1, 0, 1},  // a layer that is off is written unless asked otherwise
-      {false, 1, 1, 0, 0},  {true, 1, 1, 0, 1},
+      {false, 1, 1, 0, 0}, {true, 1, 1, 0, 1},
       {true, 0, 8, 0, 0},  // the background pen only with ConstructionLines
       {true, 0, 8, 1, 1},
   };
@@ -81,9 +81,7 @@ TEST_F(WalkTest, StyledLinesAreDrawnOnTheirLayerAndProgramStylesWrittenAsLineTyp
       EXPECT_EQ(w.ints[2], 5);  // the line's layer
       EXPECT_EQ(w.ints[3], yv::dxf_slot::kModel);
     }
-    if (!c.styled) {
-      EXPECT_EQ(written()[0].ints[1], 20);
-    }
+    if (!c.styled) { EXPECT_EQ(written()[0].ints[1], 20); }
     EXPECT_EQ(Current_Layer(), 1);  // switched back
     EXPECT_EQ(Dxf_Output_State.styled, 0);
   }
@@ -205,9 +203,7 @@ TEST_F(WalkTest, CirclesArcsEllipsesAndSpirals) {
     ASSERT_FALSE(written().empty());
     EXPECT_EQ(written()[0].name, c.kind);
     EXPECT_EQ(count("VERTEX"), c.vertices);
-    if (c.vertices > 0) {
-      EXPECT_EQ(written().back().name, "SEQEND");
-    }
+    if (c.vertices > 0) { EXPECT_EQ(written().back().name, "SEQEND"); }
   }
 }
 
@@ -248,10 +244,31 @@ TEST_F(WalkTest, PlainCurveIsOnePolylineThroughEachPointOnce) {
   const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10);
   curve({a, b, b, c}, 1);
   Export_Curves();
-  EXPECT_EQ(names(), (std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "VERTEX", "SEQEND"}));
+  EXPECT_EQ(names(),
+            (std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "VERTEX", "SEQEND"}));
   EXPECT_EQ(written()[3].reals, (std::vector<double>{10, 10, 0}));
   EXPECT_EQ(written()[4].ints[2], 0);  // no clip boundary
   EXPECT_EQ(Dxf_Output_State.newPolyline, 1);
+}
+
+TEST_F(WalkTest, StyledCurveReachesTheLineHookOnItsLayer) {
+  const int a = makePoint(0, 0), b = makePoint(30, 0), c = makePoint(30, 30);
+  const int n = curve({a, b, c}, layerWord(7, 12));
+  {
+    const Building building;
+    Load_Curve(n);
+    Current.curve.rec.w[yv::curve::kStyle] = styleWord(4, 1, 3);
+    Put_Curve(n);
+  }
+  Set_Current_Layer(1);
+  Export_Curves();
+  EXPECT_EQ(count("POLYLINE"), 0);
+  ASSERT_GE(count("LINE"), 2);
+  for (const Written& w : written()) {
+    EXPECT_EQ(w.ints[2], 7);
+    EXPECT_EQ(w.ints[3], yv::dxf_slot::kModel);
+  }
+  EXPECT_EQ(Current_Layer(), 1);
 }
 
 TEST_F(WalkTest, BoundaryCurveOnALayerThatIsOffIsStillWritten) {
