@@ -33,6 +33,7 @@ bool attributeOf(int code, int value, std::string& name, std::string& text) {
     int length = 0, page = 0, offset = 0;
     Unpack_Text_Ref(value, length, page, offset);
     if (length <= 0) return false;
+    if (length > yv::kTextBufferChars) length = yv::kTextBufferChars;  // a damaged reference
     Get_Stored_Text(length, page, offset);
     text = Text_Buffers.text.str().substr(0, static_cast<std::size_t>(length));
   } else if (numbered == kObjectName) {
