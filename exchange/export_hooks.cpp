@@ -71,8 +71,8 @@ void Dxf_Out_Line(double x1, double y1, double z1, double x2, double y2, double 
   int lineType = 0;
   double width = 0.0;
   Export_Line_Type(lineType, width);
-  const int layer = o.truetypeOutline != 0 || o.styled != 0 ? Current_Layer()
-                                                            : Export_Attributes_State.layer;
+  const int layer =
+      o.truetypeOutline != 0 || o.styled != 0 ? Current_Layer() : Export_Attributes_State.layer;
   wdwg_line(first, second, width, Export_Attributes_State.pen, lineType, layer, slot,
             o.targetPaper);
 }

@@ -76,7 +76,8 @@ void Export_Circles() {
     // A full circle may keep 0 as its end and a round one 0 as its ratio.
     const int start = c.w[yv::circle::kStart];
     const int end = c.w[yv::circle::kEnd] == 0 ? start : c.w[yv::circle::kEnd];
-    const int ratio = c.w[yv::circle::kRatio] == 0 ? yv::circle::kRatioScale : c.w[yv::circle::kRatio];
+    const int ratio =
+        c.w[yv::circle::kRatio] == 0 ? yv::circle::kRatioScale : c.w[yv::circle::kRatio];
     Current.attrLayerWord = c.w[yv::circle::kLayer];
     Export_Circle(c.w[yv::circle::kStyle], ratio, c.w[yv::circle::kCentre], start, end,
                   c.w[yv::circle::kAxisPoint]);
@@ -122,8 +123,8 @@ void Export_Circle(int styleWord, int ratioWord, int centre, int start, int end,
   } else if (std::abs(r1 - r2) / (r1 + r2) >= 0.05) {
     spiralArc(planeAngles, r1, r2, a1, a2, width, lineType);
   } else {
-    wdwg_wide_arc(angles, a.pen, lineType, a.layer, width, pc, ps, pe, a1, a2, full,
-                  o.targetSlot, o.targetPaper);
+    wdwg_wide_arc(angles, a.pen, lineType, a.layer, width, pc, ps, pe, a1, a2, full, o.targetSlot,
+                  o.targetPaper);
   }
   Save_Local_Axes(2);
 }

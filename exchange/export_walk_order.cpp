@@ -41,7 +41,8 @@ void Export_Entities() {
   const bool mainWalk =
       Dxf_Exchange_State.referenceWalk == 0 && Export_Walk_Bounds.currentRanges == 0;
   if (mainWalk) {
-    for (int c = 1; c <= yv::kClassCount; ++c) Export_Walk_Bounds.last[c] = Drawing_Counts.highest(c);
+    for (int c = 1; c <= yv::kClassCount; ++c)
+      Export_Walk_Bounds.last[c] = Drawing_Counts.highest(c);
     Export_Walk_Bounds.noted = 1;
   }
   struct Noted_Bounds {

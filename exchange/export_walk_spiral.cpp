@@ -27,7 +27,8 @@ void orderArcAngles(double& a1, double& a2) {
 
 int spiralPieces(double r1, double r2, double a1, double a2) {
   const double sweep = a2 - a1;
-  const int n = std::abs(static_cast<int>(std::trunc((r1 + r2) * sweep / 2.0 / kArcLengthPerPiece)));
+  const int n =
+      std::abs(static_cast<int>(std::trunc((r1 + r2) * sweep / 2.0 / kArcLengthPerPiece)));
   return std::max(n, kFewestPieces);
 }
 

@@ -57,11 +57,11 @@ TEST_F(HooksTest, RepeatedCurvePointsAreWrittenOnce) {
   const double pts[][3] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}, {2, 1, 5}};
   for (double& v : Dxf_Output_State.lastEnd) v = 1e20;
   for (int i = 0; i + 1 < 6; ++i)
-    Dxf_Out_3D_Segment(pts[i][0], pts[i][1], pts[i][2], pts[i + 1][0], pts[i + 1][1],
-                       pts[i + 1][2], i == 0 ? 1 : 0);
+    Dxf_Out_3D_Segment(pts[i][0], pts[i][1], pts[i][2], pts[i + 1][0], pts[i + 1][1], pts[i + 1][2],
+                       i == 0 ? 1 : 0);
   End_Dxf_Polyline();
-  EXPECT_EQ(names(), (std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "VERTEX",
-                                               "VERTEX", "SEQEND"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "VERTEX", "VERTEX",
+                                               "SEQEND"}));
   EXPECT_EQ(written()[4].reals, (std::vector<double>{2, 1, 5}));
   EXPECT_EQ(Dxf_Output_State.newPolyline, 1);
   written().clear();
@@ -82,9 +82,7 @@ TEST_F(HooksTest, CollectingAppendsOrCountsBoundaryPoints) {
     Dxf_Out_3D_Segment(4, 0, 0, 4, 3, 0, 0);
     EXPECT_EQ(Curve_Draw_State.boundaryCount, 3);
     EXPECT_TRUE(written().empty());
-    if (countOnly == 0) {
-      EXPECT_EQ(Plane_Points_Common.xyz[3 * 3 + 1], 3.0);
-    }
+    if (countOnly == 0) { EXPECT_EQ(Plane_Points_Common.xyz[3 * 3 + 1], 3.0); }
   }
 }
 
@@ -117,12 +115,8 @@ TEST_F(HooksTest, CharacterArcs) {
     const Written& w = written()[0];
     EXPECT_EQ(w.name, c.kind);
     EXPECT_EQ(w.ints[3], yv::dxf_slot::kBlock);
-    if (w.name == "ELLIPSE") {
-      EXPECT_NEAR(w.reals[15], c.value, 1e-12);
-    }
-    if (w.name == "CIRCLE" || w.name == "ARC") {
-      EXPECT_NEAR(w.reals[3], c.value, 1e-12);
-    }
+    if (w.name == "ELLIPSE") { EXPECT_NEAR(w.reals[15], c.value, 1e-12); }
+    if (w.name == "CIRCLE" || w.name == "ARC") { EXPECT_NEAR(w.reals[3], c.value, 1e-12); }
     if (w.name == "POLYLINE2D") {
       EXPECT_EQ(count("VERTEX2D"), 21);
       EXPECT_EQ(written().back().name, "SEQEND");

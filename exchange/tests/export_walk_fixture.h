@@ -78,7 +78,8 @@ class ExportWalkTest : public ExchangeTest {
     return n;
   }
   static void setLayerOn(int layer, bool on) {
-    Layer_Table.state[layer] = on ? (Layer_Table.state[layer] | 1) : (Layer_Table.state[layer] & ~1);
+    Layer_Table.state[layer] =
+        on ? (Layer_Table.state[layer] | 1) : (Layer_Table.state[layer] & ~1);
   }
 };
 
