@@ -231,6 +231,27 @@ TEST_F(WalkTest, SpiralVerticesRunFromRadiusToRadius) {
   EXPECT_NEAR(std::hypot(v[10]->reals[0], v[10]->reals[1]), 11.0, 1e-9);
 }
 
+TEST_F(WalkTest, SpiralLiesInTheCirclesTurnedPlane) {
+  // The plane turned by 90 degrees about x: its y axis is the world's z.
+  int n = 0;
+  {
+    const Building building;
+    n = makeCircle(makePoint(0, 0, 0), makePoint(10, 0, 0), makePoint(0, 0, 12));
+    Load_Circle(n);
+    Current.circle.rec.w[yv::circle::kRatio] = yv::circle::kRatioScale;
+    Current.circle.rec.setDbl(yv::circle::kAngles + 2, 90.0);
+    Put_Circle(n);
+  }
+  Export_Circles();
+  ASSERT_EQ(count("VERTEX"), 21);
+  for (const Written& w : written()) {
+    if (w.name != "VERTEX") continue;
+    EXPECT_NEAR(w.reals[1], 0.0, 1e-9);
+    EXPECT_GE(w.reals[2], -1e-9);
+  }
+  EXPECT_EQ(first("POLYLINE")->reals[4], 90.0);  // the plane's angles go with it
+}
+
 int curve(const std::vector<int>& points, int layer) {
   const Building building;
   const int n = makeCurve(points, 5);
