@@ -221,12 +221,11 @@ void Draw_To(double x, double y, double z) {
 
 void Draw_Line_Segment(double x, double y) {
   if (exportRunning()) {
-    double px = pm().exportPoint[0], py = pm().exportPoint[1], pz = pm().exportPoint[2];
+    // A start left by a 3D move is already a model point.
+    double px = 0, py = 0, pz = 0;
+    exportPointInModel(px, py, pz);
     double nx = x, ny = y, nz = 0.0;
-    if (Any_View_Is_3D(0) != 0) {
-      View_Point_To_Model(px, py, pz);
-      View_Point_To_Model(nx, ny, nz);
-    }
+    if (Any_View_Is_3D(0) != 0) View_Point_To_Model(nx, ny, nz);
     Dxf_Out_Line(px, py, pz, nx, ny, nz);
     setExportPoint(x, y, 0.0, true);
     return;
