@@ -16,18 +16,3 @@ void Output_Is_Not_Screen(int& result) {
   YV_PENDING();
   result = 0;
 }
-
-namespace {
-int g_exportCalls = 0;
-YV_ENGINE_RESET_HOOK([] { g_exportCalls = 0; });
-}  // namespace
-
-// Pending: the export is not built yet; nothing is written.
-void Write_Dxf_Dwg(int&, int&) {
-  YV_PENDING();
-  ++g_exportCalls;
-}
-
-namespace yv {
-int dxfExportCalls() { return g_exportCalls; }
-}  // namespace yv
