@@ -130,12 +130,20 @@ void saveItem(int entryStatus, int& status, int& saves) {
     again = false;
     int s = preset;
     if (listed && !chooseFromList(kSaveListTitle, s, status)) return;
+    // The saves of other parts of the program that are not built yet.
+    auto notBuilt = [&](int choice) {
+      if (listed)
+        sayNotAvailable(choice, true);
+      else
+        keepAsked(preset, variant);
+    };
     if (s < 1) return;  // no preset: nothing
     switch (s - 1) {
       case kModified: saveSubDrawing(kSelectionSave, false, status, saves); break;
       case kSubDrawingChoice: saveSubDrawing(kWholeSave, false, status, saves); break;
       case kDxf: exportDrawing(0); break;
       case kDwg: exportDrawing(1); break;
+      case kXyz: notBuilt(s - 1); break;
       case kComposedChoice: Save_Composed_Drawing(); break;
       case kPartDf2:
       case kPartDf3: {

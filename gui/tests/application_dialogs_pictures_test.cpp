@@ -24,8 +24,6 @@
 #include "exchange/tests/export_referee.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_hooks.h"
-#include "gui/dialog_script.h"
-#include "gui/dwg_option_dialogs.h"
 #include "gui/file_dialogs.h"
 #include "gui/main_layout.h"
 #include "gui/main_window.h"
@@ -38,6 +36,7 @@
 #include "platform/dialogs/dialog_test.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/window/window.h"
+#include "shell/engine_start.h"
 #include "shell/text_slots.h"
 
 namespace {
@@ -199,9 +198,12 @@ TEST_F(PictureDialogs, ANameWithoutExtensionIsSavedAsABmpPictureAndItsFolderReme
 TEST_F(PictureDialogs, ADxfNameExportsTheDrawingAsADxfFileAndWritesNoPicture) {
   const std::string f = folder("export");
   pl::test::answerFileDialog(f + "/plan.dxf");
-  yv::test::clickInDialog(yv::dwg_options::kOkId);  // the export's options
+  // With automatic DXF on ([Miscellaneous] GenerateDXF) no options dialog
+  // comes between the picture dialog and the file.
+  const int generate = Misc_Options.GenerateDXF;
+  Misc_Options.GenerateDXF = 1;
   guiSavePicture();
-  yv::test::clearDialogScript();
+  Misc_Options.GenerateDXF = generate;
   EXPECT_EQ(yv::usedText(Export_Default_Names.dxf.view()), f + "/plan.dxf");
   // A DXF file, not a picture, that ezdxf reads and finds sound.
   const yv::test::Referee_Verdict v = yv::test::ezdxfReferee(f + "/plan.dxf");

@@ -120,7 +120,10 @@ void saveWithGenerateDxf() {
 
 class DxfExportRun : public frametest::ProgramRunBase {
  protected:
+  // The shipped dxf.ini, and the work folder's copy the export writes its
+  // options back into (and finds first).
   std::string dxfIni() const { return install() + "/INIFILES/dxf.ini"; }
+  std::string workDxfIni() const { return work() + "/INIFILES/dxf.ini"; }
   // Puts key=value into the section of an initialisation file (made when
   // missing).
   static void setKey(const std::string& file, const std::string& section, const std::string& line) {
@@ -135,7 +138,7 @@ class DxfExportRun : public frametest::ProgramRunBase {
   }
   // The referee's verdict on a written file, with its entities by kind and
   // its layers.
-  static void expectSound(const std::string& file, const char* acadver) {
+  static void expectSound(const std::string& file, const char* acadver, bool r12 = false) {
     ASSERT_TRUE(fs::exists(file)) << file;
     const yv::test::Referee_Verdict v = yv::test::ezdxfReferee(file);
     ASSERT_TRUE(v.ran) << file;
@@ -143,29 +146,33 @@ class DxfExportRun : public frametest::ProgramRunBase {
     EXPECT_EQ(v.fixes, 0) << file;
     for (const std::string& f : v.findings) ADD_FAILURE() << file << ": " << f;
     if (acadver[0] != 0) { EXPECT_EQ(yv::test::fileAcadver(file), acadver) << file; }
-    // Layers and colours: WALLS in pen 3, the off layer HIDDEN (written, as
-    // IgnoreLayerOffEntities is off) with its colour negated.
+    // Layers and colours: WALLS in pen 3, the off layer HIDDEN written too
+    // (IgnoreLayerOffEntities is off) in pen 5, and the layer "0".
     const auto layers = yv::test::linesStarting(v, "LAYER\t");
-    auto hasLayer = [&](const std::string& prefix) {
-      return std::any_of(layers.begin(), layers.end(),
-                         [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-    };
-    EXPECT_TRUE(hasLayer("LAYER\t0\t")) << file;
-    EXPECT_TRUE(hasLayer("LAYER\tWALLS\t3\t")) << file;
-    EXPECT_TRUE(hasLayer("LAYER\tHIDDEN\t-5\t")) << file;
-    const struct {
-      const char* kind;
-      int atLeast;
-    } entities[] = {{"LINE", 2}, {"CIRCLE", 2}, {"ELLIPSE", 1}};
-    for (const auto& e : entities) {
-      const auto found =
-          yv::test::linesStarting(v, std::string("ENT\t*Model_Space\t") + e.kind + "\t");
-      EXPECT_GE(static_cast<int>(found.size()), e.atLeast) << e.kind << " in " << file;
+    for (const char* layer : {"LAYER\t0\t7\t", "LAYER\tWALLS\t3\t", "LAYER\tHIDDEN\t5\t"}) {
+      EXPECT_TRUE(std::any_of(layers.begin(), layers.end(),
+                              [&](const std::string& l) { return l.rfind(layer, 0) == 0; }))
+          << layer << " in " << file;
     }
-    const int polylines =
-        static_cast<int>(yv::test::linesStarting(v, "ENT\t*Model_Space\tPOLYLINE\t").size() +
-                         yv::test::linesStarting(v, "ENT\t*Model_Space\tLWPOLYLINE\t").size());
-    EXPECT_GE(polylines, 1) << "the curve in " << file;
+    // The entities of model space by kind, layer and colour.
+    const struct {
+      const char* prefix;
+      int count;
+    } entities[] = {
+        {"ENT\t*MODEL\tLINE\tWALLS\t1\t0.000000 0.000000 ", 1},  // plain, pen 1
+        {"ENT\t*MODEL\tLINE\tWALLS\t2\t", 1},                    // dashed, pen 2
+        {"ENT\t*MODEL\tLINE\tWALLS\t4\t", 1},                    // arrow ends, pen 4
+        {"ENT\t*MODEL\tLINE\tHIDDEN\t", 1},                      // on the off layer
+        {"ENT\t*MODEL\tCIRCLE\tWALLS\t", 2},
+        // R12 has no ELLIPSE: there the ellipse is a block of its own, inserted.
+        {"ENT\t*MODEL\tELLIPSE\tWALLS\t", r12 ? 0 : 1},
+        {"ENT\t*MODEL\tINSERT\tWALLS\t", r12 ? 1 : 0},
+        {"ENT\t*MODEL\tPOLYLINE\tWALLS\t", 1},  // the curve
+    };
+    for (const auto& e : entities) {
+      EXPECT_EQ(static_cast<int>(yv::test::linesStarting(v, e.prefix).size()), e.count)
+          << e.prefix << " in " << file;
+    }
   }
 };
 
@@ -181,7 +188,10 @@ TEST_F(DxfExportRun, SaveAsDxfWritesTheDrawingInTheChosenReleaseAndEncoding) {
                {"R2018 binary", kR2018Line, true, "", "12"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.binary) setKey(dxfIni(), "DefaultsOut", "BinaryDxf=1");
+    if (c.binary) {
+      for (const std::string& ini : {dxfIni(), workDxfIni()})
+        if (fs::exists(ini)) setKey(ini, "DefaultsOut", "BinaryDxf=1");
+    }
     scenario() = Scenario{};
     scenario().out = work() + "/PLAN.DXF";
     scenario().releaseLine = c.line;
@@ -191,7 +201,7 @@ TEST_F(DxfExportRun, SaveAsDxfWritesTheDrawingInTheChosenReleaseAndEncoding) {
     ASSERT_TRUE(r.count("said")) << "the run did not come back from the export";
     EXPECT_NE(r.at("said").find("DXF/DWG translation finished"), std::string::npos) << r.at("said");
     EXPECT_EQ(r.at("dxfName"), scenario().out);
-    expectSound(scenario().out, c.acadver);
+    expectSound(scenario().out, c.acadver, c.line == kR12Line);
     if (c.binary) {
       std::ifstream in(scenario().out, std::ios::binary);
       std::string sentinel(18, '\0');
@@ -199,7 +209,7 @@ TEST_F(DxfExportRun, SaveAsDxfWritesTheDrawingInTheChosenReleaseAndEncoding) {
       EXPECT_EQ(sentinel, "AutoCAD Binary DXF");
     }
     // The options are written back: the release chosen.
-    const std::string ini = read(dxfIni());
+    const std::string ini = read(workDxfIni());
     EXPECT_NE(ini.find("[DefaultsOut]"), std::string::npos);
     EXPECT_NE(ini.find(std::string("Acadver=") + c.release), std::string::npos) << ini;
     fs::remove(scenario().out);

@@ -35,7 +35,7 @@ inline void buildExportFixture() {
   namespace t = yv::test;
   const int walls = exportFixtureLayer(kWallsLayer, 3, 1);
   const int hidden = exportFixtureLayer(kHiddenLayer, 5, 0);
-  Current.attrLayerWord = walls;
+  Set_Current_Layer(walls);
   Set_Current_Attributes(1, 1, 0, 0);
   exportFixtureLine(0, 0, 100, 0);
   Set_Current_Attributes(2, 1, 3, 0);  // dashed
@@ -49,9 +49,11 @@ inline void buildExportFixture() {
     Current.circle.rec.w[yv::circle::kLayer] = walls;
     Put_Circle(circle);
   }
-  const int ellipse = t::makeCircle(t::makePoint(50, 80), t::makePoint(70, 80));
+  const int axisEnd = t::makePoint(70, 80);
+  const int ellipse = t::makeCircle(t::makePoint(50, 80), axisEnd);
   Load_Circle(ellipse);
   Current.circle.rec.w[yv::circle::kRatio] = yv::circle::kRatioScale / 2;
+  Current.circle.rec.w[yv::circle::kAxisPoint] = axisEnd;
   Current.circle.rec.w[yv::circle::kLayer] = walls;
   Put_Circle(ellipse);
   const int curve = t::makeCurve(
@@ -59,9 +61,9 @@ inline void buildExportFixture() {
   Load_Curve(curve);
   Current.curve.rec.w[yv::curve::kLayer] = walls;
   Put_Curve(curve);
-  Current.attrLayerWord = hidden;
+  Set_Current_Layer(hidden);
   exportFixtureLine(0, -20, 100, -20);
-  Current.attrLayerWord = walls;
+  Set_Current_Layer(walls);
 }
 
 }  // namespace frametest
