@@ -79,9 +79,7 @@ TEST_F(ExportTables, LayersAreWrittenByStateWithALayerZeroWhenTheDrawingHasNone)
     EXPECT_EQ(p->current, 0);
   }
   for (const auto& r : all.rows) {
-    if (r.number == walls) {
-      EXPECT_EQ(r.colour, 3);
-    }
+    if (r.number == walls) { EXPECT_EQ(r.colour, 3); }
   }
 }
 
