@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "base/engine_reset.h"
@@ -14,6 +15,7 @@
 #include "exchange/dxf_export.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/export_driver_names.h"
+#include "exchange/export_setup.h"
 #include "exchange/tests/exchange_fixture.h"
 #include "files/drawing_names.h"
 #include "shell/engine_start.h"
@@ -114,6 +116,7 @@ class ExportEntry : public yv::test::ExchangeTest {
     yv::test::clearDrawingState();
     dir_ = ::testing::TempDir() + "yv_export_entry_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dir_);
     Current_Drawing_Names.fileName.set(dir_ + "/HOUSE.DTA");
     Current_Drawing_Names.nameInStore.set("GROUND");
     // No question may be asked: the run is played as a macro would.
@@ -121,6 +124,8 @@ class ExportEntry : public yv::test::ExchangeTest {
   }
   void TearDown() override {
     yv::resetEngineState();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
     ExchangeTest::TearDown();
   }
   std::string dir_;
@@ -161,6 +166,19 @@ TEST_F(ExportEntry, ADxfRequestKeepsItsNameAsTheDxfName) {
   Write_Dxf_Dwg(format, mode);
   EXPECT_EQ(yv::usedText(Export_Default_Names.dxf.view()), dir_ + "/HOUSE___GROUND.DXF");
   EXPECT_EQ(yv::usedText(Export_Default_Names.dwg.view()), "DWGFILE");
+}
+
+TEST_F(ExportEntry, ARunThatCannotSaveWritesNoFileAndLeavesNoDrawing) {
+  const std::string out = dir_ + "/missing/folder/PLAN.DXF";
+  Export_Default_Names.dxf.set(out);
+  Misc_Options.DXFTextOnly = 1;
+  Misc_Options.GenerateDXF = 1;  // no options dialog
+  int format = 0, mode = 1;
+  Write_Dxf_Dwg(format, mode);
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_EQ(Dwg_Work_Buffers.drawing, nullptr) << "the kit drawing is released";
+  EXPECT_EQ(Misc_Options.DXFTextOnly, 1);
+  EXPECT_EQ(Dxf_Output_State.running, 0);
 }
 
 TEST_F(ExportEntry, ANewDrawingRemembersTheNewDrawingNames) {
