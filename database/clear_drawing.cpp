@@ -41,6 +41,7 @@
 #include "database/utilities.h"
 #include "display/capture_buffer.h"
 #include "display/draw_switches.h"
+#include "exchange/export_driver_names.h"
 #include "display/drawing_resets.h"
 #include "display/local_axes_command.h"
 #include "files/colour_tables.h"
@@ -193,6 +194,7 @@ void resetDrawingNames(int mode) {
   Current_Drawing_Names.further.clear();
   if (mode >= 0) Current_Drawing_Names.storePath.clear();
   Store_Directory_State.drawingName.assign(Store_Directory_State.drawingName.size(), ' ');
+  yv::resetExportDefaultNames();
 }
 
 }  // namespace

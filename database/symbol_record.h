@@ -28,3 +28,13 @@ inline constexpr int kBitmapCode = 994;
 }  // namespace yv::symbol
 
 using Symbol_Record = yv::Word_Record<yv::symbol::kWords>;
+
+namespace yv::symbol {
+inline constexpr int kCurveReferenceBase = 40000000;  // boundary curve n: base + n
+inline constexpr int kClipRectangle = 50000000;       // clipped by the frame alone
+}  // namespace yv::symbol
+
+// Whether a boundary word (word 7) names a clip: a curve, or the frame.
+inline bool Is_Curve_Reference(int word) {
+  return word > yv::symbol::kCurveReferenceBase && word <= yv::symbol::kClipRectangle;
+}

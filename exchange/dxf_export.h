@@ -34,8 +34,3 @@ void Output_Is_Not_Screen(int& result);
 // remembered name without asking, 0 propose a name and ask, below 0 propose
 // a name and (DXF) write without any question.
 void Write_Dxf_Dwg(int& format, int& mode);
-
-namespace yv {
-// How many times the export was started while it is not built.
-int dxfExportCalls();
-}  // namespace yv

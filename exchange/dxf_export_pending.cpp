@@ -7,18 +7,3 @@ YV_ENGINE_RECORD(Dxf_Output_State_Record, Dxf_Output_State);
 
 // Pending: the dimension export is not built yet.
 void Dxf_Out_Triangle(const double*, const double*, const double*) { YV_PENDING(); }
-
-namespace {
-int g_exportCalls = 0;
-YV_ENGINE_RESET_HOOK([] { g_exportCalls = 0; });
-}  // namespace
-
-// Pending: the export is not built yet; nothing is written.
-void Write_Dxf_Dwg(int&, int&) {
-  YV_PENDING();
-  ++g_exportCalls;
-}
-
-namespace yv {
-int dxfExportCalls() { return g_exportCalls; }
-}  // namespace yv

@@ -199,8 +199,9 @@ bool choiceBuilt(int choice, bool save) {
     case kPartDf3:
     case kModelOutput:
     case kNothing: return true;
-    case kXyz:
-    case kDxf: return !save;  // the DXF import is built, its export not yet
+    case kDxf: return true;  // import and export
+    case kDwg: return save;  // a DWG request is written as DXF
+    case kXyz: return !save;
     default: return false;
   }
 }

@@ -9,6 +9,7 @@
 #include "database/journal.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
+#include "exchange/dxf_export.h"
 #include "display/menu_view_commands.h"
 #include "files/backup_commands.h"
 #include "files/composed_drawing.h"
@@ -19,6 +20,7 @@
 #include "files/file_group.h"
 #include "files/model_file.h"
 #include "gui/command_path.h"
+#include "shell/engine_start.h"
 
 namespace yv::file_group {
 namespace {
@@ -28,6 +30,27 @@ constexpr int kWholeSave = 1, kSelectionSave = 2;
 constexpr int kCompactSaveBase = 20;
 
 std::string trimmed(std::string_view s) { return std::string(yv::trimmedRight(s)); }
+
+// The DXF export of File > Save As (format 0 DXF, 1 DWG, written as DXF):
+// the whole drawing, not its texts only; a DWG request also makes no
+// automatic DXF.
+void exportDrawing(int format) {
+  const int textOnly = Misc_Options.DXFTextOnly, generate = Misc_Options.GenerateDXF;
+  Misc_Options.DXFTextOnly = 0;
+  if (format != 0) Misc_Options.GenerateDXF = 0;
+  int mode = 0;
+  Write_Dxf_Dwg(format, mode);
+  Misc_Options.DXFTextOnly = textOnly;
+  Misc_Options.GenerateDXF = generate;
+}
+
+// The automatic DXF after a save: silent (1) or with the file prompt (2 on).
+void generateDxfAfterSave() {
+  const int generate = Misc_Options.GenerateDXF;
+  if (generate == 0) return;
+  int format = 0, mode = generate == 1 ? -1 : 0;
+  Write_Dxf_Dwg(format, mode);
+}
 
 // Save Overwrite: the drawing goes back into the entry it came from, after
 // the user agreed; a retrieved backup ("^" name) is saved without the "^".
@@ -83,6 +106,7 @@ void saveSubDrawing(int saveMode, bool overwrite, int& status, int& saves) {
   ++saves;
   Auto_Backup(0);
   Set_Journal_Switch(0);
+  generateDxfAfterSave();
 }
 
 }  // namespace
@@ -106,7 +130,7 @@ void saveItem(int entryStatus, int& status, int& saves) {
     again = false;
     int s = preset;
     if (listed && !chooseFromList(kSaveListTitle, s, status)) return;
-    // The exports of other parts of the program that are not built yet.
+    // The saves of other parts of the program that are not built yet.
     auto notBuilt = [&](int choice) {
       if (listed)
         sayNotAvailable(choice, true);
@@ -117,8 +141,9 @@ void saveItem(int entryStatus, int& status, int& saves) {
     switch (s - 1) {
       case kModified: saveSubDrawing(kSelectionSave, false, status, saves); break;
       case kSubDrawingChoice: saveSubDrawing(kWholeSave, false, status, saves); break;
-      case kDxf:
-      case kDwg: notBuilt(s - 1); break;
+      case kDxf: exportDrawing(0); break;
+      case kDwg: exportDrawing(1); break;
+      case kXyz: notBuilt(s - 1); break;
       case kComposedChoice: Save_Composed_Drawing(); break;
       case kPartDf2:
       case kPartDf3: {

@@ -13,6 +13,7 @@
 #include "base/text_window.h"
 #include "exchange/dxf_export.h"
 #include "exchange/dxf_import.h"
+#include "exchange/export_driver.h"
 #include "gui/application_dialogs.h"
 #include "gui/command_path.h"
 #include "gui/dialog_hooks.h"
@@ -230,6 +231,8 @@ void guiSavePicture() {
   if (!guiSavePictureDialog(name)) return;
   switch (yv::pictureSaveKind(name)) {
     case yv::Picture_Save_Kind::dxf: {
+      // Mode 1 writes the remembered name: the one just chosen.
+      Export_Default_Names.dxf.set(name);
       int zero = 0, one = 1;
       Write_Dxf_Dwg(zero, one);
       break;

@@ -178,9 +178,9 @@ TEST_F(FileGroupItems, SavesPartFilesAndBackupsRefusedSayWhy) {
   }
 }
 
-// With ZK4F off the DWG entries go to the import and export directly (not
-// built: the call is kept as asked); with it on the list is offered
-// instead, and a choice of it that is not built says so.
+// With ZK4F off the DWG entries go to the import and export directly (the
+// import is not built: the call is kept as asked); with it on the list is
+// offered instead, and a choice of it that is not built says so.
 TEST_F(FileGroupItems, TheChoiceListIsOfferedOnlyWithZk4fForPresetsAbove4) {
   linesOf(2);
   const int before = yv::lastFileCommand().calls;
@@ -191,9 +191,9 @@ TEST_F(FileGroupItems, TheChoiceListIsOfferedOnlyWithZk4fForPresetsAbove4) {
   yv::test::clickInDialog(yv::prompt_form::kCancel);  // the list cancelled
   EXPECT_GE(group(1, 1, 1, kDwgPreset), 3);
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
-  yv::test::chooseInDialog(8);  // DWG from the list
+  yv::test::chooseInDialog(9);  // XYZ from the list
   group(1, 2, 1, kDwgPreset);
-  EXPECT_TRUE(said("File > Save As > DWG: this command is not available yet."));
+  EXPECT_TRUE(said("File > Save As > XYZ: this command is not available yet."));
   EXPECT_EQ(yv::lastFileCommand().calls, before + 1);
   yvSetMenuOption(2, 1);  // sub-drawing: no list
   EXPECT_TRUE(File_Command_Group_Built(1, 1));

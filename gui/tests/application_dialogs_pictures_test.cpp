@@ -18,7 +18,10 @@
 #include "console/messages.h"
 #include "exchange/dxf_export.h"
 #include "exchange/dxf_import.h"
+#include "exchange/export_driver.h"
+#include "exchange/export_driver_names.h"
 #include "exchange/import_names.h"
+#include "exchange/tests/export_referee.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_hooks.h"
 #include "gui/file_dialogs.h"
@@ -33,6 +36,7 @@
 #include "platform/dialogs/dialog_test.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/window/window.h"
+#include "shell/engine_start.h"
 #include "shell/text_slots.h"
 
 namespace {
@@ -58,6 +62,7 @@ class PictureDialogs : public guitest::ToolkitUp {
     Main_Layout.drawingWindow = drawing;
     pl::showWindow(pl::Window{gxWindowHandle(drawing)}, pl::sw::normal);
     yv::resetPictureDialogs();
+    yv::resetExportDefaultNames();
     yv::clearTextWindowLines();
     Bitmap_Placement = Bitmap_Placement_Record{};
     (void)yvTakeDumpErrors();
@@ -66,6 +71,7 @@ class PictureDialogs : public guitest::ToolkitUp {
     Main_Layout.drawingWindow = 0;
     guitest::ToolkitUp::TearDown();
     yv::resetPictureDialogs();
+    yv::resetExportDefaultNames();
     yv::resetMessageCatalogue();
     setMainIniFile("");
     std::error_code ec;
@@ -185,16 +191,25 @@ TEST_F(PictureDialogs, ANameWithoutExtensionIsSavedAsABmpPictureAndItsFolderReme
   expectDrawingPicture(f + "/shot.bmp");
   EXPECT_EQ(yv::pictureSaveFolder(), f);
   EXPECT_EQ(yv::pictureSaveFilterIndex(), 1);
-  EXPECT_EQ(yv::dxfExportCalls(), 0);
+  // No export was asked for: the remembered DXF name is a new drawing's.
+  EXPECT_EQ(yv::usedText(Export_Default_Names.dxf.view()), "DXFFILE");
 }
 
-TEST_F(PictureDialogs, ADxfNameExportsTheDrawingAndWritesNoPicture) {
+TEST_F(PictureDialogs, ADxfNameExportsTheDrawingAsADxfFileAndWritesNoPicture) {
   const std::string f = folder("export");
-  const int before = yv::dxfExportCalls();
   pl::test::answerFileDialog(f + "/plan.dxf");
+  // With automatic DXF on ([Miscellaneous] GenerateDXF) no options dialog
+  // comes between the picture dialog and the file.
+  const int generate = Misc_Options.GenerateDXF;
+  Misc_Options.GenerateDXF = 1;
   guiSavePicture();
-  EXPECT_EQ(yv::dxfExportCalls(), before + 1);
-  EXPECT_FALSE(fs::exists(f + "/plan.dxf"));
+  Misc_Options.GenerateDXF = generate;
+  EXPECT_EQ(yv::usedText(Export_Default_Names.dxf.view()), f + "/plan.dxf");
+  // A DXF file, not a picture, that ezdxf reads and finds sound.
+  const yv::test::Referee_Verdict v = yv::test::ezdxfReferee(f + "/plan.dxf");
+  EXPECT_TRUE(v.ran) << "no DXF file written";
+  EXPECT_EQ(v.errors, 0);
+  EXPECT_EQ(v.fixes, 0);
 }
 
 TEST_F(PictureDialogs, TiffAndJpegNamesWriteNothingAndSaySo) {

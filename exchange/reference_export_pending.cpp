@@ -1,0 +1,9 @@
+#include "base/pending.h"
+#include "exchange/reference_export.h"
+
+// Pending: reference symbols are not exported yet, so no reference block
+// is waiting to be written.
+void Export_Reference_Drawings(int& status) {
+  YV_PENDING();
+  status = 0;
+}
