@@ -1,6 +1,7 @@
 // The entity walk of the export: filters, attribute decoding, line types,
 // circles and spiral arcs, curves and boundary curves, attributes, the
 // walk's order and the drawing pass.
+#include <algorithm>
 #include <cmath>
 
 #include "base/text_window.h"
@@ -11,7 +12,9 @@
 #include "exchange/export_pass.h"
 #include "exchange/export_walk_pending.h"
 #include "exchange/export_walk_steps.h"
+#include "exchange/tests/export_referee.h"
 #include "exchange/tests/export_walk_fixture.h"
+#include "exchange/tests/export_writer_fixture.h"
 #include "graphics/pen_state.h"
 
 namespace yv::test {
@@ -446,6 +449,34 @@ TEST_F(WalkTest, AttributesOfAnInsertBecomeAttribsAndASeqend) {
   forgetWritten();
   Export_Attributes(5, 1);  // a TEXT: the writer makes nothing, no sequence end
   EXPECT_EQ(count("SEQEND"), 0);
+}
+
+TEST_F(WalkTest, WalkOfTheWholeDrawingSavesAFileOthersRead) {
+  Dxf_Output_State.writePoints = 1;
+  line(0, 0, 10, 0, styleWord(1, 1), layerWord(1));
+  line(0, 5, 10, 5, styleWord(5, 2), layerWord(3, 4));       // wide: a polyline
+  line(0, 9, 90, 9, styleWord(2, 1, 0x0004), layerWord(6));  // with a marker
+  const double r10[2] = {10, 0}, up12[2] = {0, 12};
+  circle(r10, nullptr, 10000, false);
+  circle(r10, nullptr, 5000, true);
+  circle(r10, up12, 10000, false);
+  curve({makePoint(20, 0), makePoint(30, 0), makePoint(30, 10)}, 2);
+  Export_Entities();
+  const std::vector<std::string> kinds = names();
+  for (const char* kind : {"POINT", "LINE", "POLYLINE", "VERTEX", "SEQEND", "CIRCLE", "ELLIPSE"})
+    EXPECT_NE(std::count(kinds.begin(), kinds.end(), kind), 0) << kind;
+  const std::string path = Dwg_Work_Buffers.outputName;
+  ASSERT_EQ(wdwg_save(), 0);
+  const Referee_Verdict v = ezdxfReferee(path);
+  ASSERT_TRUE(v.ran) << testing::PrintToString(v.findings);
+  EXPECT_EQ(v.errors, 0) << testing::PrintToString(v.findings);
+  EXPECT_EQ(v.fixes, 0) << testing::PrintToString(v.findings);
+  EXPECT_EQ(fileAcadver(path), "AC1032");
+  // The kit reads back what it was given, in order.
+  adDrawing* back = adDrawingLoad(path.c_str());
+  ASSERT_NE(back, nullptr) << adErrorText(adLastError());
+  EXPECT_EQ(kindsOf(spaceEntities(back, 1)), kinds);
+  adCloseFile(back);
 }
 
 }  // namespace
