@@ -17,7 +17,15 @@
 namespace yv::test {
 namespace {
 
-class HooksTest : public ExportWalkTest {};
+// Pieces outside model and paper space go to the block being defined.
+class HooksTest : public ExportWalkTest {
+ protected:
+  void SetUp() override {
+    ExportWalkTest::SetUp();
+    beginBlock();
+    forgetWritten();  // the block's own BLOCK entity
+  }
+};
 
 TEST_F(HooksTest, LinePieceSlotAndLayerFollowTheActivityFlags) {
   struct Case {
@@ -25,6 +33,7 @@ TEST_F(HooksTest, LinePieceSlotAndLayerFollowTheActivityFlags) {
     int dimension, mode, terminator, styled, truetype, fill;
     int slot, layer;
   } cases[] = {
+      // In a block every piece goes on the current layer index ("0").
       {"plain piece: the block being defined", 0, 1, 0, 0, 0, 0, 1, 4},
       {"dimension mode 1: the dimension's block", 1, 1, 0, 0, 0, 0, 1, 4},
       {"dimension mode 2: model or paper space", 1, 2, 0, 0, 0, 0, 3, 4},
@@ -35,7 +44,7 @@ TEST_F(HooksTest, LinePieceSlotAndLayerFollowTheActivityFlags) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    written().clear();
+    forgetWritten();
     Dxf_Output_State_Record& o = Dxf_Output_State;
     o.dimension = c.dimension;
     o.dimensionMode = c.mode;
@@ -47,9 +56,14 @@ TEST_F(HooksTest, LinePieceSlotAndLayerFollowTheActivityFlags) {
     Set_Current_Layer(9);
     Dxf_Out_Line(1, 2, 3, 4, 5, 6);
     ASSERT_EQ(count("LINE"), 1);
-    const Written& w = written()[0];
-    EXPECT_EQ(w.reals, (std::vector<double>{1, 2, 3, 4, 5, 6, 0.25}));
-    EXPECT_EQ(w.ints, (std::vector<int>{6, 3, c.layer, c.slot, 0}));
+    // The width (0.25, below ThickLines) does not reach a LINE.
+    const Written w = written()[0];
+    EXPECT_EQ(w.point(0), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(w.point(1), (std::vector<double>{4, 5, 6}));
+    EXPECT_EQ(w.colour(), 6);
+    EXPECT_EQ(w.lineType(), lineTypeName(3));
+    EXPECT_EQ(w.layer(), c.slot == yv::dxf_slot::kBlock ? "0" : layerName(c.layer));
+    EXPECT_EQ(w.slot, c.slot);
   }
 }
 
@@ -62,9 +76,9 @@ TEST_F(HooksTest, RepeatedCurvePointsAreWrittenOnce) {
   End_Dxf_Polyline();
   EXPECT_EQ(names(), (std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "VERTEX", "VERTEX",
                                                "SEQEND"}));
-  EXPECT_EQ(written()[4].reals, (std::vector<double>{2, 1, 5}));
+  EXPECT_EQ(written()[4].point(), (std::vector<double>{2, 1, 5}));
   EXPECT_EQ(Dxf_Output_State.newPolyline, 1);
-  written().clear();
+  forgetWritten();
   End_Dxf_Polyline();  // none open: nothing
   EXPECT_TRUE(written().empty());
 }
@@ -105,20 +119,20 @@ TEST_F(HooksTest, CharacterArcs) {
       {"equal angles", 1, 0.5, 1, 0.5, "CIRCLE", 1.0},
       {"radii 1 and 1.5 at 90 degrees", 1, 0, 1.5, quarter, "ELLIPSE", 2.0 / 3.0},
       {"radii 1 and 1.1", 1, 0, 1.1, quarter, "ARC", 1.05},
-      {"radii 1 and 2 at 60 degrees", 1, 0, 2, quarter * 2 / 3, "POLYLINE2D", 0.0},
+      {"radii 1 and 2 at 60 degrees", 1, 0, 2, quarter * 2 / 3, "POLYLINE", 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    written().clear();
+    forgetWritten();
     arc(c.r1, c.a1, c.r2, c.a2);
     ASSERT_FALSE(written().empty());
-    const Written& w = written()[0];
+    const Written w = written()[0];
     EXPECT_EQ(w.name, c.kind);
-    EXPECT_EQ(w.ints[3], yv::dxf_slot::kBlock);
-    if (w.name == "ELLIPSE") { EXPECT_NEAR(w.reals[15], c.value, 1e-12); }
-    if (w.name == "CIRCLE" || w.name == "ARC") { EXPECT_NEAR(w.reals[3], c.value, 1e-12); }
-    if (w.name == "POLYLINE2D") {
-      EXPECT_EQ(count("VERTEX2D"), 21);
+    EXPECT_EQ(w.slot, yv::dxf_slot::kBlock);
+    if (w.name == "ELLIPSE") { EXPECT_NEAR(w.record.real[0], c.value, 1e-12); }
+    if (w.name == "CIRCLE" || w.name == "ARC") { EXPECT_NEAR(w.record.real[0], c.value, 1e-12); }
+    if (w.name == "POLYLINE") {  // a two-dimensional one: its vertices in the plane
+      EXPECT_EQ(count("VERTEX"), 21);
       EXPECT_EQ(written().back().name, "SEQEND");
     }
   }
@@ -155,11 +169,14 @@ TEST_F(HooksTest, TwoDimensionalLineInAThreeDViewArrivesInModelCoordinates) {
   Move_To(1, 2);
   Draw_Line_Segment(3, 4);
   ASSERT_EQ(count("LINE"), 1);
-  EXPECT_EQ(written()[0].reals, (std::vector<double>{sx, sy, sz, ex, ey, ez, 0.25}));
+  EXPECT_EQ(written()[0].point(0), (std::vector<double>{sx, sy, sz}));
+  EXPECT_EQ(written()[0].point(1), (std::vector<double>{ex, ey, ez}));
   // A 3D draw from the 2D point takes the start into the model too.
-  written().clear();
+  forgetWritten();
   Draw_To(7, 8, 9);
-  EXPECT_EQ(written()[0].reals, (std::vector<double>{ex, ey, ez, 7, 8, 9, 0.25}));
+  ASSERT_EQ(count("LINE"), 1);
+  EXPECT_EQ(written()[0].point(0), (std::vector<double>{ex, ey, ez}));
+  EXPECT_EQ(written()[0].point(1), (std::vector<double>{7, 8, 9}));
 }
 
 TEST_F(HooksTest, TwoDimensionalDrawFromAThreeDMoveKeepsTheModelStart) {
@@ -169,7 +186,8 @@ TEST_F(HooksTest, TwoDimensionalDrawFromAThreeDMoveKeepsTheModelStart) {
   Move_To_XYZ(1, 2, 3);
   Draw_Line_Segment(3, 4);
   ASSERT_EQ(count("LINE"), 1);
-  EXPECT_EQ(written()[0].reals, (std::vector<double>{1, 2, 3, ex, ey, ez, 0.25}));
+  EXPECT_EQ(written()[0].point(0), (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(written()[0].point(1), (std::vector<double>{ex, ey, ez}));
 }
 
 TEST_F(HooksTest, OutputIsNotTheScreenWhileFastPrintingOrExporting) {
