@@ -136,7 +136,8 @@ void BM_DxfExport(benchmark::State& state) {
   report(state, writer, seconds, outputFile(binary));
   const std::string plain = binary ? "plain_binary" : "plain_ascii";
   if (rates().count(plain) != 0) state.counters["times_plain"] = rates()[plain] / rates()[writer];
-  if (rates().count("ezdxf") != 0) state.counters["times_ezdxf"] = rates()[writer] / rates()["ezdxf"];
+  if (rates().count("ezdxf") != 0)
+    state.counters["times_ezdxf"] = rates()[writer] / rates()["ezdxf"];
 }
 
 // --- the plain reference ----------------------------------------------------
@@ -170,16 +171,15 @@ std::size_t valueBytes(int code, const char* p, std::size_t left) {
     return z == nullptr ? left : static_cast<std::size_t>(static_cast<const char*>(z) - p) + 1;
   };
   if ((code >= 310 && code <= 319) || code == 1004) return 1 + static_cast<unsigned char>(*p);
-  if ((code >= 10 && code <= 59) || (code >= 110 && code <= 149) ||
-      (code >= 210 && code <= 239) || (code >= 460 && code <= 469) ||
-      (code >= 1010 && code <= 1059))
+  if ((code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+      (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059))
     return 8;
-  if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) ||
-      (code >= 270 && code <= 289) || (code >= 370 && code <= 389) ||
-      (code >= 400 && code <= 409) || (code >= 1060 && code <= 1070))
+  if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289) ||
+      (code >= 370 && code <= 389) || (code >= 400 && code <= 409) ||
+      (code >= 1060 && code <= 1070))
     return 2;
-  if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) ||
-      (code >= 440 && code <= 459) || code == 1071)
+  if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459) ||
+      code == 1071)
     return 4;
   if (code >= 160 && code <= 169) return 8;
   if (code >= 290 && code <= 299) return 1;
@@ -191,8 +191,8 @@ std::vector<std::string> binaryPairs(const std::string& bytes) {
   std::vector<std::string> pairs{bytes.substr(0, kSentinel)};
   std::size_t at = kSentinel;
   while (at + 2 <= bytes.size()) {
-    const int code = static_cast<unsigned char>(bytes[at]) |
-                     (static_cast<unsigned char>(bytes[at + 1]) << 8);
+    const int code =
+        static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
     const std::size_t size = valueBytes(code, bytes.data() + at + 2, bytes.size() - at - 2);
     pairs.push_back(bytes.substr(at, 2 + size));
     at += 2 + size;
@@ -260,6 +260,16 @@ void BM_EzdxfWrite(benchmark::State& state) {
 
 // In this order: the export's ratios take the rates of the same run.
 BENCHMARK(BM_EzdxfWrite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_PlainStdio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_DxfExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_PlainStdio)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_DxfExport)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 BENCHMARK_MAIN();

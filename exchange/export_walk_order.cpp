@@ -63,5 +63,6 @@ void Export_Entities() {
   Export_Circles();
   Export_Planes();
   Export_Curves();
-  if (mainWalk) Export_Layout_Viewports();
+  // Paper-space viewports only for a drawing with clipped references.
+  if (mainWalk && Dxf_Output_State.hasClippedReferences != 0) Export_Layout_Viewports();
 }

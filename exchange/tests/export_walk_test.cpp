@@ -10,6 +10,7 @@
 #include "database/entity_class.h"
 #include "database/nga_store.h"
 #include "exchange/export_pass.h"
+#include "exchange/export_tables.h"
 #include "exchange/export_walk_pending.h"
 #include "exchange/export_walk_steps.h"
 #include "exchange/tests/export_referee.h"
@@ -329,19 +330,19 @@ TEST_F(WalkTest, StyledCurveReachesTheLineHookOnItsLayer) {
   EXPECT_EQ(Current_Layer(), 1);
 }
 
-// The boundary list comes with the export's table steps: until they are
-// joined the reference symbol below marks no curve, so the test waits for
-// them (the join collects the list with Collect_Boundary_Curves() before the
-// walk and enables it).
-TEST_F(WalkTest, DISABLED_BoundaryCurveOnALayerThatIsOffIsStillWritten) {
+// The boundary list is collected from the reference symbols before the walk,
+// as the driver does.
+TEST_F(WalkTest, BoundaryCurveOnALayerThatIsOffIsStillWritten) {
   Dxf_Output_State.ignoreLayerOff = 1;
   setLayerOn(3, false);
   const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10);
   curve({a, b, c}, 3);
   const int boundary = curve({c, a, b}, 3);
   markBoundaryCurve(boundary);
-  // As the driver notes it before the walk (Has_Clipped_References).
-  Dxf_Output_State.hasClippedReferences = 1;
+  // As the driver notes and collects them before the walk.
+  Dxf_Output_State.hasClippedReferences = Has_Clipped_References();
+  ASSERT_EQ(Dxf_Output_State.hasClippedReferences, 1);
+  Collect_Boundary_Curves();
   Export_Curves();
   ASSERT_EQ(count("POLYLINE"), 1);
   ASSERT_EQ(count("SEQEND"), 1);
