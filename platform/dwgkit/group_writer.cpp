@@ -1,6 +1,7 @@
 #include "platform/dwgkit/group_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -58,6 +59,10 @@ char32_t escapeAt(std::string_view text, std::size_t i) {
 }  // namespace
 
 std::string codePageToUtf8(std::string_view text) {
+  // Plain ASCII without escapes is the same in both.
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\\'; }))
+    return std::string(text);
   std::string out;
   out.reserve(text.size() + 8);
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -77,9 +82,11 @@ std::string codePageToUtf8(std::string_view text) {
 
 std::string realText(double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
+  // The same digits as "%.*f", without the formatting machinery of printf.
   char text[400];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string s = text;
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                 std::clamp(decimals, 0, 16));
+  std::string s(text, end.ec == std::errc() ? end.ptr : text);
   const std::size_t point = s.find('.');
   if (point != std::string::npos) {
     std::size_t end = s.size();
@@ -107,9 +114,13 @@ void GroupWriter::little(std::uint64_t bits, int size) {
 
 void GroupWriter::code(int c) {
   if (!form_.binary) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%3d", c);
-    line(text);
+    // "%3d": right-aligned in three columns.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, c).ptr;
+    const std::size_t n = static_cast<std::size_t>(end - digits);
+    if (n < 3) out_.append(3 - n, ' ');
+    out_.append(digits, n);
+    out_ += '\n';
     return;
   }
   // Two-byte codes from AC1012 on: ezdxf and the current reference read so.
