@@ -13,20 +13,23 @@ namespace {
 
 using dwgkit::TableKind;
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool fail(int number, const std::string& text) {
   dwgkit::setError(number, text);
   return false;
 }
 
+bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) ==
+                  std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+// Compared in place: every append looks up its layer and line type.
 adHandle findName(const dwgkit::Table& table, const std::string& name) {
-  const std::string u = upper(name);
   for (const adTableRecord& r : table.records) {
-    if (upper(r.name) == u) return r.handle;
+    if (sameNameIgnoringCase(r.name, name)) return r.handle;
   }
   return 0;
 }
