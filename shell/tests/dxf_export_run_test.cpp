@@ -19,6 +19,7 @@
 #include "console/prompt_form.h"
 #include "exchange/export_driver.h"
 #include "exchange/tests/export_referee.h"
+#include "exchange/tests/ezdxf_drawing.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/dwg_option_dialogs.h"
@@ -202,6 +203,12 @@ TEST_F(DxfExportRun, SaveAsDxfWritesTheDrawingInTheChosenReleaseAndEncoding) {
     EXPECT_NE(r.at("said").find("DXF/DWG translation finished"), std::string::npos) << r.at("said");
     EXPECT_EQ(r.at("dxfName"), scenario().out);
     expectSound(scenario().out, c.acadver, c.line == kR12Line);
+    // As another program draws it.
+    if (c.line == kR2018Line && !c.binary) {
+      const std::string png = work() + "/PLAN.PNG";
+      ASSERT_TRUE(yv::test::ezdxfDraw(scenario().out, png)) << "ezdxf draw (python3-matplotlib?)";
+      EXPECT_EQ(yv::test::differenceFromReference(png, "dxf_export_plan.png"), "");
+    }
     if (c.binary) {
       std::ifstream in(scenario().out, std::ios::binary);
       std::string sentinel(18, '\0');
