@@ -1,12 +1,13 @@
 // Pending: the font, dimension, symbol and plane steps of the walk. Each
-// counts what it passes over and says so in the trace, so that nothing is
-// left out unseen.
+// counts what it passes over and says so in the message window and the
+// trace, so that nothing is left out unseen.
 #include "exchange/export_walk_pending.h"
 
 #include <string>
 
 #include "base/engine_reset.h"
 #include "base/pending.h"
+#include "base/text_window.h"
 #include "base/tracing.h"
 #include "database/entity_class.h"
 #include "exchange/export_walk_steps.h"
@@ -21,8 +22,9 @@ int passOver(int cls, int message, const char* what) {
   const yv::Export_Range r = yv::exportRange(cls, message);
   const int count = r.last >= r.first ? r.last - r.first + 1 : 0;
   if (count > 0) {
-    const std::string line = "DXF export: " + std::to_string(count) + " " + what + " not written";
-    yv::traceLine(line.c_str());
+    const std::string line = "Not written yet: " + std::to_string(count) + " " + what;
+    Write_Text_Window_Line(line, static_cast<int>(line.size()));
+    yv::traceLine(("DXF export: " + line).c_str());
   }
   return count;
 }

@@ -424,6 +424,10 @@ TEST_F(WalkTest, PendingStepsCountWhatTheyPassOver) {
   EXPECT_EQ(yv::exportPassedOver().symbols, 1);
   EXPECT_EQ(yv::exportPassedOver().dimensions, 1);
   EXPECT_EQ(yv::exportPassedOver().fontRuns, 1);
+  // The user is told in the message window.
+  const std::vector<std::string> shown = lines();
+  for (const char* line : {"Not written yet: 1 symbols", "Not written yet: 1 dimensions"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), std::string(line)), shown.end()) << line;
 }
 
 TEST_F(WalkTest, AttributesOfAnInsertBecomeAttribsAndASeqend) {
