@@ -30,26 +30,19 @@
 #include "bench/drawing_area.h"
 #include "bench/fresh_drawing.h"
 #include "bench/prompt_dialogs.h"
+#include "bench/reference_programs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using benchdrawing::commandOutput;
+using benchdrawing::kPython;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kEntities = 200000;
 constexpr int kRelease2018 = 12;
-constexpr const char* kPython = "/usr/bin/python3";
 
 std::string script(const char* name) { return std::string(YV_BENCH_SOURCE) + "/reference/" + name; }
-
-std::string commandOutput(const std::string& command) {
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {};
-  std::string out;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-  return ::pclose(pipe) == 0 ? out : std::string();
-}
 
 std::string outputFile(bool binary) {
   return benchdrawing::runFolder() + (binary ? "/BINARY.DXF" : "/ASCII.DXF");

@@ -36,10 +36,13 @@
 #include "bench/drawing_area.h"
 #include "bench/fresh_drawing.h"
 #include "bench/prompt_dialogs.h"
+#include "bench/reference_programs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using benchdrawing::commandOutput;
+using benchdrawing::kPython;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kEntities = 200000;
@@ -51,19 +54,6 @@ constexpr int kNameGiven = 1, kNoOptionsDialog = 4;
 
 fs::path binDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 std::string script(const char* name) { return std::string(YV_BENCH_SOURCE) + "/reference/" + name; }
-
-// Debian's python (the one with ezdxf), even when another comes first on PATH.
-constexpr const char* kPython = "/usr/bin/python3";
-
-// The output of a command, empty when it failed.
-std::string commandOutput(const std::string& command) {
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {};
-  std::string out;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-  return ::pclose(pipe) == 0 ? out : std::string();
-}
 
 // The benchmark's drawing, written once for the run.
 const std::string& drawingFile() {
