@@ -260,7 +260,8 @@ TEST(ExportWriterTexts, MirroredTextsGetPositiveSizesAndGenerationFlags) {
     setText(1, "Mirror");
     const double at[3] = {1, 2, 0}, angles[3] = {30, 0, 0};
     wdwg_text(at, angles, c.height, c.widthFactor, 0, 0, 5, 0, 0, 0, 1, -1, 2, kModel, 0);
-    const auto& r = dwg.model().at(0).record;
+    const auto model = dwg.model();
+    const auto& r = model.at(0).record;
     EXPECT_DOUBLE_EQ(r.real[0], 2) << c.name;
     EXPECT_DOUBLE_EQ(r.real[1], 0.8) << c.name;
     EXPECT_EQ(r.flag[1], c.flags) << c.name;
