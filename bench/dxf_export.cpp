@@ -37,12 +37,11 @@ namespace {
 namespace fs = std::filesystem;
 using benchdrawing::commandOutput;
 using benchdrawing::kPython;
+using benchdrawing::referenceScript;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kEntities = 200000;
 constexpr int kRelease2018 = 12;
-
-std::string script(const char* name) { return std::string(YV_BENCH_SOURCE) + "/reference/" + name; }
 
 std::string outputFile(bool binary) {
   return benchdrawing::runFolder() + (binary ? "/BINARY.DXF" : "/ASCII.DXF");
@@ -232,8 +231,8 @@ void BM_PlainStdio(benchmark::State& state) {
 
 void BM_EzdxfWrite(benchmark::State& state) {
   const std::string file = benchdrawing::runFolder() + "/EZDXF.DXF";
-  const std::string command = std::string(kPython) + " '" + script("ezdxf_write.py") + "' '" +
-                              file + "' " + std::to_string(kEntities);
+  const std::string command = std::string(kPython) + " '" + referenceScript("ezdxf_write.py") +
+                              "' '" + file + "' " + std::to_string(kEntities);
   double seconds = 0;
   for (auto _ : state) {
     long entities = 0;

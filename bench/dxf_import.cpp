@@ -43,6 +43,7 @@ namespace {
 namespace fs = std::filesystem;
 using benchdrawing::commandOutput;
 using benchdrawing::kPython;
+using benchdrawing::referenceScript;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kEntities = 200000;
@@ -53,14 +54,13 @@ constexpr int kLines = kEntities / 10 * 8, kFaces = kEntities / 10;
 constexpr int kNameGiven = 1, kNoOptionsDialog = 4;
 
 fs::path binDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-std::string script(const char* name) { return std::string(YV_BENCH_SOURCE) + "/reference/" + name; }
-
 // The benchmark's drawing, written once for the run.
 const std::string& drawingFile() {
   static const std::string file = [] {
     const std::string path = benchdrawing::runFolder() + "/ENTITIES.DXF";
-    const std::string command = std::string(kPython) + " '" + script("write_import_drawing.py") +
-                                "' '" + path + "' " + std::to_string(kEntities);
+    const std::string command = std::string(kPython) + " '" +
+                                referenceScript("write_import_drawing.py") + "' '" + path + "' " +
+                                std::to_string(kEntities);
     if (std::system(command.c_str()) != 0 || !fs::exists(path)) {
       std::fprintf(stderr, "the benchmark's DXF file could not be written (python3-ezdxf?)\n");
       std::abort();
@@ -183,8 +183,9 @@ void BM_DxflibParse(benchmark::State& state) {
 }
 
 void BM_EzdxfReadfile(benchmark::State& state) {
-  referenceRun(state, "ezdxf",
-               std::string(kPython) + " '" + script("ezdxf_read.py") + "' '" + drawingFile() + "'");
+  referenceRun(
+      state, "ezdxf",
+      std::string(kPython) + " '" + referenceScript("ezdxf_read.py") + "' '" + drawingFile() + "'");
 }
 
 // The entities of a drawing's model space, counted outside the timing.

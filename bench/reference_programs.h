@@ -9,6 +9,12 @@ namespace benchdrawing {
 // Debian's python (the one with ezdxf), even when another comes first on PATH.
 inline constexpr const char* kPython = "/usr/bin/python3";
 
+// A script of bench/reference/ (the benchmark's target defines
+// YV_BENCH_SOURCE as the bench folder).
+inline std::string referenceScript(const char* name) {
+  return std::string(YV_BENCH_SOURCE) + "/reference/" + name;
+}
+
 // The output of a command, empty when it failed.
 inline std::string commandOutput(const std::string& command) {
   std::FILE* pipe = ::popen(command.c_str(), "r");

@@ -27,7 +27,7 @@ struct Export_Settings_Record {
   double curveSecond = 0.005;
   int thickLinesOn = 1;  // ThickLines "%d,%lf"
   double thickLines = 0.5;
-  double thickThreshold = 0.5 - 1e-10;  // the width minus 1e-10
+  double thickThreshold = 0.5 - 1e-10;  // thickLinesThreshold(thickLines)
   int binaryDxf = 0;                    // BinaryDxf: read only, 1 writes binary DXF
   double drawingScale = 1.0;            // the writers divide widths by it
   // The export's own state of the settings.
@@ -37,6 +37,10 @@ struct Export_Settings_Record {
   int started = 0;   // the export got past its start: the settings may be written back
 };
 extern Export_Settings_Record Export_Settings;
+
+// Lines at least this wide (the ThickLines width less 1e-10) are written
+// as wide polylines.
+inline double thickLinesThreshold(double width) { return width - 1e-10; }
 
 // Output colour numbers by program colour or pen (0 to 63) and map column.
 struct Output_Colour_Map_Record {

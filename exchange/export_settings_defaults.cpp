@@ -9,10 +9,7 @@ namespace ini = yv::export_ini;
 using S = Export_Settings_Record;
 constexpr const char* kSection = "DefaultsOut";
 
-struct Int_Key {
-  const char* key;
-  int S::*field;
-};
+using Int_Key = yv::export_ini::Int_Key;
 // The integer keys after the colour map, in the order they are read.
 constexpr Int_Key kIntKeys[] = {{"Dimensions", &S::dimensions},
                                 {"Points", &S::points},
@@ -62,7 +59,7 @@ void readThickLines(const yv::Ini_Snapshot& file, S& s) {
   if (items.size() == 2 && ini::wholeInt(items[0], flag) && ini::wholeReal(items[1], width)) {
     s.thickLinesOn = flag;
     s.thickLines = width;
-    s.thickThreshold = width - 1e-10;
+    s.thickThreshold = thickLinesThreshold(width);
     return;
   }
   ini::badValue(kSection, "ThickLines", text);

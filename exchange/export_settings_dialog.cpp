@@ -3,7 +3,6 @@
 
 namespace {
 constexpr int kFilter2DBit = 1, kPointsBit = 2, kLinetypesBit = 4;
-constexpr double kThresholdBelowWidth = 1e-10;
 }  // namespace
 
 void wdwg_get_settings(Dwg_Export_Dialog_Settings& settings) {
@@ -34,7 +33,7 @@ void wdwg_set_settings(const Dwg_Export_Dialog_Settings& settings) {
   s.curveChord = settings.curveResolution;
   s.thickLinesOn = settings.thickLinesOn;
   s.thickLines = settings.thickLines;
-  s.thickThreshold = settings.thickLines - kThresholdBelowWidth;
+  s.thickThreshold = thickLinesThreshold(settings.thickLines);
   s.ignorePenOffEntities = settings.ignorePenOffEntities;
   s.ignoreLayerOffEntities = settings.ignoreLayerOffEntities;
   s.saveDefaults = settings.saveDefaults;

@@ -7,6 +7,7 @@
 #include "exchange/catalogue_format.h"
 #include "exchange/dwg_messages.h"
 #include "exchange/export_settings.h"
+#include "exchange/export_settings_values.h"
 #include "exchange/export_setup.h"
 
 namespace {
@@ -15,10 +16,7 @@ using S = Export_Settings_Record;
 constexpr const char* kSection = "DefaultsOut";
 constexpr int kNotWrittenMessage = 4992;
 
-struct Int_Key {
-  const char* key;
-  int S::*field;
-};
+using Int_Key = yv::export_ini::Int_Key;
 // Written back, in this order, after SaveDefaults itself.
 constexpr Int_Key kWrittenBack[] = {{"Dimensions", &S::dimensions},
                                     {"Points", &S::points},

@@ -5,11 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "exchange/export_settings.h"
+
 namespace yv {
 class Ini_Snapshot;
 }
 
 namespace yv::export_ini {
+
+// An integer key of [DefaultsOut] and the setting it holds; the read and
+// the write-back list them in their own orders.
+struct Int_Key {
+  const char* key;
+  int Export_Settings_Record::*field;
+};
 
 // The text a key reads as when dxf.ini lacks it.
 inline const std::string kMissing = std::string("\x01", 1);
