@@ -51,7 +51,17 @@ void Desktop_Test::choose(const std::string& path) {
                                [&](const Menu_Walk_Item& i) { return i.path == path; });
   ASSERT_NE(it, items.end()) << "no menu item " << path;
   session_->activate(session_->mainWindow().id);
+  const std::vector<Shown_Window> before = session_->windows();
   session_->keys(it->keys);
+  // The menus the keys opened hold the pointer until they close: a click
+  // that comes first only closes them. A loaded machine can take seconds.
+  session_->waitUntil(
+      [&] {
+        for (const Shown_Window& w : windowsAdded(before, session_->windows()))
+          if (w.overrideRedirect) return false;
+        return true;
+      },
+      std::chrono::seconds(20));
   session_->settle();
 }
 
