@@ -11,8 +11,8 @@ inline constexpr int kLayerLimit = 250;
 }  // namespace yv::viewport
 
 struct Viewport_Clip_State_Record {
-  int clippingSymbol = 0;  // 0: no clip active
-  int clipDepth = 0;       // begins minus ends, not below 0
+  int clippingSymbol = 0;    // 0: no clip active
+  int clipDepth = 0;         // begins minus ends, not below 0
   int clipSymbolNumber = 0;  // appended to held-drawing keys
   int rectangleWindow = 0;
   int deviceBox[4] = {0, 0, 0, 0};  // x0, y0, x1, y1 in pixels
