@@ -1,12 +1,14 @@
 #include "database/held_drawings.h"
 
 #include "base/engine_reset.h"
+#include "display/display_state.h"
+#include "symbols/held_drawing_table.h"
 
 #include <vector>
 
 using namespace yv;
 
-YV_ENGINE_RECORD(Held_Drawings_Record, Held_Drawings, nullptr, 0, nullptr, {0, 0}, {});
+YV_ENGINE_RECORD(Held_Drawings_Record, Held_Drawings, nullptr, 0, nullptr);
 
 namespace {
 // Entry words hold a slot of this table: a handle is wider than a word.
@@ -14,6 +16,10 @@ std::vector<Store_Handle>& handleSlots() {
   static std::vector<Store_Handle> slots(1, nullptr);
   return slots;
 }
+
+// The engine reset frees every store: the slots named stores of before.
+void forgetSlots() { handleSlots().assign(1, nullptr); }
+YV_ENGINE_RESET_HOOK(forgetSlots);
 
 Store_Handle& slotOf(int slot) {
   static Store_Handle none = nullptr;
@@ -25,12 +31,20 @@ Store_Handle& slotOf(int slot) {
   return slots[static_cast<std::size_t>(slot)];
 }
 
-void freeEntryStores(Held_Drawing_Entry& e) {
-  for (int word : {held::kStoreWord, held::kSecondStore}) {
-    Store_Handle& h = slotOf(e.w[word]);
-    Free_Store(h);
-    e.w[word] = 0;
+// Frees the store of word of entry e; a display list being recorded into
+// is closed first, so that no item goes to a freed store.
+void freeEntryStore(Held_Drawing_Entry& e, int word) {
+  Store_Handle& h = slotOf(e.w[word]);
+  if (h != nullptr && Display_List_State.items == h) {
+    Display_List_State.items = nullptr;
+    Display_List_State.count = 0;
   }
+  Free_Store(h);
+  e.w[word] = 0;
+}
+
+void freeEntryStores(Held_Drawing_Entry& e) {
+  for (int word : {held::kDisplayListWord, held::kRecordCopyWord}) freeEntryStore(e, word);
 }
 }  // namespace
 
@@ -62,11 +76,10 @@ void Release_Held_Drawing(int n) {
   Held_Drawing_Entry e{};
   if (Held_Drawings.list != nullptr && n >= 1 && n <= Held_Drawings.count) {
     Get_Store_Record(Held_Drawings.list, n, e.w);
-    e.w[held::kState60] = 0;
-    e.w[held::kState62] = 0;
-    Store_Handle& h = slotOf(e.w[held::kStoreWord]);
-    Free_Store(h);
-    e.w[held::kStoreWord] = 0;
+    e.w[held::kReservedWord] = 0;
+    if (Held_Entry_Store(e, held::kDisplayListWord) == Held_Drawing_Current.displayList)
+      Held_Drawing_Current.displayList = nullptr;
+    freeEntryStore(e, held::kDisplayListWord);
     Put_Store_Record(Held_Drawings.list, n, e.w);
     return;
   }
@@ -77,12 +90,11 @@ void Release_Held_Drawing(int n) {
     }
     Free_Store(Held_Drawings.list);
   }
+  Free_Store(Held_Drawings.keys);
   Held_Drawings.count = 0;
-  Free_Store(Held_Drawings.copyStore);
-  Held_Drawings.copyStore = nullptr;
-  Held_Drawings.further[0] = 0;
-  Held_Drawings.further[1] = 0;
-  Held_Drawings.name.clear();
+  // The remembered lookup named an entry of the old list.
+  Held_Drawing_Current = Held_Drawing_Current_Record{};
   int status = 0;
   Create_Store(Held_Drawings.list, held::kEntryBytes, held::kPerPage, status);
+  Create_Store(Held_Drawings.keys, held::kKeyChars, held::kPerPage, status);
 }

@@ -7,7 +7,7 @@
 #include "commands/line_commands_handlers.h"
 #include "console/prompt_line.h"
 #include "database/auto_save.h"
-#include "database/held_drawings.h"
+#include "symbols/held_drawing_table.h"
 #include "database/store_chain.h"
 #include "database/store_directory.h"
 #include "database/store_file.h"
@@ -65,7 +65,10 @@ yv::drawing::Drawing_Place openFile() {
 
 namespace yv::save {
 bool heldAsReference(const std::string& key) {
-  return Held_Drawings.count > 0 && !key.empty() && trimmed(Held_Drawings.name.view()) == key;
+  if (key.empty()) return false;
+  int index = 0;
+  Find_Held_Drawing(key, index, 0);
+  return index != 0;
 }
 }  // namespace yv::save
 

@@ -16,6 +16,7 @@
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "database/held_drawings.h"
+#include "symbols/held_drawing_table.h"
 #include "files/drawing_load.h"
 #include "files/drawing_names.h"
 #include "files/drawing_save.h"
@@ -168,8 +169,9 @@ TEST_F(FileCommands, WithSettingsWriteProtectedNoSaveIsAttempted) {
 
 TEST_F(FileCommands, ADrawingHeldAsAReferenceIsNotSaved) {
   smallDrawing();
-  Held_Drawings.count = 1;
-  Held_Drawings.name.set(path("D.DTA") + "|PLAN");
+  int index = 0;
+  Find_Held_Drawing(path("D.DTA") + "|PLAN", index, 1);  // shown by a reference symbol
+  Held_Drawing_Current.state = 0;
   Current_Drawing_Names.fileName.set("OLD.DTA");
   yv::test::answerInDialog(path("D.DTA"));
   yv::test::clickInDialog(yv::prompt_form::kOk);
@@ -177,8 +179,7 @@ TEST_F(FileCommands, ADrawingHeldAsAReferenceIsNotSaved) {
   yv::test::answerInDialog("PLAN");
   int mode = 1, overwrite = 0, err = 0;
   Save_Drawing(mode, overwrite, err);
-  Held_Drawings.count = 0;
-  Held_Drawings.name.clear();
+  Release_Held_Drawing(0);
   EXPECT_EQ(err, 1);
   EXPECT_TRUE(shown(save::kHeldAsReference));
   EXPECT_EQ(trimmedName(Current_Drawing_Names.fileName.view()), "OLD.DTA");
