@@ -7,6 +7,7 @@
 #include "base/tracing.h"
 #include "database/store_chain.h"
 #include "database/store_file.h"
+#include "symbols/held_drawing_table.h"
 
 using namespace yv::store;
 
@@ -42,6 +43,32 @@ void follow(int link) {
   Trail.followed = S.currentRecord;
 }
 
+// A record of the chain, from the file or from the held copy of a drawing
+// shown by a reference symbol: while a new held entry reads (state 1) every
+// record read is appended to its copy; while a held entry without a
+// usable display list reads (a negative state) record k + 1 of its copy
+// stands for the k + 1st record read, and the file is not touched. again:
+// the last record once more, neither appended nor counted again.
+void readChainRecord(int record, int& status, bool again) {
+  Held_Drawing_Current_Record& H = Held_Drawing_Current;
+  if (H.state < 0 && H.recordCopy != nullptr) {
+    const int k = again ? H.recordCount : H.recordCount + 1;
+    if (k < 1 || k > H.heldRecords) {
+      status = -1;  // the copy holds no more: read as past the end
+      return;
+    }
+    Get_Store_Record(H.recordCopy, k, S.buffer + 1);
+    H.recordCount = k;
+    status = 0;
+    return;
+  }
+  readRecord(S.unit, record, S.buffer, status);
+  if (status == 0 && !again && H.state == yv::held_state::kNew && H.recordCopy != nullptr) {
+    ++H.recordCount;
+    Put_Store_Record(H.recordCopy, H.recordCount, S.buffer + 1);
+  }
+}
+
 yv::store::Chain_Fault Fault;
 YV_ENGINE_RESET_HOOK([] { Fault = yv::store::Chain_Fault{}; });
 
@@ -69,7 +96,7 @@ int takeWord() {
       return kFillerWord;
     }
     int status = 0;
-    readRecord(S.unit, record, S.buffer, status);
+    readChainRecord(record, status, false);
     if (status == 0) {
       markSeen(record);
       S.lastRead = record;
@@ -115,7 +142,7 @@ void Read_Store_Word(int& word) { word = takeWord(); }
 void Read_Store_Word_At(int& word, int restart) {
   if (restart != 0 && S.wordPos < kReadFailed) {
     int status = 0;
-    readRecord(S.unit, S.lastRead, S.buffer, status);
+    readChainRecord(S.lastRead, status, true);
     if (status != 0) {
       S.wordPos = kReadFailed;
       word = kFillerWord;
