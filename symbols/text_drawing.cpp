@@ -479,7 +479,15 @@ void Draw_Text_String(std::string_view text, int n, double x, double y, double z
     Record_Display_Item(kListSize, W, H, L.h);
     Record_Display_Item(kListDirection, ts.cosine, ts.sine, L.h);
     Record_Display_Item(kListRatios, L.r, L.s, L.t);
-    Record_Display_Item(kListCounts, arcCode, L.n, (L.n + 3) / 4);
+    // The characters follow in records of 24, so that a replay draws the
+    // text again.
+    const int records = (L.n + kListCharsPerRecord - 1) / kListCharsPerRecord;
+    Record_Display_Item(kListCounts, arcCode, L.n, records);
+    for (int r = 0; r < records; ++r) {
+      char block[kListRecordBytes] = {};
+      L.text.copy(block, kListCharsPerRecord, static_cast<std::size_t>(r * kListCharsPerRecord));
+      Record_Display_Record(block);
+    }
     Display_State.recording = 0;
   }
   L.hj = Justify_Offset(L.justification, L.dv);

@@ -16,6 +16,8 @@ inline constexpr double kScriptSize = 0.6667;
 // Display-list items of a text.
 inline constexpr int kListPoint = 151, kListFont = 152, kListSize = 153, kListDirection = 154,
                      kListRatios = 155, kListCounts = 156, kListFirstGroup = 157;
+// The characters follow item 156 in raw records, 24 to a record.
+inline constexpr int kListCharsPerRecord = 24, kListRecordBytes = 32;
 }  // namespace yv::text_draw
 
 // Draws the first n characters of text at (x, y, z) with the extents W, H

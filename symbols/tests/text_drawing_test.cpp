@@ -246,8 +246,14 @@ TEST_F(TextDrawing, TheDisplayListKeepsTheTextNotItsStrokes) {
   Display_State.recording = 0;
   std::vector<int> codes;
   for (const yv::Display_Item& i : yv::displayListItems()) codes.push_back(i.code);
+  char characters[32] = {};
+  Get_Rec32(Display_List_State.items, 7, characters);
   yv::closeDisplayList();
+  // The six items, then the characters in one record of their own.
+  ASSERT_EQ(codes.size(), 7U);
+  codes.pop_back();
   EXPECT_EQ(codes, (std::vector<int>{151, 152, 153, 154, 155, 156}));
+  EXPECT_EQ(std::string(characters, 3), std::string("II\0", 3));
   EXPECT_EQ(pieces().size(), 2U);
 }
 
