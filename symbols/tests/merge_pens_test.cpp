@@ -2,6 +2,8 @@
 // drawing saved with another colour table brings along.
 #include <gtest/gtest.h>
 
+#include "display/display_state.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "base/pending_calls.h"
 #include "database/style_words.h"
+#include "display/display_state.h"
 #include "files/pen_colour_table.h"
 #include "files/pen_colours.h"
 #include "files/tests/drawing_fixture.h"
@@ -181,14 +184,16 @@ TEST_F(MergePens, ADrawingWithOtherColoursBringsThemAsTheRulesSay) {
     Merge_Pens.keepColours = c.keepOption;
     Reference_Symbol_State.level = c.level;
     Reference_Read_Flags.ownColours = c.ownColours;
+    // The instance's display list records what its drawing brings.
+    ASSERT_TRUE(yv::openDisplayList());
+    Display_State.recording = 1;
     ASSERT_EQ(merge("F", 0, c.keepFlag), 0) << c.what;
+    Display_State.recording = 0;
+    const bool recorded = Display_List_State.count > 0 && yv::displayListItem(1).code == 167;
+    yv::closeDisplayList();
     Reference_Symbol_State.level = 0;
     EXPECT_EQ(tableNow(), c.taken ? theirs : ours) << c.what;
     EXPECT_EQ(Merge_Pens.coloursChanged, c.taken && c.keepFlag == 0 ? 1 : 0) << c.what;
-    const auto& log = pendingCallLog();
-    const bool recorded = std::any_of(log.begin(), log.end(), [](const std::string& s) {
-      return s.rfind("Record_Pen_Colours", 0) == 0;
-    });
     EXPECT_EQ(recorded, c.level != 0) << c.what;
   }
 }
