@@ -18,8 +18,10 @@
 #include "display/pen_substitution.h"
 #include "display/transform_stack.h"
 #include "files/pen_colour_table.h"
+#include "graphics/dash_position.h"
 #include "graphics/model_drawing.h"
 #include "graphics/pen_attributes.h"
+#include "symbols/display_list_codes.h"
 #include "symbols/display_list_replay.h"
 #include "symbols/held_drawing_recording.h"
 #include "symbols/held_drawing_table.h"
@@ -149,9 +151,18 @@ TEST_F(DisplayListReplay, ArcsAndTerminatedLinesAreDrawnAgainAsRecorded) {
 }
 
 TEST_F(DisplayListReplay, AFillIsBuiltFromItsVerticesAndFilled) {
-  recordItems({{233, 10, 10, 0}, {233, 60, 10, 0}, {233, 60, 50, 0}, {401, 3, 1, 0},
-               {402, 0, 2 * 32, 0}, {404, 0, 0, 0}, {233, 0, 0, 0}, {233, 5, 0, 0},
-               {233, 5, 5, 0}, {233, 0, 5, 0}, {401, 4, 1, 0}, {404, 0, 0, 0}});
+  recordItems({{233, 10, 10, 0},
+               {233, 60, 10, 0},
+               {233, 60, 50, 0},
+               {401, 3, 1, 0},
+               {402, 0, 2 * 32, 0},
+               {404, 0, 0, 0},
+               {233, 0, 0, 0},
+               {233, 5, 0, 0},
+               {233, 5, 5, 0},
+               {233, 0, 5, 0},
+               {401, 4, 1, 0},
+               {404, 0, 0, 0}});
   fills().clear();
   replay();
   ASSERT_EQ(fills().size(), 2U);
@@ -171,17 +182,40 @@ TEST_F(DisplayListReplay, EachCodeDoesItsPart) {
       {"315 the colour code", {{315, 3, 0, 0}}, [] { return Pen_State.colourCode == 3; }},
       {"338 the style override", {{338, 1, 0, 0}}, [] { return Pen_State.styleOverride == 1; }},
       {"301 the line style", {{301, 4, 0, 0}}, [] { return Pen_State.lineStyleCode == 4; }},
-      {"313 a style word", {{313, 3 * 32 + 2, 0, 0}},
+      {"313 a style word",
+       {{313, 3 * 32 + 2, 0, 0}},
        [] { return Pen_State.cachedDevice[0] == 3 * 32 + 2; }},
-      {"291 and 292 the drawn extents", {{291, 9, 8, 7}, {292, 1, 2, 3}},
+      {"291 and 292 the drawn extents",
+       {{291, 9, 8, 7}, {292, 1, 2, 3}},
        [] {
          const double* e = Instance_Draw_State.drawnExtents;
          return e[0] == 9 && e[1] == 8 && e[2] == 7 && e[3] == 1 && e[4] == 2 && e[5] == 3;
        }},
-      {"372 the display factor", {{372, 2.5, 0, 0}},
+      {"372 the display factor",
+       {{372, 2.5, 0, 0}},
        [] { return Drawing_Scale_Common.displayFactor == 2.5; }},
-      {"129 the circle plane off", {{129, 0, 0, 0}},
+      {"129 the circle plane off",
+       {{129, 0, 0, 0}},
        [] { return yv::transformPairOn(yv::transform::kCirclePair) == 0; }},
+      {"127 a tilted circle plane with its record",
+       {{127, 5, 5, 0}, {128, 0, 0, 90}},
+       [] { return yv::transformPairOn(yv::transform::kCirclePair) == 1; }},
+      {"157 a text plane with its two records",
+       {{157, 5, 5, 0}, {158, 0, 0, 0}, {159, 0, 0, 90}},
+       [] { return yv::transformPairOn(yv::transform::kTextPair) == 1; }},
+      {"128 the dash position reset", {{128, 0, 0, 0}}, [] { return Dash_Position.x == 0.0; }},
+      {"311 a pen by index", {{311, 4, 0, 0}}, [] { return Pen_State.currentPen == 4; }},
+      {"312 a whole style",
+       {{312, 3 * 32 + 1, 1, 2}},
+       [] { return Pen_State.cachedDevice[0] == 3 * 32 + 1 && Pen_State.cachedDevice[1] == 2; }},
+      {"316 the pen cache reset",
+       {{313, 2 * 32, 0, 0}, {316, 0, 0, 0}},
+       [] { return Pen_State.cachedDevice[0] == yv::kInvalidDeviceState; }},
+      {"318 a special style", {{318, 26, 0, 0}}, [] { return Pen_State.lineStyleCode == 10; }},
+      {"373 the pair for the styled lines",
+       {{373, 0.5, 0.25, 0}},
+       [] { return Replay_Pattern_Pair[0] == 0.5 && Replay_Pattern_Pair[1] == 0.25; }},
+      {"351 noted only", {{351, 7, 0, 0}}, [] { return Pen_State.lineStyleCode == 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -190,11 +224,15 @@ TEST_F(DisplayListReplay, EachCodeDoesItsPart) {
     Pen_State.auxCode = 0;
     Pen_State.styleOverride = 0;
     yv::transformPairOn(yv::transform::kCirclePair) = 1;
+    yv::transformPairOn(yv::transform::kTextPair) = 0;
+    Dash_Position.x = 5.0;
     recordItems(c.items);
     replay();
     EXPECT_TRUE(c.done());
     Drawing_Scale_Common.displayFactor = 1.0;
   }
+  yv::transformPairOn(yv::transform::kCirclePair) = 0;
+  yv::transformPairOn(yv::transform::kTextPair) = 0;
 }
 
 TEST_F(DisplayListReplay, ASinglePenInstanceKeepsItsPenAndStyle) {
@@ -217,8 +255,7 @@ TEST_F(DisplayListReplay, SkippedGeometry) {
   } cases[] = {
       {"plain", {line1, draw1, line2, draw2}, {{10, 10, 50, 10}, {10, 20, 50, 20}}},
       {"a pen test on a pen switched off skips to its end",
-       {{346, 3, 0, 0}, line1, draw1, {346, 0, 0, 0}, {347, 0, 0, 0}, {347, 0, 0, 0}, line2,
-        draw2},
+       {{346, 3, 0, 0}, line1, draw1, {346, 0, 0, 0}, {347, 0, 0, 0}, {347, 0, 0, 0}, line2, draw2},
        {{10, 20, 50, 20}}},
       {"a pen test on a pen that draws skips nothing",
        {{346, 0, 0, 0}, line1, draw1, {347, 0, 0, 0}, line2, draw2},
@@ -232,8 +269,17 @@ TEST_F(DisplayListReplay, SkippedGeometry) {
       {"a layer that is on", {{360, 6, 0, 0}, line1, draw1}, {{10, 10, 50, 10}}},
       {"999 ends the list", {line1, draw1, {999, 0, 0, 0}, line2, draw2}, {{10, 10, 50, 10}}},
       {"the colours behind 167 are not items",
-       {{167, 0, 0, 0}, {102, 1, 1, 1}, {102, 1, 1, 1}, {102, 1, 1, 1}, {102, 1, 1, 1},
-        {102, 1, 1, 1}, {102, 1, 1, 1}, {102, 1, 1, 1}, {102, 1, 1, 1}, line2, draw2},
+       {{167, 0, 0, 0},
+        {102, 1, 1, 1},
+        {102, 1, 1, 1},
+        {102, 1, 1, 1},
+        {102, 1, 1, 1},
+        {102, 1, 1, 1},
+        {102, 1, 1, 1},
+        {102, 1, 1, 1},
+        {102, 1, 1, 1},
+        line2,
+        draw2},
        {{10, 20, 50, 20}}},
   };
   Pen_Tables.penOff[4] = yv::pens::kOff;  // pen 3

@@ -71,8 +71,8 @@ TEST_F(HeldDrawingTable, KeysGiveOneEntryPerReference) {
     Viewport_Clip_State.clipSymbolNumber = c.clipSecond;
     const std::pair<int, int> second = draw(c.second);
     Viewport_Clip_State = Viewport_Clip_State_Record{};
-    EXPECT_EQ(second, c.shared ? std::make_pair(hs::kFoundWithList, 1)
-                               : std::make_pair(hs::kNew, 0));
+    EXPECT_EQ(second,
+              c.shared ? std::make_pair(hs::kFoundWithList, 1) : std::make_pair(hs::kNew, 0));
     EXPECT_EQ(Held_Drawings.count, c.shared ? 1 : 2);
   }
 }
@@ -166,6 +166,20 @@ TEST_F(HeldDrawingTable, ClearingTheTableForgetsTheLastKey) {
   EXPECT_EQ(draw("D.DTA|PLAN"), std::make_pair(hs::kNew, 0))
       << "the old key named entry 1 of the table cleared";
   EXPECT_EQ(Held_Drawings.count, 2);
+}
+
+TEST_F(HeldDrawingTable, ReleasingAnEntryClosesTheListBeingRecordedIntoIt) {
+  for (int n : {1, 0}) {
+    SCOPED_TRACE(n);
+    int index = 0;
+    Find_Held_Drawing("D.DTA|PLAN", index, 1);
+    ASSERT_NE(Display_List_State.items, nullptr);
+    Release_Held_Drawing(n);
+    EXPECT_EQ(Display_List_State.items, nullptr) << "no item may go to the freed store";
+    Record_Display_Item(101, 1.0, 2.0, 3.0);
+    EXPECT_EQ(Display_List_State.count, 0);
+    Release_Held_Drawing(0);
+  }
 }
 
 }  // namespace
