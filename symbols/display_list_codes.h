@@ -15,8 +15,8 @@ inline constexpr int kPenColours = 167;  // eight raw records follow
 inline constexpr int kTerminatedStart = 201, kTerminatedEnd = 202, kFillVertex = 233,
                      kStyledSegment = 241;
 // A nested placement and the drawn extents.
-inline constexpr int kNestedScales = 281, kNestedPoint = 282, kNestedAngles = 283,
-                     kNestedEnd = 284, kExtentsMax = 291, kExtentsMin = 292;
+inline constexpr int kNestedScales = 281, kNestedPoint = 282, kNestedAngles = 283, kNestedEnd = 284,
+                     kExtentsMax = 291, kExtentsMin = 292;
 // Pens and styles.
 inline constexpr int kLineStyle = 301, kAreaLineWidth = 302, kPenSubstitution = 305,
                      kAreaPenMode = 306, kColourLock = 307, kPenLock = 308, kThinLines = 309,

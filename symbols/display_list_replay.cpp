@@ -268,9 +268,7 @@ struct Replay {
       case kTextPlane: textPlane(it); return;
       case kTextShadow: Decode_Text_Shadow(a); return;
       case kPenColours: Replay_Pen_Colours(store, item, ownColours); return;
-      case kTerminatedStart:
-        lineStart[0] = it.a, lineStart[1] = it.b, lineStart[2] = it.c;
-        return;
+      case kTerminatedStart: lineStart[0] = it.a, lineStart[1] = it.b, lineStart[2] = it.c; return;
       case kTerminatedEnd:
         if (!currentPenOff())
           Draw_Line_With_Terminators(lineStart[0], lineStart[1], lineStart[2], it.a, it.b, it.c);
@@ -337,9 +335,7 @@ struct Replay {
       case kWholeStyle:
         Set_Pen_Style_Flagged(a, nearest(it.c), singlePen != 0 ? 0 : nearest(it.b));
         return;
-      case kPenStyle:
-        Set_Pen_Style(singlePen != 0 ? lowHalf(a) : a, nearest(it.b));
-        return;
+      case kPenStyle: Set_Pen_Style(singlePen != 0 ? lowHalf(a) : a, nearest(it.b)); return;
       case kAuxCode: Set_Aux_Style_Code(a); return;
       case kColourCode: Set_Line_Type_Code(a); return;
       case kResetPenCache: Reset_Pen_Cache(); return;
@@ -363,9 +359,7 @@ struct Replay {
         dash(it.a * dashScale);
         return;
       case kDisplayFactor: Drawing_Scale_Common.displayFactor = it.a; return;
-      case kPatternPair:
-        Replay_Pattern_Pair[0] = it.a, Replay_Pattern_Pair[1] = it.b;
-        return;
+      case kPatternPair: Replay_Pattern_Pair[0] = it.a, Replay_Pattern_Pair[1] = it.b; return;
       case kFillValue: fillValue = nearest(it.b); return;
       case kFillPen: fillPen(it); return;
       case kFillEnd:

@@ -26,8 +26,7 @@ double twoWords(const int* colours) {
 
 void Record_Pen_Colours(const int* colours) {
   if (Display_State.recording == 0 || Display_List_State.items == nullptr) return;
-  Record_Display_Item(kPenColours, twoWords(colours), twoWords(colours + 2),
-                      twoWords(colours + 4));
+  Record_Display_Item(kPenColours, twoWords(colours), twoWords(colours + 2), twoWords(colours + 4));
   constexpr int kPerRecord = kRecordBytes / static_cast<int>(sizeof(std::int32_t));
   for (int r = 0; r < kColourRecords; ++r) {
     std::int32_t record[kPerRecord];

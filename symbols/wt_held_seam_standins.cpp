@@ -11,8 +11,8 @@ bool Refsym_Nested() { return Refsym_Level() != 0 && Instance_Draw_State.nested 
 // transforms: until it is there, a replay draws nested content unplaced.
 void Push_Instance_Transform(const double* scales, const double* point, const double* angles) {
   YV_PENDING();
-  yv::notePendingCall("Push_Instance_Transform", {static_cast<int>(scales[0]),
-                                                  static_cast<int>(point[0]),
-                                                  static_cast<int>(angles[0])});
+  yv::notePendingCall(
+      "Push_Instance_Transform",
+      {static_cast<int>(scales[0]), static_cast<int>(point[0]), static_cast<int>(angles[0])});
 }
 void Pop_Instance_Transform() { YV_PENDING(); }
