@@ -17,6 +17,7 @@
 #include "database/journal_work_file.h"
 #include "database/clear_drawing.h"
 #include "database/file_name_forms.h"
+#include "database/held_drawings.h"
 #include "database/layers.h"
 #include "database/records.h"
 #include "database/store_directory.h"
@@ -30,6 +31,7 @@
 #include "graphics/pen_state.h"
 #include "links/hot_link_mode.h"
 #include "shell/workstation.h"
+#include "symbols/held_drawing_table.h"
 #include "graphics/cursor_readout.h"
 
 namespace {
@@ -90,6 +92,18 @@ TEST_F(Clear_Owners, ScaleUnitPenAndStyleComeFromTheWorkstation) {
     EXPECT_EQ(Pen_State.lineStyleCode, c.style);
     EXPECT_EQ(Pen_State.styleSetting, c.style);
   }
+}
+
+TEST_F(Clear_Owners, ClearingLetsGoOfTheDrawingsHeldForReferenceSymbols) {
+  int index = 0;
+  Find_Held_Drawing("D.DTA|PLAN", index, 1);
+  Store_Held_Drawing_Entry();
+  Held_Drawing_Current.state = yv::held_state::kNone;
+  ASSERT_EQ(Held_Drawings.count, 1);
+  Clear_Drawing(0);
+  EXPECT_EQ(Held_Drawings.count, 0);
+  Find_Held_Drawing("D.DTA|PLAN", index, 0);
+  EXPECT_EQ(index, 0);
 }
 
 TEST_F(Clear_Owners, TheDefaultScaleMovesNoSizesOfTheNewDrawing) {
