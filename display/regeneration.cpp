@@ -144,14 +144,10 @@ int drawAreaPasses(int mode) {
   return 0;
 }
 
-// The drawing in each viewport of the layout, over every entity range.
+// The point markers of the whole point range in each viewport of the layout.
 void redrawLayoutViewports(int mode) {
-  int first[yv::kClassCount + 1] = {}, last[yv::kClassCount + 1] = {};
-  for (int c = 1; c <= yv::kClassCount; ++c) {
-    first[c] = Drawing_Counts.first(c);
-    last[c] = Drawing_Counts.highest(c);
-  }
-  Redraw_Viewports(first, last, mode);
+  Redraw_Viewports(Drawing_Counts.first(yv::kPointClass), Drawing_Counts.highest(yv::kPointClass),
+                   mode);
 }
 
 // The entity passes and the closing steps of one area.
@@ -166,7 +162,7 @@ void drawArea(int area, int mode) {
   st.area = area;
   const int interrupt = drawAreaPasses(mode);
   if (interrupt != 0) st.interruptResult = interrupt;
-  if (interrupt == 0 && st.entityLabels != 0) Draw_Entity_Labels();
+  if (interrupt == 0 && st.entityLabels != 0) Draw_Attribute_Labels();
   End_Pen_Order();
   if (mode >= 0 && interrupt == 0) {
     cullFromView(false);
