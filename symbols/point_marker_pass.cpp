@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr int kHalf = 3;           // the cross's half size in pixels
-constexpr int kPollEvery = 20;     // point numbers between interrupt polls
-constexpr int kLongerPen = 2;      // this pen draws the cross one pixel longer
-constexpr int kAllHidden = 1;      // Point_Chain_Visibility: every entity hidden
+constexpr int kHalf = 3;        // the cross's half size in pixels
+constexpr int kPollEvery = 20;  // point numbers between interrupt polls
+constexpr int kLongerPen = 2;   // this pen draws the cross one pixel longer
+constexpr int kAllHidden = 1;   // Point_Chain_Visibility: every entity hidden
 constexpr int kSolid = 0, kCurrentStyle = -1;
 
 // The cross at device pixel (x, y); e lengthens its lower ends.

@@ -57,7 +57,8 @@ TEST_F(DisplayGroup, BorderRedrawAndSolidPointsShowMarksBoxAndMarkers) {
   run(1, 2);  // ... with Border
   run(2, 2);  // Points (Solid Mode)
   flushg();
-  EXPECT_EQ(yv::test::memoryWindowDifference(std::string(YV_TEST_DATA) + "/display_passes.png"), "");
+  EXPECT_EQ(yv::test::memoryWindowDifference(std::string(YV_TEST_DATA) + "/display_passes.png"),
+            "");
 }
 
 }  // namespace

@@ -132,8 +132,8 @@ TEST_F(DisplayPasses, TheMarkerPassPollsForTheInterruptAtEveryTwentiethPointOnly
   for (int i = 0; i < 40; ++i) yv::test::makePoint(10 + 12 * (i % 10), 12 + 20 * (i / 10));
   struct Case {
     int first, last;
-    int marked;          // markers drawn before the interrupt was seen
-    bool stillPending;   // the interrupt was never polled
+    int marked;         // markers drawn before the interrupt was seen
+    bool stillPending;  // the interrupt was never polled
   } cases[] = {{1, 19, 19, true}, {1, 40, 19, false}, {21, 40, 19, false}, {21, 39, 19, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first * 100 + c.last);
@@ -163,7 +163,8 @@ TEST_F(DisplayPasses, ReferencePointsAreMarkedUpToTheTwoKept) {
   struct Case {
     int count;
     bool first, second;
-  } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}, {7, true, true}, {-3, false, false}};
+  } cases[] = {
+      {0, false, false}, {1, true, false}, {2, true, true}, {7, true, true}, {-3, false, false}};
   for (const Case& c : cases) {
     Drawing_Counts.w[st::kReferenceCountWord] = c.count;
     Clear_Output_Area(1);
@@ -186,8 +187,8 @@ TEST_F(DisplayPasses, TheExtentsBoxIsDrawnAndItsCornersWritten) {
     bool shown;
   } cases[] = {
       {{120, 40, 80, 20, 3, -1.5}, true},
-      {{-1e14, 1e14, -1e14, 1e14, -1e14, 1e14}, false},   // nothing drawn yet
-      {{2020, 1900, 2080, 2020, 0, 0}, false},          // off the screen
+      {{-1e14, 1e14, -1e14, 1e14, -1e14, 1e14}, false},  // nothing drawn yet
+      {{2020, 1900, 2080, 2020, 0, 0}, false},           // off the screen
   };
   for (const Case& c : cases) {
     yv::clearTextWindowLines();
@@ -304,7 +305,7 @@ TEST_F(DisplayPasses, ASheetIsFittedIntoTheWindowByItsWiderShare) {
     double ux;
     int w, h;
   } cases[] = {
-      {805, 400, 400, 100, 0.5, 801, 201},        // the width decides
+      {805, 400, 400, 100, 0.5, 801, 201},          // the width decides
       {805, 205, 400, 400, 400.0 / 198, 199, 199},  // the height decides (2 pixels above)
   };
   for (const Case& c : cases) {
@@ -342,16 +343,17 @@ TEST_F(DisplayPasses, AttributeLabelsMadeIntoTextsStandBesideTheirAnchors) {
   constexpr double kSize = 4.0;
   const int point = yv::test::makePoint(20, 80);
   const int line = yv::test::makeLine(yv::test::makePoint(40, 60), yv::test::makePoint(80, 66));
-  const int circle = yv::test::makeCircle(yv::test::makePoint(120, 40), yv::test::makePoint(140, 44));
+  const int circle =
+      yv::test::makeCircle(yv::test::makePoint(120, 40), yv::test::makePoint(140, 44));
   const int text = yv::test::symbolAt(30, 30);
   yv::test::giveSymbolText(text, "T");
   struct Case {
     int kind, n;
     double x, y;  // the anchor: where the first line starts, less one size to the right
   } cases[] = {
-      {yv::kPointClass, point, 20, 80},          // the point
-      {yv::kLineClass, line, 60, 63},            // the middle of the line
-      {yv::kCircleClass, circle, 140, 44},       // the point after the centre
+      {yv::kPointClass, point, 20, 80},                // the point
+      {yv::kLineClass, line, 60, 63},                  // the middle of the line
+      {yv::kCircleClass, circle, 140, 44},             // the point after the centre
       {yv::kSymbolClass, text, 30, 30 - 1.5 * kSize},  // the insertion point, lowered
   };
   for (const Case& c : cases) {
