@@ -37,7 +37,6 @@ namespace {
 namespace sym = yv::symbol;
 constexpr double kNotComputed = -1e13;
 constexpr int kPenTest = 346, kPenTestEnd = 347;  // display-list items around a pen-tested symbol
-constexpr int kLinkAction = 3;                    // the links the link blink shows
 constexpr int kHalf = 65536;
 constexpr int kPenTestedStyles = 2;  // high half of the style word mod 10 from this on
 
@@ -46,7 +45,7 @@ bool viewportSymbol(const Symbol_Record& rec) { return Is_Curve_Reference(rec.w[
 // While the link blink prepares its picture only the links it shows are drawn.
 bool linkPassSkips(int k) {
   if (Regeneration_State.symbolsOnly == 0 || Refsym_Level() != 0) return false;
-  return Link_Action_Code(k) % 100 != kLinkAction;
+  return Link_Action_Code(k) != yv::link_action::kGoReferenceSymbol;
 }
 
 // A plain symbol string: drawn in every pass but that of the viewport symbols.

@@ -38,6 +38,7 @@
 #include "graphics/interrupt_polling.h"
 #include "graphics/pen_state.h"
 #include "graphics/world_coordinates.h"
+#include "links/link_actions.h"
 #include "symbols/attribute_labels.h"
 #include "symbols/symbol_drawing.h"
 #include "symbols/text_settings.h"
@@ -324,6 +325,24 @@ TEST_F(DisplayPasses, ASheetIsFittedIntoTheWindowByItsWiderShare) {
     EXPECT_EQ(h, c.h);
   }
   Sub_Drawing_Table = {};
+}
+
+TEST_F(DisplayPasses, WhileTheLinkBlinkPreparesItsPictureOnlyItsLinksAreDrawn) {
+  penTestedSymbols(3);
+  // Symbol 2 leads to a reference symbol, symbol 3 back to the last view.
+  Put_NGA(yv::kSymbolClass, 2, yv::link_action::kActionAttribute, "GO_REFSYM", 9);
+  Put_NGA(yv::kSymbolClass, 3, yv::link_action::kActionAttribute, "GO_BACK1", 8);
+  Session_Flags.drawingOrder = 1;
+  struct Case {
+    int linkPass;
+    std::vector<int> pens;
+  } cases[] = {{0, {1, -1, 2, -1, 3, -1}}, {1, {2, -1}}};
+  for (const Case& c : cases) {
+    Regeneration_State.symbolsOnly = c.linkPass;
+    EXPECT_EQ(pensTested(1, 3), c.pens) << c.linkPass;
+  }
+  Regeneration_State.symbolsOnly = 0;
+  Session_Flags.drawingOrder = 0;
 }
 
 // The label font: the shipped stroke font as symbol file 1.
