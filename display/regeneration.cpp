@@ -68,6 +68,7 @@ constexpr int kHiddenLineScreen = 11;
 constexpr int kNoRecordedLayer = -99999;
 constexpr int kRampsOff = -999;
 constexpr int kSlideStepStart = 2;
+constexpr int kInverseMarkers = 2;  // pen colour of the point markers
 
 yv::Entity_Pass_Observer g_observer = nullptr;
 YV_ENGINE_RESET_HOOK([] { g_observer = nullptr; });
@@ -231,6 +232,11 @@ void drawAreas(int mode) {
 
   if (Get_Output_Area() != current) Select_Output_Area(current);
   Viewport_Output_State.drawingTarget = n;
+  // Markers that are shown stay shown: once over every viewport, inverse,
+  // so that the next toggle takes them off again.
+  if (Pen_State.pointMarkers != 0 && mode >= 0 && Regeneration_State.interruptResult == 0)
+    Redraw_Viewports(Drawing_Counts.first(yv::kPointClass), Drawing_Counts.highest(yv::kPointClass),
+                     kInverseMarkers);
   Set_Colour_Code(0);
   Clear_Special_Style();
   if (sizeReplaced) Drawing_Scale_Common.sizeFactor = enlarged;

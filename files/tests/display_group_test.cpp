@@ -114,6 +114,36 @@ TEST_F(DisplayGroup, PointsToggleShowsThenHidesTheMarkersAndSolidModeLeavesThem)
   }
 }
 
+TEST_F(DisplayGroup, ShownPointMarkersStayShownThroughARedraw) {
+  int point = 0;
+  double x = 50, y = 50;
+  Store_Point(x, y, 0, point, 0.5);
+  double dx = 0, dy = 0;
+  Model_To_Device(50, 50, 0, dx, dy);
+  const std::size_t at =
+      static_cast<std::size_t>(yv::device::outputY(Nearest_Int(dy) - 2) * DisplayGroup::kWidth +
+                               yv::device::outputX(Nearest_Int(dx) - 2));
+  struct Step {
+    int item, variant;
+    bool shown;
+  } steps[] = {
+      {2, 1, true},   // Points (Toggle): shown
+      {1, 1, true},   // All: the redraw draws them again
+      {2, 1, false},  // Points (Toggle): hidden
+      {1, 1, false},  // All: and stay hidden
+  };
+  Pen_State.pointMarkers = 0;
+  Clear_Output_Area(1);
+  for (const Step& s : steps) {
+    run(s.item, s.variant);
+    flushg();
+    const std::vector<unsigned> pixels =
+        yv::test::windowPixels(DisplayGroup::kWidth, DisplayGroup::kHeight);
+    EXPECT_EQ(pixels[at] != pixels.back(), s.shown) << s.item << "," << s.variant;
+  }
+  Pen_State.pointMarkers = 0;
+}
+
 TEST_F(DisplayGroup, LinesAreDrawnFromTheHighestNumberDownUnlessTheMenuAsksUpwards) {
   twoLinesOnTopOfEachOther();
   struct Case {
