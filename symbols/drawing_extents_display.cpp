@@ -2,6 +2,7 @@
 // device rectangle round its projected corners, and its two corners written
 // on the message line.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "console/conversions.h"
@@ -48,6 +49,8 @@ void Show_Drawing_Extents() {
   double e[6];
   yv::getModelExtents(e);
   if (e[0] < yv::extents::kSetAbove) return;
+  // Extents read from a damaged file may hold values that are no numbers.
+  if (!std::all_of(e, e + 6, [](double v) { return std::isfinite(v); })) return;
   int onScreen = 0;
   Point_On_Screen(e, onScreen);
   if (onScreen == 0) return;

@@ -50,7 +50,8 @@ bool markViewport(int area, int first, int last, int e) {
     double x = 0.0, y = 0.0, z = 0.0, dx = 0.0, dy = 0.0;
     Get_Point_Xyz(p, x, y, z);
     Model_To_Device(x, y, z, dx, dy);
-    if (dx < 0.0 || dy < 0.0 || dx > w || dy > h) continue;
+    // Written so that a coordinate that is not a number fails it too.
+    if (!(dx >= 0.0 && dy >= 0.0 && dx <= w && dy <= h)) continue;
     cross(Nearest_Int(dx), Nearest_Int(dy), e);
   }
   return true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "database/extents.h"
 #include "database/file_name_forms.h"
 #include "database/layers.h"
+#include "database/point_store.h"
 #include "database/records.h"
 #include "database/chains.h"
 #include "database/style_words.h"
@@ -106,7 +108,10 @@ TEST_F(DisplayPasses, MarkersLeaveOutMissingHiddenAndOffScreenPoints) {
   const int shown = yv::test::makePoint(20, 20);
   const int gone = yv::test::makePoint(40, 20);
   const int hidden = yv::test::makePoint(60, 20), other = yv::test::makePoint(80, 20);
-  const int outside = yv::test::makePoint(500, 20);
+  yv::test::makePoint(500, 20);  // off the screen
+  // A point whose coordinate is no number (a damaged file): passed over.
+  const int damaged = yv::test::makePoint(100, 20);
+  Put_Point_Xyz(damaged, 100, std::nan(""), 0);
   Delete_Point_Record(gone);
   // The only line at the hidden point lies on a layer that is off.
   const int line = yv::test::makeLine(hidden, other);
@@ -115,7 +120,7 @@ TEST_F(DisplayPasses, MarkersLeaveOutMissingHiddenAndOffScreenPoints) {
   // Layer 0 is kept as layer 1.
   Layer_Table.state[std::max(yv::layerOfWord(layerWord), 1)] = 0;
   Clear_Output_Area(1);
-  Redraw_Viewports(shown, outside, 0);
+  Redraw_Viewports(shown, damaged, 0);
   const std::vector<unsigned> p = pixels();
   struct Case {
     double x;
