@@ -68,6 +68,7 @@ constexpr int kHiddenLineScreen = 11;
 constexpr int kNoRecordedLayer = -99999;
 constexpr int kRampsOff = -999;
 constexpr int kSlideStepStart = 2;
+constexpr int kInverseMarkers = 2;  // pen colour of the point markers
 
 yv::Entity_Pass_Observer g_observer = nullptr;
 YV_ENGINE_RESET_HOOK([] { g_observer = nullptr; });
@@ -144,14 +145,10 @@ int drawAreaPasses(int mode) {
   return 0;
 }
 
-// The drawing in each viewport of the layout, over every entity range.
+// The point markers of the whole point range in each viewport of the layout.
 void redrawLayoutViewports(int mode) {
-  int first[yv::kClassCount + 1] = {}, last[yv::kClassCount + 1] = {};
-  for (int c = 1; c <= yv::kClassCount; ++c) {
-    first[c] = Drawing_Counts.first(c);
-    last[c] = Drawing_Counts.highest(c);
-  }
-  Redraw_Viewports(first, last, mode);
+  Redraw_Viewports(Drawing_Counts.first(yv::kPointClass), Drawing_Counts.highest(yv::kPointClass),
+                   mode);
 }
 
 // The entity passes and the closing steps of one area.
@@ -166,7 +163,7 @@ void drawArea(int area, int mode) {
   st.area = area;
   const int interrupt = drawAreaPasses(mode);
   if (interrupt != 0) st.interruptResult = interrupt;
-  if (interrupt == 0 && st.entityLabels != 0) Draw_Entity_Labels();
+  if (interrupt == 0 && st.entityLabels != 0) Draw_Attribute_Labels();
   End_Pen_Order();
   if (mode >= 0 && interrupt == 0) {
     cullFromView(false);
@@ -235,6 +232,11 @@ void drawAreas(int mode) {
 
   if (Get_Output_Area() != current) Select_Output_Area(current);
   Viewport_Output_State.drawingTarget = n;
+  // Markers that are shown stay shown: once over every viewport, inverse,
+  // so that the next toggle takes them off again.
+  if (Pen_State.pointMarkers != 0 && mode >= 0 && Regeneration_State.interruptResult == 0)
+    Redraw_Viewports(Drawing_Counts.first(yv::kPointClass), Drawing_Counts.highest(yv::kPointClass),
+                     kInverseMarkers);
   Set_Colour_Code(0);
   Clear_Special_Style();
   if (sizeReplaced) Drawing_Scale_Common.sizeFactor = enlarged;

@@ -129,12 +129,12 @@ bool redrawAll(int variant) {
   if (severalViewports()) {
     if (!pickOneViewport()) return false;
     redrawTimed();
-    Draw_Range_Border();
+    Show_Drawing_Extents();
     return true;
   }
   Display_State.symbolFileReport = 1;
   redrawTimed();
-  Draw_Range_Border();
+  Show_Drawing_Extents();
   Display_State.symbolFileReport = 0;
   return true;
 }
@@ -147,11 +147,8 @@ void drawPoints(int variant) {
     colour = kInverseMarkers;
     Pen_State.pointMarkers = Pen_State.pointMarkers != 0 ? 0 : 1;
   }
-  int first[yv::kClassCount + 1] = {}, last[yv::kClassCount + 1] = {};
-  for (int c = 1; c <= yv::kClassCount; ++c) first[c] = 1;  // empty ranges but the points
-  first[yv::kPointClass] = Drawing_Counts.first(yv::kPointClass);
-  last[yv::kPointClass] = Drawing_Counts.highest(yv::kPointClass);
-  Redraw_Viewports(first, last, colour);
+  Redraw_Viewports(Drawing_Counts.first(yv::kPointClass), Drawing_Counts.highest(yv::kPointClass),
+                   colour);
 }
 
 int firstOf(int cls) { return Drawing_Counts.first(cls); }

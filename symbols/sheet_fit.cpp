@@ -48,3 +48,9 @@ void Fit_View_To_Window(Fitted_View_Record& fit) {
   Set_Line_Style(kCurrentStyle);
   Set_Area_Pen_Mode(0);
 }
+
+void Fit_View_To_Window(int& x0, int& y0, double& ux, double& uy, int& w, int& h) {
+  Fitted_View_Record fit;
+  Fit_View_To_Window(fit);
+  x0 = fit.x0, y0 = fit.y0, ux = fit.ux, uy = fit.uy, w = fit.width, h = fit.height;
+}

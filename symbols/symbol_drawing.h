@@ -1,19 +1,28 @@
 #pragma once
-// The symbol-side drawing that the regeneration calls: symbol ranges,
-// reference points, the viewport layout, entity labels and the range border.
+// The display passes for symbols, point markers, reference points, the
+// drawing's extents and attribute labels, and the sheet fitted into the
+// drawing window.
 
-// Draws symbols first..last in the current symbol pass; interrupt 0 unless
-// the user interrupted.
+// Draws symbols first..last in the current symbol pass (last below 0: from
+// |last| down to first); interrupt 1 when the user interrupted, else 0.
 void Draw_Symbol_Range(int first, int last, int& interrupt);
-// Marks each defined reference point in the pen colour.
+// A crossed square at each of the drawing's reference points, in pen
+// colour pen (0 normal, 1 erase, 2 inverse).
 void Mark_Reference_Points(int pen);
-// Redraws the drawing in each viewport of the current reference layout over
-// the ranges first[k]..last[k] of classes 1..7.
-void Redraw_Viewports(const int* first, const int* last, int mode);
-// A label at every visible entity (nothing while the label display is off).
-void Draw_Entity_Labels();
-// The border of the drawing's range.
-void Draw_Range_Border();
+// A small diagonal cross at each existing, visible point first..last in
+// every viewport that is on, in pen colour pen (2, inverse, one pixel
+// longer at its lower ends).
+void Redraw_Viewports(int first, int last, int pen);
+// The box of the drawing's extents drawn dotted, its corners on the
+// message line; nothing while the drawing is empty or off the screen.
+void Show_Drawing_Extents();
+// The attribute labels of every shown entity (nothing while the labels
+// are off).
+void Draw_Attribute_Labels();
+// The attribute texts of entity n of the kind (1-7) in lines of the given
+// height beside it; create non-zero makes each line a symbol string of the
+// drawing instead of drawing it. interrupt 1 when the user interrupted.
+void Attribute_Label_Entity(int create, int kind, int n, double size, int& interrupt);
 
 // The composition's sheet fitted into the current viewport: the device
 // origin of the sheet's lower-left corner, the sheet units per pixel in x
@@ -27,3 +36,6 @@ struct Fitted_View_Record {
 };
 // Fits the sheet and, unless printing, draws its frame.
 void Fit_View_To_Window(Fitted_View_Record& fit);
+// The same fit as its six results: device origin, units per pixel in x and
+// y, the sheet's size in pixels.
+void Fit_View_To_Window(int& x0, int& y0, double& ux, double& uy, int& w, int& h);

@@ -10,8 +10,10 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
+#include "database/style_words.h"
 #include "database/symbol_record.h"
 #include "database/visibility.h"
+#include "display/display_state.h"
 #include "display/draw_switches.h"
 #include "display/regeneration.h"
 #include "display/symbol_entity_drawing.h"
@@ -20,6 +22,7 @@
 #include "graphics/interrupt_polling.h"
 #include "graphics/kernel_aliases.h"
 #include "graphics/view_window.h"
+#include "links/link_actions.h"
 #include "output/print_view.h"
 #include "symbols/symbol_drawing.h"
 #include "symbols/symbol_range_state.h"
@@ -33,20 +36,53 @@ namespace {
 
 namespace sym = yv::symbol;
 constexpr double kNotComputed = -1e13;
-constexpr int kCurveWordsFrom = 40000000, kCurveWordsTo = 50000000;
+constexpr int kPenTest = 346, kPenTestEnd = 347;  // display-list items around a pen-tested symbol
+constexpr int kHalf = 65536;
+constexpr int kPenTestedStyles = 2;  // high half of the style word mod 10 from this on
 
-bool viewportSymbol(const Symbol_Record& rec) {
-  return rec.w[sym::kTie2] > kCurveWordsFrom && rec.w[sym::kTie2] < kCurveWordsTo;
+bool viewportSymbol(const Symbol_Record& rec) { return Is_Curve_Reference(rec.w[sym::kTie2]); }
+
+// While the link blink prepares its picture only the links it shows are drawn.
+bool linkPassSkips(int k) {
+  if (Regeneration_State.symbolsOnly == 0 || Refsym_Level() != 0) return false;
+  return Link_Action_Code(k) != yv::link_action::kGoReferenceSymbol;
 }
 
-// Whether symbol k is drawn in the pass running.
-bool drawnInPass(const Symbol_Record& rec, int kind) {
+// A plain symbol string: drawn in every pass but that of the viewport symbols.
+bool stringDrawn(const Symbol_Record& rec) {
+  if (Regeneration_State.symbolPass == yv::regen::kBoundedReferences) return false;
+  return Is_Style_Layer_Hidden(rec.w[sym::kStyle], rec.w[sym::kLayer]) == 0;
+}
+
+// Reference symbols and the special codes: the pass, the hidden test, and a
+// style whose high half names a pen set tested again without it. penTested
+// says whether a pen test was recorded around the symbol.
+bool otherSymbolDrawn(const Symbol_Record& rec, bool& penTested) {
+  penTested = false;
   const int pass = Regeneration_State.symbolPass;
-  if (Is_Style_Layer_Hidden(rec.w[sym::kStyle], rec.w[sym::kLayer]) != 0) return false;
-  if (kind == yv::symbol_kind::kString) return pass != yv::regen::kBoundedReferences;
   if (pass == yv::regen::kBoundedReferences && !viewportSymbol(rec)) return false;
   if (pass == yv::regen::kOtherSymbols && viewportSymbol(rec)) return false;
-  return Symbol_Range_State.skipSymbols == 0;
+  const int style = rec.w[sym::kStyle], layer = rec.w[sym::kLayer];
+  if (Is_Style_Layer_Hidden(style, layer) != 0) return false;
+  const int high = std::abs(style) / kHalf;
+  if (high % 10 >= kPenTestedStyles) {
+    if (Display_State.recording != 0) {
+      Record_Display_Item(kPenTest, Pen_Of_Style_Word(style));
+      penTested = true;
+    }
+    const int low = style < 0 ? -(std::abs(style) % kHalf) : style % kHalf;
+    if (Is_Style_Layer_Hidden(low, layer) != 0) {
+      if (penTested) Record_Display_Item(kPenTestEnd, 0);
+      penTested = false;
+      return false;
+    }
+  }
+  if (Symbol_Range_State.skipSymbols != 0) {
+    if (penTested) Record_Display_Item(kPenTestEnd, 0);
+    penTested = false;
+    return false;
+  }
+  return true;
 }
 
 // The stored extents decide: false when off the screen; partly on it
@@ -96,9 +132,19 @@ void Draw_Symbol_Range(int first, int last, int& interrupt) {
     if (kind == yv::symbol_kind::kBitmap) continue;
     Check_Interrupt(interrupt);
     if (interrupt != 0) break;
-    if (!drawnInPass(rec, kind) || !onScreen(rec)) continue;
+    if (linkPassSkips(k)) continue;
+    bool penTested = false;
+    const bool drawn =
+        kind == yv::symbol_kind::kString ? stringDrawn(rec) : otherSymbolDrawn(rec, penTested);
+    if (!drawn) continue;
+    if (!onScreen(rec)) {
+      if (penTested) Record_Display_Item(kPenTestEnd, 0);
+      continue;
+    }
+    // The drawer's status tells of arc texts measured, not of interrupts.
     int status = 0;
     Draw_Symbol_Entity(k, 0, status);
+    if (penTested) Record_Display_Item(kPenTestEnd, 0);
   }
   Draw_Switches.entityVisible = entityVisible;
   if (top) Reset_Current_Symbol_File();

@@ -22,6 +22,11 @@
 #include "display/viewports.h"
 #include "display/zoom_area_state.h"
 #include "display/tests/regeneration_fixture.h"
+#include "display/tests/kept_lines.h"
+#include "graphics/device_internal.h"
+#include "graphics/device_output.h"
+#include "database/tests/drawing_state_reset.h"
+#include "database/tests/entity_makers.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/pen_state.h"
@@ -336,25 +341,33 @@ TEST(CullingMode, SwitchesFollowTheOverridesAndTheModelExtents) {
 
 namespace {
 
-int viewportRedraws(int mode) {
-  const std::string call = "Redraw_Viewports(" + std::to_string(mode) + ")";
-  int n = 0;
-  for (const std::string& c : yv::pendingCallLog()) n += c == call ? 1 : 0;
-  return n;
+// Whether the marker cross of a point at (50, 50) shows.
+bool markerShown() {
+  flushg();
+  double dx = 0, dy = 0;
+  Model_To_Device(50, 50, 0, dx, dy);
+  constexpr int kWidth = 160, kHeight = 100;  // the fixture's memory window
+  const std::vector<unsigned> p = yv::test::windowPixels(kWidth, kHeight);
+  const int x = yv::device::outputX(Nearest_Int(dx) - 2),
+            y = yv::device::outputY(Nearest_Int(dy) - 2);
+  return p[static_cast<std::size_t>(y * kWidth + x)] != p.back();
 }
 
-TEST_F(Regeneration, TheLayoutsViewportsAreRedrawnAfterTheRegenerationWhileTheyAreShown) {
+TEST_F(Regeneration, TheLayoutsPointMarkersAreDrawnAfterTheRegenerationWhileItsViewportsAreShown) {
+  yv::test::clearDrawingState();
+  yv::test::makePoint(50, 50);
   struct Case {
-    int layoutViewports, mode, redraws;
-  } cases[] = {{0, kFull, 0}, {1, kFull, 1}, {1, kKeepMarks, 1}};
+    int layoutViewports, mode;
+    bool marked;
+  } cases[] = {{0, kFull, false}, {1, kFull, true}, {1, kKeepMarks, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layoutViewports * 10 + c.mode);
     Regeneration_State.layoutViewports = c.layoutViewports;
     passes().clear();
-    yv::clearPendingCallLog();
+    Clear_Output_Area(1);
     Regenerate_With_Viewports(c.mode);
     EXPECT_FALSE(passes().empty()) << "the regeneration ran";
-    EXPECT_EQ(viewportRedraws(c.mode), c.redraws);
+    EXPECT_EQ(markerShown(), c.marked);
   }
   Regeneration_State.layoutViewports = 0;
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/pending_calls.h"
+#include "base/text_window.h"
+#include "database/extents.h"
 #include "display/display_state.h"
 #include "display/layer_redraw.h"
 #include "display/tests/regeneration_fixture.h"
@@ -15,9 +17,15 @@ namespace {
 using regentest::passes;
 using regentest::Regeneration;
 
-bool called(const std::string& call) {
-  for (const std::string& c : yv::pendingCallLog())
-    if (c == call) return true;
+// The extents box of the drawing, on the screen; its corners are written
+// on the message line when it is drawn.
+void drawingExtentsOnScreen() {
+  const double box[6] = {120, 40, 80, 20, 0, 0};
+  yv::setModelExtents(box);
+}
+bool extentsWritten() {
+  for (const std::string& line : yv::textWindowLines())
+    if (line.find(" MIN ") != std::string::npos) return true;
   return false;
 }
 
@@ -34,11 +42,12 @@ TEST_F(Regeneration, DrawMenuItemsRegenerateOrDrawOneKind) {
   };
   for (const Case& c : cases) {
     passes().clear();
-    yv::clearPendingCallLog();
+    yv::clearTextWindowLines();
+    drawingExtentsOnScreen();
     int item = c.item, variant = c.variant;
     Display_Command_Group(item, variant);
     EXPECT_EQ(passes().size(), c.passes) << c.item << "," << c.variant;
-    EXPECT_EQ(called("Draw_Range_Border()"), c.border) << c.item << "," << c.variant;
+    EXPECT_EQ(extentsWritten(), c.border) << c.item << "," << c.variant;
   }
 }
 

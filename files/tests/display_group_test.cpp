@@ -22,6 +22,7 @@
 #include "display/tests/kept_lines.h"
 #include "files/tests/display_group_fixture.h"
 #include "geometry/view_records.h"
+#include "graphics/device_internal.h"
 #include "graphics/device_output.h"
 #include "graphics/drawing_palette.h"
 #include "graphics/input_state.h"
@@ -82,23 +83,65 @@ std::vector<std::uint32_t> coloursShown() {
 constexpr std::uint32_t kRedPixel = 0xFF0000, kGreenPixel = 0x00FF00;
 
 TEST_F(DisplayGroup, PointsToggleShowsThenHidesTheMarkersAndSolidModeLeavesThem) {
+  int point = 0;
+  double x = 50, y = 50;
+  Store_Point(x, y, 0, point, 0.5);
+  double dx = 0, dy = 0;
+  Model_To_Device(50, 50, 0, dx, dy);
+  // A pixel of the cross off its centre, where the two strokes meet.
+  const std::size_t at =
+      static_cast<std::size_t>(yv::device::outputY(Nearest_Int(dy) - 2) * DisplayGroup::kWidth +
+                               yv::device::outputX(Nearest_Int(dx) - 2));
   struct Step {
     int variant;
     int markers;
-    const char* call;
+    bool shown;
   } steps[] = {
-      {1, 1, "Redraw_Viewports(2)"},  // Points (Toggle): shown, drawn inverse
-      {2, 1, "Redraw_Viewports(0)"},  // Solid Mode: drawn solid, the word kept
-      {1, 0, "Redraw_Viewports(2)"},  // Points (Toggle) again: hidden
+      {1, 1, true},   // Points (Toggle): shown, drawn inverse
+      {1, 0, false},  // Points (Toggle) again: the inverse cross drawn over itself is gone
+      {2, 0, true},   // Solid Mode: drawn solid, the word kept
   };
   Pen_State.pointMarkers = 0;
+  Clear_Output_Area(1);
   for (const Step& s : steps) {
-    yv::clearPendingCallLog();
     run(2, s.variant);
+    flushg();
+    const std::vector<unsigned> pixels =
+        yv::test::windowPixels(DisplayGroup::kWidth, DisplayGroup::kHeight);
     EXPECT_EQ(Pen_State.pointMarkers, s.markers) << s.variant;
-    EXPECT_EQ(calls(s.call), 1) << s.variant;
+    EXPECT_EQ(pixels[at] != pixels.back(), s.shown) << s.variant;
     EXPECT_TRUE(regentest::passes().empty()) << "the picture is not regenerated";
   }
+}
+
+TEST_F(DisplayGroup, ShownPointMarkersStayShownThroughARedraw) {
+  int point = 0;
+  double x = 50, y = 50;
+  Store_Point(x, y, 0, point, 0.5);
+  double dx = 0, dy = 0;
+  Model_To_Device(50, 50, 0, dx, dy);
+  const std::size_t at =
+      static_cast<std::size_t>(yv::device::outputY(Nearest_Int(dy) - 2) * DisplayGroup::kWidth +
+                               yv::device::outputX(Nearest_Int(dx) - 2));
+  struct Step {
+    int item, variant;
+    bool shown;
+  } steps[] = {
+      {2, 1, true},   // Points (Toggle): shown
+      {1, 1, true},   // All: the redraw draws them again
+      {2, 1, false},  // Points (Toggle): hidden
+      {1, 1, false},  // All: and stay hidden
+  };
+  Pen_State.pointMarkers = 0;
+  Clear_Output_Area(1);
+  for (const Step& s : steps) {
+    run(s.item, s.variant);
+    flushg();
+    const std::vector<unsigned> pixels =
+        yv::test::windowPixels(DisplayGroup::kWidth, DisplayGroup::kHeight);
+    EXPECT_EQ(pixels[at] != pixels.back(), s.shown) << s.item << "," << s.variant;
+  }
+  Pen_State.pointMarkers = 0;
 }
 
 TEST_F(DisplayGroup, LinesAreDrawnFromTheHighestNumberDownUnlessTheMenuAsksUpwards) {

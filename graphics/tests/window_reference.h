@@ -1,0 +1,16 @@
+#pragma once
+// The memory window against a reference PNG, for tests of other folders
+// that draw onto it (YV_UPDATE_REFERENCES=1 writes the picture anew):
+// empty when they match, else what differs.
+#include <string>
+
+#include "graphics/device_internal.h"
+#include "platform/window/test.h"
+
+namespace yv::test {
+
+inline std::string memoryWindowDifference(const std::string& referencePng) {
+  return pl::test::differenceFromReference(*yv::device::memoryWindowSurface(), referencePng);
+}
+
+}  // namespace yv::test
