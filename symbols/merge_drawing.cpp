@@ -215,3 +215,6 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
   }
   recordFlag = flagOut;
 }
+
+void Merge_Hook_1() {}
+void Merge_Hook_2() {}

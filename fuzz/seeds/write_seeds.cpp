@@ -81,9 +81,11 @@ class DrawingSeeds : public yv::test::drawing_fixture::DrawingChain {
 
 TEST_F(DrawingSeeds, BothLayoutsOfAnEmptyDrawingAndOfOneWithEveryEntityKind) {
   keep("store_full", "empty.dta", true);
+  keep("merge_drawing", "empty.dta", true);
   keep("store_compact", "empty.dta", false);
   yv::test::drawing_fixture::buildDrawing();
   keep("store_full", "every_kind.dta", true);
+  keep("merge_drawing", "every_kind.dta", true);
   keep("store_compact", "every_kind.dta", false);
 }
 

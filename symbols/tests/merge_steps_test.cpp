@@ -1,0 +1,151 @@
+// The steps of a merge against the chain it reads: hostile counts, the
+// names a chain carries, symbol texts and their questions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/text_window.h"
+#include "database/file_name_forms.h"
+#include "database/store_file.h"
+#include "files/drawing_names.h"
+#include "files/tests/drawing_fixture.h"
+#include "gui/dialog_script.h"
+#include "console/messages.h"
+#include "console/prompt_form.h"
+#include "console/prompt_line.h"
+#include "symbols/explode_mode.h"
+#include "symbols/merge_drawing.h"
+#include "symbols/symbol_services.h"
+
+using namespace yv;
+using namespace yv::test;
+using namespace yv::test::drawing_fixture;
+
+namespace {
+
+// Merges of chains saved, then damaged where a test says.
+class MergeSteps : public DrawingChain {
+ protected:
+  void SetUp() override {
+    DrawingChain::SetUp();
+    Current_Drawing_Names.fileName.clear();
+    Current_Drawing_Names.nameInStore.clear();
+    // The messages in their words; none shown yet.
+    yv::resetPromptLine();
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+    yv::clearTextWindowLines();
+  }
+  void TearDown() override {
+    Explode_Mode.on = 0;
+    Current_Drawing_Names.fileName.clear();
+    Current_Drawing_Names.nameInStore.clear();
+    yv::resetMessageCatalogue();
+    DrawingChain::TearDown();
+  }
+  // Merges the entry; the record flag after.
+  int merge(const std::string& name, int mode = yv::merge::kQuiet, int flag = -90) {
+    position(name);
+    int skip = 0, penMap = 0, keep = 0;
+    double sx = 1, sy = 1, sz = 1, dx = 0, dy = 0, dz = 0, a1 = 0, a2 = 0, a3 = 0, factor = 0;
+    Merge_Drawing_File(mode, flag, sx, sy, sz, dx, dy, dz, a1, a2, a3, factor, skip, penMap, keep);
+    Close_Store(-1);
+    return flag == yv::merge::kFailed ? flag : 0;
+  }
+  // The words of the entry's chain and the chain's first record.
+  std::vector<int> wordsOf(const std::string& name, int& first) {
+    first = positionAtEntry(path("D.DTA"), name);
+    std::vector<int> out;
+    for (int w = 0;;) {
+      Read_Store_Word(w);
+      if (store::chainReadFailed()) break;
+      out.push_back(w);
+    }
+    Close_Store(-1);
+    return out;
+  }
+  // Word k (from 0) of the chain at record first becomes value.
+  void patch(int first, std::size_t k, std::int32_t value) {
+    putFileWord(path("D.DTA"), first + static_cast<int>(k / store::kDataWords),
+                static_cast<int>(k % store::kDataWords) + 1, value);
+  }
+  static std::size_t indexOf(const std::vector<int>& words, int value, std::size_t from = 0) {
+    const auto at = std::find(words.begin() + static_cast<long>(from), words.end(), value);
+    return static_cast<std::size_t>(at - words.begin());
+  }
+  // Lines of the text window and of the message window alike.
+  static int linesWith(const std::string& text) {
+    std::vector<std::string> lines(yv::textWindowLines().begin(), yv::textWindowLines().end());
+    for (const std::string& l : yv::shownMessageLines()) lines.push_back(l);
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find(text) != std::string::npos;
+    }));
+  }
+  static std::string textOfSymbol(int n) {
+    Load_Symbol(n);
+    return drawing_fixture::textOf(Current.symbol.rec.w[symbol::kText]);
+  }
+};
+
+// Where a count of the fixture's full chain stands.
+struct Count_At {
+  const char* what;
+  // The index of the count word in the chain's words.
+  std::size_t (*find)(const std::vector<int>& words);
+  int hostile;
+};
+
+std::size_t layerCountAt(const std::vector<int>& w) {
+  // Layer 1 (BASIC) comes first, WALLS 16 words later.
+  for (std::size_t j = 1; j + 16 < w.size(); ++j)
+    if (w[j] == store::textWord("BASI") && w[j + 16] == store::textWord("WALL")) return j - 1;
+  return w.size();
+}
+std::size_t lineTypeCountAt(const std::vector<int>& w) { return layerCountAt(w) + 1 + 3 * 16; }
+std::size_t symbolFileCountAt(const std::vector<int>&) { return 8; }  // settings word 9
+std::size_t dimensionPointsAt(const std::vector<int>& w) {
+  // Words 0-5 of the dimension: its text lengths (5 and 3) are word 4.
+  const auto at = std::find(w.begin(), w.end(), 5 * 10000000 + 3 * 100000);
+  return static_cast<std::size_t>(at - w.begin()) - 2;
+}
+
+TEST_F(MergeSteps, CountsThatDoNotFitRefuseTheChainWithNothingKept) {
+  buildDrawing();
+  save("F", true);
+  int first = 0;
+  const std::vector<int> words = wordsOf("F", first);
+  const Count_At counts[] = {
+      {"layers", layerCountAt, 9999},
+      {"line types", lineTypeCountAt, 1000000},
+      {"symbol files", symbolFileCountAt, yv::names::kMaxSymbolFiles + 1},
+      {"symbol files below 0", symbolFileCountAt, -1},
+      {"dimension points", dimensionPointsAt, 1000},
+  };
+  // The counts as saved: 3 layers, no line types, 1 dimension point.
+  ASSERT_EQ(words[layerCountAt(words)] % 10000, 3);
+  ASSERT_EQ(words[lineTypeCountAt(words)], 0);
+  ASSERT_EQ(words[dimensionPointsAt(words)], 1);
+  for (const Count_At& c : counts) {
+    SCOPED_TRACE(c.what);
+    const std::size_t k = c.find(words);
+    ASSERT_LT(k, words.size());
+    patch(first, k, c.hostile);
+    freshDrawing();
+    point(1000, 1000, 0);
+    const Snapshot before = snapshot();
+    yv::clearTextWindowLines();
+    EXPECT_EQ(merge("F"), yv::merge::kFailed);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(linesWith("Record cannot be read"), 1);
+    patch(first, k, words[static_cast<std::size_t>(k)]);
+  }
+  // Whole again, the chain is read.
+  freshDrawing();
+  yv::clearTextWindowLines();
+  EXPECT_EQ(merge("F"), 0);
+  EXPECT_EQ(linesWith("Record cannot be read"), 0);
+  EXPECT_EQ(Drawing_Counts.highest(kDimensionClass), 1);
+}
+
+}  // namespace
