@@ -60,10 +60,12 @@
 #include "graphics/progress_switch.h"
 #include "links/slideshow_state.h"
 #include "graphics/line_type_table.h"
+#include "symbols/code999_answer.h"
 #include "symbols/control_characters.h"
 #include "symbols/merge_placement.h"
 #include "symbols/merge_pens.h"
 #include "symbols/old_style_code.h"
+#include "symbols/reference_text_completion.h"
 #include "symbols/symbol_style_index.h"
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_services.h"
@@ -121,6 +123,8 @@ constexpr int kOldBandLow = 30000000, kOldBandFactor = 20, kOldBandShift = 25000
 // Dimension angle codes of older chains.
 constexpr int kOldAngleCodeLow = 3000100, kOldAngleCodeHigh = 3000500;
 constexpr int kAngleCodeFactor = 100, kAngleCodeShift = 297000000;
+constexpr int kBadTextLengthMessage = 3630;
+constexpr int kCode999 = 999;
 
 // What a read changes besides the entities: taken before, put back when the
 // read fails, so a refused chain leaves the drawing exactly as it was.
@@ -607,7 +611,15 @@ void readSymbols(Source& s) {
     int length = word(s);
     if (length == kSectionEnd || s.failed) return;
     while (length > kMaxTextChars && !s.failed) length = word(s);
-    if (length < 0 || s.failed) return;
+    if (s.failed) return;
+    // A full chain's text is at least one character: a length below that
+    // is a chain gone wrong, and the read stops with what it has.
+    if (s.full && length < 1) {
+      Show_Message_Lines(1, kBadTextLengthMessage, 1);
+      s.ended = true;
+      return;
+    }
+    if (length < 0) return;
     int failed = 0, n = 0;
     New_Symbol_Numbers(1, failed, n);
     if (failed != 0) {
@@ -669,6 +681,16 @@ void readSymbols(Source& s) {
       int n = static_cast<int>(t.size());
       Expand_Control_Characters(t, n);
     }
+    // Symbols of code 999: the user says once per drawing how they are shown.
+    if (s.askQuestions && std::abs(r.w[symbol::kCode]) == kCode999 && !Ask_Code_999_Display()) {
+      r.w[symbol::kCode] = 0;
+      s.cancelled = true;
+      s.ended = true;
+      return;
+    }
+    // A reference symbol's text names the drawing it shows by its file.
+    if (s.full && Symbol_Code_Kind(std::abs(r.w[symbol::kCode])) == symbol_kind::kReference998)
+      t = completedReferenceText(t, Explode_Mode.on != 0);
     storeText(t, r.w[symbol::kText]);
     if (std::fabs(r.dbl(symbol::kHeight)) < 1e-20 || t.empty()) r.w[symbol::kCode] = 0;
     Put_Symbol(n);
@@ -1320,6 +1342,7 @@ void readFullChain(int& status, const Full_Read_Options& options) {
     s.full = true;
     s.skipDimensions = options.skipDimensions;
     s.mapPens = options.mapPens;
+    s.askQuestions = options.askQuestions;
     auto& loaded = Drawing_Settings;
     if (options.pastSettings) {
       // A settings-only read of this chain left the reader after the

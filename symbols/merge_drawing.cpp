@@ -99,6 +99,9 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
   options.pastSettings = past;
   options.skipDimensions = skipDimensions != 0;
   options.mapPens = penMap != 0;
+  // The sub-drawing layout, the enquiry and the database service ask nothing;
+  // neither does a drawing read for an instance.
+  options.askQuestions = given != kQuiet && level == 0;
   // The drawing's pen colours: at the top level taken unless the option
   // keeps them and the caller does not insist; inside an instance recorded,
   // and taken only when the instance shows its own colours.

@@ -15,6 +15,7 @@
 #include "console/messages.h"
 #include "console/prompt_form.h"
 #include "console/prompt_line.h"
+#include "symbols/code999_answer.h"
 #include "symbols/explode_mode.h"
 #include "symbols/merge_drawing.h"
 #include "symbols/symbol_services.h"
@@ -32,6 +33,7 @@ class MergeSteps : public DrawingChain {
     DrawingChain::SetUp();
     Current_Drawing_Names.fileName.clear();
     Current_Drawing_Names.nameInStore.clear();
+    Forget_Code_999_Answer();
     // The messages in their words; none shown yet.
     yv::resetPromptLine();
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
@@ -39,6 +41,7 @@ class MergeSteps : public DrawingChain {
   }
   void TearDown() override {
     Explode_Mode.on = 0;
+    Forget_Code_999_Answer();
     Current_Drawing_Names.fileName.clear();
     Current_Drawing_Names.nameInStore.clear();
     yv::resetMessageCatalogue();
@@ -146,6 +149,107 @@ TEST_F(MergeSteps, CountsThatDoNotFitRefuseTheChainWithNothingKept) {
   EXPECT_EQ(merge("F"), 0);
   EXPECT_EQ(linesWith("Record cannot be read"), 0);
   EXPECT_EQ(Drawing_Counts.highest(kDimensionClass), 1);
+}
+
+TEST_F(MergeSteps, ABadTextLengthEndsTheMergeKeepingWhatWasRead) {
+  buildDrawing();
+  save("F", true);
+  int first = 0;
+  const std::vector<int> words = wordsOf("F", first);
+  // The text's length word stands 48 words before its text.
+  const std::size_t text = indexOf(words, store::textWord("GROU"));
+  ASSERT_LT(text, words.size());
+  ASSERT_EQ(words[text - 48], 12);
+  for (int length : {0, -5}) {
+    patch(first, text - 48, length);
+    freshDrawing();
+    const int before = linesWith("Bad symbol text length");
+    EXPECT_EQ(merge("F"), 0) << length;
+    EXPECT_EQ(linesWith("Bad symbol text length") - before, 1) << length;
+    // Points, lines and curves come before the symbols; nothing after them.
+    EXPECT_EQ(Drawing_Counts.highest(kPointClass), 7);
+    EXPECT_EQ(Drawing_Counts.highest(kLineClass), 3);
+    EXPECT_EQ(Drawing_Counts.highest(kCurveClass), 1);
+    EXPECT_EQ(Drawing_Counts.highest(kSymbolClass), 0);
+    EXPECT_EQ(Drawing_Counts.highest(kCircleClass), 0);
+  }
+}
+
+TEST_F(MergeSteps, ReferenceTextsOfMissingFilesComeFromTheWorkFolderInExplodeMode) {
+  const std::string entry = yv::fixedField("GROUND", 32);
+  // A store beside the one read.
+  makeStore(path("HERE.DTA"));
+  makeStore(path("D.DTA"));
+  struct Case {
+    std::string text, kept, exploded;  // as written, as read, as read in explode mode
+  } cases[] = {
+      {"SUB|" + entry, "SUB|GROUND", "SUB.DTA|GROUND"},  // an entry of a store
+      {"JOB.DTA|" + entry, "JOB.DTA|GROUND", "JOB.DTA|GROUND"},
+      {"PART|" + std::string(32, ' '), "PART|", "PART.DF3|"},  // a part file
+      {"HERE|" + entry, "HERE|GROUND", ""},  // found beside the store: kept
+      {"??BLOCK", "??BLOCK", ""},            // a block of the parts library
+  };
+  for (const Case& c : cases) symbolWith(998, c.text);
+  save("F", true);
+  for (int explode : {0, 1}) {
+    freshDrawing();
+    Explode_Mode.on = explode;
+    ASSERT_EQ(merge("F"), 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      const std::string expected = !explode || c.exploded.empty()
+                                       ? c.kept
+                                       : yv::names::workFolder() + c.exploded;
+      EXPECT_EQ(yv::trimmedRight(textOfSymbol(static_cast<int>(i) + 1)), expected)
+          << c.kept << " explode " << explode;
+    }
+  }
+}
+
+TEST_F(MergeSteps, CodeNineNineNineSymbolsAskOnceForTheDrawing) {
+  symbolWith(999, "OLD");
+  save("F", true);
+  freshDrawing();
+  // Cancelled: nothing of the chain is kept.
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  EXPECT_EQ(merge("F", 0), yv::merge::kFailed);
+  EXPECT_EQ(Drawing_Counts.highest(kSymbolClass), 0);
+  EXPECT_EQ(Code_999_Answer.asked, 0);
+  EXPECT_EQ(linesWith("Symbols of this kind cannot be shown"), 1);
+  // Answered: kept for the drawing, and not asked again.
+  yv::test::clickInDialog(yv::prompt_form::kOk);
+  EXPECT_EQ(merge("F", 0), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  EXPECT_EQ(Code_999_Answer.asked, 1);
+  EXPECT_EQ(Code_999_Answer.boxes, 1);
+  EXPECT_EQ(linesWith("Symbols of this kind cannot be shown"), 2);
+  EXPECT_EQ(merge("F", 0), 0);
+  EXPECT_EQ(linesWith("Symbols of this kind cannot be shown"), 2);
+  EXPECT_EQ(Drawing_Counts.highest(kSymbolClass), 2);
+  // A cleared drawing asks again; the quiet merge never asks.
+  freshDrawing();
+  Forget_Code_999_Answer();
+  EXPECT_EQ(merge("F", yv::merge::kQuiet), 0);
+  EXPECT_EQ(Code_999_Answer.asked, 0);
+  EXPECT_EQ(Drawing_Counts.highest(kSymbolClass), 1);
+}
+
+TEST_F(MergeSteps, ADrawingOfANewerVersionIsReadAndSaidToBeSo) {
+  const int pts[2] = {point(0, 0, 0), point(1, 0, 0)};
+  lineOf(pts, 1);
+  save("F", true);
+  int first = 0;
+  const std::vector<int> words = wordsOf("F", first);
+  patch(first, 0, words[0] + 1);
+  freshDrawing();
+  const int before = yv::drawing::newerVersionWarnings();
+  const int shown = linesWith("Drawing made by a newer program version");
+  EXPECT_EQ(merge("F"), 0);
+  EXPECT_EQ(Drawing_Counts.highest(kLineClass), 1);
+  // Said at most five times in a run.
+  const int said = before < 5 ? 1 : 0;
+  EXPECT_EQ(yv::drawing::newerVersionWarnings(), before + said);
+  EXPECT_EQ(linesWith("Drawing made by a newer program version") - shown, said);
 }
 
 }  // namespace
