@@ -151,6 +151,29 @@ TEST_F(MergeSteps, CountsThatDoNotFitRefuseTheChainWithNothingKept) {
   EXPECT_EQ(Drawing_Counts.highest(kDimensionClass), 1);
 }
 
+TEST_F(MergeSteps, TheNamesAChainCarriesAreNeverTakenAsPaths) {
+  const int pts[2] = {point(0, 0, 0), point(1, 0, 0)};
+  lineOf(pts, 1);
+  save("B", true, 101);  // a chain that opens with its names
+  int first = 0;
+  std::vector<int> words = wordsOf("B", first);
+  // The file name: a count of 17 to 64 words and the words, or 16 words.
+  const bool counted = words[0] >= 17 && words[0] <= 64;
+  const int nameWords = counted ? words[0] : 16;
+  const std::size_t from = counted ? 1 : 0;
+  // The chain now names a file somewhere else.
+  const std::string evil = yv::fixedField("/tmp/evil", static_cast<std::size_t>(4 * nameWords));
+  for (int i = 0; i < nameWords; ++i)
+    words[from + static_cast<std::size_t>(i)] =
+        store::textWord(evil.substr(static_cast<std::size_t>(4 * i), 4));
+  ASSERT_GT(writeEntry(path("D.DTA"), "OPENED", words), 0);
+  freshDrawing();
+  EXPECT_EQ(merge("OPENED", yv::merge::kQuiet, yv::merge::kWithNames), 0);
+  EXPECT_EQ(yv::trimmedRight(Current_Drawing_Names.fileName.view()), "^" + path("D.DTA"));
+  EXPECT_EQ(yv::trimmedRight(Current_Drawing_Names.nameInStore.view()), "OPENED");
+  EXPECT_EQ(Drawing_Counts.highest(kLineClass), 1);
+}
+
 TEST_F(MergeSteps, ABadTextLengthEndsTheMergeKeepingWhatWasRead) {
   buildDrawing();
   save("F", true);
