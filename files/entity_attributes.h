@@ -8,7 +8,7 @@
 #include "files/line_type_section.h"
 
 struct Layer_Map_Record {
-  std::vector<int> layers;                  // layer record k (1..) -> layer; others go to 1
+  std::vector<int> layers;                 // layer record k (1..) -> layer; others go to 1
   yv::drawing::Line_Types_Read lineTypes;  // line-type record k -> type
 };
 extern Layer_Map_Record Layer_Map;
@@ -25,6 +25,6 @@ inline constexpr int kPenOnlyVersion = 721, kPenOnlyBit = 0x400;
 // The style and layer words of an entity of a chain of the given version,
 // in place: the layer through Layer_Map (below 602 every entity is on layer
 // 1), the line type through the chain's line types (mode 1 or less, from
-// 700), the unpack's layer in explode mode (Explode_Layer); the entity flag
-// (bit 19) is kept.
+// 700), the unpack's layer and the instance's substituted pen in explode
+// mode (Explode_Layer, Pen_Substitution); the entity flag (bit 19) is kept.
 void Convert_Entity_Attributes(int version, int& style, int& layerWord, int mode);

@@ -8,6 +8,7 @@
 
 #include "database/file_name_forms.h"
 #include "database/layers.h"
+#include "display/pen_substitution.h"
 #include "files/entity_attributes.h"
 #include "symbols/explode_mode.h"
 #include "symbols/merge_placement.h"
@@ -20,14 +21,14 @@ TEST(RenumberSymbolHalf, ShiftsTheSymbolOfSymbolLineTypesOnly) {
   struct Case {
     int word, kind, offset, out;
   } cases[] = {
-      {(7 << 16) | 5, 9, 100, (107 << 16) | 5},        // symbol 7 follows the 100 there
-      {(7 << 16) | 5, 17, 100, (107 << 16) | 5},       // the last symbol line type
-      {(7 << 16) | 5, 8, 100, (7 << 16) | 5},          // not a symbol line type
-      {(7 << 16) | 5, 18, 100, (7 << 16) | 5},         // nor this
-      {5, 9, 100, 5},                                  // no symbol named
-      {(29999 << 16) | 5, 9, 1, (29999 << 16) | 5},    // no number can hold 30000
-      {(30000 << 16) | 5, 9, 10, (30000 << 16) | 5},   // above 29999: not a symbol
-      {-((7 << 16) | 5), 9, 100, -((7 << 16) | 5)},    // a free or hidden record
+      {(7 << 16) | 5, 9, 100, (107 << 16) | 5},       // symbol 7 follows the 100 there
+      {(7 << 16) | 5, 17, 100, (107 << 16) | 5},      // the last symbol line type
+      {(7 << 16) | 5, 8, 100, (7 << 16) | 5},         // not a symbol line type
+      {(7 << 16) | 5, 18, 100, (7 << 16) | 5},        // nor this
+      {5, 9, 100, 5},                                 // no symbol named
+      {(29999 << 16) | 5, 9, 1, (29999 << 16) | 5},   // no number can hold 30000
+      {(30000 << 16) | 5, 9, 10, (30000 << 16) | 5},  // above 29999: not a symbol
+      {-((7 << 16) | 5), 9, 100, -((7 << 16) | 5)},   // a free or hidden record
   };
   for (const Case& c : cases) {
     int out = 0;
@@ -40,9 +41,15 @@ TEST(RelativeFolderPath, IsAFolderPartNeitherAbsoluteNorOnADrive) {
   struct Case {
     std::string name;
     bool relative;
-  } cases[] = {{"PLANS\\HOUSE", true}, {"plans/house", true},  {"HOUSE", false},
-               {"/tmp/HOUSE", false},  {"\\PLANS\\X", false},   {"C:\\PLANS\\X", false},
-               {"C:PLANS/X", false},   {"", false},             {std::string(255, 'A') + "/X", false},
+  } cases[] = {{"PLANS\\HOUSE", true},
+               {"plans/house", true},
+               {"HOUSE", false},
+               {"/tmp/HOUSE", false},
+               {"\\PLANS\\X", false},
+               {"C:\\PLANS\\X", false},
+               {"C:PLANS/X", false},
+               {"", false},
+               {std::string(255, 'A') + "/X", false},
                {std::string(254, 'A') + "/X", true}};
   for (const Case& c : cases)
     EXPECT_EQ(Is_Relative_Folder_Path(c.name), c.relative) << c.name.substr(0, 20);
@@ -52,9 +59,9 @@ TEST(RelativeFolderPath, IsAFolderPartNeitherAbsoluteNorOnADrive) {
 TEST(ComposeSymbolAngles, GivesTheNewAnglesAndTheScalesAlongTheSymbolsAxes) {
   struct Case {
     const char* what;
-    double s[3], turn;    // the placement: scales, then a turn about z
-    double a1;            // the symbol's first angle
-    double b1, f[3];      // its angle and axis factors after
+    double s[3], turn;  // the placement: scales, then a turn about z
+    double a1;          // the symbol's first angle
+    double b1, f[3];    // its angle and axis factors after
   } cases[] = {
       {"nothing", {1, 1, 1}, 0, 30, 30, {1, 1, 1}},
       {"twice, turned", {2, 2, 2}, 90, 30, 120, {2, 2, 2}},
@@ -126,6 +133,27 @@ TEST_F(EntityAttributes, AnUnpackedReferencePutsItsContentOnTheCurrentLayer) {
   }
   Reference_Symbol_State.viewportLayers = 0;
   Layer_Table.current = saved;
+}
+
+TEST_F(EntityAttributes, AnUnpackedInstanceLeavesItsSubstitutedPen) {
+  // The instance draws pen 4 of its content with pen 9.
+  Pen_Substitution.from = 4 + 1;
+  Pen_Substitution.to = 9;
+  struct Case {
+    int explode, lock, version, pen, penOut;
+  } cases[] = {{1, 0, 970, 4, 9},
+               {1, 0, 970, 5, 5},
+               {0, 0, 970, 4, 4},
+               {1, 1, 970, 4, 4},
+               {1, 0, 699, 4, 4}};
+  for (const Case& c : cases) {
+    Explode_Mode.on = c.explode;
+    Pen_Substitution.lock = c.lock;
+    int style = (2 << 11) | c.pen, layerWord = 1;
+    Convert_Entity_Attributes(c.version, style, layerWord, 1);
+    EXPECT_EQ(style, (2 << 11) | c.penOut) << c.explode << c.lock << c.version << c.pen;
+  }
+  Pen_Substitution.from = Pen_Substitution.to = Pen_Substitution.lock = 0;
 }
 
 }  // namespace
