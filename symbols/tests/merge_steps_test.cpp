@@ -18,7 +18,10 @@
 #include "symbols/code999_answer.h"
 #include "symbols/explode_mode.h"
 #include "symbols/merge_drawing.h"
+#include "symbols/merge_placement.h"
 #include "symbols/symbol_services.h"
+#include "symbols/tests/typed_targets.h"
+#include "files/loaded_settings.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -209,8 +212,8 @@ TEST_F(MergeSteps, ReferenceTextsOfMissingFilesComeFromTheWorkFolderInExplodeMod
       {"SUB|" + entry, "SUB|GROUND", "SUB.DTA|GROUND"},  // an entry of a store
       {"JOB.DTA|" + entry, "JOB.DTA|GROUND", "JOB.DTA|GROUND"},
       {"PART|" + std::string(32, ' '), "PART|", "PART.DF3|"},  // a part file
-      {"HERE|" + entry, "HERE|GROUND", ""},  // found beside the store: kept
-      {"??BLOCK", "??BLOCK", ""},            // a block of the parts library
+      {"HERE|" + entry, "HERE|GROUND", ""},                    // found beside the store: kept
+      {"??BLOCK", "??BLOCK", ""},                              // a block of the parts library
   };
   for (const Case& c : cases) symbolWith(998, c.text);
   save("F", true);
@@ -220,9 +223,8 @@ TEST_F(MergeSteps, ReferenceTextsOfMissingFilesComeFromTheWorkFolderInExplodeMod
     ASSERT_EQ(merge("F"), 0);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
       const Case& c = cases[i];
-      const std::string expected = !explode || c.exploded.empty()
-                                       ? c.kept
-                                       : yv::names::workFolder() + c.exploded;
+      const std::string expected =
+          !explode || c.exploded.empty() ? c.kept : yv::names::workFolder() + c.exploded;
       EXPECT_EQ(yv::trimmedRight(textOfSymbol(static_cast<int>(i) + 1)), expected)
           << c.kept << " explode " << explode;
     }
@@ -273,6 +275,30 @@ TEST_F(MergeSteps, ADrawingOfANewerVersionIsReadAndSaidToBeSo) {
   const int said = before < 5 ? 1 : 0;
   EXPECT_EQ(yv::drawing::newerVersionWarnings(), before + said);
   EXPECT_EQ(linesWith("Drawing made by a newer program version") - shown, said);
+}
+
+TEST_F(MergeSteps, ReferencePointsPickedTwiceAsFarApartDoubleTheTexts) {
+  symbolWith((1 << 16) | 65, "DOOR");
+  // Reference points 10 apart.
+  namespace st = yv::settings;
+  Drawing_Counts.w[st::kReferenceCountWord] = 2;
+  const double refs[6] = {0, 0, 0, 10, 0, 0};
+  for (int i = 0; i < 6; ++i) Drawing_Counts.setReal(st::kRealReferencePoints + i, refs[i]);
+  save("F", true);
+  freshDrawing();
+  point(1000, 1000, 0);  // a drawing with something in it
+  const Typed_Targets targets;
+  ASSERT_TRUE(targets.open());
+  targets.give({{5, 5, false}, {25, 5, false}});  // 20 apart
+  EXPECT_EQ(merge("F", 0, 0), 0);
+  EXPECT_FALSE(Typed_Targets::keysLeft());
+  EXPECT_NEAR(Merge_State.saved.uniformScale, 2.0, 1e-12);
+  Load_Symbol(1);
+  const auto& r = Current.symbol.rec;
+  EXPECT_NEAR(r.dbl(symbol::kHeight), 2 * 2.5, 1e-9);
+  EXPECT_NEAR(r.dbl(symbol::kWidthRatio), 2 * 1.0, 1e-9);
+  EXPECT_NEAR(r.dbl(symbol::kPosition), 5, 1e-9);
+  EXPECT_NEAR(r.dbl(symbol::kPosition + 2), 5, 1e-9);
 }
 
 }  // namespace
