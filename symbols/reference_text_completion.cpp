@@ -28,7 +28,8 @@ std::string storeFolder() {
 bool exists(const std::string& name) {
   if (existsAs(name)) return true;
   const std::string folder = storeFolder();
-  return (!folder.empty() && existsAs(folder + name)) || existsAs(yv::names::installFolder() + name);
+  return (!folder.empty() && existsAs(folder + name)) ||
+         existsAs(yv::names::installFolder() + name);
 }
 
 // The name without its folder part.
