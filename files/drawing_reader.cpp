@@ -101,9 +101,6 @@ struct Source {
   // The high half of a packed chain word, still to be read.
   int pendingHalf = 0;
   bool halfPending = false;
-  // A count of the chain (layers, symbol files, line types, the points of a
-  // dimension) does not fit what it sizes: the chain is refused whole.
-  bool countRefused = false;
   int filePoints = 0;  // the points the chain holds
   // A symbol's text length made no sense: what was read so far is kept and
   // the rest of the chain is not read.
@@ -204,10 +201,11 @@ std::string text(Source& s, int chars) {
   return t.substr(0, static_cast<std::size_t>(chars));
 }
 
-// A count that does not fit what it sizes refuses the chain.
+// A count of the chain (layers, symbol files, line types, the points of a
+// dimension) that does not fit what it sizes refuses the chain whole: the
+// loader says so, naming the file and entry (message 397).
 bool countFits(Source& s, int count, int most) {
   if (count >= 0 && count <= most) return true;
-  s.countRefused = true;
   s.failed = true;
   return false;
 }
@@ -1163,10 +1161,6 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
     Remove_Entities_Since_Mark(mark);
     before.restore(s.addedLayers);
     Refresh_Layer_Indicator();
-    if (s.countRefused) {
-      const std::string at = std::to_string(Store_File_State.lastRead);
-      Prompt_Message_Text(store::kReadErrorMessage, at, static_cast<int>(at.size()));
-    }
     Store_File_State.wordPos = store::kReadFailed;
     // The loader tells the user, naming the file; what the reader met goes
     // to the trace.

@@ -140,17 +140,13 @@ TEST_F(MergeSteps, CountsThatDoNotFitRefuseTheChainWithNothingKept) {
     freshDrawing();
     point(1000, 1000, 0);
     const Snapshot before = snapshot();
-    yv::clearTextWindowLines();
     EXPECT_EQ(merge("F"), yv::merge::kFailed);
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(linesWith("Record cannot be read"), 1);
     patch(first, k, words[static_cast<std::size_t>(k)]);
   }
   // Whole again, the chain is read.
   freshDrawing();
-  yv::clearTextWindowLines();
   EXPECT_EQ(merge("F"), 0);
-  EXPECT_EQ(linesWith("Record cannot be read"), 0);
   EXPECT_EQ(Drawing_Counts.highest(kDimensionClass), 1);
 }
 
