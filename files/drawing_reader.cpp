@@ -65,6 +65,7 @@
 #include "symbols/merge_placement.h"
 #include "symbols/merge_pens.h"
 #include "symbols/old_style_code.h"
+#include "symbols/picture_template.h"
 #include "symbols/reference_text_completion.h"
 #include "symbols/symbol_style_index.h"
 #include "symbols/symbol_file_settings.h"
@@ -686,9 +687,17 @@ void readSymbols(Source& s) {
       s.ended = true;
       return;
     }
+    const int kind = Symbol_Code_Kind(std::abs(r.w[symbol::kCode]));
     // A reference symbol's text names the drawing it shows by its file.
-    if (s.full && Symbol_Code_Kind(std::abs(r.w[symbol::kCode])) == symbol_kind::kReference998)
+    if (s.full && kind == symbol_kind::kReference998)
       t = completedReferenceText(t, Explode_Mode.on != 0);
+    // A bitmap's text is its picture file; in picture mode the template's
+    // bitmaps and the fields of its texts show the picture.
+    if (s.full && kind == symbol_kind::kBitmap)
+      t = pictureTemplateBitmap(t.substr(std::min(t.find_first_not_of(' '), t.size())));
+    if (s.full && kind == symbol_kind::kString) t = pictureTemplateText(t);
+    if (t.size() > static_cast<std::size_t>(kMaxTextChars))
+      t.resize(static_cast<std::size_t>(kMaxTextChars));
     storeText(t, r.w[symbol::kText]);
     if (std::fabs(r.dbl(symbol::kHeight)) < 1e-20 || t.empty()) r.w[symbol::kCode] = 0;
     Put_Symbol(n);

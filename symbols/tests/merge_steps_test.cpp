@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "symbols/explode_mode.h"
 #include "symbols/merge_drawing.h"
 #include "symbols/merge_placement.h"
+#include "symbols/picture_template.h"
 #include "symbols/symbol_services.h"
 #include "symbols/tests/typed_targets.h"
 #include "files/loaded_settings.h"
@@ -295,6 +297,34 @@ TEST_F(MergeSteps, ReferencePointsPickedTwiceAsFarApartDoubleTheTexts) {
   EXPECT_NEAR(r.dbl(symbol::kWidthRatio), 2 * 1.0, 1e-9);
   EXPECT_NEAR(r.dbl(symbol::kPosition), 5, 1e-9);
   EXPECT_NEAR(r.dbl(symbol::kPosition + 2), 5, 1e-9);
+}
+
+TEST_F(MergeSteps, APictureTemplateShowsThePictureItIsReadFor) {
+  symbolWith((1 << 16) | 65, "PHOTO $$JPGFILE_NAME");
+  symbolWith((1 << 16) | 65, "TAKEN $$JPGFILE_TIME");
+  symbolWith(994, "  FRAME.BMP");
+  save("F", true);
+  const std::string picture = path("HOLIDAY.JPG");
+  { std::ofstream(picture) << "picture"; }
+  struct Case {
+    std::string pictureFile, name, time, bitmap;
+  } cases[] = {{"", "PHOTO $$JPGFILE_NAME", "TAKEN $$JPGFILE_TIME", "FRAME.BMP"},
+               {picture, "PHOTO HOLIDAY", "TAKEN ", picture}};
+  for (const Case& c : cases) {
+    freshDrawing();
+    Picture_Template.pictureFile = c.pictureFile;
+    EXPECT_EQ(merge("F"), 0);
+    Picture_Template = Picture_Template_Record{};
+    EXPECT_EQ(yv::trimmedRight(textOfSymbol(1)), c.name);
+    // The time the picture was written, as a calendar text.
+    const std::string time(yv::trimmedRight(textOfSymbol(2)));
+    EXPECT_EQ(time.substr(0, c.time.size()), c.time);
+    if (!c.pictureFile.empty()) {
+      EXPECT_EQ(time.find("$$"), std::string::npos);
+      EXPECT_GT(time.size(), c.time.size() + 20);
+    }
+    EXPECT_EQ(yv::trimmedRight(textOfSymbol(3)), c.bitmap);
+  }
 }
 
 }  // namespace
