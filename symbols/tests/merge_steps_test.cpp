@@ -24,6 +24,10 @@
 #include "symbols/symbol_services.h"
 #include "symbols/tests/typed_targets.h"
 #include "files/loaded_settings.h"
+#include "files/pen_colour_table.h"
+#include "files/pen_colours.h"
+#include "graphics/device_startup.h"
+#include "graphics/tests/device_fixture.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -324,6 +328,36 @@ TEST_F(MergeSteps, APictureTemplateShowsThePictureItIsReadFor) {
       EXPECT_GT(time.size(), c.time.size() + 20);
     }
     EXPECT_EQ(yv::trimmedRight(textOfSymbol(3)), c.bitmap);
+  }
+}
+
+TEST_F(MergeSteps, AnInstanceTakesItsDrawingsPenColoursOnlyWhenItShowsItsOwn) {
+  struct Device {
+    Device() { devicetest::openMemoryDevice(200, 120, 1280); }
+    ~Device() { closeg(); }
+  } const device;
+  constexpr int kSaved = 990050, kBefore = 9900;
+  const int pts[2] = {point(0, 0, 0), point(1, 0, 0)};
+  lineOf(pts, 1);
+  // Pen 3 in the table and on the device.
+  const auto penThree = [](int colour) {
+    Pen_Colour_Table.colour[2] = colour;
+    Define_Pen_Colour(3, colour);
+  };
+  penThree(kSaved);
+  save("F", true);
+  struct Case {
+    int level, ownColours, colour;
+  } cases[] = {{0, 0, kSaved}, {1, 0, kBefore}, {1, 1, kSaved}};
+  for (const Case& c : cases) {
+    freshDrawing();
+    penThree(kBefore);
+    Reference_Symbol_State.level = c.level;
+    Reference_Read_Flags.ownColours = c.ownColours;
+    EXPECT_EQ(merge("F"), 0);
+    Reference_Symbol_State.level = 0;
+    Reference_Read_Flags.ownColours = 0;
+    EXPECT_EQ(Pen_Colour_Table.colour[2], c.colour) << c.level << " " << c.ownColours;
   }
 }
 
