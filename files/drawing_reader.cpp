@@ -20,6 +20,7 @@
 #include "base/tracing.h"
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
+#include "console/typed_input.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -32,6 +33,7 @@
 #include "database/records.h"
 #include "database/store_chain.h"
 #include "database/store_file.h"
+#include "database/style_words.h"
 #include "database/text_store.h"
 #include "attributes/attribute_control_file.h"
 #include "attributes/nga.h"
@@ -605,6 +607,20 @@ void readSymbolReals(Source& s, Symbol_Record& r) {
   }
 }
 
+// A symbol read is kept when it stands within the coordinate limit, draws
+// with one of the 65 pens and has a height; any other becomes a free record.
+constexpr int kHighestSymbolPen = 64;
+bool symbolKept(const Symbol_Record& r) {
+  // Before any scale is set the limit is that of scale 1.
+  constexpr double kUnitScaleLimit = 9.9e9;
+  const double given = yv::coordinateLimit();
+  const double limit = given > 0 ? given : kUnitScaleLimit;
+  for (int i = 0; i < 3; ++i)
+    if (!(std::fabs(r.dbl(symbol::kPosition + 2 * i)) <= limit)) return false;
+  const int pen = r.w[symbol::kStyle] & yv::style::kPenMask;
+  return pen <= kHighestSymbolPen && std::fabs(r.dbl(symbol::kHeight)) >= 1e-20;
+}
+
 void readSymbols(Source& s) {
   for (;;) {
     int length = word(s);
@@ -699,7 +715,7 @@ void readSymbols(Source& s) {
     if (t.size() > static_cast<std::size_t>(kMaxTextChars))
       t.resize(static_cast<std::size_t>(kMaxTextChars));
     storeText(t, r.w[symbol::kText]);
-    if (std::fabs(r.dbl(symbol::kHeight)) < 1e-20 || t.empty()) r.w[symbol::kCode] = 0;
+    if (!symbolKept(r) || t.empty()) r.w[symbol::kCode] = 0;
     Put_Symbol(n);
     for (int i : {symbol::kTie1, symbol::kTie2}) {
       const int w = Current.symbol.rec.w[i];

@@ -203,6 +203,41 @@ TEST_F(MergeSteps, ABadTextLengthEndsTheMergeKeepingWhatWasRead) {
   }
 }
 
+TEST_F(MergeSteps, ASymbolOutsideTheLimitsOrWithoutAPenIsNotKept) {
+  buildDrawing();
+  save("F", true);
+  int first = 0;
+  const std::vector<int> words = wordsOf("F", first);
+  // The text's words: its length word, then layer, code, words 3-7 and the reals.
+  const std::size_t length = indexOf(words, store::textWord("GROU")) - 48;
+  ASSERT_EQ(words[length], 12);
+  const std::size_t x = length + 8 + (symbol::kPosition - symbol::kHeight);
+  const std::size_t style = length + 1 + symbol::kStyle - 1;
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::int32_t a, b;  // the word at and the next
+    bool kept;
+  } cases[] = {
+      {"as saved", x, words[x], words[x + 1], true},
+      {"x not a number", x, 0x7ff80000, 0x7ff80000, false},
+      {"x beyond the limit", x, 0x7fe00000, 0x7fe00000, false},
+      {"pen 64", style, 64, words[style + 1], true},
+      {"pen 65", style, 65, words[style + 1], false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    patch(first, c.at, c.a);
+    patch(first, c.at + 1, c.b);
+    freshDrawing();
+    ASSERT_EQ(merge("F"), 0);
+    Load_Symbol(1);
+    EXPECT_EQ(Current.symbol.rec.w[symbol::kCode] != 0, c.kept);
+    patch(first, c.at, words[c.at]);
+    patch(first, c.at + 1, words[c.at + 1]);
+  }
+}
+
 TEST_F(MergeSteps, ReferenceTextsOfMissingFilesComeFromTheWorkFolderInExplodeMode) {
   const std::string entry = yv::fixedField("GROUND", 32);
   // A store beside the one read.
