@@ -35,6 +35,7 @@
 #include "database/store_file.h"
 #include "database/style_words.h"
 #include "database/text_store.h"
+#include "database/text_ref.h"
 #include "attributes/attribute_control_file.h"
 #include "attributes/nga.h"
 #include "attributes/session_flags.h"
@@ -124,6 +125,7 @@ constexpr int kOldBandLow = 30000000, kOldBandFactor = 20, kOldBandShift = 25000
 constexpr int kOldAngleCodeLow = 3000100, kOldAngleCodeHigh = 3000500;
 constexpr int kAngleCodeFactor = 100, kAngleCodeShift = 297000000;
 constexpr int kBadTextLengthMessage = 3630;
+constexpr int kMaxStoredTextChars = kTextBufferChars;
 constexpr int kCode999 = 999;
 
 // What a read changes besides the entities: taken before, put back when the
@@ -625,7 +627,8 @@ void readSymbols(Source& s) {
   for (;;) {
     int length = word(s);
     if (length == kSectionEnd || s.failed) return;
-    while (length > kMaxTextChars && !s.failed) length = word(s);
+    // A length beyond any text is no length: the word is passed over.
+    while (length > kMaxStoredTextChars && !s.failed) length = word(s);
     if (s.failed) return;
     // A full chain's text is at least one character: a length below that
     // is a chain gone wrong, and the read stops with what it has.
@@ -712,8 +715,10 @@ void readSymbols(Source& s) {
     if (s.full && kind == symbol_kind::kBitmap)
       t = pictureTemplateBitmap(t.substr(std::min(t.find_first_not_of(' '), t.size())));
     if (s.full && kind == symbol_kind::kString) t = pictureTemplateText(t);
-    if (t.size() > static_cast<std::size_t>(kMaxTextChars))
-      t.resize(static_cast<std::size_t>(kMaxTextChars));
+    // Every text but a plain one is a name of 256 characters; a plain one
+    // keeps what its text reference can hold.
+    const int most = kind == symbol_kind::kString ? yv::text_ref::kLengthMask : kMaxTextChars;
+    if (t.size() > static_cast<std::size_t>(most)) t.resize(static_cast<std::size_t>(most));
     storeText(t, r.w[symbol::kText]);
     if (!symbolKept(r) || t.empty()) r.w[symbol::kCode] = 0;
     Put_Symbol(n);

@@ -238,6 +238,22 @@ TEST_F(MergeSteps, ASymbolOutsideTheLimitsOrWithoutAPenIsNotKept) {
   }
 }
 
+TEST_F(MergeSteps, TextsLongerThanANameComeBackWhole) {
+  // A text reference holds up to 511 characters.
+  std::string longest;
+  for (int i = 0; longest.size() < 511; ++i) longest += std::to_string(i % 10);
+  for (std::size_t n : {256u, 257u, 300u, 511u}) symbolWith((1 << 16) | 65, longest.substr(0, n));
+  symbolWith(998, "SUB|" + std::string(300, 'E'));  // a name: cut to 256
+  save("F", true);
+  freshDrawing();
+  ASSERT_EQ(merge("F"), 0);
+  ASSERT_EQ(Drawing_Counts.highest(kSymbolClass), 5);
+  int n = 1;
+  for (std::size_t length : {256u, 257u, 300u, 511u})
+    EXPECT_EQ(textOfSymbol(n++), longest.substr(0, length)) << length;
+  EXPECT_EQ(textOfSymbol(5).size(), 256u);
+}
+
 TEST_F(MergeSteps, ReferenceTextsOfMissingFilesComeFromTheWorkFolderInExplodeMode) {
   const std::string entry = yv::fixedField("GROUND", 32);
   // A store beside the one read.
