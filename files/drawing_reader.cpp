@@ -570,9 +570,12 @@ void placeSymbol(Symbol_Record& r) {
   } else if (Refsym_Level() != 0 || Explode_Mode.on != 0 ||
              Symbol_Code_Kind(std::abs(code)) == symbol_kind::kBitmap) {
     // Other symbols keep their sizes in their scales: those grow by the
-    // scales the placement applies along the symbol's own axes.
-    r.setDbl(symbol::kWidthRatio, r.dbl(symbol::kWidthRatio) * std::fabs(fx));
-    r.setDbl(symbol::kHeight, r.dbl(symbol::kHeight) * std::fabs(fy));
+    // scales the placement applies along the symbol's own axes. A bitmap
+    // keeps its width in word 8 and its height in word 18, a reference
+    // symbol its y scale and its x scale there.
+    const bool bitmap = Symbol_Code_Kind(std::abs(code)) == symbol_kind::kBitmap;
+    r.setDbl(symbol::kHeight, r.dbl(symbol::kHeight) * std::fabs(bitmap ? fx : fy));
+    r.setDbl(symbol::kWidthRatio, r.dbl(symbol::kWidthRatio) * std::fabs(bitmap ? fy : fx));
     r.setDbl(symbol::kDouble20, r.dbl(symbol::kDouble20) * std::fabs(fz));
   }
   Pack_Scale_Pair(r.w[symbol::kDirection], cosine, sine);

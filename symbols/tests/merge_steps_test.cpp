@@ -57,10 +57,11 @@ class MergeSteps : public DrawingChain {
     DrawingChain::TearDown();
   }
   // Merges the entry; the record flag after.
-  int merge(const std::string& name, int mode = yv::merge::kQuiet, int flag = -90) {
+  int merge(const std::string& name, int mode = yv::merge::kQuiet, int flag = -90, double sx = 1,
+            double sy = 1) {
     position(name);
     int skip = 0, penMap = 0, keep = 0;
-    double sx = 1, sy = 1, sz = 1, dx = 0, dy = 0, dz = 0, a1 = 0, a2 = 0, a3 = 0, factor = 0;
+    double sz = 1, dx = 0, dy = 0, dz = 0, a1 = 0, a2 = 0, a3 = 0, factor = 0;
     Merge_Drawing_File(mode, flag, sx, sy, sz, dx, dy, dz, a1, a2, a3, factor, skip, penMap, keep);
     Close_Store(-1);
     return flag == yv::merge::kFailed ? flag : 0;
@@ -252,6 +253,35 @@ TEST_F(MergeSteps, TextsLongerThanANameComeBackWhole) {
   for (std::size_t length : {256u, 257u, 300u, 511u})
     EXPECT_EQ(textOfSymbol(n++), longest.substr(0, length)) << length;
   EXPECT_EQ(textOfSymbol(5).size(), 256u);
+}
+
+TEST_F(MergeSteps, BitmapsAndUnpackedReferencesGrowAlongTheirOwnAxes) {
+  // A bitmap 4 wide and 5 high; a reference symbol of y scale 1 and x
+  // scale 1 (words 8 and 18 alike).
+  for (int code : {994, 998}) {
+    symbolWith(code, code == 994 ? "PHOTO.BMP" : "??BLOCK");
+    Load_Symbol(Drawing_Counts.highest(kSymbolClass));
+    Current.symbol.rec.setDbl(symbol::kHeight, code == 994 ? 4.0 : 1.0);
+    Current.symbol.rec.setDbl(symbol::kWidthRatio, code == 994 ? 5.0 : 1.0);
+    Put_Symbol(Drawing_Counts.highest(kSymbolClass));
+  }
+  save("F", true);
+  struct Case {
+    int explode;
+    double bitmap[2], reference[2];    // words 8 and 18 after
+  } cases[] = {{0, {8, 15}, {1, 1}},   // not unpacked: the reference keeps its scales
+               {1, {8, 15}, {3, 2}}};  // y scale 3, x scale 2
+  for (const Case& c : cases) {
+    freshDrawing();
+    Explode_Mode.on = c.explode;
+    ASSERT_EQ(merge("F", yv::merge::kQuiet, -90, 2, 3), 0);
+    for (int n : {1, 2}) {
+      Load_Symbol(n);
+      const double* want = n == 1 ? c.bitmap : c.reference;
+      EXPECT_NEAR(Current.symbol.rec.dbl(symbol::kHeight), want[0], 1e-9) << n << c.explode;
+      EXPECT_NEAR(Current.symbol.rec.dbl(symbol::kWidthRatio), want[1], 1e-9) << n << c.explode;
+    }
+  }
 }
 
 TEST_F(MergeSteps, ReferenceTextsOfMissingFilesComeFromTheWorkFolderInExplodeMode) {
