@@ -31,12 +31,6 @@ bool sameFolder(const std::string& a, const std::string& b) {
   return !b.empty() && yv::upperCase(a) == yv::upperCase(b);
 }
 
-// A folder part that is neither absolute nor on a drive ("PLANS\HOUSE").
-bool relativeFolder(const std::string& n) {
-  const bool hasDrive = n.size() >= 2 && n[1] == ':';
-  return n.find('\\') != std::string::npos && n[0] != '\\' && !hasDrive;
-}
-
 // The extension of the file part becomes ".DTA". Only the file part counts:
 // a folder with a point in its name ("C:\JOB.2024\PLAN") keeps its name.
 std::string withStoreExtension(const std::string& n) {
@@ -79,7 +73,7 @@ void Set_Data_File_Name(std::string_view name, int mode) {
     n = yv::usedText(last);
   }
   if (n.empty()) return;
-  if (relativeFolder(n)) n = yv::names::installFolder() + n;
+  if (Is_Relative_Folder_Path(n)) n = yv::names::installFolder() + n;
 
   n = withStoreExtension(n);
   std::string full = yv::fixedField(n, kNameChars);

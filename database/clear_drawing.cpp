@@ -1,6 +1,7 @@
 // The clear of the drawing: stores, counts, numbering, chains, texts,
 // attribute records, layers, pens and current records back to a new drawing.
 #include "database/clear_drawing.h"
+#include "symbols/code999_answer.h"
 #include "base/engine_reset.h"
 #include "database/selection_state.h"
 
@@ -328,6 +329,7 @@ void Clear_Drawing(int mode) {
   Reset_Curve_Draw_State();
   Reset_Pens_And_Layers();
   Reset_Text_Settings();
+  Forget_Code_999_Answer();
   yv::commands_above::resetConstructionSettings();
   Reset_Hatch_State();
   if (mode >= 0) {

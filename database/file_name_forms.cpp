@@ -130,6 +130,14 @@ std::string Prompt_File_Type_Extension(int kind) {
   return kExtensions[kind];
 }
 
+bool Is_Relative_Folder_Path(std::string_view name) {
+  constexpr std::size_t kSearched = 255;
+  const auto separator = [](char c) { return c == '/' || c == '\\'; };
+  const std::string_view head = name.substr(0, kSearched);
+  if (head.empty() || separator(head[0]) || (head.size() >= 2 && head[1] == ':')) return false;
+  return std::any_of(head.begin(), head.end(), separator);
+}
+
 void Expand_Folder_Prefix(std::string& name) { expandPrefix(name, true); }
 void Expand_Alternate_Prefix(std::string& name) { expandPrefix(name, false); }
 

@@ -48,6 +48,11 @@ extern Symbol_File_Table_Record Symbol_File_Table;
 // The default extension of file kind k (four characters; kind 17 ".NC ").
 std::string Prompt_File_Type_Extension(int kind);
 
+// A name with a folder part that is neither absolute nor on a drive: a
+// folder separator ("/" or "\\") within its first 255 characters, the
+// second character not ":" and the first not a separator ("PLANS\\HOUSE").
+bool Is_Relative_Folder_Path(std::string_view name);
+
 void Expand_Folder_Prefix(std::string& name);
 void Expand_Alternate_Prefix(std::string& name);
 void Full_File_Name(std::string& name, int& length, int kind);

@@ -102,6 +102,7 @@ struct Full_Read_Options {
   bool keepColours = false;     // leave the pen colours as they are
   bool pastSettings = false;    // a settings-only read of this chain came first
   bool mapPens = false;         // every style word read takes its pen from the merge's pen map
+  bool askQuestions = false;    // the read may ask the user (how to show code-999 symbols)
   // The 64 pen colours the chain carries: given, the caller takes them (and
   // keepColours is not asked); else they become the table's in an empty drawing.
   std::function<void(const int* colours)> penColours;

@@ -20,6 +20,7 @@
 #include "base/tracing.h"
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
+#include "console/typed_input.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -32,7 +33,9 @@
 #include "database/records.h"
 #include "database/store_chain.h"
 #include "database/store_file.h"
+#include "database/style_words.h"
 #include "database/text_store.h"
+#include "database/text_ref.h"
 #include "attributes/attribute_control_file.h"
 #include "attributes/nga.h"
 #include "attributes/session_flags.h"
@@ -43,6 +46,7 @@
 #include "files/drawing_chain.h"
 #include "files/drawing_entities.h"
 #include "files/drawing_mark.h"
+#include "files/entity_attributes.h"
 #include "files/loaded_settings.h"
 #include "files/settings_versions.h"
 #include "files/line_type_section.h"
@@ -59,10 +63,13 @@
 #include "graphics/progress_switch.h"
 #include "links/slideshow_state.h"
 #include "graphics/line_type_table.h"
+#include "symbols/code999_answer.h"
 #include "symbols/control_characters.h"
 #include "symbols/merge_placement.h"
 #include "symbols/merge_pens.h"
 #include "symbols/old_style_code.h"
+#include "symbols/picture_template.h"
+#include "symbols/reference_text_completion.h"
 #include "symbols/symbol_style_index.h"
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_services.h"
@@ -81,7 +88,6 @@ struct Source {
   int version = kVersion;
   int curveBand = kCurveBandNew, circleBand = kCircleBandNew;
   int offset[8] = {};              // per class: the highest number before the read
-  std::vector<int> layerMap;       // layer record k (1..) -> layer number
   std::vector<int> symbolFileMap;  // symbol file k (1..) -> table entry
   bool failed = false;             // a read failed or a section made no sense
   bool storeFull = false;
@@ -90,8 +96,8 @@ struct Source {
   std::vector<int> addedLayers;     // layers this read added to the table
   bool skipDimensions = false;      // dimensions are read over
   bool mapPens = false;             // style words take their pens from the merge's pen map
+  bool askQuestions = false;        // the read may ask the user
   std::string fileName, entryName;  // the name block of a backup
-  Line_Types_Read lineTypes;        // what the chain's line-type records became
   // The attribute control file the chain names: read once the chain has
   // been read whole (a refused chain changes no definitions).
   bool controlFileNamed = false;
@@ -99,6 +105,10 @@ struct Source {
   // The high half of a packed chain word, still to be read.
   int pendingHalf = 0;
   bool halfPending = false;
+  int filePoints = 0;  // the points the chain holds
+  // A symbol's text length made no sense: what was read so far is kept and
+  // the rest of the chain is not read.
+  bool ended = false;
 };
 
 // Chains from this version on carry line-type records.
@@ -114,6 +124,9 @@ constexpr int kOldBandLow = 30000000, kOldBandFactor = 20, kOldBandShift = 25000
 // Dimension angle codes of older chains.
 constexpr int kOldAngleCodeLow = 3000100, kOldAngleCodeHigh = 3000500;
 constexpr int kAngleCodeFactor = 100, kAngleCodeShift = 297000000;
+constexpr int kBadTextLengthMessage = 3630;
+constexpr int kMaxStoredTextChars = kTextBufferChars;
+constexpr int kCode999 = 999;
 
 // What a read changes besides the entities: taken before, put back when the
 // read fails, so a refused chain leaves the drawing exactly as it was.
@@ -193,26 +206,30 @@ std::string text(Source& s, int chars) {
   return t.substr(0, static_cast<std::size_t>(chars));
 }
 
-int mapLayerWord(const Source& s, int layerWord) {
-  const int k = layerWord & 0xfff;
-  const int l = k >= 1 && k < static_cast<int>(s.layerMap.size())
-                    ? s.layerMap[static_cast<std::size_t>(k)]
-                    : 1;
-  return (layerWord & ~0xfff) | (l & 0xfff);
+// A count of the chain (layers, symbol files, line types, the points of a
+// dimension) that does not fit what it sizes refuses the chain whole: the
+// loader says so, naming the file and entry (message 397).
+bool countFits(Source& s, int count, int most) {
+  if (count >= 0 && count <= most) return true;
+  s.failed = true;
+  return false;
 }
 
-// The line type of a line, curve, circle or plane read: the type its
-// record became.
-int mapLineType(const Source& s, int layerWord) {
-  return s.version >= kLineTypesFrom ? mapReadLineType(s.lineTypes, layerWord) : layerWord;
+// The layer word of an entity read (0 for chains without layer words):
+// its layer and line type are those the chain's records became.
+int convertedLayer(const Source& s, int& style, int layerWord, int mode) {
+  Convert_Entity_Attributes(s.version, style, layerWord, mode);
+  return layerWord;
 }
+constexpr int kWithLineType = yv::entity_attributes::kWithLineType;
+constexpr int kNoLineType = yv::entity_attributes::kNoLineType;
 
 // The style word of a line, curve, circle or plane: for line types 9 to 17
 // its upper half numbers a symbol, which follows the symbols already there.
 int styleWord(const Source& s, int style, int layerWord) {
   if (s.mapPens) Map_Style_Pen(style);
   int out = style;
-  Shift_Symbol_Style_Index(style, (layerWord >> 20) & 0x3ff, out, s.offset[kSymbolClass]);
+  Renumber_Symbol_Half(style, (layerWord >> 20) & 0x3ff, out, s.offset[kSymbolClass]);
   return out;
 }
 
@@ -310,8 +327,8 @@ constexpr int kLayerCountModulus = 10000;
 bool readLayers(Source& s) {
   int count = word(s);
   if (s.full && count > 0) count %= kLayerCountModulus;
-  if (s.failed || count < 0 || count > layer::kMaxLayers) return false;
-  s.layerMap.assign(static_cast<std::size_t>(count + 1), 1);
+  if (s.failed || !countFits(s, count, layer::kMaxLayers)) return false;
+  Layer_Map.layers.assign(static_cast<std::size_t>(count + 1), 1);
   for (int k = 1; k <= count; ++k) {
     std::int32_t r[layer::kWords];
     for (int& w : r) w = word(s);
@@ -334,7 +351,7 @@ bool readLayers(Source& s) {
       Put_Store_Record(Layer_Table.store, n, r);
       Set_Layer_State_Word(n, r[layer::kState]);
     }
-    s.layerMap[static_cast<std::size_t>(k)] = n;
+    Layer_Map.layers[static_cast<std::size_t>(k)] = n;
     Layer_Table.current = saved;
   }
   Refresh_Layer_Indicator();
@@ -345,12 +362,12 @@ bool readLayers(Source& s) {
 // its type gets at least the given usage mark.
 bool readLineTypes(Source& s, int usage) {
   const int count = word(s);
-  if (s.failed || count < 0 || count > line_type::kMaxTypes) return false;
+  if (s.failed || !countFits(s, count, line_type::kMaxTypes)) return false;
   for (int k = 0; k < count; ++k) {
     Line_Type_Record r;
     for (std::int32_t& w : r.w) w = word(s);
     if (s.failed) return false;
-    takeReadLineType(s.lineTypes, r, s.version, usage);
+    takeReadLineType(Layer_Map.lineTypes, r, s.version, usage);
   }
   return true;
 }
@@ -397,11 +414,11 @@ bool readLines(Source& s, int count) {
     if (p1 == kSectionEnd) return false;
     const int p2 = secondOfPair(s, p1);
     if (p1 <= 0 || p2 <= 0) continue;
-    const int style = convertedStyle(s, word(s));
+    int style = convertedStyle(s, word(s));
     const int layerWord = s.version >= kLayersFrom ? word(s) : 0;
     if (s.failed) return true;
     int status = 0;
-    const int lw = mapLineType(s, mapLayerWord(s, layerWord));
+    const int lw = convertedLayer(s, style, layerWord, kWithLineType);
     newLineRecord(pointRef(s, p1), pointRef(s, p2), styleWord(s, style, lw), lw, status);
     if (status != 0) {
       s.storeFull = true;
@@ -455,7 +472,8 @@ void readCurves(Source& s) {
     Load_Curve(n);
     auto& r = Current.curve.rec;
     r.w[curve::kStyle] = style < 0 ? 0 : convertedStyle(s, style);
-    r.w[curve::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
+    r.w[curve::kLayer] = convertedLayer(s, r.w[curve::kStyle],
+                                        s.version >= kLayersFrom ? word(s) : 0, kWithLineType);
     r.w[curve::kStyle] = styleWord(s, r.w[curve::kStyle], r.w[curve::kLayer]);
     if (s.version >= 604) readAngles(s, r.w, curve::kAngles);
     r.w[curve::kKind] = word(s);
@@ -484,6 +502,7 @@ void readCurves(Source& s) {
 }
 
 void readSymbolFiles(Source& s, int count) {
+  if (!countFits(s, count, names::kMaxSymbolFiles)) return;
   s.symbolFileMap.assign(static_cast<std::size_t>(count + 1), 1);
   for (int k = 1; k <= count && !s.failed; ++k) {
     const int c = word(s);
@@ -522,7 +541,8 @@ void placeSymbol(Symbol_Record& r) {
   r.setDbl(symbol::kPosition + 4, z);
   double a1 = r.dbl(symbol::kAngles), a2 = r.dbl(symbol::kAngles + 2),
          a3 = r.dbl(symbol::kAngles + 4);
-  Transform_Read_Angles(a1, a2, a3);
+  double fx = 1, fy = 1, fz = 1;
+  Compose_Symbol_Angles(a1, a2, a3, fx, fy, fz);
   const int code = r.w[symbol::kCode];
   double cosine = 1, sine = 0;
   Unpack_Scale_Pair(r.w[symbol::kDirection], cosine, sine);
@@ -547,11 +567,16 @@ void placeSymbol(Symbol_Record& r) {
       sine = k;
       a1 = 0;
     }
-  } else if (Refsym_Level() != 0) {
-    const auto& m = Merge_State;
-    r.setDbl(symbol::kWidthRatio, r.dbl(symbol::kWidthRatio) * std::fabs(m.sx));
-    r.setDbl(symbol::kHeight, r.dbl(symbol::kHeight) * std::fabs(m.sy));
-    r.setDbl(symbol::kDouble20, r.dbl(symbol::kDouble20) * std::fabs(m.sz));
+  } else if (Refsym_Level() != 0 || Explode_Mode.on != 0 ||
+             Symbol_Code_Kind(std::abs(code)) == symbol_kind::kBitmap) {
+    // Other symbols keep their sizes in their scales: those grow by the
+    // scales the placement applies along the symbol's own axes. A bitmap
+    // keeps its width in word 8 and its height in word 18, a reference
+    // symbol its y scale and its x scale there.
+    const bool bitmap = Symbol_Code_Kind(std::abs(code)) == symbol_kind::kBitmap;
+    r.setDbl(symbol::kHeight, r.dbl(symbol::kHeight) * std::fabs(bitmap ? fx : fy));
+    r.setDbl(symbol::kWidthRatio, r.dbl(symbol::kWidthRatio) * std::fabs(bitmap ? fy : fx));
+    r.setDbl(symbol::kDouble20, r.dbl(symbol::kDouble20) * std::fabs(fz));
   }
   Pack_Scale_Pair(r.w[symbol::kDirection], cosine, sine);
   r.setDbl(symbol::kAngles, a1);
@@ -587,12 +612,35 @@ void readSymbolReals(Source& s, Symbol_Record& r) {
   }
 }
 
+// A symbol read is kept when it stands within the coordinate limit, draws
+// with one of the 65 pens and has a height; any other becomes a free record.
+constexpr int kHighestSymbolPen = 64;
+bool symbolKept(const Symbol_Record& r) {
+  // Before any scale is set the limit is that of scale 1.
+  constexpr double kUnitScaleLimit = 9.9e9;
+  const double given = yv::coordinateLimit();
+  const double limit = given > 0 ? given : kUnitScaleLimit;
+  for (int i = 0; i < 3; ++i)
+    if (!(std::fabs(r.dbl(symbol::kPosition + 2 * i)) <= limit)) return false;
+  const int pen = r.w[symbol::kStyle] & yv::style::kPenMask;
+  return pen <= kHighestSymbolPen && std::fabs(r.dbl(symbol::kHeight)) >= 1e-20;
+}
+
 void readSymbols(Source& s) {
   for (;;) {
     int length = word(s);
     if (length == kSectionEnd || s.failed) return;
-    while (length > kMaxTextChars && !s.failed) length = word(s);
-    if (length < 0 || s.failed) return;
+    // A length beyond any text is no length: the word is passed over.
+    while (length > kMaxStoredTextChars && !s.failed) length = word(s);
+    if (s.failed) return;
+    // A full chain's text is at least one character: a length below that
+    // is a chain gone wrong, and the read stops with what it has.
+    if (s.full && length < 1) {
+      Show_Message_Lines(1, kBadTextLengthMessage, 1);
+      s.ended = true;
+      return;
+    }
+    if (length < 0) return;
     int failed = 0, n = 0;
     New_Symbol_Numbers(1, failed, n);
     if (failed != 0) {
@@ -603,8 +651,9 @@ void readSymbols(Source& s) {
     auto& r = Current.symbol.rec;
     r.zero(0, symbol::kExtents);
     r.resetExtents(symbol::kExtents);
-    r.w[symbol::kLayer] = mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0);
+    const int symbolLayer = s.version >= kLayersFrom ? word(s) : 0;
     for (int i = 2; i <= 6; ++i) r.w[i] = word(s);
+    r.w[symbol::kLayer] = convertedLayer(s, r.w[symbol::kStyle], symbolLayer, kNoLineType);
     r.w[symbol::kStyle] = convertedStyle(s, r.w[symbol::kStyle]);
     if (s.mapPens) Map_Style_Pen(r.w[symbol::kStyle]);
     if (packed(s)) {
@@ -653,8 +702,28 @@ void readSymbols(Source& s) {
       int n = static_cast<int>(t.size());
       Expand_Control_Characters(t, n);
     }
+    // Symbols of code 999: the user says once per drawing how they are shown.
+    if (s.askQuestions && std::abs(r.w[symbol::kCode]) == kCode999 && !Ask_Code_999_Display()) {
+      r.w[symbol::kCode] = 0;
+      s.cancelled = true;
+      s.ended = true;
+      return;
+    }
+    const int kind = Symbol_Code_Kind(std::abs(r.w[symbol::kCode]));
+    // A reference symbol's text names the drawing it shows by its file.
+    if (s.full && kind == symbol_kind::kReference998)
+      t = completedReferenceText(t, Explode_Mode.on != 0);
+    // A bitmap's text is its picture file; in picture mode the template's
+    // bitmaps and the fields of its texts show the picture.
+    if (s.full && kind == symbol_kind::kBitmap)
+      t = pictureTemplateBitmap(t.substr(std::min(t.find_first_not_of(' '), t.size())));
+    if (s.full && kind == symbol_kind::kString) t = pictureTemplateText(t);
+    // Every text but a plain one is a name of 256 characters; a plain one
+    // keeps what its text reference can hold.
+    const int most = kind == symbol_kind::kString ? yv::text_ref::kLengthMask : kMaxTextChars;
+    if (t.size() > static_cast<std::size_t>(most)) t.resize(static_cast<std::size_t>(most));
     storeText(t, r.w[symbol::kText]);
-    if (std::fabs(r.dbl(symbol::kHeight)) < 1e-20 || t.empty()) r.w[symbol::kCode] = 0;
+    if (!symbolKept(r) || t.empty()) r.w[symbol::kCode] = 0;
     Put_Symbol(n);
     for (int i : {symbol::kTie1, symbol::kTie2}) {
       const int w = Current.symbol.rec.w[i];
@@ -691,7 +760,8 @@ void readCircles(Source& s) {
     r.w[circle::kAxisPoint] = axis == 0 ? r.w[circle::kStart] : pointRef(s, axis);
     word(s);
     r.w[circle::kStyle] = convertedStyle(s, word(s));
-    r.w[circle::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
+    r.w[circle::kLayer] = convertedLayer(s, r.w[circle::kStyle],
+                                         s.version >= kLayersFrom ? word(s) : 0, kWithLineType);
     r.w[circle::kStyle] = styleWord(s, r.w[circle::kStyle], r.w[circle::kLayer]);
     int w7 = word(s);
     const int low = w7 & 0xffff;
@@ -740,7 +810,8 @@ void readPlanes(Source& s) {
     Load_Plane(n);
     auto& r = Current.plane.rec;
     r.w[plane::kStyle] = style < 0 ? 0 : convertedStyle(s, style);
-    r.w[plane::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
+    r.w[plane::kLayer] = convertedLayer(s, r.w[plane::kStyle],
+                                        s.version >= kLayersFrom ? word(s) : 0, kWithLineType);
     r.w[plane::kStyle] = styleWord(s, r.w[plane::kStyle], r.w[plane::kLayer]);
     int w2 = word(s);
     int kind = 0;
@@ -861,7 +932,9 @@ void readDimensions(Source& s) {
                                                             : w1;
     r.w[dimension::kFurtherCount] = w2;
     r.w[dimension::kTextLengths] = w4;
-    r.w[dimension::kLayer] = mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0);
+    int noStyle = 0;  // the dimension's style word follows later in the chain
+    r.w[dimension::kLayer] =
+        convertedLayer(s, noStyle, s.version >= kLayersFrom ? word(s) : 0, kNoLineType);
     r.w[dimension::kKind] = word(s);
     const int kind = r.w[dimension::kKind] & 0xffff, digit = kindDigit(kind);
     if (kind == 8)
@@ -885,6 +958,8 @@ void readDimensions(Source& s) {
       const int count = fitted(s, w2 >= 0 || digit == 6 || digit == 7 ? std::llabs(wide)
                                   : pairs                             ? -2 * wide
                                                                       : -1 - 2 * wide);
+      // Each word of the list names a point of the chain.
+      if (!countFits(s, count, s.filePoints)) return;
       for (int i = 0; i < count && !s.failed; ++i) points.push_back(pointRef(s, chainWord(s)));
       endChain(s);
     }
@@ -1050,12 +1125,13 @@ void setVersion(Source& s, int version) {
   if (version == 510) Store_File_State.readHighFirst = 0;
   if (version > kVersion && Newer_Version_Warnings < kNewerVersionShownMax) {
     ++Newer_Version_Warnings;
-    Show_Message_Lines(kNewerVersionMessage, 1,
+    Show_Message_Lines(1, kNewerVersionMessage,
                        Newer_Version_Warnings == kNewerVersionShownMax ? 2 : 1);
   }
 }
 
-bool plausibleCount(int n) { return n >= 0 && n <= 30000000; }
+constexpr int kMostCount = 30000000;
+bool plausibleCount(int n) { return n >= 0 && n <= kMostCount; }
 
 // Reads the entity sections of either layout; false when the chain cannot
 // be read.
@@ -1064,6 +1140,7 @@ bool readSections(Source& s, int points, int lines, int symbolFiles) {
   // the points read leave them as they were.
   double extentsBefore[6];
   getModelExtents(extentsBefore);
+  s.filePoints = points;
   readPoints(s, points);
   if (s.extentsMode != 0) setModelExtents(extentsBefore);
   if (s.failed || s.storeFull) return !s.failed;
@@ -1075,10 +1152,11 @@ bool readSections(Source& s, int points, int lines, int symbolFiles) {
   readSymbolFiles(s, symbolFiles);
   if (s.failed) return false;
   if (s.version >= kLineTypesFrom) {
-    fixReadLineTypes(s.lineTypes, s.symbolFileMap);
-    loadReadLineTypeFonts(s.lineTypes);
+    fixReadLineTypes(Layer_Map.lineTypes, s.symbolFileMap);
+    loadReadLineTypeFonts(Layer_Map.lineTypes);
   }
   readSymbols(s);
+  if (s.failed || s.ended) return !s.failed;
   readCircles(s);
   readPlanes(s);
   readDimensions(s);
@@ -1096,9 +1174,14 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
   Journal.off = 1;
   Source s;
   takeOffsets(s);
+  // A read may interrupt another (a reference symbol drawn while a question
+  // is open): each keeps its own maps.
+  Layer_Map_Record outerMaps = std::move(Layer_Map);
+  Layer_Map = Layer_Map_Record{};
   yv::beginLineTypeRead();
   const bool ok = body(s);
   yv::endLineTypeRead();
+  Layer_Map = std::move(outerMaps);
   Journal.off = journalOff;
   if (ok && s.cancelled) {
     Remove_Entities_Since_Mark(mark);
@@ -1157,7 +1240,7 @@ void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double&
     // Inside a reference symbol the drawing's model extents stay as they are.
     if (Refsym_Level() == 0) Reset_Model_Extents();
     if (s.version >= kLayersFrom && !readLayers(s)) return false;
-    if (s.version < kLayersFrom) s.layerMap.assign(1, 1);
+    if (s.version < kLayersFrom) Layer_Map.layers.assign(1, 1);
     // A part file opened into an empty drawing: the built-in types take
     // their run-time lengths; its line types count as used.
     constexpr int kPartFileModes[2] = {16, 17};
@@ -1194,7 +1277,7 @@ bool readSettingsBlock(Source& s, Drawing_Settings_Common& loaded) {
   for (int i = 1; i <= kHeadWords; ++i) loaded.w[i] = word(s);
   if (s.failed) return false;
   const int more = loaded.w[kMoreWordsWord];
-  if (more < 0 || more > kMostMoreWords) return false;
+  if (!countFits(s, more, kMostMoreWords)) return false;
   for (int i = kHeadWords + 1; i <= kCountsWords; ++i) loaded.w[i] = 0;
   for (int i = 1; i <= more; ++i) {
     const int w = word(s);
@@ -1203,8 +1286,9 @@ bool readSettingsBlock(Source& s, Drawing_Settings_Common& loaded) {
   if (s.failed) return false;
   loaded.version = loaded.w[1];
   setVersion(s, loaded.version);
+  // The counts of the entities, the layers and the symbol files.
   for (int i = 2; i <= 9; ++i)
-    if (!plausibleCount(loaded.w[i])) return false;
+    if (!countFits(s, loaded.w[i], kMostCount)) return false;
   for (int i = 1; i <= kFirstReals; ++i) loaded.r[i] = real(s);
   if (s.failed) return false;
   if (std::lround(loaded.r[kRealSaveMark]) == std::lround(kSaveMarkValue)) {
@@ -1285,6 +1369,7 @@ void readFullChain(int& status, const Full_Read_Options& options) {
     s.full = true;
     s.skipDimensions = options.skipDimensions;
     s.mapPens = options.mapPens;
+    s.askQuestions = options.askQuestions;
     auto& loaded = Drawing_Settings;
     if (options.pastSettings) {
       // A settings-only read of this chain left the reader after the
@@ -1354,11 +1439,11 @@ void readFullChain(int& status, const Full_Read_Options& options) {
     if (!readAttributeList(drawingList, symbolList, &answered)) return false;
     // Chains before 602 have no layer records: everything is on layer 1.
     if (s.version >= kLayersFrom && !readLayers(s)) return false;
-    if (s.version < kLayersFrom) s.layerMap.assign(1, 1);
+    if (s.version < kLayersFrom) Layer_Map.layers.assign(1, 1);
     if (empty && Refsym_Level() == 0) Reset_Builtin_Line_Types();
     if (s.version >= kLineTypesFrom && !readLineTypes(s, line_type::kReadIn)) return false;
     if (!readSections(s, counts[2], counts[3], counts[9])) return false;
-    if (s.storeFull) return true;
+    if (s.storeFull || s.ended) return true;
     const int cls = counts[kAttributeClassWord], n = counts[kAttributeNumberWord];
     if (cls >= kPointClass && cls <= kDimensionClass && n >= 1) {
       for (const Stored_Attribute& a : drawingList) putText(cls, n + s.offset[cls], a.code, a.text);

@@ -10,7 +10,9 @@
 #include "console/prompt_line.h"
 #include "database/pens.h"
 #include "database/records.h"
+#include "database/store_directory.h"
 #include "database/store_file.h"
+#include "database/store_open.h"
 #include "files/drawing_chain.h"
 #include "files/drawing_names.h"
 #include "files/loaded_settings.h"
@@ -47,15 +49,30 @@ bool interactive(int recordFlag) {
   return recordFlag >= kLastInteractiveFlag || recordFlag == yv::merge::kWithNames;
 }
 
-// The file and entry names of a -99 chain become the drawing's when it has
-// no file name of its own.
-void takeOverNames(const std::string& file, const std::string& entry) {
+// The store and entry the reader has open: the entry by the directory code
+// the store keeps for it (blank when the open file is no store).
+std::string openStoreName() { return yv::store::storeOpen() ? yv::store::currentStorePath() : ""; }
+std::string openEntryName() {
+  const int code = Store_File_State.entryCode;
+  const int entry = code % yv::store::kEntryCodeFactor;
+  if (openStoreName().empty() || entry < 1 || entry > yv::store::kEntries) return "";
+  std::string name(yv::store::kNameChars, ' ');
+  Get_Entry_Name(entry, name, code / yv::store::kEntryCodeFactor);
+  return std::string(yv::trimmedRight(name));
+}
+
+// A -99 chain names the drawing it was saved from. Those names came from
+// the file and are never taken as paths: a drawing without a file name of
+// its own takes the names of the store and entry actually opened.
+void takeOverNames(const std::string& file, const std::string&) {
   auto& names = Current_Drawing_Names;
   if (!yv::trimmedRight(names.fileName.view()).empty() || file.empty()) return;
-  const std::string bare = file[0] == kTakenNameMark ? file.substr(1) : file;
+  const std::string opened = openStoreName();
+  if (opened.empty()) return;
+  const std::string bare = opened[0] == kTakenNameMark ? opened.substr(1) : opened;
   names.fileName.set(std::string(1, kTakenNameMark) + bare);
   Set_Data_File_Name(yv::fixedField(bare, 256), kDataFileNameMode);
-  names.nameInStore.set(entry);
+  names.nameInStore.set(openEntryName());
 }
 
 }  // namespace
@@ -99,6 +116,9 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
   options.pastSettings = past;
   options.skipDimensions = skipDimensions != 0;
   options.mapPens = penMap != 0;
+  // The sub-drawing layout, the enquiry and the database service ask nothing;
+  // neither does a drawing read for an instance.
+  options.askQuestions = given != kQuiet && level == 0;
   // The drawing's pen colours: at the top level taken unless the option
   // keeps them and the caller does not insist; inside an instance recorded,
   // and taken only when the instance shows its own colours.
@@ -215,3 +235,6 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
   }
   recordFlag = flagOut;
 }
+
+void Merge_Hook_1() {}
+void Merge_Hook_2() {}

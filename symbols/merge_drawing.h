@@ -19,3 +19,7 @@ inline constexpr int kUnlisted = -5, kRepeatPlacement = -6;
 void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, double& sz, double& dx,
                         double& dy, double& dz, double& a1, double& a2, double& a3, double& factor,
                         int& skipDimensions, int& penMap, int& keepColours);
+
+// Places where a site's own steps join the merge; they do nothing here.
+void Merge_Hook_1();
+void Merge_Hook_2();

@@ -86,6 +86,24 @@ void Compose_Entity_Angles(double& a1, double& a2, double& a3) {
   yv::rotationAngles(product, a1, a2, a3);
 }
 
+void Compose_Symbol_Angles(double& a1, double& a2, double& a3, double& fx, double& fy, double& fz) {
+  fx = fy = fz = 1.0;
+  if (Merge_State.transform == 0) return;
+  double own[16], product[16], turned[16];
+  Rotation_Matrix_4x4(a1, a2, a3, own);
+  Matrix_Multiply_4x4(product, own, Merge_State.matrix);
+  yv::rotationAngles(product, a1, a2, a3);
+  Rotation_Matrix_4x4(a1, a2, a3, turned);
+  // The rotation's inverse is its transpose: column c of the product, read
+  // along the new axis c, is the scale along that axis.
+  double* factors[3] = {&fx, &fy, &fz};
+  for (int c = 0; c < 3; ++c) {
+    double d = 0;
+    for (int k = 0; k < 3; ++k) d += turned[4 * k + c] * product[4 * k + c];
+    *factors[c] = cleaned(d);
+  }
+}
+
 void Scale_Text_Geometry(double& sine, double& cosine, double& height, double& width,
                          double& extra) {
   const auto& m = Merge_State;

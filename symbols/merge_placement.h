@@ -32,6 +32,11 @@ void Merge_Transform_Point(double& x, double& y, double& z);
 // The angles (degrees) of the rotation the transform gives an entity whose
 // own plane has the angles a1, a2, a3.
 void Compose_Entity_Angles(double& a1, double& a2, double& a3);
+// The same for a symbol's angles; fx, fy, fz: the scales the transform
+// applies along the symbol's own axes (the diagonal of what is left of the
+// product once the new rotation is taken out; 1 with no transform, -1 on a
+// mirrored axis).
+void Compose_Symbol_Angles(double& a1, double& a2, double& a3, double& fx, double& fy, double& fz);
 // Scales a text's direction, height, width and spacing by the placement.
 void Scale_Text_Geometry(double& sine, double& cosine, double& height, double& width,
                          double& extra);

@@ -2,12 +2,14 @@
 
 using namespace yv::style_index;
 
-void Shift_Symbol_Style_Index(int styleWord, int lineType, int& out, int symbolOffset) {
-  out = styleWord;
-  if (lineType < kFirstSymbolType || lineType > kLastSymbolType || symbolOffset == 0) return;
-  const int symbol = (styleWord >> 16) & 0xffff;
-  if (symbol < kLowestSymbol || symbol > kHighestSymbol) return;
+void Renumber_Symbol_Half(int word, int colourKind, int& out, int symbolOffset) {
+  out = word;
+  // A negative word marks a free or hidden record: it stays as it is.
+  if (colourKind < kFirstSymbolType || colourKind > kLastSymbolType || word < 0) return;
+  const int low = word & 0xffff;
+  const int symbol = word >> 16;
+  if (symbol == 0 || symbol > kHighestSymbol) return;
   const int shifted = symbol + symbolOffset;
   if (shifted > kHighestSymbol) return;  // no symbol number can hold it: the word stays
-  out = (styleWord & 0xffff) | (shifted << 16);
+  out = low | (shifted << 16);
 }

@@ -7,7 +7,9 @@ inline constexpr int kFirstSymbolType = 9, kLastSymbolType = 17;
 inline constexpr int kLowestSymbol = 1, kHighestSymbol = 29999;
 }  // namespace yv::style_index
 
-// out = the style word with the symbol number of its upper half (1 to
-// 29999, for line types 9 to 17) raised by the symbol offset; every other
-// style word is given back unchanged.
-void Shift_Symbol_Style_Index(int styleWord, int lineType, int& out, int symbolOffset);
+// For the symbol line types (colour kinds 9 to 17) the symbol number h of
+// the word's upper half follows the symbols already there: 1 to 29999
+// becomes h + symbolOffset, 0 and above 29999 stay. A shifted number beyond
+// 29999 names no symbol and leaves the word as it was; so does a negative
+// word (a free or hidden record). Every other kind copies the word.
+void Renumber_Symbol_Half(int word, int colourKind, int& out, int symbolOffset);

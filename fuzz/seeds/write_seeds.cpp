@@ -81,10 +81,44 @@ class DrawingSeeds : public yv::test::drawing_fixture::DrawingChain {
 
 TEST_F(DrawingSeeds, BothLayoutsOfAnEmptyDrawingAndOfOneWithEveryEntityKind) {
   keep("store_full", "empty.dta", true);
+  keep("merge_drawing", "empty.dta", true);
   keep("store_compact", "empty.dta", false);
   yv::test::drawing_fixture::buildDrawing();
   keep("store_full", "every_kind.dta", true);
+  keep("merge_drawing", "every_kind.dta", true);
   keep("store_compact", "every_kind.dta", false);
+}
+
+// A drawing whose chain holds counts that do not fit: a symbol-file count
+// beyond the table and a layer count beyond the layers.
+TEST_F(DrawingSeeds, MergedDrawingsWithCountsThatDoNotFit) {
+  yv::test::drawing_fixture::buildDrawing();
+  makeStore(path("D.DTA"));
+  save("FUZZ", true);
+  if (Store_File_State.openFlag != 0) Close_Store(1);
+  const int first = positionAtEntry(path("D.DTA"), "FUZZ");
+  std::vector<int> words;
+  for (int w = 0;;) {
+    Read_Store_Word(w);
+    if (yv::store::chainReadFailed()) break;
+    words.push_back(w);
+  }
+  Close_Store(-1);
+  std::size_t layers = 0;
+  for (std::size_t j = 1; j + 16 < words.size() && layers == 0; ++j)
+    if (words[j] == yv::store::textWord("BASI") && words[j + 16] == yv::store::textWord("WALL"))
+      layers = j - 1;
+  ASSERT_GT(layers, 0u);
+  const auto put = [&](std::size_t k, std::int32_t v) {
+    putFileWord(path("D.DTA"), first + static_cast<int>(k / yv::store::kDataWords),
+                static_cast<int>(k % yv::store::kDataWords) + 1, v);
+  };
+  constexpr std::size_t kSymbolFileCount = 8;
+  put(kSymbolFileCount, 121);
+  copySeed("merge_drawing", "symbol_file_count.dta", path("D.DTA"));
+  put(kSymbolFileCount, words[kSymbolFileCount]);
+  put(layers, 9999);
+  copySeed("merge_drawing", "layer_count.dta", path("D.DTA"));
 }
 
 // ---- the attribute list of a symbol, as records of an entry's chain
