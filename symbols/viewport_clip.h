@@ -2,6 +2,8 @@
 // Viewport symbols: reference symbols clipped to a curve or to their own
 // rectangle, with layers of the referenced drawing switched for the
 // viewport alone.
+#include <vector>
+
 #include "base/fixed_text.h"
 
 namespace yv::viewport {
@@ -11,8 +13,8 @@ inline constexpr int kLayerLimit = 250;
 }  // namespace yv::viewport
 
 struct Viewport_Clip_State_Record {
-  int clippingSymbol = 0;  // 0: no clip active
-  int clipDepth = 0;       // begins minus ends, not below 0
+  int clippingSymbol = 0;    // 0: no clip active
+  int clipDepth = 0;         // begins minus ends, not below 0
   int clipSymbolNumber = 0;  // appended to held-drawing keys
   int rectangleWindow = 0;
   int deviceBox[4] = {0, 0, 0, 0};  // x0, y0, x1, y1 in pixels
@@ -20,6 +22,13 @@ struct Viewport_Clip_State_Record {
   int layersApplied = 0;
   double preparedWindow[6] = {};  // Extents-block order
   int preparedPending = 0;
+  // Set by Apply_Viewport_View: the loaded drawing is viewed by the model
+  // extents it was given.
+  int viewFromExtents = 0;
+  // What the clip put aside until its end: the layer states of the drawing
+  // (empty when none were kept) and the world window of the view.
+  std::vector<int> savedLayerStates;
+  double savedViewWindow[4] = {};  // x min, x max, y min, y max
 };
 extern Viewport_Clip_State_Record Viewport_Clip_State;
 
