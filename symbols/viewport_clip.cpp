@@ -7,6 +7,7 @@
 
 #include "database/curve_record.h"
 #include "database/entities.h"
+#include "database/entity_class.h"
 #include "database/layers.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
@@ -166,7 +167,9 @@ void End_Viewport_Clip(int n, int force) {
   restoreLayerStates();
   s.clipDepth = std::max(0, s.clipDepth - 1);
   Clear_Clip_Region();
-  if (clipping) restoreDeviceExtents(n);
+  // Forced, the end still gives the clipping symbol its extents back.
+  const int owner = s.clippingSymbol;
+  if (owner > 0 && owner <= Drawing_Counts.highest(yv::kSymbolClass)) restoreDeviceExtents(owner);
   if (s.rectangleWindow != 0) {
     View_Window_Record& w = View_Window_State;
     w.worldXMin = s.savedViewWindow[0], w.worldXMax = s.savedViewWindow[1];

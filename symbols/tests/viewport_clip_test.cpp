@@ -4,6 +4,7 @@
 // viewport switches for its content.
 #include <gtest/gtest.h>
 
+#include "display/menu_view_commands.h"
 #include "graphics/view_window.h"
 #include "symbols/tests/viewport_fixture.h"
 #include "symbols/viewport_polygon.h"
@@ -167,6 +168,16 @@ TEST_F(ViewportTest, AnInnerViewportIsDrawnWithinTheOuterClipAlone) {
   Begin_Viewport_Clip(outer, nothing);
   End_Viewport_Clip(0, 1);
   EXPECT_EQ(Viewport_Clip_State.clippingSymbol, 0);
+  EXPECT_EQ(Viewport_Table.tempClipActive, 0);
+  EXPECT_DOUBLE_EQ(word(outer, 48), 7.0);
+  // A zoom ends a clip that an interrupted drawing left.
+  Begin_Viewport_Clip(outer, nothing);
+  ASSERT_EQ(Viewport_Clip_State.clippingSymbol, outer);
+  yv::test::clearDrawingState();
+  int code = 0, flag = 0;
+  Zoom_Command(code, flag);
+  EXPECT_EQ(Viewport_Clip_State.clippingSymbol, 0);
+  EXPECT_EQ(Viewport_Clip_State.clipDepth, 0);
   EXPECT_EQ(Viewport_Table.tempClipActive, 0);
 }
 
