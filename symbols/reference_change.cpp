@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/session_flags.h"
 #include "console/drawing_counts.h"
 #include "console/option_lists.h"
 #include "console/prompt_form.h"
@@ -292,6 +293,10 @@ void Change_Reference_Symbol(int sub_item) {
       if (!askUnpackOptions(u)) return;
       c.unpack = true;
     }
+    // Layer changes recorded in the display list for this command alone:
+    // the entities the unpacking makes keep their own layers.
+    const int recording = Session_Flags.layerFlag;
+    if (u.recordLayers) Session_Flags.layerFlag = 1;
     if (u.all && c.unpack) {
       unpackInPasses(u.blocksOnly);
       Redraw_Picture();
@@ -300,6 +305,7 @@ void Change_Reference_Symbol(int sub_item) {
     } else {
       byPicking(c.unpack, c);
     }
+    Session_Flags.layerFlag = recording;
     if (redraw_is_fast() != 0) Redraw_Picture();
     if (sub_item != kChange) return;
   }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "attributes/session_flags.h"
 #include "attributes/tools_command.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -174,10 +175,12 @@ TEST_F(ReferenceCommands, TheSizesAreMultipliedByAFactorOrReplacedByTheMultiplie
 TEST_F(ReferenceCommands, UnpackingEveryReferenceSymbolTakesThemAllAndOneUndoGivesThemBack) {
   const int a = reference(10, 10), b = reference(40, 10);
   const int text = addText("HI", 60, 60);
+  clickInDialog(1);  // layer changes recorded, for this command alone
   clickInDialog(3);  // every symbol that passes the filter
   clickInDialog(kDlgOkId);
   Change_Reference_Symbol(2);
   EXPECT_EQ(dialogStepsLeft(), 0);
+  EXPECT_EQ(Session_Flags.layerFlag, 0);
   EXPECT_EQ(code(a), 0);
   EXPECT_EQ(code(b), 0);
   EXPECT_NE(code(text), 0);
