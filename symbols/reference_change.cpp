@@ -282,9 +282,12 @@ int unpackInPasses(bool blocksOnly) {
 }  // namespace yv::reference_change
 
 void Change_Reference_Symbol(int sub_item) {
+  // The pen and colour in force when the command started.
+  int styleWord = 0, layerWord = 0;
+  Current_Attribute_Word(styleWord, layerWord);
   for (;;) {
     Reference_Changes c;
-    Current_Attribute_Word(c.styleWord, c.layerWord);
+    c.styleWord = styleWord, c.layerWord = layerWord;
     Reference_Unpack u;
     if (sub_item == kChange) {
       if (!askChanges(c)) return;
