@@ -15,6 +15,7 @@
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "database/tests/symbol_makers.h"
+#include "graphics/attribute_words.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "symbols/bitmap_resize.h"
@@ -170,6 +171,22 @@ TEST_F(ReferenceCommands, TheSizesAreMultipliedByAFactorOrReplacedByTheMultiplie
     EXPECT_DOUBLE_EQ(r.dbl(sym::kWidthRatio), c.expected[1]);
     EXPECT_DOUBLE_EQ(r.dbl(sym::kDouble20), c.expected[2]);
   }
+}
+
+TEST_F(ReferenceCommands, ThePenAndColourGivenAreThoseOfTheCommandsStart) {
+  const int n = reference(5, 5);
+  Load_Symbol(n);
+  Symbol_Record& r = Current.symbol.rec;
+  r.w[sym::kStyle] = (33 << 16) | 2;
+  Set_Attribute_Line_Type(r.w[sym::kLayer], 4);
+  Reference_Changes c;
+  c.pen = true;
+  c.styleWord = 9;
+  Set_Attribute_Line_Type(c.layerWord, 6);
+  applyChanges(c);
+  EXPECT_EQ(r.w[sym::kStyle], (33 << 16) | 9) << "the auxiliary code stays";
+  EXPECT_EQ(Attribute_Line_Type(r.w[sym::kLayer]), 6);
+  EXPECT_EQ(r.w[sym::kLayer] & 0xFFF, 1) << "the layer stays";
 }
 
 TEST_F(ReferenceCommands, UnpackingEveryReferenceSymbolTakesThemAllAndOneUndoGivesThemBack) {
