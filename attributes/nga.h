@@ -24,3 +24,8 @@ void Put_NGA_Number(int kind, int number, int attr, int value);
 // takes all attributes of the other; writes no journal record (the caller
 // journals the exchange as a whole).
 void Swap_NGA_Chains(int kind, int a, int b);
+
+// The text of attribute `code` of entity `number` of class `kind`, blank
+// padded to 256 characters; length 0 when the entity has none. A numeric
+// attribute is given as its digits.
+void Get_NGA(int kind, int number, int code, std::string& text, int& length);

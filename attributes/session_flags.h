@@ -37,5 +37,8 @@ struct Session_Flags_Record {
   int hideFills = 0;
   int textSuppressed = 0;
   int exactArcs = 0;
+  // Viewport symbols switch the layers their attributes name for the
+  // drawing they show.
+  int viewportLayers = 1;
 };
 extern Session_Flags_Record Session_Flags;

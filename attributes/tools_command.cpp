@@ -1,12 +1,14 @@
 // The tools and settings command group. Built: the grid switch of the
 // display options and of the toolbox's "SNAP" button (group 1 with the grid
-// mode, also any group outside 1 to 13, and group 2 for off), and Set > True
-// Type Fonts On, Off and Toggle (group 13, items 3 to 5); the other items
-// are not part of the program yet and do nothing.
+// mode, also any group outside 1 to 13, and group 2 for off), Set > True
+// Type Fonts On, Off and Toggle (group 13, items 3 to 5) and the viewport
+// links of Set > User View Port (group 13, items 13-16 and 23-26); the
+// other items are not part of the program yet and do nothing.
 #include "attributes/session_flags.h"
 #include "base/pending.h"
 #include "base/pending_calls.h"
 #include "commands/command_end.h"
+#include "commands/viewport_links.h"
 #include "display/entity_drawing.h"
 #include "attributes/tools_command.h"
 #include "graphics/grid_state.h"
@@ -20,6 +22,39 @@ constexpr int kGridModeGroup = 1, kGridOffGroup = 2, kSettingsGroup = 13;
 constexpr int kLastGroup = 13;
 constexpr int kGridOff = -1;
 constexpr int kTrueTypeOn = 3, kTrueTypeOff = 4, kTrueTypeToggle = 5;
+
+// Set > User View Port: reference symbols (13 to 16) and bitmaps (23 to 26)
+// associated with a curve or a rectangle as their viewport, dis-associated,
+// or all of them dis-associated.
+struct Viewport_Link_Row {
+  int item;
+  int curve, box;  // the clipping asked for; neither takes it away
+  int kind;        // 0 reference symbols, 1 bitmaps
+  bool all;        // every symbol of the kind
+};
+constexpr Viewport_Link_Row kViewportLinks[] = {
+    {13, 1, 0, 0, false}, {14, 0, 1, 0, false}, {15, 0, 0, 0, false}, {16, 0, 0, 0, true},
+    {23, 1, 0, 1, false}, {24, 0, 1, 1, false}, {25, 0, 0, 1, false}, {26, 0, 0, 1, true},
+};
+
+const Viewport_Link_Row* viewportLink(int group, int item) {
+  if (group != kSettingsGroup) return nullptr;
+  for (const Viewport_Link_Row& row : kViewportLinks) {
+    if (row.item == item) return &row;
+  }
+  return nullptr;
+}
+
+void linkViewport(const Viewport_Link_Row& row) {
+  int status = 0;
+  if (row.all)
+    Unlink_All_Viewport_Symbols(row.kind);
+  else
+    Refsym_Viewport_Link(row.curve, row.box, status, row.kind);
+  // After every item of the group the TrueType display is the default.
+  Session_Flags.trueTypeDefault = Session_Flags.trueTypeDisplay;
+  Put_Misc_Int("TTF", Session_Flags.trueTypeDisplay);
+}
 
 // Group 1 and every group outside the thirteen set the grid mode to the item.
 bool setsGridMode(int group) { return group == kGridModeGroup || group < 1 || group > kLastGroup; }
@@ -50,7 +85,8 @@ void switchTrueType(int item) {
 
 namespace yv {
 bool toolsCommandBuilt(int group, int item) {
-  return setsGridMode(group) || group == kGridOffGroup || switchesTrueType(group, item);
+  return setsGridMode(group) || group == kGridOffGroup || switchesTrueType(group, item) ||
+         viewportLink(group, item) != nullptr;
 }
 }  // namespace yv
 
@@ -68,6 +104,8 @@ void Tools_Command(int& code, int& argument) {
     Set_Grid_Mode(argument);
   else if (code == kGridOffGroup)
     Set_Grid_Mode(kGridOff);
+  else if (const Viewport_Link_Row* row = viewportLink(code, argument))
+    linkViewport(*row);
   else
     switchTrueType(argument);
   End_Entity_Command();

@@ -64,6 +64,7 @@
 #include "shell/workstation.h"
 #include "solids/facet_cache.h"
 #include "solids/hatch_resets.h"
+#include "symbols/viewport_clip.h"
 #include "symbols/setting_resets.h"
 
 using namespace yv;
@@ -263,6 +264,8 @@ void Clear_Drawing(int mode) {
   Mark_3D_Facets_Stale();
   Reset_3D_Facet_Cache();
   Set_Culling_Mode(0, 0, 0);
+  // A viewport symbol of the old drawing clips nothing of the new one.
+  Viewport_Clip_State.clippingSymbol = 0;
   Draw_Switches.outOfLimits = 0;
   // The symbol fonts' TrueType faces are looked up afresh for the new drawing.
   Reset_TrueType_Font(0);

@@ -63,6 +63,8 @@ void Select_Layer(int n, int mode, int& status);
 void Set_Layer_State_By_Name(std::string& name, int on);
 int Set_Layer_State_If_Changed(int n, int value);
 void Set_Layer_State_Word(int n, int state);
+// The layer record's state word and the state table (bit 0 on).
+inline void Set_Layer_State(int n, int state) { Set_Layer_State_Word(n, state); }
 void Append_Layer_Record();
 int Layer_State(int n);
 void Set_All_Layers_Flag(int v);

@@ -32,6 +32,7 @@
 #include "shell/engine_start.h"
 #include "shell/ini_access.h"
 #include "solids/model_output.h"
+#include "symbols/viewport_clip.h"
 
 namespace {
 
@@ -262,6 +263,8 @@ void run(const Action& a, int transition) {
 void Zoom_Command(int& code, int& flag) {
   const yv::View_Command_Note note("zoom", {code, flag});
   if (Redraw_Link_State.redrawGuard != 0) return;
+  // A viewport symbol's clip left from an interrupted drawing ends here.
+  if (Viewport_Clip_State.clippingSymbol != 0) End_Viewport_Clip(0, 1);
   if (flag == 0 && Is_Drawing_Empty() != 0) return;
   Zoom_State_Record& z = Zoom_State;
   const int savedMode = z.extentsMode;

@@ -38,3 +38,10 @@ void clear_clip();
 void clear_viewport(int number);
 // The background gradient of a style, drawn into the backing store.
 void fill_gradient(int x, int y, int width, int height, int style);
+// The clip region of a viewport symbol: a rectangle of two device corners
+// (device y mirrored on the screen), a polygon of points already mirrored
+// into the output area (the first n - 1 are used, winding fill), none.
+// Failures are traced and drawing goes on unclipped.
+void Set_Clip_Rectangle(int x1, int y1, int x2, int y2);
+void Set_Clip_Polygon(const int* points, int n);
+void Clear_Clip_Region();

@@ -29,6 +29,7 @@
 #include "symbols/symbol_options.h"
 #include "symbols/symbol_selection.h"
 #include "symbols/symbol_view.h"
+#include "symbols/reference_commands.h"
 #include "symbols/text_commands.h"
 #include "symbols/text_defaults.h"
 #include "symbols/text_editing.h"
@@ -174,8 +175,14 @@ void runItem(int item, int& mode) {
       else if (mode == kRemoveAllBitmaps)
         Reload_Bitmap_Symbols(0, 0);
       break;
-    case kMove: Move_Symbols_Command(mode, yv::symbol_move::kOrdinaryKind); break;
+    case kMove:
+      if (mode == kResizeBitmap)
+        Resize_Bitmap_Command();
+      else
+        Move_Symbols_Command(mode, yv::symbol_move::kOrdinaryKind);
+      break;
     case kChange: Change_Symbol_Attributes(mode); break;
+    case kReferenceSymbols: Change_Reference_Symbol(mode); break;
     case kLineType: Choose_Line_Type(mode); break;
     case kPen: Choose_Pen(); break;
     case kAlternateFile: alternateFile(); break;
@@ -202,8 +209,9 @@ bool Symbol_Command_Built(int item, int mode) {
       return mode == kDeleteByPicking || mode == kDeleteInReverse || mode == kDeleteBitmap ||
              mode == kRemoveAllBitmaps;
     case kMove:
-      return Move_Symbols_Built(mode, yv::symbol_move::kOrdinaryKind,
-                                mode == 1 ? 0 : presetOption());
+      return mode == kResizeBitmap || Move_Symbols_Built(mode, yv::symbol_move::kOrdinaryKind,
+                                                         mode == 1 ? 0 : presetOption());
+    case kReferenceSymbols: return mode == kChangeReference || mode == kUnpackReference;
     case kChange: return Change_Symbol_Attributes_Built(mode);
     case kLineType:
     case kPen:

@@ -30,6 +30,10 @@ inline constexpr int kFollowUpTitle = 2188, kFollowUpFirst = 2309, kFollowUpItem
 inline constexpr int kAlternateTitle = 1419, kListedChars = 64;
 // View Symbols: the symbols of the current file picked from the palette.
 inline constexpr int kViewSymbols = 12;
+// Change (1) or Unpack (2) Reference Symbol.
+inline constexpr int kReferenceSymbols = 11, kChangeReference = 1, kUnpackReference = 2;
+// Re-Size Bitmap: mode 97 of Move.
+inline constexpr int kResizeBitmap = 97;
 }  // namespace yv::symbol_group
 
 void Symbol_Command(int& item, int& mode);

@@ -16,6 +16,7 @@
 #include "display/symbol_entity_drawing.h"
 #include "display/view_transforms.h"
 #include "symbols/stroke_entities.h"
+#include "symbols/symbol_instances.h"
 
 using namespace yv::symbol_unpack;
 
@@ -51,12 +52,16 @@ void Unpack_Symbol(int n, int& mode) {
   Load_Symbol(n);
   const Symbol_Record rec = Current.symbol.rec;
   const int code = std::abs(rec.w[yv::symbol::kCode]);
-  if (code == 0 || code == kReferenceCode) {
+  if (code == 0) {
     mode = -1;
     return;
   }
-  mode = modeFor(mode, slantOf(rec));
+  // A reference symbol unpacks its drawing: the instance drawer keeps the
+  // entities it reads while the explode request is set.
+  const bool reference = code == kReferenceCode;
+  mode = reference ? kStrokes : modeFor(mode, slantOf(rec));
   if (mode < 0) return;
+  if (reference) Instance_Draw_State.explodeRequest = 1;
   Reset_Transforms();
   const int layer = Current_Layer();
   // The deletion is journalled first; the lines the strokes make follow it
@@ -68,6 +73,7 @@ void Unpack_Symbol(int n, int& mode) {
   int status = 0;
   Draw_Symbol_Entity(n, mode, status);
   Display_State.symbolDrawMode = 0;
+  Instance_Draw_State.explodeRequest = 0;
   Symbol_Operation(n, kDeleteQuietly);
   Show_All_Class_Usage();
   Set_Current_Layer(layer);

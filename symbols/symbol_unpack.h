@@ -14,6 +14,6 @@ inline constexpr int kReferenceCode = 998;
 // Unpacks symbol n in mode (0 asks: message 252, yes/no 894, mode 2 -
 // answer); mode 1 with a slanted text becomes mode 2 with message 547. mode
 // out: the mode used, or -1 when nothing was unpacked (a cancelled question,
-// a free record, a reference symbol, whose drawing is unpacked by the
-// reference-symbol commands).
+// a free record). A reference symbol always unpacks in mode 1: the entities
+// of the drawing it shows stay in the drawing.
 void Unpack_Symbol(int n, int& mode);

@@ -2,6 +2,8 @@
 // Viewport symbols: reference symbols clipped to a curve or to their own
 // rectangle, with layers of the referenced drawing switched for the
 // viewport alone.
+#include <vector>
+
 #include "base/fixed_text.h"
 
 namespace yv::viewport {
@@ -20,6 +22,13 @@ struct Viewport_Clip_State_Record {
   int layersApplied = 0;
   double preparedWindow[6] = {};  // Extents-block order
   int preparedPending = 0;
+  // Set by Apply_Viewport_View: the loaded drawing is viewed by the model
+  // extents it was given.
+  int viewFromExtents = 0;
+  // What the clip put aside until its end: the layer states of the drawing
+  // (empty when none were kept) and the world window of the view.
+  std::vector<int> savedLayerStates;
+  double savedViewWindow[4] = {};  // x min, x max, y min, y max
 };
 extern Viewport_Clip_State_Record Viewport_Clip_State;
 

@@ -1,7 +1,7 @@
 // Unpacking a text: its strokes become line entities on the text's layer,
 // the text is deleted, and one undo gives the text back without the lines.
 // A slanted text asked to unpack in the first mode falls back to the
-// second; a reference symbol is left to its own commands.
+// second; a reference symbol always unpacks in the first.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "database/packed_pairs.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
+#include "symbols/symbol_instances.h"
 #include "symbols/symbol_unpack.h"
 #include "symbols/tests/text_gap_fixture.h"
 
@@ -95,17 +96,24 @@ TEST_F(SymbolUnpack, TheStrokesBecomeLinesOnTheTextsLayerAndUndoTakesThemBack) {
   EXPECT_EQ(liveCount(kLineClass), before);
 }
 
-TEST_F(SymbolUnpack, AReferenceSymbolOrAFreeRecordIsLeft) {
+TEST_F(SymbolUnpack, AReferenceSymbolUnpacksInTheFirstModeAndAFreeRecordIsLeft) {
   const int n = addText("HI", 10, 20);
   Load_Symbol(n);
   Current.symbol.rec.w[symbol::kCode] = symbol_unpack::kReferenceCode;
   Put_Symbol(n);
+  Journal_Step(0);
+  // Asked for the second mode: a reference symbol takes the first without
+  // a question, and the explode request is back to 0 afterwards.
   int mode = symbol_unpack::kLines;
   Unpack_Symbol(n, mode);
-  EXPECT_EQ(mode, -1);
+  EXPECT_EQ(mode, symbol_unpack::kStrokes);
+  EXPECT_EQ(Instance_Draw_State.explodeRequest, 0);
+  Load_Symbol(n);
+  EXPECT_EQ(Current.symbol.rec.w[symbol::kCode], 0);
+  EXPECT_EQ(liveCount(kLineClass), 0) << "the stroke font draws nothing of it";
+  Undo_Steps(1);
   Load_Symbol(n);
   EXPECT_EQ(Current.symbol.rec.w[symbol::kCode], symbol_unpack::kReferenceCode);
-  EXPECT_EQ(liveCount(kLineClass), 0);
   int freeMode = symbol_unpack::kLines;
   Unpack_Symbol(n + 5, freeMode);
   EXPECT_EQ(freeMode, -1);
