@@ -39,7 +39,36 @@ std::string strokeText() {
   return text;
 }
 
+// Clip paths written to the stream so far (their ids), and whether the group
+// of the last one is still open.
+struct SvgClip {
+  std::FILE* stream = nullptr;
+  int written = 0;
+  bool open = false;
+};
+SvgClip g_clip;
+
 }  // namespace
+
+void writeSvgClipStart(std::span<const int> xs, std::span<const int> ys) {
+  std::FILE* out = Svg_Output.stream;
+  if (out == nullptr || xs.size() < 3) return;
+  writeSvgClipEnd();
+  if (g_clip.stream != out) g_clip = SvgClip{out, 0, false};
+  const int id = ++g_clip.written;
+  std::fprintf(out, "<clipPath id=\"clip%d\"><polygon points=\"", id);
+  for (std::size_t i = 0; i < xs.size(); ++i)
+    std::fprintf(out, "%s%d,%d", i == 0 ? "" : " ", svg_x(xs[i]), svg_y(ys[i]));
+  std::fprintf(out, "\"/></clipPath>\n<g clip-path=\"url(#clip%d)\">\n", id);
+  g_clip.open = true;
+}
+
+void writeSvgClipEnd() {
+  std::FILE* out = Svg_Output.stream;
+  if (out == nullptr || out != g_clip.stream || !g_clip.open) return;
+  std::fprintf(out, "</g>\n");
+  g_clip.open = false;
+}
 
 double fillOpacity(int style) {
   const OpacityStep* s = step(style);

@@ -14,6 +14,11 @@ void writeSvgPixel(int x, int y, int red, int green, int blue);
 // (unless style 14) of a fill.
 void writeSvgPolygon(std::span<const int> xs, std::span<const int> ys, int style, int red,
                      int green, int blue);
+// A clip path of the outline (output points, closed) and a group that
+// draws what follows inside it, until writeSvgClipEnd; a clip begun while
+// one is open ends that one first.
+void writeSvgClipStart(std::span<const int> xs, std::span<const int> ys);
+void writeSvgClipEnd();
 // Opacity of a fill style (2 to 13 the transparency steps, 14 none, others 1).
 double fillOpacity(int style);
 const char* fillOpacityText(int style);

@@ -7,6 +7,7 @@
 #include "graphics/colour_list.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_primitives.h"
+#include "graphics/device_svg.h"
 #include "graphics/viewports.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/draw.h"
@@ -86,8 +87,10 @@ void set_clip_rect(int x1, int y1, int x2, int y2) {
     X1 = yv::device::outputX(x1), Y1 = yv::device::outputY(y1);
     X2 = yv::device::outputX(x2), Y2 = yv::device::outputY(y2);
   }
-  activateClip(
-      pl::createRectRgn(std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)));
+  const int l = std::min(X1, X2), t = std::min(Y1, Y2), r = std::max(X1, X2), b = std::max(Y1, Y2);
+  activateClip(pl::createRectRgn(l, t, r, b));
+  const int xs[] = {l, r, r, l}, ys[] = {t, t, b, b};
+  yv::device::writeSvgClipStart(xs, ys);
 }
 
 void set_clip_polygon(const int* points, int n) {
@@ -96,9 +99,13 @@ void set_clip_polygon(const int* points, int n) {
   for (int i = 0; points != nullptr && i < n - 1; ++i)
     outline.push_back({points[2 * i], points[2 * i + 1]});
   activateClip(outline.size() >= 3 ? pl::createPolygonRgn(outline, pl::FillMode::Winding) : 0);
+  std::vector<int> xs, ys;
+  for (const pl::Point& p : outline) xs.push_back(p.x), ys.push_back(p.y);
+  yv::device::writeSvgClipStart(xs, ys);
 }
 
 void clear_clip() {
+  yv::device::writeSvgClipEnd();
   pl::selectClipRgn(Device_State.outputDc, 0);
   if (Viewport_Table.tempClip != 0) pl::deleteObject(Viewport_Table.tempClip);
   Viewport_Table.tempClip = 0;
