@@ -44,5 +44,6 @@ void Append_Dxfin_Block_to_Temp(int& state, std::string_view name, int& /*key*/)
   Put_Message_Line(line, static_cast<int>(line.size()));
   Show_Message_Text(kAppendedTwiceMessage, block, static_cast<int>(block.size()));
   Show_Message_Text(kFileMessage, file, static_cast<int>(file.size()));
+  Show_Message_Window();
   state = 0;
 }

@@ -49,6 +49,9 @@ bool mayEnter(const std::string& key);
 // The source is drawn from now until leave().
 void enter(const std::string& key);
 void leave();
+// The key of the source a reference text names, its file completed as it
+// would be opened (empty for a text that names none).
+std::string referenceKeyOf(std::string_view text);
 // The key of the source the last Resolve_Reference_Source opened.
 std::string openedSourceKey();
 // Appended to the held-drawing keys of the next resolution: the placement

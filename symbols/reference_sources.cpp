@@ -120,7 +120,8 @@ void Open_Reference_Entry(const std::string& file, const std::string& entry, int
   const std::string field = yv::fixedField(name, kEntryChars);
   int words[kNameWords];
   for (int i = 0; i < kNameWords; ++i)
-    words[i] = yv::store::textWord(std::string_view(field).substr(static_cast<std::size_t>(4 * i), 4));
+    words[i] =
+        yv::store::textWord(std::string_view(field).substr(static_cast<std::size_t>(4 * i), 4));
   Store_File_State.writeIntent = 0;
   int first = 0;
   Find_Store_Entry(path, words, first, status);
@@ -164,6 +165,20 @@ void Open_Reference_Part_File(const std::string& file, int printing, int& status
 
 namespace yv::instance {
 std::string openedSourceKey() { return g_opened.key; }
+
+std::string referenceKeyOf(std::string_view text) {
+  std::string file, entry;
+  const Reference_Form form = referenceForm(text, file, entry);
+  if (form == Reference_Form::none || form == Reference_Form::block)
+    return sourceKey(form, file, entry);
+  std::string path = yv::fixedField(file, 256);
+  int length = 0;
+  const int kind = form == Reference_Form::storeEntry
+                       ? kStoreKind
+                       : Instance_Draw_State.partFileVersion + kPartKindOffset;
+  Full_File_Name(path, length, kind);
+  return sourceKey(form, yv::usedText(path), entry);
+}
 void setHeldKeySuffix(const std::string& suffix) { g_opened.heldSuffix = suffix; }
 }  // namespace yv::instance
 

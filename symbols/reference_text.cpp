@@ -40,7 +40,7 @@ Reference_Form referenceForm(std::string_view text, std::string& file, std::stri
   file = yv::usedText(f);
   // Leading blanks are no part of a file name.
   file.erase(0, file.find_first_not_of(' ') == std::string::npos ? file.size()
-                                                                  : file.find_first_not_of(' '));
+                                                                 : file.find_first_not_of(' '));
   entry = yv::usedText(e);
   if (file.empty()) {
     entry.clear();

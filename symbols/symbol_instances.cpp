@@ -65,16 +65,11 @@ struct Saved_Instance {
 };
 
 Saved_Instance keep() {
-  return {Instance_Draw_Flags,
-          Instance_Draw_State,
-          Reference_Symbol_State,
-          Reference_Read_Flags,
-          Drawing_Scale_Common,
-          Pen_Tables,
-          Current_Drawing_Names,
-          Session_Flags.trueTypeDisplay,
-          Display_State.recording,
-          Get_Output_Area(),
+  return {Instance_Draw_Flags,     Instance_Draw_State,
+          Reference_Symbol_State,  Reference_Read_Flags,
+          Drawing_Scale_Common,    Pen_Tables,
+          Current_Drawing_Names,   Session_Flags.trueTypeDisplay,
+          Display_State.recording, Get_Output_Area(),
           Get_Pen_Colour()};
 }
 
@@ -161,8 +156,8 @@ void storeExtents(int n) {
 }
 
 // Steps 10 and 11: the content read, placed and drawn (or replayed).
-void display(int n, const Symbol_Record& rec, const Display_Code_Decode& dc, int mode,
-             bool noList, int& status) {
+void display(int n, const Symbol_Record& rec, const Display_Code_Decode& dc, int mode, bool noList,
+             int& status) {
   auto& s = Instance_Draw_State;
   auto& f = Instance_Draw_Flags;
   Limit_To_Current_Viewport(0);
@@ -191,9 +186,9 @@ void display(int n, const Symbol_Record& rec, const Display_Code_Decode& dc, int
     Replay_Display_List(singlePen, penLock, thin, lock, own, substitution, dashScale);
     Display_State.recording = recording;
   } else {
-    const bool records = (held.state == yv::held_state::kNew ||
-                          held.state == yv::held_state::kFoundWithoutList) &&
-                         s.nested == 0 && !printing();
+    const bool records =
+        (held.state == yv::held_state::kNew || held.state == yv::held_state::kFoundWithoutList) &&
+        s.nested == 0 && !printing();
     if (records) {
       Display_State.recording = 1;
       Record_Display_Item(kItemNeverStored, 0.0, 0.0, 0.0);
@@ -287,6 +282,10 @@ void Draw_Symbol_Instance(int n, int style, int& interrupt, int& out, int& statu
     s.nested = 0;
     Display_State.recording = 0;
   } else if (Explode_Mode.on != 0 && s.explodeRequest >= 1) {
+    // Unpacked content that shows a drawing being unpacked would be
+    // unpacked again without end: the unpacking stops there.
+    const std::string key = referenceKeyOf(text.substr(0, 256));
+    if (!key.empty() && !mayEnter(key)) s.cycleStop = 1;
     return finish();
   } else if (Explode_Mode.on == 0) {
     s.nested = 1;

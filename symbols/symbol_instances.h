@@ -31,12 +31,14 @@ struct Instance_Draw_State_Record {
   int clipSymbol = 0;
   double scaleMaximum = 1.0, xScale = 1.0, yScale = 1.0;
   // The conditions under which no held copy is taken or used.
-  int heldCopyOff = 0;                  // hidden-line removal, print views, some outputs
-  int placing = 0;                      // a reference symbol is being placed
-  int collectingBlocks = 0;             // blocks are collected for a parts library
-  int importRunning = 0;                // a DXF/DWG import or export runs
-  int partFileVersion = 3;              // part files of kind version + 26 (.DF3)
-  int cycleStop = 0;                    // a source was refused: unpacking stops
+  int heldCopyOff = 0;       // hidden-line removal, print views, some outputs
+  int placing = 0;           // a reference symbol is being placed
+  int collectingBlocks = 0;  // blocks are collected for a parts library
+  int importRunning = 0;     // a DXF/DWG import or export runs
+  int partFileVersion = 3;   // part files of kind version + 26 (.DF3)
+  // Set when a source was refused; the unpacking clears it before it starts
+  // and stops when it is set.
+  int cycleStop = 0;
   yv::FixedChars<32> lastMissingBlock;  // said once until another is missing
 };
 extern Instance_Draw_State_Record Instance_Draw_State;

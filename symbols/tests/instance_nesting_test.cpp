@@ -38,7 +38,8 @@ TEST_F(InstanceNesting, ACycleIsRefusedWhereItClosesAtEachDepth) {
     yv::resetPromptLine();
     yv::clearTextWindowLines();
     std::vector<std::string> keys;
-    for (int k = 0; k < depth; ++k) keys.push_back("S.DTA|E" + std::to_string(depth) + std::to_string(k));
+    for (int k = 0; k < depth; ++k)
+      keys.push_back("S.DTA|E" + std::to_string(depth) + std::to_string(k));
     for (const std::string& k : keys) {
       ASSERT_TRUE(mayEnter(k)) << depth;
       enter(k);

@@ -22,6 +22,7 @@
 #include "files/tests/drawing_fixture.h"
 #include "graphics/device_records.h"
 #include "graphics/device_startup.h"
+#include "symbols/explode_mode.h"
 #include "symbols/instance_sources.h"
 #include "symbols/symbol_instances.h"
 #include "symbols/symbol_record_store.h"
@@ -36,8 +37,8 @@ constexpr int kReferenceCode = 998;
 
 // What the entity passes inside instances saw.
 struct Seen {
-  int deepest = 0;      // most sources open at once
-  int mostLines = 0;    // lines in the drawing while content was drawn
+  int deepest = 0;    // most sources open at once
+  int mostLines = 0;  // lines in the drawing while content was drawn
 };
 Seen& seen() {
   static Seen s;
@@ -75,8 +76,7 @@ class ReferenceInstance : public DrawingChain {
   }
   static int reference(const std::string& t, double x, double y, double scale, double angle) {
     int n = 0;
-    Store_Symbol_Record(n, t, x, y, 0, scale, scale, scale, angle, 0, 0, -1, kReferenceCode, -1,
-                        0);
+    Store_Symbol_Record(n, t, x, y, 0, scale, scale, scale, angle, 0, 0, -1, kReferenceCode, -1, 0);
     return n;
   }
   static void draw(int n) { Draw_Symbol_Entity(n, 0); }
@@ -175,6 +175,24 @@ TEST_F(ReferenceInstance, ADrawingThatShowsItselfIsNamedOnceAndTheRestIsDrawn) {
     EXPECT_EQ(yv::instance::openSources(), 0);
     EXPECT_EQ(Refsym_Level(), 0);
   }
+}
+
+TEST_F(ReferenceInstance, UnpackingADrawingThatShowsItselfStops) {
+  twoLines();
+  reference(text("SELF"), 20, 0, 1.0, 0.0);
+  save("SELF", true);
+  freshDrawing();
+  const int n = reference(text("SELF"), 0, 0, 1.0, 0.0);
+  Instance_Draw_State.explodeRequest = 1;
+  Instance_Draw_State.cycleStop = 0;
+  draw(n);
+  EXPECT_EQ(Drawing_Counts.highest(yv::kLineClass), 2) << "the content is kept";
+  EXPECT_EQ(Drawing_Counts.highest(yv::kSymbolClass), 2) << "with its reference to itself";
+  EXPECT_EQ(Instance_Draw_State.cycleStop, 1) << "the unpacking stops there";
+  EXPECT_EQ(linesNaming(".DTA|SELF"), 1) << "named once, by its store and entry";
+  EXPECT_EQ(Refsym_Level(), 0);
+  Instance_Draw_State.explodeRequest = 0;
+  Explode_Mode.on = 0;
 }
 
 }  // namespace
