@@ -1,6 +1,7 @@
 // Every item of the Symbol menu and of Set > Tags reaches a built symbol
-// command, except the items of reference symbols and bitmaps and Create
-// Symbols of the symbol editor, which are not part of the program yet.
+// command, except the items that change reference symbols, the bitmap items
+// and Create Symbols of the symbol editor, which are not part of the
+// program yet.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -33,10 +34,9 @@ TEST(SymbolMenuItems, AllButReferenceSymbolsBitmapsAndCreatingSymbolsAreBuilt) {
   int symbolItems = 0;
   const std::set<int> unavailable = unavailableSymbolItems(symbolItems);
   EXPECT_GT(symbolItems, 60) << "the Symbol menu, Set > Tags and the dimension font";
-  // Add Reference Symbol, ... Composing, Change Reference Symbol, Unpack
-  // Reference Symbol, Create Symbols, and the bitmap operations but Remove
-  // All Bitmaps and Delete Bitmap.
-  const std::set<int> expected = {459, 460, 461, 463, 480, 501, 502, 503, 504};
+  // Change Reference Symbol, Unpack Reference Symbol, Create Symbols, and
+  // the bitmap operations but Remove All Bitmaps and Delete Bitmap.
+  const std::set<int> expected = {461, 463, 480, 501, 502, 503, 504};
   EXPECT_EQ(unavailable, expected);
 }
 
