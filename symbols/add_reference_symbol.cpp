@@ -123,8 +123,10 @@ bool askOptions(int kind, Options& o) {
   for (int i = turnZ + 1; i < count; ++i) {
     const Field& f = fields[i];
     if (f.adds != 0 && values[i] != 0.0) o.optionWord += f.adds;
-    if (f.kind == kWhole && f.label == 1560) o.optionWord += static_cast<int>(std::lround(values[i]));
-    if (f.kind == kWhole && f.label == kPenLabel) o.word42 = static_cast<int>(std::lround(values[i]));
+    if (f.kind == kWhole && f.label == 1560)
+      o.optionWord += static_cast<int>(std::lround(values[i]));
+    if (f.kind == kWhole && f.label == kPenLabel)
+      o.word42 = static_cast<int>(std::lround(values[i]));
   }
   return true;
 }

@@ -168,8 +168,7 @@ TEST_F(ReferenceSymbolRun, AddReferenceSymbolPlacesAScaledAndTurnedSubDrawing) {
                     yv::test::runWhenIdle([] {
                       saveGround(false, [] {
                         addReference(0.5, 30);
-                        frametest::runWhen(dialogsDone,
-                                           [] { yv::test::runWhenIdle(checkPlaced); });
+                        frametest::runWhen(dialogsDone, [] { yv::test::runWhenIdle(checkPlaced); });
                       });
                     });
                   }),
