@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/text_window.h"
+#include "attributes/session_flags.h"
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
 #include "database/entities.h"
@@ -37,8 +38,9 @@ constexpr int kReferenceCode = 998;
 
 // What the entity passes inside instances saw.
 struct Seen {
-  int deepest = 0;    // most sources open at once
-  int mostLines = 0;  // lines in the drawing while content was drawn
+  int deepest = 0;          // most sources open at once
+  int trueTypeInside = -1;  // the TrueType display flag while content was drawn
+  int mostLines = 0;        // lines in the drawing while content was drawn
 };
 Seen& seen() {
   static Seen s;
@@ -47,8 +49,10 @@ Seen& seen() {
 void notePass(int, int) {
   Seen& s = seen();
   s.deepest = std::max(s.deepest, yv::instance::openSources());
-  if (Refsym_Level() != 0)
+  if (Refsym_Level() != 0) {
     s.mostLines = std::max(s.mostLines, Drawing_Counts.highest(yv::kLineClass));
+    s.trueTypeInside = Session_Flags.trueTypeDisplay;
+  }
 }
 
 class ReferenceInstance : public DrawingChain {
@@ -193,6 +197,27 @@ TEST_F(ReferenceInstance, UnpackingADrawingThatShowsItselfStops) {
   EXPECT_EQ(Refsym_Level(), 0);
   Instance_Draw_State.explodeRequest = 0;
   Explode_Mode.on = 0;
+}
+
+TEST_F(ReferenceInstance, UnequalScalesDrawTheContentsTextsAsStrokeText) {
+  twoLines();
+  save("ROOM", true);
+  freshDrawing();
+  const struct {
+    double sx, sy;
+    int trueType;
+  } cases[] = {{1.0, 1.0, 1}, {1.0, 1.0005, 1}, {1.0, 1.002, 0}, {2.0, 1.0, 0}};
+  for (const auto& c : cases) {
+    int n = 0;
+    Store_Symbol_Record(n, text("ROOM"), 0, 0, 0, c.sx, c.sy, 1.0, 0, 0, 0, -1, kReferenceCode, -1,
+                        0);
+    Session_Flags.trueTypeDisplay = 1;
+    seen() = Seen{};
+    draw(n);
+    EXPECT_EQ(seen().trueTypeInside, c.trueType) << c.sx << " " << c.sy;
+    EXPECT_EQ(Session_Flags.trueTypeDisplay, 1) << "put back after the instance";
+  }
+  Session_Flags.trueTypeDisplay = 0;
 }
 
 }  // namespace
