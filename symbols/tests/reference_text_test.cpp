@@ -98,4 +98,21 @@ TEST(ReferenceText, SourceKeysIgnoreCase) {
             sourceKey(Reference_Form::storeEntry, "", "GROUND"));
 }
 
+TEST(ReferenceText, PartFilesTakeTheExtensionOfThePartFileVersion) {
+  const struct {
+    int version;
+    const char* text;
+    const char* key;
+  } cases[] = {
+      {2, "PLANS|", "PLANS.DF2|"}, {3, "PLANS|", "PLANS.DF3|"},
+      {4, "plans|", "PLANS.DF4|"}, {3, "PLANS|GROUND", "PLANS.DTA|GROUND"},
+      {3, "??DOOR", "??DOOR"},     {3, "PLANS", ""},
+  };
+  for (const auto& c : cases) {
+    Instance_Draw_State.partFileVersion = c.version;
+    EXPECT_EQ(referenceKeyOf(c.text), c.key) << c.version << " " << c.text;
+  }
+  Instance_Draw_State.partFileVersion = 3;
+}
+
 }  // namespace
