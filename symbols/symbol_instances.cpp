@@ -322,6 +322,10 @@ void Draw_Symbol_Instance(int n, int style, int& interrupt, int& out, int& statu
   enter(openedSourceKey());
   refsDrawn = 1;
   Current_Drawing_Names.storePath.set("");
+  // What an instance reads is its picture, not a change of the drawing:
+  // kept out of the journal. The unpacking keeps what it reads, journalled.
+  Reference_Symbol_State.expanding = Explode_Mode.on != 0 ? 0 : 1;
+  Reference_Symbol_State.innerLevel = saved.level.level != 0 ? 1 : 0;
   if (Explode_Mode.on != 0)
     explode(rec, dc, mode, status);
   else

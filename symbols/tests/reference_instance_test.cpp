@@ -13,6 +13,7 @@
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
 #include "database/entities.h"
+#include "database/journal.h"
 #include "database/entity_class.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
@@ -108,7 +109,9 @@ TEST_F(ReferenceInstance, TheContentIsPlacedDrawnAndTakenOutAgain) {
   ASSERT_GT(n, 0);
   const int lines = Drawing_Counts.highest(yv::kLineClass);
   const int points = Drawing_Counts.highest(yv::kPointClass);
+  const int journalled = Journal.sequence;
   draw(n);
+  EXPECT_EQ(Journal.sequence, journalled) << "the picture of an instance is not journalled";
   EXPECT_EQ(seen().mostLines, lines + 2) << "the content was drawn";
   EXPECT_EQ(Drawing_Counts.highest(yv::kLineClass), lines);
   EXPECT_EQ(Drawing_Counts.highest(yv::kPointClass), points);
