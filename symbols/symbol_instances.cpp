@@ -199,6 +199,7 @@ void display(int n, const Symbol_Record& rec, const Display_Code_Decode& dc, int
     for (int i = 3; i < 6; ++i) s.drawnExtents[i] = -kNoExtents;
     Reference_Read_Flags.ownColours = f.ownColours;
     Reference_Read_Flags.factorGiven = dc.factorGiven;
+    if (s.clipSymbol != 0) Viewport_Content_Window();
     Push_Pen_Colours();
     int selection = 0, view = 0, opt1 = 0, opt2 = 0, m = mode;
     Placement q = p;

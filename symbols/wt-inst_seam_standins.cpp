@@ -17,4 +17,6 @@ void Replay_Display_List(int&, int&, int&, int&, int&, int&, double&) {}
 
 void Begin_Viewport_Clip(int, int& nothing_visible) { nothing_visible = 0; }
 
+void Viewport_Content_Window() {}
+
 void End_Viewport_Clip(int, int) {}
