@@ -10,6 +10,7 @@
 
 #include "base/text_window.h"
 #include "attributes/session_flags.h"
+#include "console/macro_state.h"
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
 #include "database/entities.h"
@@ -21,9 +22,11 @@
 #include "display/regeneration.h"
 #include "display/tests/memory_display.h"
 #include "files/drawing_entities.h"
+#include "geometry/drawing_scale.h"
 #include "files/tests/drawing_fixture.h"
 #include "graphics/device_records.h"
 #include "graphics/device_startup.h"
+#include "graphics/interrupt_polling.h"
 #include "symbols/explode_mode.h"
 #include "symbols/instance_sources.h"
 #include "symbols/symbol_instances.h"
@@ -221,6 +224,28 @@ TEST_F(ReferenceInstance, UnequalScalesDrawTheContentsTextsAsStrokeText) {
     EXPECT_EQ(Session_Flags.trueTypeDisplay, 1) << "put back after the instance";
   }
   Session_Flags.trueTypeDisplay = 0;
+}
+
+TEST_F(ReferenceInstance, AnInterruptEndsTheInstanceAtOnceAndIsHandedBack) {
+  twoLines();
+  save("ROOM", true);
+  freshDrawing();
+  const int n = reference(text("ROOM"), 0, 0, 1.0, 0.0);
+  Text_Buffers.text.set(text("ROOM"));
+  const double sizeFactor = Drawing_Scale_Common.sizeFactor;
+  yv::macroWord(yv::kMacroInterruptLatch) = 1;
+  int interrupt = 0, out = -1, status = -1;
+  Draw_Symbol_Instance(n, 80 << 16, interrupt, out, status);  // colour lock asked
+  yv::macroWord(yv::kMacroInterruptLatch) = 0;
+  EXPECT_NE(interrupt, 0);
+  EXPECT_EQ(out, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(seen().mostLines, 0) << "nothing drawn";
+  EXPECT_EQ(Refsym_Level(), 0);
+  EXPECT_EQ(Instance_Draw_Flags.colourLock, 0);
+  EXPECT_EQ(Instance_Draw_State.insideInstance, 0);
+  EXPECT_EQ(Drawing_Scale_Common.sizeFactor, sizeFactor);
+  EXPECT_EQ(yv::instance::openSources(), 0);
 }
 
 }  // namespace
