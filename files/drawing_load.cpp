@@ -1,5 +1,6 @@
 #include "files/drawing_load.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "base/engine_reset.h"
@@ -22,6 +23,7 @@
 #include "files/drawing_mark.h"
 #include "files/drawing_names.h"
 #include "files/link_history.h"
+#include "files/reference_drawing_read.h"
 #include "files/scratch_work_file.h"
 #include "symbols/merge_drawing.h"
 
@@ -182,6 +184,19 @@ bool readStoreEntry(const Drawing_Place& source, int selection, double& sx, doub
   return read;
 }
 
+bool readPartFileOnUnit(double& sx, double& sy, double& sz, double& ox, double& oy, double& oz,
+                        double& a1, double& a2, double& a3) {
+  if (partFileIsFull()) {
+    Reset_Store_Writer(kReadStart);
+    Set_Store_Record(1);
+    return readReferenceChain(sx, sy, sz, ox, oy, oz, a1, a2, a3);
+  }
+  Reset_Store_Writer(kReadStart);
+  int extents = 0, status = 0, loadMode = kPartDf3, attributes = 1;
+  Read_Drawing(extents, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, loadMode, attributes);
+  return status == 0;
+}
+
 bool askToAddToDrawing() {
   if (!drawingHoldsEntities()) return true;
   g_state.mergeFlag = 1;
@@ -207,6 +222,12 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
                   int& view, int& opt2) {
   status = kNotLoaded;
   g_state.mergeFlag = 0;
+  // A reference symbol's drawing: read from the source its instance opened,
+  // drawn, and kept only for selection -1.
+  if (referenceMode(std::abs(mode))) {
+    yv::load::readReferenceDrawing(selection, status, sx, sy, sz, ox, oy, oz, a1, a2, a3);
+    return;
+  }
   if (!referenceMode(mode)) {
     if (!askToAddToDrawing()) return;
     if (g_state.mergeFlag != 0) view = 0;  // added to the drawing: the current view stays

@@ -34,7 +34,6 @@
 #include "graphics/terminators.h"
 #include "symbols/display_list_codes.h"
 #include "symbols/held_drawing_table.h"
-#include "symbols/instance_placement.h"
 #include "symbols/symbol_instances.h"
 #include "symbols/symbol_services.h"
 #include "symbols/symbol_files.h"
@@ -121,12 +120,10 @@ struct Replay {
   int item = 0;
   int layerSkip = 0;
   int penSkip = 0;
-  int nestedDepth = 0;
   int fillVertices = 0;
   int fillValue = 0;
   double dashScale = 1.0;
   double lineStart[3] = {0, 0, 0};
-  double nestedScales[3] = {1, 1, 1}, nestedPoint[3] = {0, 0, 0};
   std::optional<Line_Batch> batch;
 
   Item next() {
@@ -282,24 +279,12 @@ struct Replay {
         return;
       }
       case kStyledSegment: Advance_Pattern_Phase(it.a, it.b, it.c); return;
+      // The instance drawer places a drawing's content as it reads it, so
+      // the items hold placed points: a nested placement is passed over.
       case kNestedScales:
-        nestedScales[0] = it.a, nestedScales[1] = it.b, nestedScales[2] = it.c;
-        return;
       case kNestedPoint:
-        nestedPoint[0] = it.a, nestedPoint[1] = it.b, nestedPoint[2] = it.c;
-        return;
-      case kNestedAngles: {
-        const double angles[3] = {it.a, it.b, it.c};
-        Push_Instance_Transform(nestedScales, nestedPoint, angles);
-        ++nestedDepth;
-        return;
-      }
-      case kNestedEnd:
-        if (nestedDepth > 0) {
-          --nestedDepth;
-          Pop_Instance_Transform();
-        }
-        return;
+      case kNestedAngles:
+      case kNestedEnd: return;
       case kExtentsMax:
       case kExtentsMin: {
         double* e = Instance_Draw_State.drawnExtents + (it.code == kExtentsMax ? 0 : 3);
@@ -384,10 +369,6 @@ struct Replay {
     }
     batch.reset();
     flush_polyline();
-    while (nestedDepth > 0) {
-      --nestedDepth;
-      Pop_Instance_Transform();
-    }
   }
 };
 

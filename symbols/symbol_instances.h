@@ -30,6 +30,16 @@ struct Instance_Draw_State_Record {
   int negativeNumber = 0;  // the instance asked for its nested references
   int clipSymbol = 0;
   double scaleMaximum = 1.0, xScale = 1.0, yScale = 1.0;
+  // The conditions under which no held copy is taken or used.
+  int heldCopyOff = 0;       // hidden-line removal, print views, some outputs
+  int placing = 0;           // a reference symbol is being placed
+  int collectingBlocks = 0;  // blocks are collected for a parts library
+  int importRunning = 0;     // a DXF/DWG import or export runs
+  int partFileVersion = 3;   // part files of kind version + 26 (.DF3)
+  // Set when a source was refused; the unpacking clears it before it starts
+  // and stops when it is set.
+  int cycleStop = 0;
+  yv::FixedChars<32> lastMissingBlock;  // said once until another is missing
 };
 extern Instance_Draw_State_Record Instance_Draw_State;
 
@@ -41,7 +51,8 @@ void Draw_Symbol_Instance(int n, int style, int& interrupt, int& out, int& statu
 // True inside an instance drawn within one whose display list is recorded.
 bool Refsym_Nested();
 // Opens the source symbol n names (its text in the text buffer); status 0
-// negates mode (12-15 become -12 to -15), 1 when there is no source.
+// negates mode (12-15 become -12 to -15), 1 when there is no source, 2 when
+// the source is already being drawn or nested too deep (not entered).
 void Resolve_Reference_Source(int n, int& mode, int printing, int& status);
 // file: the characters before the first "|" (blank-filled to 256), entry:
 // the 32 after it; status 1 when there is no "|".

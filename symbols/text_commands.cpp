@@ -15,7 +15,9 @@
 #include "console/text_buffers.h"
 #include "console/value_entry.h"
 #include "database/journal.h"
+#include "files/drawing_names.h"
 #include "gui/command_path.h"
+#include "symbols/add_reference_symbol.h"
 #include "symbols/symbol_file_names.h"
 #include "symbols/symbol_files.h"
 #include "symbols/symbol_strings.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr int kFirstSymbol = 32;
 constexpr int kCounters = 6;
+constexpr int kAddReference = 7;
 constexpr int kCancelledVariant = 2;
 constexpr int kPlacementFailed = 8;
 void runOption(int option);
@@ -170,7 +173,7 @@ bool Text_Command_Built(int mode, int option) {
   return mode == kPalette || mode == kKeyboardAdd ||
          (mode == kFromMenu &&
           (option == kKeyboardAdd || option == kCounters || option == kRepeat ||
-           option == kRelativeToLine || option == kRelativeToCircle ||
+           option == kAddReference || option == kRelativeToLine || option == kRelativeToCircle ||
            option == kRelativeToSymbol || option == kOffsetFromPoint));
 }
 
@@ -188,7 +191,14 @@ void Text_Command(int mode) {
   // The relative placements turn the texts: the direction is given back
   // when the command ends.
   const double cosine = Text_Settings.cosine, sine = Text_Settings.sine;
-  runOption(option);
+  if (option == kAddReference) {
+    // The drawing keeps its names across the reading of the references.
+    const Current_Drawing_Names_Record names = Current_Drawing_Names;
+    Add_Reference_Symbol(variant);
+    Current_Drawing_Names = names;
+  } else {
+    runOption(option);
+  }
   g_placement = Relative_Placement{};
   Set_Text_Scale(cosine, sine, 0);
 }

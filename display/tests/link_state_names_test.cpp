@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "base/pending_calls.h"
+#include "base/text_window.h"
+#include "console/prompt_line.h"
 #include "database/tests/symbol_makers.h"
 #include "display/link_state_names.h"
 #include "display/regeneration.h"
@@ -83,15 +84,19 @@ TEST_F(LinkStateNames, TheDrawerRenamesAReferenceSymbolBeforeItsInstanceIsDrawn)
   Current.symbol.rec.w[yv::symbol::kStyle] = -7;
   Put_Symbol(n);
   Regeneration_State.transitionsOff = 1;
-  yv::clearPendingCallLog();
+  yv::resetPromptLine();
+  yv::clearTextWindowLines();
   int status = -1;
   Draw_Symbol_Entity(n, 0, status);
-  EXPECT_EQ(status, 0);
+  // The instance looked for the store its renamed text names: there is none.
+  EXPECT_EQ(status, 1);
   EXPECT_EQ(yv::symbolText(n), "LINK_SYM|TRANSITION_OFF");
-  const std::string instance = "Draw_Symbol_Instance(" + std::to_string(n) + ",7)";
-  int instances = 0;
-  for (const std::string& call : yv::pendingCallLog()) instances += call == instance ? 1 : 0;
-  EXPECT_EQ(instances, 1) << "once, with the style word's magnitude";
+  int naming = 0;
+  for (const std::string& l : yv::shownMessageLines())
+    naming += l.find("LINK_SYM") != std::string::npos ? 1 : 0;
+  for (const std::string& l : yv::textWindowLines())
+    naming += l.find("LINK_SYM") != std::string::npos ? 1 : 0;
+  EXPECT_GE(naming, 1) << "the store of the renamed text was looked for";
 }
 
 }  // namespace

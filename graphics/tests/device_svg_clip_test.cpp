@@ -50,8 +50,8 @@ TEST_P(DeviceSvgClip, WhatIsDrawnInsideAClipIsClippedInTheSvgToo) {
   clear_viewport(1);
   drawCrossingLines(polygon);
   EXPECT_EQ(at(5, 25), kBlack) << "the screen drew outside the clip";
-  const Svg_Screen_Match m =
-      matchSvgWithScreen(elements, kWidth, kHeight, [&](int x, int y) { return at(x, y) != kBlack; });
+  const Svg_Screen_Match m = matchSvgWithScreen(elements, kWidth, kHeight,
+                                                [&](int x, int y) { return at(x, y) != kBlack; });
   if (!m.rendered) GTEST_SKIP() << "rsvg-convert is not installed";
   ASSERT_GT(m.screenLit, 300);
   EXPECT_LE(m.unmatched, m.screenLit / 50);
