@@ -107,7 +107,7 @@ void leave() {
   yv::test::postMenuCommand(kExitCommand);
 }
 
-class ReferenceSymbolRun : public frametest::ProgramRunBase {};
+class ReferenceSymbolCommandsRun : public frametest::ProgramRunBase {};
 
 // Associate RefSym to Rectangle as View Port.
 
@@ -145,7 +145,7 @@ void associateRun() {
   yv::test::runWhenIdle([] { runStages(kStages); });
 }
 
-TEST_F(ReferenceSymbolRun, AReferenceSymbolIsClippedToTheBoxOfTwoClicks) {
+TEST_F(ReferenceSymbolCommandsRun, AReferenceSymbolIsClippedToTheBoxOfTwoClicks) {
   EXPECT_EXIT(run({"yorvane"}, associateRun), ExitedWithCode(0), "");
   const auto r = reported();
   for (const auto& [key, value] : r) std::cout << key << "=" << value << "\n";
@@ -187,7 +187,7 @@ void unpackRun() {
   yv::test::runWhenIdle([] { runStages(kStages); });
 }
 
-TEST_F(ReferenceSymbolRun, AnUnpackedReferenceSymbolComesBackWithEditUndo) {
+TEST_F(ReferenceSymbolCommandsRun, AnUnpackedReferenceSymbolComesBackWithEditUndo) {
   EXPECT_EXIT(run({"yorvane"}, unpackRun), ExitedWithCode(0), "");
   const auto r = reported();
   for (const auto& [key, value] : r) std::cout << key << "=" << value << "\n";
