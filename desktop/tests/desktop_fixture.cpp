@@ -85,6 +85,16 @@ Shown_Window Desktop_Test::nextWindow(const std::vector<Shown_Window>& before,
   return found;
 }
 
+void Desktop_Test::answerPrompts(std::vector<Shown_Window> before,
+                                 const std::vector<std::string>& answers, const std::string& step) {
+  for (const std::string& a : answers) {
+    const Shown_Window prompt = nextWindow(before);
+    ASSERT_NE(prompt.id, 0u) << "no dialog came up for " << step << " (answer \"" << a << "\")";
+    before.push_back(prompt);
+    ASSERT_NO_FATAL_FAILURE(answerDialog(prompt, a, step));
+  }
+}
+
 void Desktop_Test::answerDialog(const Shown_Window& dialog, const std::string& text,
                                 const std::string& step) {
   // A dialog the window manager has not given the keyboard yet is clicked

@@ -34,6 +34,10 @@ class Desktop_Test : public ::testing::Test {
   // not run ahead of a busy program. Fails the test, naming the step, when
   // the dialog stays.
   void answerDialog(const Shown_Window& dialog, const std::string& text, const std::string& step);
+  // A run of prompts, one after the other: each answer typed (an empty one:
+  // Enter alone, the answer offered) into the next window that comes.
+  void answerPrompts(std::vector<Shown_Window> before, const std::vector<std::string>& answers,
+                     const std::string& step);
   // Fails the test, naming the step, when the program ended or hangs.
   void expectAnswering(const std::string& step);
 

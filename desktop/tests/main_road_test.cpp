@@ -51,17 +51,6 @@ class Main_Road : public Desktop_Test {
     ASSERT_NE(prompt.id, 0u) << "no prompt dialog came up for " << step;
     answerDialog(prompt, text, step);
   }
-  // A run of prompts, one after the other: each answer typed (an empty one:
-  // Enter alone, the answer offered) into the next window that comes.
-  void answerPrompts(std::vector<Shown_Window> before, const std::vector<std::string>& answers,
-                     const std::string& step) {
-    for (const std::string& a : answers) {
-      const Shown_Window prompt = nextWindow(before);
-      ASSERT_NE(prompt.id, 0u) << "no dialog came up for " << step << " (answer \"" << a << "\")";
-      before.push_back(prompt);
-      ASSERT_NO_FATAL_FAILURE(answerDialog(prompt, a, step));
-    }
-  }
   bool storeSaved() {
     for (const char* folder : {"/home", "/cwd"}) {
       std::error_code ec;

@@ -22,15 +22,6 @@ class Reference_Symbol_Road : public Desktop_Test {
     session().click(d.left + dx, d.top + dy, button);
     session().settle();
   }
-  void answerPrompts(std::vector<Shown_Window> before, const std::vector<std::string>& answers,
-                     const std::string& step) {
-    for (const std::string& a : answers) {
-      const Shown_Window prompt = nextWindow(before);
-      ASSERT_NE(prompt.id, 0u) << "no dialog came up for " << step << " (answer \"" << a << "\")";
-      before.push_back(prompt);
-      ASSERT_NO_FATAL_FAILURE(answerDialog(prompt, a, step));
-    }
-  }
   void endCommand() {
     for (int i = 0; i < 2; ++i) {
       session().clickHere(3);

@@ -20,28 +20,7 @@ using namespace yv::test::drawing_fixture;
 
 namespace {
 
-class DamagedChain : public DrawingChain {
- protected:
-  // The words of the entry's chain up to its last record's end, and the
-  // chain's first record.
-  std::vector<int> wordsOf(const std::string& name, int& first) {
-    first = positionAtEntry(path("D.DTA"), name);
-    std::vector<int> out;
-    for (int w = 0;;) {
-      Read_Store_Word(w);
-      if (store::chainReadFailed()) break;
-      out.push_back(w);
-    }
-    Close_Store(-1);
-    return out;
-  }
-  // Puts the word at word k (from 0) of the chain that starts at record
-  // first; the records of a chain in a fresh store follow each other.
-  void patch(int first, std::size_t k, std::int32_t value) {
-    putFileWord(path("D.DTA"), first + static_cast<int>(k / store::kDataWords),
-                static_cast<int>(k % store::kDataWords) + 1, value);
-  }
-};
+using DamagedChain = DrawingChain;
 
 TEST_F(DamagedChain, EveryWordMadeExtremeIsReadOrRefusedAndARefusalKeepsTheDrawing) {
   buildDrawing();

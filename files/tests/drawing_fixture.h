@@ -20,6 +20,8 @@
 #include "database/numbering.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "database/store_chain.h"
+#include "database/store_file.h"
 #include "database/tests/fresh_drawing.h"
 #include "database/tests/store_fixture.h"
 #include "database/style_words.h"
@@ -315,6 +317,25 @@ class DrawingChain : public StoreFolder {
   }
   // Positions the reader at the entry's chain.
   void position(const std::string& name) { ASSERT_GT(positionAtEntry(path("D.DTA"), name), 0); }
+  // The words of the entry's chain up to its last record's end, and the
+  // chain's first record.
+  std::vector<int> wordsOf(const std::string& name, int& first) {
+    first = positionAtEntry(path("D.DTA"), name);
+    std::vector<int> out;
+    for (int w = 0;;) {
+      Read_Store_Word(w);
+      if (yv::store::chainReadFailed()) break;
+      out.push_back(w);
+    }
+    Close_Store(-1);
+    return out;
+  }
+  // Puts the word at word k (from 0) of the chain that starts at record
+  // first; the records of a chain in a fresh store follow each other.
+  void patch(int first, std::size_t k, std::int32_t value) {
+    putFileWord(path("D.DTA"), first + static_cast<int>(k / yv::store::kDataWords),
+                static_cast<int>(k % yv::store::kDataWords) + 1, value);
+  }
   int readCompact(const std::string& name) {
     position(name);
     int e = 0, status = 0, mode = 16, attrs = 1;

@@ -66,23 +66,6 @@ class MergeSteps : public DrawingChain {
     Close_Store(-1);
     return flag == yv::merge::kFailed ? flag : 0;
   }
-  // The words of the entry's chain and the chain's first record.
-  std::vector<int> wordsOf(const std::string& name, int& first) {
-    first = positionAtEntry(path("D.DTA"), name);
-    std::vector<int> out;
-    for (int w = 0;;) {
-      Read_Store_Word(w);
-      if (store::chainReadFailed()) break;
-      out.push_back(w);
-    }
-    Close_Store(-1);
-    return out;
-  }
-  // Word k (from 0) of the chain at record first becomes value.
-  void patch(int first, std::size_t k, std::int32_t value) {
-    putFileWord(path("D.DTA"), first + static_cast<int>(k / store::kDataWords),
-                static_cast<int>(k % store::kDataWords) + 1, value);
-  }
   static std::size_t indexOf(const std::vector<int>& words, int value, std::size_t from = 0) {
     const auto at = std::find(words.begin() + static_cast<long>(from), words.end(), value);
     return static_cast<std::size_t>(at - words.begin());
