@@ -6,7 +6,10 @@
 // 1,000,000 lines, already in pixels, through the device's move and draw
 // primitives in the same run. And the first regeneration, which reads each
 // instance's drawing from the store, keeps a copy of its records and
-// records its display list; with the held memory it leaves.
+// records its display list; with the held memory it leaves. Each runs
+// with the instances in 200 places (200 held entries, the case measured)
+// and with all of them in one place (one entry that every instance
+// replays), which shows what the held memory costs the replay.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -51,7 +54,9 @@ struct Placement {
   double x, y, angle;
 };
 
-Placement placementOf(int i) {
+// With one place, every instance is the first: one held entry serves all.
+Placement placementOf(int i, bool onePlace) {
+  if (onePlace) i = 0;
   const double x = (i % kColumns) * kCellWidth, y = (i / kColumns) * kCellHeight;
   if (i % 2 == 0) return {x, y, 0.0};
   return {x + kCellWidth, y + kCellHeight, 180.0};
@@ -102,24 +107,24 @@ void saveHeldDrawing() {
 }
 
 // The drawing being regenerated: the 200 reference symbols alone.
-void placeInstances() {
+void placeInstances(bool onePlace) {
   benchdrawing::freshDrawing();
   freshTexts();
   const std::string text = storeBase() + "|LINES";
   for (int i = 0; i < kInstances; ++i) {
-    const Placement p = placementOf(i);
+    const Placement p = placementOf(i, onePlace);
     int n = 0;
     Store_Symbol_Record(n, text, p.x, p.y, 0, kScaleX, kScaleY, 1.0, p.angle, 0, 0, -1,
                         kReferenceCode, -1, 0);
   }
 }
 
-void startDrawing() {
+void startDrawing(bool onePlace) {
   benchdrawing::startDrawingArea(benchlines::width, benchlines::height, 1.0);
   Select_Output_Area(1);
   static const bool saved = (saveHeldDrawing(), true);
   (void)saved;
-  placeInstances();
+  placeInstances(onePlace);
   Release_Held_Drawing(0);
 }
 
@@ -147,7 +152,7 @@ void countHeldMemory(benchmark::State& state) {
 }
 
 void BM_RegenerateReplayingHeldLists(benchmark::State& state) {
-  startDrawing();
+  startDrawing(state.range(0) != 0);
   const long before = yv::storeBytesInUse();
   Redraw_Picture();  // the first regeneration reads and records
   state.counters["store_growth_kb"] = static_cast<double>(yv::storeBytesInUse() - before) / 1024.0;
@@ -160,10 +165,14 @@ void BM_RegenerateReplayingHeldLists(benchmark::State& state) {
   Release_Held_Drawing(0);
   closeg();
 }
-BENCHMARK(BM_RegenerateReplayingHeldLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegenerateReplayingHeldLists)
+    ->ArgName("one_place")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FirstRegenerationReadingAndRecording(benchmark::State& state) {
-  startDrawing();
+  startDrawing(state.range(0) != 0);
   for (auto _ : state) {
     state.PauseTiming();
     Release_Held_Drawing(0);
@@ -175,12 +184,17 @@ void BM_FirstRegenerationReadingAndRecording(benchmark::State& state) {
   Release_Held_Drawing(0);
   closeg();
 }
-BENCHMARK(BM_FirstRegenerationReadingAndRecording)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRegenerationReadingAndRecording)
+    ->ArgName("one_place")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The reference: the 1,000,000 lines as the instances place them, turned
 // into device pixels beforehand, as device moves and draws, one polyline
 // flush an instance and the image shown at the end.
 void BM_PlainDeviceMovesAndDraws(benchmark::State& state) {
+  const bool onePlace = state.range(0) != 0;
   benchdrawing::startDrawingArea(benchlines::width, benchlines::height, 1.0);
   struct Pixels {
     int x0, y0, x1, y1;
@@ -188,7 +202,7 @@ void BM_PlainDeviceMovesAndDraws(benchmark::State& state) {
   std::vector<Pixels> pixels;
   pixels.reserve(static_cast<std::size_t>(kHeldLines) * kInstances);
   for (int i = 0; i < kInstances; ++i) {
-    const Placement p = placementOf(i);
+    const Placement p = placementOf(i, onePlace);
     const double turn = p.angle == 0.0 ? 1.0 : -1.0;
     auto place = [&](int x, int y, int& dx, int& dy) {
       World_To_Device(p.x + turn * kScaleX * x, p.y + turn * kScaleY * y, dx, dy);
@@ -215,7 +229,11 @@ void BM_PlainDeviceMovesAndDraws(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kHeldLines * kInstances);
   closeg();
 }
-BENCHMARK(BM_PlainDeviceMovesAndDraws)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainDeviceMovesAndDraws)
+    ->ArgName("one_place")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
