@@ -12,8 +12,11 @@
 // replays), which shows what the held memory costs the replay.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -151,44 +154,18 @@ void countHeldMemory(benchmark::State& state) {
   state.counters["list_items_room"] = static_cast<double>(items);
 }
 
-void BM_RegenerateReplayingHeldLists(benchmark::State& state) {
-  startDrawing(state.range(0) != 0);
-  const long before = yv::storeBytesInUse();
-  Redraw_Picture();  // the first regeneration reads and records
-  state.counters["store_growth_kb"] = static_cast<double>(yv::storeBytesInUse() - before) / 1024.0;
-  countHeldMemory(state);
-  for (auto _ : state) {
-    Redraw_Picture();
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * kHeldLines * kInstances);
-  Release_Held_Drawing(0);
-  closeg();
+// The plain loop's time per run for each placing, measured first, for the
+// ratio "times_plain" of the regenerations.
+std::map<std::int64_t, double>& plainSeconds() {
+  static std::map<std::int64_t, double> m;
+  return m;
 }
-BENCHMARK(BM_RegenerateReplayingHeldLists)
-    ->ArgName("one_place")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
 
-void BM_FirstRegenerationReadingAndRecording(benchmark::State& state) {
-  startDrawing(state.range(0) != 0);
-  for (auto _ : state) {
-    state.PauseTiming();
-    Release_Held_Drawing(0);
-    state.ResumeTiming();
-    Redraw_Picture();
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * kHeldLines * kInstances);
-  Release_Held_Drawing(0);
-  closeg();
+void giveRatio(benchmark::State& state, double seconds) {
+  const double plain = plainSeconds()[state.range(0)];
+  if (plain > 0)
+    state.counters["times_plain"] = seconds / static_cast<double>(state.iterations()) / plain;
 }
-BENCHMARK(BM_FirstRegenerationReadingAndRecording)
-    ->ArgName("one_place")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
 
 // The reference: the 1,000,000 lines as the instances place them, turned
 // into device pixels beforehand, as device moves and draws, one polyline
@@ -214,7 +191,9 @@ void BM_PlainDeviceMovesAndDraws(benchmark::State& state) {
       pixels.push_back(q);
     }
   }
+  double seconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kInstances; ++i) {
       const std::size_t from = static_cast<std::size_t>(i) * kHeldLines;
       for (std::size_t k = from; k < from + kHeldLines; ++k) {
@@ -225,11 +204,61 @@ void BM_PlainDeviceMovesAndDraws(benchmark::State& state) {
     }
     flush_output();
     benchmark::ClobberMemory();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
+  plainSeconds()[state.range(0)] = seconds / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * kHeldLines * kInstances);
   closeg();
 }
+// The reference first, so that the regenerations can give their ratio.
 BENCHMARK(BM_PlainDeviceMovesAndDraws)
+    ->ArgName("one_place")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_RegenerateReplayingHeldLists(benchmark::State& state) {
+  startDrawing(state.range(0) != 0);
+  const long before = yv::storeBytesInUse();
+  Redraw_Picture();  // the first regeneration reads and records
+  state.counters["store_growth_kb"] = static_cast<double>(yv::storeBytesInUse() - before) / 1024.0;
+  countHeldMemory(state);
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    Redraw_Picture();
+    benchmark::ClobberMemory();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  giveRatio(state, seconds);
+  state.SetItemsProcessed(state.iterations() * kHeldLines * kInstances);
+  Release_Held_Drawing(0);
+  closeg();
+}
+BENCHMARK(BM_RegenerateReplayingHeldLists)
+    ->ArgName("one_place")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FirstRegenerationReadingAndRecording(benchmark::State& state) {
+  startDrawing(state.range(0) != 0);
+  double seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Release_Held_Drawing(0);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    Redraw_Picture();
+    benchmark::ClobberMemory();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  giveRatio(state, seconds);
+  state.SetItemsProcessed(state.iterations() * kHeldLines * kInstances);
+  Release_Held_Drawing(0);
+  closeg();
+}
+BENCHMARK(BM_FirstRegenerationReadingAndRecording)
     ->ArgName("one_place")
     ->Arg(0)
     ->Arg(1)
