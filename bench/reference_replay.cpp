@@ -154,8 +154,8 @@ void countHeldMemory(benchmark::State& state) {
   state.counters["list_items_room"] = static_cast<double>(items);
 }
 
-// The plain loop's time per run for each placing, measured first, for the
-// ratio "times_plain" of the regenerations.
+// The plain loop's best time per run for each placing, measured first, for
+// the ratio "times_plain" of the regenerations.
 std::map<std::int64_t, double>& plainSeconds() {
   static std::map<std::int64_t, double> m;
   return m;
@@ -206,7 +206,11 @@ void BM_PlainDeviceMovesAndDraws(benchmark::State& state) {
     benchmark::ClobberMemory();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  plainSeconds()[state.range(0)] = seconds / static_cast<double>(state.iterations());
+  // Over repetitions the best run is kept: the ratio errs against the
+  // regeneration rather than for it when the machine is busy.
+  const double run = seconds / static_cast<double>(state.iterations());
+  auto [kept, first] = plainSeconds().try_emplace(state.range(0), run);
+  if (!first && run < kept->second) kept->second = run;
   state.SetItemsProcessed(state.iterations() * kHeldLines * kInstances);
   closeg();
 }
