@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/units.h"
+#include "database/chains.h"
 #include "database/entity_class.h"
 #include "database/int_stacks.h"
 #include "database/point_store.h"
@@ -55,6 +56,26 @@ void drawRead(const Drawing_Mark_Record& mark, int& interrupt) {
   for (int c = 1; c <= yv::kClassCount; ++c) Drawing_Counts.first(c) = firsts[c - 1];
 }
 
+// The chain nodes in use before the read. The chains of the points read
+// use only nodes taken after it, and nothing else takes nodes meanwhile:
+// once the entities read are removed their nodes are free again, and
+// taking them back keeps every redraw that reads from growing the bands.
+struct Chain_Nodes_In_Use {
+  int next = Chains.nextNode;
+  int bandHighest[8];
+  Chain_Nodes_In_Use() { std::copy_n(Chains.bandHighest, 8, bandHighest); }
+  void giveBack() const {
+    Chains.nextNode = next;
+    std::copy_n(bandHighest, 8, Chains.bandHighest);
+    yv::paged::storesChanged();
+  }
+};
+
+void removeRead(const Drawing_Mark_Record& mark, const Chain_Nodes_In_Use& nodes) {
+  Remove_Entities_Since_Mark(mark);
+  nodes.giveBack();
+}
+
 }  // namespace
 
 namespace yv::load {
@@ -75,6 +96,7 @@ void readReferenceDrawing(int selection, int& status, double& sx, double& sy, do
   status = kNotLoaded;
   Drawing_Mark_Record mark;
   Set_Drawing_Mark(mark);
+  const Chain_Nodes_In_Use nodes;
   const bool fromStore = yv::store::storeOpen();
   bool read = false;
   if (fromStore) {
@@ -85,14 +107,14 @@ void readReferenceDrawing(int selection, int& status, double& sx, double& sy, do
     Close_Unit(yv::store::kUnit);
   }
   if (!read) {
-    Remove_Entities_Since_Mark(mark);
+    removeRead(mark, nodes);
     return;
   }
   noteExtents(mark);
   int interrupt = 0;
   drawRead(mark, interrupt);
   if (interrupt != 0) Instance_Draw_State.interrupt = interrupt;
-  if (selection != kKeepEntities) Remove_Entities_Since_Mark(mark);
+  if (selection != kKeepEntities) removeRead(mark, nodes);
   status = kLoaded;
 }
 

@@ -13,6 +13,8 @@
 #include "console/macro_state.h"
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
+#include "database/held_drawings.h"
+#include "database/chains.h"
 #include "database/entities.h"
 #include "database/journal.h"
 #include "database/entity_class.h"
@@ -135,6 +137,24 @@ TEST_F(ReferenceInstance, TheSecondDrawShowsTheSameWithoutChangingTheDrawing) {
   draw(n);
   EXPECT_EQ(extentsOf(n), first);
   EXPECT_EQ(Drawing_Counts.highest(yv::kLineClass), 0);
+}
+
+// Every draw that reads the drawing again (the held copy released, as a
+// placing does) leaves the chains as they were: the nodes of the points read
+// are given back with them.
+TEST_F(ReferenceInstance, DrawsThatReadAgainLeaveTheChainsAsTheyWere) {
+  twoLines();
+  save("ROOM", true);
+  freshDrawing();
+  twoLines();
+  const int n = reference(text("ROOM"), 0, 0, 1.0, 0.0);
+  const int nodes = Chains.nextNode;
+  for (int i = 0; i < 3; ++i) {
+    Release_Held_Drawing(0);
+    draw(n);
+    EXPECT_EQ(Chains.nextNode, nodes) << "draw " << i;
+  }
+  EXPECT_EQ(seen().mostLines, 4) << "the content was drawn";
 }
 
 TEST_F(ReferenceInstance, AMissingSourceDrawsNothing) {
