@@ -15,8 +15,10 @@
 #include "display/display_state.h"
 #include "display/symbol_entity_drawing.h"
 #include "display/view_transforms.h"
+#include "symbols/explode_mode.h"
 #include "symbols/stroke_entities.h"
 #include "symbols/symbol_instances.h"
+#include "symbols/unpacked_entities_journal.h"
 
 using namespace yv::symbol_unpack;
 
@@ -61,7 +63,6 @@ void Unpack_Symbol(int n, int& mode) {
   const bool reference = code == kReferenceCode;
   mode = reference ? kStrokes : modeFor(mode, slantOf(rec));
   if (mode < 0) return;
-  if (reference) Instance_Draw_State.explodeRequest = 1;
   Reset_Transforms();
   const int layer = Current_Layer();
   // The deletion is journalled first; the lines the strokes make follow it
@@ -70,10 +71,18 @@ void Unpack_Symbol(int n, int& mode) {
   Symbol_Operation(n, yv::entity_mode::kErase);
   Set_Current_Layer(rec.w[yv::symbol::kLayer]);
   Clear_Stroke_Entity_Lines();
+  // Only this draw keeps what it reads: the erase before it and every
+  // redraw after it show the drawing without keeping it.
+  const int explodeWas = Explode_Mode.on;
+  if (reference) Instance_Draw_State.explodeRequest = 1;
+  Drawing_Mark_Record mark;
+  Set_Drawing_Mark(mark);
   int status = 0;
   Draw_Symbol_Entity(n, mode, status);
   Display_State.symbolDrawMode = 0;
   Instance_Draw_State.explodeRequest = 0;
+  Explode_Mode.on = explodeWas;
+  if (reference) yv::unpack::journalEntitiesSince(mark);
   Symbol_Operation(n, kDeleteQuietly);
   Show_All_Class_Usage();
   Set_Current_Layer(layer);

@@ -166,6 +166,8 @@ void End_Viewport_Clip(int n, int force) {
   if (!clipping && force != 1) return;
   restoreLayerStates();
   s.clipDepth = std::max(0, s.clipDepth - 1);
+  // The lines still gathered into a polyline belong to the clipped content.
+  flush_polyline();
   Clear_Clip_Region();
   // Forced, the end still gives the clipping symbol its extents back.
   const int owner = s.clippingSymbol;

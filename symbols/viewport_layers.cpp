@@ -8,6 +8,7 @@
 
 #include "attributes/nga.h"
 #include "attributes/session_flags.h"
+#include "console/text_buffers.h"
 #include "database/entity_class.h"
 #include "database/layers.h"
 #include "symbols/viewport_clip.h"
@@ -61,6 +62,13 @@ void readLayers(int kind, int n, int mode) {
   Viewport_Clip_State.layersApplied = 0;
   if (Session_Flags.viewportLayers == 0) return;
   if (mode != kApply) Viewport_Layer_Table.count = 0;
+  // The attribute texts come through the text buffer, which still holds the
+  // reference text of the symbol being drawn: it is given back at the end.
+  const auto callersText = Text_Buffers.text;
+  struct Give_Back {
+    const decltype(Text_Buffers.text)& text;
+    ~Give_Back() { Text_Buffers.text = text; }
+  } giveBack{callersText};
   bool started = false;
   for (int code = kFirstCode; code <= kLastCode; ++code) {
     std::string text;

@@ -1,17 +1,25 @@
-// The reference-symbol commands in the running program, headless. Set >
-// User View Port > Associate RefSym to Rectangle as View Port: the
+// The reference-symbol commands in the running program, headless. Each run
+// first saves a small cross as PART of PARTS.DTA (File > Save As >
+// Sub-Drawing) and clears the drawing; the reference symbol shows PART. Set
+// > User View Port > Associate RefSym to Rectangle as View Port: the
 // reference symbol is clicked, then the two corners of the box; the symbol
-// is clipped to the box. Symbol > Unpack Reference Symbol: its options
-// confirmed as they stand and the symbol clicked; with no reference symbol
-// left to pick the command ends. The symbol is gone, and Edit > Undo gives
-// it back as it was.
+// is clipped to the box, and the drawing area shows the cross cut off by
+// it. Symbol > Unpack Reference Symbol: its options confirmed as they stand
+// and the symbol clicked; with no reference symbol left to pick the command
+// ends. The symbol is gone and the cross's lines stand in the drawing;
+// Edit > Undo gives the symbol back as it was and takes the lines away.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "base/text_window.h"
 #include "console/drawing_counts.h"
+#include "console/prompt_form.h"
+#include "console/prompt_line.h"
+#include "database/clear_drawing.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
@@ -19,6 +27,8 @@
 #include "database/symbol_record.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/symbol_makers.h"
+#include "display/entity_drawing.h"
+#include "files/drawing_entities.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -42,17 +52,46 @@ constexpr auto idle = frametest::commandIdle;
 constexpr auto pointerWaits = frametest::pointerWaitsAlone;
 
 constexpr int kAssociateRectangle = 656, kUnpackReference = 463;
-constexpr int kEditUndo = 186, kExitCommand = 185;
+constexpr int kEditUndo = 186, kExitCommand = 185, kSaveAsSubDrawing = 107;
 constexpr int kSymbolAt[2] = {150, 120}, kCorner1[2] = {60, 200}, kCorner2[2] = {260, 70};
+constexpr int kPartLines = 4;
 
-// The reference symbol the drawing holds, at the client point, showing a
-// part file; without extents it is picked at its insertion point.
+std::string& folder() {
+  static std::string f;
+  return f;
+}
+std::string partsStore() { return folder() + "/PARTS.DTA"; }
+
+// The part: a cross of two lines through its origin in a frame of two,
+// 240 wide and 140 high (wider and higher than the box the clicks give),
+// saved as PART of PARTS.DTA.
+void savePart() {
+  int st = 0;
+  auto point = [&st](double x, double y) { return yv::drawing::newPointRecord(x, y, 0, st); };
+  const double ends[kPartLines][4] = {
+      {-120, 0, 120, 0}, {0, -70, 0, 70}, {-120, -70, 120, -70}, {-120, 70, 120, 70}};
+  for (const auto& e : ends)
+    yv::drawing::newLineRecord(point(e[0], e[1]), point(e[2], e[3]), 3, 1, st);
+  yv::test::answerInDialog(partsStore());         // the store's name
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // a new store: create it
+  yv::test::chooseInDialog(1);                    // the first free entry
+  yv::test::answerInDialog("PART");               // its name
+  yv::test::postMenuCommand(kSaveAsSubDrawing);
+}
+bool saved() { return frametest::commandIdle() && std::filesystem::exists(partsStore()); }
+
+// The reference symbol the drawing holds, at the client point, showing
+// PART in a drawing otherwise cleared but for one line; it is picked at its
+// insertion point, the middle of the cross.
 void buildReference() {
+  Clear_Drawing(0);
+  yv::resetPromptLine();
+  yv::clearTextWindowLines();
   double x = 0, y = 0;
   frametest::clientToModel(kSymbolAt[0], kSymbolAt[1], x, y);
   Journal_Step(0);
   const int n = yv::test::symbolAt(x, y, yv::test::kReferenceCode);
-  yv::test::giveSymbolText(n, "PART.DTA|");
+  yv::test::giveSymbolText(n, folder() + "/PARTS|PART");
   Load_Symbol(n);
   Symbol_Record& r = Current.symbol.rec;
   r.w[sym::kLayer] = 1;
@@ -107,7 +146,16 @@ void leave() {
   yv::test::postMenuCommand(kExitCommand);
 }
 
-class ReferenceSymbolCommandsRun : public frametest::ProgramRunBase {};
+class ReferenceSymbolCommandsRun : public frametest::ProgramRunBase {
+ protected:
+  void SetUp() override {
+    frametest::ProgramRunBase::SetUp();
+    folder() = root() + "/run";
+    std::filesystem::create_directories(folder());
+  }
+};
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
 // Associate RefSym to Rectangle as View Port.
 
@@ -134,13 +182,17 @@ void reportClip() {
     worst = std::max(worst, std::fabs(Current.symbol.rec.dbl(30 + 2 * i) - expected[i]));
   report("clipped", std::to_string(boundaryWord()));
   report("clipError", worst < 1e-4 ? "small" : std::to_string(worst));
-  leave();
+  Redraw_Picture();
+  yv::test::runWhenIdle([] {
+    report("picture", yv::test::drawingWindowDifference(reference("reference_clipped.png")));
+    leave();
+  });
 }
 
 void associateRun() {
   static constexpr Stage kStages[] = {
-      {always, associate},          {pointerWaits, pickSymbol}, {pointerWaits, firstCorner},
-      {pointerWaits, secondCorner}, {clipped, reportClip},
+      {always, savePart},          {saved, associate},           {pointerWaits, pickSymbol},
+      {pointerWaits, firstCorner}, {pointerWaits, secondCorner}, {clipped, reportClip},
   };
   yv::test::runWhenIdle([] { runStages(kStages); });
 }
@@ -154,6 +206,8 @@ TEST_F(ReferenceSymbolCommandsRun, AReferenceSymbolIsClippedToTheBoxOfTwoClicks)
   ASSERT_TRUE(r.count("clipped")) << "the symbol was not clipped";
   EXPECT_EQ(r.at("clipped"), "50000000");
   EXPECT_EQ(r.at("clipError"), "small");
+  ASSERT_TRUE(r.count("picture"));
+  EXPECT_EQ(r.at("picture"), "") << "the cross cut off by the box";
 }
 
 // Unpack Reference Symbol, then Edit > Undo.
@@ -179,10 +233,8 @@ void undone() {
 
 void unpackRun() {
   static constexpr Stage kStages[] = {
-      {always, unpack},
-      {pointerWaits, pickSymbol},
-      {unpacked, undo},
-      {restored, undone},
+      {always, savePart}, {saved, unpack},    {pointerWaits, pickSymbol},
+      {unpacked, undo},   {restored, undone},
   };
   yv::test::runWhenIdle([] { runStages(kStages); });
 }
@@ -194,7 +246,7 @@ TEST_F(ReferenceSymbolCommandsRun, AnUnpackedReferenceSymbolComesBackWithEditUnd
   ASSERT_TRUE(r.count("built"));
   EXPECT_EQ(r.at("built"), "1/1");
   ASSERT_TRUE(r.count("unpacked")) << "the unpacking did not end";
-  EXPECT_EQ(r.at("unpacked"), "0/1");
+  EXPECT_EQ(r.at("unpacked"), "0/" + std::to_string(1 + kPartLines)) << "the cross unpacked";
   ASSERT_TRUE(r.count("undone")) << "the undo did not give the symbol back";
   EXPECT_EQ(r.at("undone"), "1/1");
   EXPECT_EQ(r.at("undoneSymbol"), r.at("builtSymbol"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "display/menu_view_commands.h"
+#include "graphics/device_primitives.h"
 #include "graphics/view_window.h"
 #include "symbols/tests/viewport_fixture.h"
 #include "symbols/viewport_polygon.h"
@@ -142,6 +143,22 @@ TEST_F(ViewportTest, ACurveBoundaryClipsToItsPolygon) {
   End_Viewport_Clip(n, 0);
   EXPECT_EQ(Viewport_Table.tempClipActive, 0);
   EXPECT_DOUBLE_EQ(word(n, 48), 7.0);
+}
+
+// The content's last lines may still be gathered into the polyline when
+// the clip ends: they are drawn within the clip, not after it.
+TEST_F(ViewportTest, ALineStillGatheredWhenTheClipEndsIsClipped) {
+  const int k = curveThrough({{10, 10}, {60, 10}, {60, 50}, {10, 50}, {10, 10}});
+  const int n = referenceSymbol(yv::viewport::kCurveBase + k, 60, 10, 50, 10);
+  int nothing = 0;
+  Begin_Viewport_Clip(n, nothing);
+  ASSERT_EQ(nothing, 0);
+  move_dev(20, 30);
+  draw_dev(90, 30);
+  End_Viewport_Clip(n, 0);
+  flush_polyline();
+  EXPECT_NE(atDevice(40, 30), kBlack) << "inside the curve";
+  EXPECT_EQ(atDevice(80, 30), kBlack) << "outside the curve";
 }
 
 TEST_F(ViewportTest, AnInnerViewportIsDrawnWithinTheOuterClipAlone) {

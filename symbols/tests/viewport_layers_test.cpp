@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "console/text_buffers.h"
 #include "database/extents.h"
 #include "display/display_state.h"
 #include "symbols/tests/viewport_fixture.h"
@@ -49,6 +52,32 @@ TEST_F(ViewportTest, TheLayersOfACurveApplyAndNothingIsReadWhileTheyAreOff) {
   Read_Curve_Viewport_Layers(k);
   EXPECT_EQ(Layer_Table.state[walls], 0);
   EXPECT_EQ(Viewport_Clip_State.layersApplied, 1);
+}
+
+// The reference text of the symbol being drawn stands in the text buffer
+// while its viewport layers are read; the instance opens its source by it.
+TEST_F(ViewportTest, ReadingTheLayersLeavesTheReferenceTextInTheBuffer) {
+  layer("WALLS", 1);
+  const int n = referenceSymbol(yv::viewport::kRectangle, 0, 10, 0, 10);
+  const int k = curveThrough({{0, 0}, {10, 0}, {10, 10}});
+  const std::vector<std::string> settings = {"VP_LAY_START", "  0,WALLS", "VP_LAY_END"};
+  attributes(yv::kSymbolClass, n, settings);
+  attributes(yv::kCurveClass, k, settings);
+  const std::string text = "/plans/SHEETS|PLAN";
+  const struct {
+    const char* reader;
+    void (*read)(int, int);
+  } readers[] = {
+      {"symbol, applied", [](int sn, int) { Read_Viewport_Layers(sn, 1); }},
+      {"symbol, collected", [](int sn, int) { Read_Viewport_Layers(sn, 0); }},
+      {"curve", [](int, int ck) { Read_Curve_Viewport_Layers(ck); }},
+  };
+  for (const auto& r : readers) {
+    SCOPED_TRACE(r.reader);
+    Text_Buffers.text.set(text);
+    r.read(n, k);
+    EXPECT_EQ(yv::trimmedRight(Text_Buffers.text.view()), text);
+  }
 }
 
 TEST_F(ViewportTest, ASymbolWithoutSettingsAppliesNothingAndCollectsNone) {
