@@ -98,7 +98,16 @@ void leave() {
 
 void openEditor() { yv::test::postMenuCommand(kOpenEditor); }
 
-bool editorHasSent() { return fileText(editorRecord()).find("chose 1401") != std::string::npos; }
+// The editor writes down its choice before the command it posted has run:
+// it has sent once the output file it writes for the program is whole.
+bool editorHasSent() {
+  if (fileText(editorRecord()).find("chose 1401") == std::string::npos) return false;
+  Editor_Exchange_Record r;
+  Read_Exchange_File((workFolder() + "/yveout.yve").c_str(), &r);
+  const bool whole = r.valid;
+  Free_Exchange_Record(&r);
+  return whole;
+}
 
 // The output file the editor wrote for its Send Text, as the program reads
 // it: "text|" per line, then the border count.
