@@ -170,6 +170,28 @@ void giveRatio(benchmark::State& state, double seconds) {
 // The reference: the 1,000,000 lines as the instances place them, turned
 // into device pixels beforehand, as device moves and draws, one polyline
 // flush an instance and the image shown at the end.
+// Times one regeneration per iteration (each first releasing the held
+// drawings when asked, untimed), gives the ratio to the plain loop and ends
+// the drawing.
+void timeRedraws(benchmark::State& state, bool releaseFirst) {
+  double seconds = 0;
+  for (auto _ : state) {
+    if (releaseFirst) {
+      state.PauseTiming();
+      Release_Held_Drawing(0);
+      state.ResumeTiming();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Redraw_Picture();
+    benchmark::ClobberMemory();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  giveRatio(state, seconds);
+  state.SetItemsProcessed(state.iterations() * kHeldLines * kInstances);
+  Release_Held_Drawing(0);
+  closeg();
+}
+
 void BM_PlainDeviceMovesAndDraws(benchmark::State& state) {
   const bool onePlace = state.range(0) != 0;
   benchdrawing::startDrawingArea(benchlines::width, benchlines::height, 1.0);
@@ -227,17 +249,7 @@ void BM_RegenerateReplayingHeldLists(benchmark::State& state) {
   Redraw_Picture();  // the first regeneration reads and records
   state.counters["store_growth_kb"] = static_cast<double>(yv::storeBytesInUse() - before) / 1024.0;
   countHeldMemory(state);
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    Redraw_Picture();
-    benchmark::ClobberMemory();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  giveRatio(state, seconds);
-  state.SetItemsProcessed(state.iterations() * kHeldLines * kInstances);
-  Release_Held_Drawing(0);
-  closeg();
+  timeRedraws(state, false);
 }
 BENCHMARK(BM_RegenerateReplayingHeldLists)
     ->ArgName("one_place")
@@ -247,20 +259,7 @@ BENCHMARK(BM_RegenerateReplayingHeldLists)
 
 void BM_FirstRegenerationReadingAndRecording(benchmark::State& state) {
   startDrawing(state.range(0) != 0);
-  double seconds = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Release_Held_Drawing(0);
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    Redraw_Picture();
-    benchmark::ClobberMemory();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  giveRatio(state, seconds);
-  state.SetItemsProcessed(state.iterations() * kHeldLines * kInstances);
-  Release_Held_Drawing(0);
-  closeg();
+  timeRedraws(state, true);
 }
 BENCHMARK(BM_FirstRegenerationReadingAndRecording)
     ->ArgName("one_place")

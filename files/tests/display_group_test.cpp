@@ -82,16 +82,20 @@ std::vector<std::uint32_t> coloursShown() {
 
 constexpr std::uint32_t kRedPixel = 0xFF0000, kGreenPixel = 0x00FF00;
 
-TEST_F(DisplayGroup, PointsToggleShowsThenHidesTheMarkersAndSolidModeLeavesThem) {
+// Stores a point at (50, 50) and gives the index, in the window's pixels, of
+// a pixel of its marker cross off its centre, where the two strokes meet.
+std::size_t markedPointPixel() {
   int point = 0;
   double x = 50, y = 50;
   Store_Point(x, y, 0, point, 0.5);
   double dx = 0, dy = 0;
   Model_To_Device(50, 50, 0, dx, dy);
-  // A pixel of the cross off its centre, where the two strokes meet.
-  const std::size_t at =
-      static_cast<std::size_t>(yv::device::outputY(Nearest_Int(dy) - 2) * DisplayGroup::kWidth +
-                               yv::device::outputX(Nearest_Int(dx) - 2));
+  return static_cast<std::size_t>(yv::device::outputY(Nearest_Int(dy) - 2) * DisplayGroup::kWidth +
+                                  yv::device::outputX(Nearest_Int(dx) - 2));
+}
+
+TEST_F(DisplayGroup, PointsToggleShowsThenHidesTheMarkersAndSolidModeLeavesThem) {
+  const std::size_t at = markedPointPixel();
   struct Step {
     int variant;
     int markers;
@@ -115,14 +119,7 @@ TEST_F(DisplayGroup, PointsToggleShowsThenHidesTheMarkersAndSolidModeLeavesThem)
 }
 
 TEST_F(DisplayGroup, ShownPointMarkersStayShownThroughARedraw) {
-  int point = 0;
-  double x = 50, y = 50;
-  Store_Point(x, y, 0, point, 0.5);
-  double dx = 0, dy = 0;
-  Model_To_Device(50, 50, 0, dx, dy);
-  const std::size_t at =
-      static_cast<std::size_t>(yv::device::outputY(Nearest_Int(dy) - 2) * DisplayGroup::kWidth +
-                               yv::device::outputX(Nearest_Int(dx) - 2));
+  const std::size_t at = markedPointPixel();
   struct Step {
     int item, variant;
     bool shown;
