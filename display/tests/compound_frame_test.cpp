@@ -127,16 +127,25 @@ TEST_F(CompoundFrame, EachViewportThatIsOnDrawsTheEntityOnce) {
   std::copy(on, on + yv::kLayoutViewportCount + 1, Viewport_Layout.onFlags);
 }
 
-// A bicubic patch over a 4 x 4 grid: drawn as edges, or cut into faces
-// while compound entities are converted into plain planes.
+// The patch kinds: drawn as edges, or cut into faces while compound
+// entities are converted into plain planes.
 TEST_F(CompoundFrame, TheFacetConversionCutsTheEntityIntoFacesOnce) {
   std::vector<int> grid;
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 4; ++i)
       grid.push_back(point(20 + 20 * i, 20 + 20 * j, (i == 1 || i == 2) ? 10 : 0));
-  for (int kind : {8, 61}) {
+  // The rotated Bezier surface: a profile of four points turned about an
+  // axis of two.
+  const std::vector<int> turned = {point(100, 20), point(100, 80), point(130, 20),
+                                   point(150, 40), point(140, 60), point(130, 80)};
+  const struct {
+    int kind;
+    const std::vector<int>& words;
+  } cases[] = {{8, grid}, {61, grid}, {62, turned}};
+  for (const auto& c : cases) {
+    const int kind = c.kind;
     SCOPED_TRACE(kind);
-    const int n = plane(grid, yv::plane::kGeneratedBase - kind);
+    const int n = plane(c.words, yv::plane::kGeneratedBase - kind);
     yv::facetPolygons().clear();
     deviceCalls().clear();
     draw(n);
