@@ -19,6 +19,7 @@
 #include "database/records.h"
 #include "database/utilities.h"
 #include "display/capture_buffer.h"
+#include "display/compound_generators.h"
 #include "display/display_state.h"
 #include "display/entity_drawing.h"
 #include "display/entity_ranges.h"
@@ -289,6 +290,21 @@ void drawPlain(int n, int c, int colour, int& status) {
   if (toFillStage || kind == Walk::Vertices) fillStage(n, colour, fill, hatch, solid, status);
 }
 
+// A compound entity through its generator: drawn once in each viewport
+// that is on, or cut into facets once while compound entities are being
+// converted into plain planes (once, so that no face is converted twice).
+void drawCompound(int n, int kind) {
+  if (Display_State.facetConversion != 0) {
+    int mode = yv::compound::kFacetMode;
+    Draw_Compound_Entity(n, mode, kind);
+    return;
+  }
+  yv::drawInEachViewport([&] {
+    int entity = n, mode = yv::compound::kDrawMode;
+    Draw_Compound_Entity(entity, mode, kind);
+  });
+}
+
 }  // namespace
 
 void Draw_Plane_Entity(int n, int c, int& status) {
@@ -303,9 +319,10 @@ void Draw_Plane_Entity(int n, int c, int& status) {
     status = 1;
     return;
   }
-  // Compound entities are drawn by their generators, which are not there
-  // yet: they draw nothing.
-  if (kind != kPlainKind) return;
+  if (kind != kPlainKind) {
+    drawCompound(n, kind);
+    return;
+  }
   yv::drawInEachViewport([&] {
     if (status == 0) drawPlain(n, c, colour, status);
   });

@@ -4,7 +4,7 @@
 
 namespace yv::compound {
 inline constexpr int kChordsPerTurn = 24;  // arc pieces of planes, at load
-inline constexpr int kRingCount = 12;
+inline constexpr int kRingCount = 8;       // sphere latitudes and torus tube circles, at load
 }  // namespace yv::compound
 
 struct Compound_Kind_Pending_Record {

@@ -14,7 +14,11 @@ void Tessellate_Plane(int count, double /*dx*/, double /*dy*/, double /*dz*/, in
     p.x.push_back(v.x);
     p.y.push_back(v.y);
     p.z.push_back(v.z);
+    p.code.push_back(v.code);
+    if (Facet_Vertex_List.normalsPresent != 0)
+      p.normal.insert(p.normal.end(), v.normal, v.normal + 3);
   }
+  p.normalsPresent = Facet_Vertex_List.normalsPresent;
   yv::facetPolygons().push_back(std::move(p));
 }
 

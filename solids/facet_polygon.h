@@ -34,6 +34,10 @@ namespace yv {
 // consumers that are not built yet).
 struct Facet_Polygon {
   std::vector<double> x, y, z;
+  std::vector<double> code;
+  // The vertex normals, x, y, z per vertex, kept when the face carried them.
+  std::vector<double> normal;
+  int normalsPresent = 0;
 };
 std::vector<Facet_Polygon>& facetPolygons();
 }  // namespace yv
