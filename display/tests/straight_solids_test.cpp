@@ -10,6 +10,7 @@
 
 #include "database/extents.h"
 #include "display/compound_generators.h"
+#include "display/plane_outlines.h"
 #include "display/tests/plane_fixture.h"
 #include "display/transform_stack.h"
 #include "geometry/view_projection.h"
@@ -39,8 +40,7 @@ class StraightSolids : public PlaneTest {
     // solids below collapses to a point.
     yv::resetView3D();
     View3D_State.currentMode = yv::kViewParallel;
-    const double rows[16] = {0.8,  0.6,   0, 0, -0.36, 0.48, 0.8, 0,
-                             0.48, -0.64, 0.6, 0, 0,     0,    0,   1};
+    const double rows[16] = {0.8, 0.6, 0, 0, -0.36, 0.48, 0.8, 0, 0.48, -0.64, 0.6, 0, 0, 0, 0, 1};
     for (int k = 0; k < 16; ++k) View3D_State.currentMatrix[k] = rows[k];
     const double sight[3] = {0.48, -0.64, 0.6};
     for (int k = 0; k < 3; ++k) View3D_State.viewDirection[k] = sight[k];
@@ -64,14 +64,9 @@ class StraightSolids : public PlaneTest {
   static void run(int kind, int n, int mode) {
     int k = kind;
     switch (kind) {
-      case 71:
-        Generate_Cuboid(n, mode);
-        break;
-      case 72:
-        Generate_Prism(n, mode);
-        break;
-      default:
-        Generate_Lift_Pyramid(n, mode, k);
+      case 71: Generate_Cuboid(n, mode); break;
+      case 72: Generate_Prism(n, mode); break;
+      default: Generate_Lift_Pyramid(n, mode, k);
     }
   }
   // The segments the strokes give in the current view, in device pixels,
@@ -93,8 +88,8 @@ class StraightSolids : public PlaneTest {
   static std::string text(const std::vector<Piece>& pieces) {
     std::string t;
     for (const Piece& p : pieces)
-      t += "(" + std::to_string(p.x1) + "," + std::to_string(p.y1) + ")-(" +
-           std::to_string(p.x2) + "," + std::to_string(p.y2) + ") ";
+      t += "(" + std::to_string(p.x1) + "," + std::to_string(p.y1) + ")-(" + std::to_string(p.x2) +
+           "," + std::to_string(p.y2) + ") ";
     return t;
   }
   // The segments that reached the device, in order.
@@ -118,14 +113,13 @@ class StraightSolids : public PlaneTest {
 };
 
 // The box of corners (20, 70, 5), (50, 90, 5) and height 15, T1 to T8.
-const std::vector<P> kBox = {{20, 70, 5}, {50, 70, 5}, {50, 90, 5}, {20, 90, 5},
+const std::vector<P> kBox = {{20, 70, 5},  {50, 70, 5},  {50, 90, 5},  {20, 90, 5},
                              {20, 70, 20}, {50, 70, 20}, {50, 90, 20}, {20, 90, 20}};
 
 std::vector<Stroke> boxStrokes(const std::vector<P>& t) {
-  return {{'m', t[0]}, {'d', t[1]}, {'d', t[2]}, {'d', t[3]}, {'d', t[0]},
-          {'m', t[3]}, {'d', t[7]}, {'m', t[2]}, {'d', t[6]}, {'m', t[1]},
-          {'d', t[5]}, {'m', t[0]}, {'d', t[4]}, {'d', t[5]}, {'d', t[6]},
-          {'d', t[7]}, {'d', t[4]}};
+  return {{'m', t[0]}, {'d', t[1]}, {'d', t[2]}, {'d', t[3]}, {'d', t[0]}, {'m', t[3]},
+          {'d', t[7]}, {'m', t[2]}, {'d', t[6]}, {'m', t[1]}, {'d', t[5]}, {'m', t[0]},
+          {'d', t[4]}, {'d', t[5]}, {'d', t[6]}, {'d', t[7]}, {'d', t[4]}};
 }
 
 TEST_F(StraightSolids, TheCuboidDrawsBottomUprightsAndTopInOrder) {
@@ -154,9 +148,9 @@ TEST_F(StraightSolids, TheCuboidsSixFacesGoOutInOrder) {
   const int n = solid(71, {pointAt({20, 70, 5}), pointAt({50, 90, 40}), pointAt({20, 70, 20})});
   run(71, n, yv::compound::kFacetMode);
   const std::vector<P>& t = kBox;
-  const std::vector<std::vector<P>> want = {
-      {t[0], t[1], t[2], t[3]}, {t[0], t[1], t[5], t[4]}, {t[1], t[2], t[6], t[5]},
-      {t[2], t[3], t[7], t[6]}, {t[3], t[0], t[4], t[7]}, {t[4], t[5], t[6], t[7]}};
+  const std::vector<std::vector<P>> want = {{t[0], t[1], t[2], t[3]}, {t[0], t[1], t[5], t[4]},
+                                            {t[1], t[2], t[6], t[5]}, {t[2], t[3], t[7], t[6]},
+                                            {t[3], t[0], t[4], t[7]}, {t[4], t[5], t[6], t[7]}};
   ASSERT_EQ(faces(), want.size());
   for (std::size_t f = 0; f < want.size(); ++f) {
     SCOPED_TRACE(f);
@@ -197,8 +191,8 @@ TEST_F(StraightSolids, APrismDrawsBaseUprightsAndTop) {
   // Base (10, 70), (40, 70), (40, 90), (10, 90) lifted by (0, 0, 10).
   const std::vector<P> t = {{10, 70, 0},  {40, 70, 0},  {40, 90, 0},  {10, 90, 0},
                             {10, 70, 10}, {40, 70, 10}, {40, 90, 10}, {10, 90, 10}};
-  const int n = solid(72, {pointAt(t[0]), pointAt(t[1]), pointAt(t[2]), pointAt(t[3]),
-                           pointAt(t[4])});
+  const int n =
+      solid(72, {pointAt(t[0]), pointAt(t[1]), pointAt(t[2]), pointAt(t[3]), pointAt(t[4])});
   run(72, n, yv::compound::kDrawMode);
   EXPECT_EQ(drawnCalls(), expectedCalls(boxStrokes(t)));
 
@@ -226,16 +220,39 @@ TEST_F(StraightSolids, APrismBaseLongerThanTheOldCornerTableIsWhole) {
   EXPECT_EQ(yv::facetPolygons().front().x.size(), static_cast<std::size_t>(p));
   const std::vector<P> top = corners(yv::facetPolygons().back());
   ASSERT_EQ(top.size(), static_cast<std::size_t>(p));
-  for (int k = 0; k < p; ++k)
-    expectNear({top[k]}, {{base[k][0], base[k][1], 7}});
+  for (int k = 0; k < p; ++k) expectNear({top[k]}, {{base[k][0], base[k][1], 7}});
   // The last side closes on the first base point.
-  expectNear(corners(yv::facetPolygons()[p]),
-             {base[p - 1], base[0], {base[0][0], base[0][1], 7}, {base[p - 1][0], base[p - 1][1], 7}});
+  expectNear(
+      corners(yv::facetPolygons()[p]),
+      {base[p - 1], base[0], {base[0][0], base[0][1], 7}, {base[p - 1][0], base[p - 1][1], 7}});
 
   deviceCalls().clear();
   run(72, n, yv::compound::kDrawMode);
   EXPECT_EQ(count('m'), p + 1);
   EXPECT_EQ(count('d') + count('l'), 3 * p);
+}
+
+TEST_F(StraightSolids, APrismChainThatLoopsEndsAtTheChainLimit) {
+  const std::vector<int> square = {pointAt({10, 70, 0}), pointAt({40, 70, 0}), pointAt({40, 90, 0}),
+                                   pointAt({10, 90, 0})};
+  const int n = solid(72, square);
+  // The node of the last word leads back to the head: the chain never
+  // reaches its closing word 0.
+  const int head = n + Chains.planeOffset;
+  int node = head, word = 0, next = 0;
+  Get_Chain_Node(node, word, next);
+  for (int after = 0, ignored = 0; next != 0; node = next, Get_Chain_Node(node, word, next)) {
+    Get_Chain_Node(next, after, ignored);
+    if (after == 0) break;
+  }
+  Put_Chain_Node(node, word, head);
+
+  run(72, n, yv::compound::kFacetMode);
+  // Every word up to the limit is a corner; a base of that many corners is
+  // larger than the vertex list and is not handed over, its sides are.
+  const std::size_t sides = yv::plane_outline::kMaxChainWords - 1;
+  ASSERT_EQ(faces(), sides);
+  EXPECT_EQ(yv::facetPolygons().front().x.size(), 4u);
 }
 
 // A square base of 20 from (20, 70, 0).
@@ -274,8 +291,7 @@ TEST_F(StraightSolids, APyramidDrawsBaseAndApexEdgesAndFacetsTrianglesOnly) {
   const int n = solid(51, words);
   std::vector<Stroke> strokes;
   for (int i = 0; i < 4; ++i)
-    strokes.insert(strokes.end(),
-                   {{'m', kSquare[i]}, {'d', kSquare[(i + 1) % 4]}, {'d', apex}});
+    strokes.insert(strokes.end(), {{'m', kSquare[i]}, {'d', kSquare[(i + 1) % 4]}, {'d', apex}});
   run(51, n, yv::compound::kDrawMode);
   EXPECT_EQ(drawnCalls(), expectedCalls(strokes));
   Load_Plane(n);
