@@ -73,8 +73,8 @@ Turn partialTurn(int c, const Point& a, const Point& b, const Point& u) {
   double sweep = 0.0;
   Oriented_Angle_3D(dk[0], dk[1], dk[2], dr[0], dr[1], dr[2], sweep);
   t.sweep = std::fabs(sweep) <= kNoSweep ? kFullTurn : sweep;
-  t.steps = static_cast<int>(std::fabs(t.sweep / kFullTurn) * Compound_Kind_Pending.segmentCount +
-                             0.5);
+  t.steps =
+      static_cast<int>(std::fabs(t.sweep / kFullTurn) * Compound_Kind_Pending.segmentCount + 0.5);
   return t;
 }
 
@@ -128,7 +128,8 @@ void Generate_Revolution(int& n, int& mode, int& partial) {
   }
   ok = ok && t.ok && t.steps > 0;
   Set_Area_Pen_Mode(-2);
-  for (int i = first; ok && i <= c - 2; ++i) turnSegment(row(i), row(i + 1), a, u, t, mode, i == first);
+  for (int i = first; ok && i <= c - 2; ++i)
+    turnSegment(row(i), row(i + 1), a, u, t, mode, i == first);
   if (mode == yv::compound::kDrawMode) Put_Plane(n);
   Set_Area_Pen_Mode(0);
 }

@@ -18,7 +18,7 @@
 
 namespace {
 using yv::turned::Point;
-constexpr int kWords = 6;          // centre, radius point, four corners
+constexpr int kWords = 6;            // centre, radius point, four corners
 constexpr double kAxisRise = 100.0;  // the axis point above the centre, in the frame
 
 Point toFrame(Point p) {

@@ -1,5 +1,6 @@
 // Surfaces of revolution and round to quad: steps of the turn, faces at the
 // axis, the edges drawn, and the four fans of the transition.
+#include <algorithm>
 #include <cmath>
 
 #include "display/tests/turned_solid_fixture.h"
@@ -27,7 +28,7 @@ TEST_F(RevolutionTest, StepsFollowTheSegmentCountAndEndAtTheReferencePoint) {
     int segments;
     int steps;
   } cases[] = {
-      {false, 0, 24, 24}, {true, 90, 24, 6}, {true, 100, 24, 7},
+      {false, 0, 24, 24},  {true, 90, 24, 6}, {true, 100, 24, 7},
       {true, 270, 24, 18}, {true, 90, 36, 9}, {false, 0, 80, 80},  // no cap on turns
   };
   for (const Case& c : cases) {
@@ -40,8 +41,9 @@ TEST_F(RevolutionTest, StepsFollowTheSegmentCountAndEndAtTheReferencePoint) {
     // The last face's leading corner lies in the reference point's direction.
     const double end = c.partial ? c.degrees * kPi / 180.0 : 0.0;
     expectNear(vertex(faces().back(), 0), {5 * std::cos(end), 5 * std::sin(end), 1}, 1e-9);
-    expectNear(vertex(faces().back(), 3), {5 * std::cos(end - (c.partial ? end : kTwoPi) / c.steps),
-                                           5 * std::sin(end - (c.partial ? end : kTwoPi) / c.steps), 1},
+    expectNear(vertex(faces().back(), 3),
+               {5 * std::cos(end - (c.partial ? end : kTwoPi) / c.steps),
+                5 * std::sin(end - (c.partial ? end : kTwoPi) / c.steps), 1},
                1e-9);
   }
 }
@@ -82,7 +84,7 @@ TEST_F(RevolutionTest, DrawsEveryStepOfEverySegmentAndStoresItsExtents) {
 
 TEST_F(RevolutionTest, DegenerateAxesAndSweepsGenerateNothing) {
   const std::vector<std::vector<std::vector<double>>> cases{
-      {{0, 0, 0}, {0, 0, 0}, {5, 0, 1}, {5, 0, 6}},          // zero-length axis
+      {{0, 0, 0}, {0, 0, 0}, {5, 0, 1}, {5, 0, 6}},                // zero-length axis
       {{0, 0, 0}, {0, 0, 10}, {8, 0.1, 3}, {5, 0, 1}, {5, 0, 6}},  // under one step
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -136,6 +138,34 @@ TEST_F(RoundToQuadTest, DrawsLinesChordsAndSidesPerQuarter) {
   const Extents_Block e = Current.plane.rec.extents(plane::kExtents);
   EXPECT_NEAR(e.v[0], 110, 1e-9);
   EXPECT_NEAR(e.v[5], 0, 1e-9);
+}
+
+TEST_F(RoundToQuadTest, TheCircleLiesInTheOrientedFrame) {
+  // Two quarter turns of the orientation stand the frame's x-y plane
+  // upright: the circle about P1 leaves the horizontal, keeping its radius.
+  int n = solid(27, {{100, 50, 0}, {103, 54, 0}, {110, 40, 10}, {110, 60, 10}, {90, 60, 10},
+                     {90, 40, 10}});
+  Current.plane.rec.setDbl(plane::kAngles, 90.0);
+  Current.plane.rec.setDbl(plane::kAngles + 2, 90.0);
+  Put_Plane(n);
+  int mode = kFacets, selector = 7;
+  Generate_Round_To_Quad(n, mode, selector);
+  ASSERT_EQ(faces().size(), 28u);
+  const double radius = std::hypot(faces()[0].x[0] - 100, faces()[0].y[0] - 50, faces()[0].z[0]);
+  EXPECT_GT(radius, 1.0);
+  double low = 1e9, high = -1e9;
+  for (std::size_t k = 0; k < faces().size(); ++k) {
+    // Every seventh face closes a gap; the others are fan triangles with two
+    // points on the circle, then their corner.
+    if (k % 7 == 0) continue;
+    const Facet_Polygon& f = faces()[k];
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_NEAR(std::hypot(f.x[i] - 100, f.y[i] - 50, f.z[i]), radius, 1e-9);
+      low = std::min(low, f.z[i]);
+      high = std::max(high, f.z[i]);
+    }
+  }
+  EXPECT_GT(high - low, radius) << "the circle stands upright";
 }
 
 TEST_F(RoundToQuadTest, FewerThanSixWordsAreRefused) {

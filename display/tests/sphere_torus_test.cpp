@@ -32,11 +32,11 @@ TEST_F(SphereTest, FacetsIntoFansAtThePolesAndBandsBetween) {
     int segments;
     int triangles, quads;
   } cases[] = {
-      {21, 5, 24, 48, 288},     // 14 bands of 24: h = 6
-      {23, 5, 24, 48, 288},     // kinds 23 to 26 facet as whole spheres
-      {21, 5, 16, 48, 192},     // h = 4, still 24 around
-      {21, 20000, 24, 48, 288}, // the last ring is the pole for large radii too
-      {22, 5, 24, 24, 144},     // a fan at the pole, open at the equator
+      {21, 5, 24, 48, 288},        // 14 bands of 24: h = 6
+      {23, 5, 24, 48, 288},        // kinds 23 to 26 facet as whole spheres
+      {21, 5, 16, 48, 192},        // h = 4, still 24 around
+      {21, 20000, 24, 48, 288},    // the last ring is the pole for large radii too
+      {22, 5, 24, 24, 144},        // a fan at the pole, open at the equator
       {21, 5, 100, 144, 72 * 36},  // 72 around, h = 18
   };
   for (const Case& c : cases) {
@@ -68,7 +68,10 @@ TEST_F(SphereTest, DrawsLatitudeCirclesAndForAWholeSphereItsAxisAndMeridians) {
     int circles;
     bool axis;
   } cases[] = {
-      {21, 8, 7, true}, {22, 8, 4, false}, {24, 8, 7, false}, {21, 5, 5, true},
+      {21, 8, 7, true},
+      {22, 8, 4, false},
+      {24, 8, 7, false},
+      {21, 5, 5, true},
   };
   const double r = 20 * std::sqrt(3.0);
   for (const Case& c : cases) {
