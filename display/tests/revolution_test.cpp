@@ -143,8 +143,8 @@ TEST_F(RoundToQuadTest, DrawsLinesChordsAndSidesPerQuarter) {
 TEST_F(RoundToQuadTest, TheCircleLiesInTheOrientedFrame) {
   // Two quarter turns of the orientation stand the frame's x-y plane
   // upright: the circle about P1 leaves the horizontal, keeping its radius.
-  int n = solid(27, {{100, 50, 0}, {103, 54, 0}, {110, 40, 10}, {110, 60, 10}, {90, 60, 10},
-                     {90, 40, 10}});
+  int n = solid(
+      27, {{100, 50, 0}, {103, 54, 0}, {110, 40, 10}, {110, 60, 10}, {90, 60, 10}, {90, 40, 10}});
   Current.plane.rec.setDbl(plane::kAngles, 90.0);
   Current.plane.rec.setDbl(plane::kAngles + 2, 90.0);
   Put_Plane(n);
