@@ -152,8 +152,7 @@ bool formDirections(Cylinder_Geometry& g) {
   // An apex end has no directions of its own: it takes the other end's.
   if (!bottomApex && !direction(p[1], p[5], g.e1) && !unitNormal(g.unitAxis, g.d1, g.e1))
     return false;
-  if (!topApex && !direction(p[2], p[6], g.e2) && !unitNormal(g.unitAxis, g.d2, g.e2))
-    return false;
+  if (!topApex && !direction(p[2], p[6], g.e2) && !unitNormal(g.unitAxis, g.d2, g.e2)) return false;
   if (bottomApex) {
     g.d1 = g.d2;
     g.e1 = g.e2;

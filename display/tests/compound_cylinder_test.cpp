@@ -60,7 +60,8 @@ class CylinderTest : public PlaneTest {
 // A cylinder of radius 5 standing on the origin, 10 high.
 const std::vector<Xyz> kUpright = {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {5, 0, 10}};
 // The same standing at (20, 30), its arc a quarter turn from +x to +y.
-const std::vector<Xyz> kQuarter = {{20, 30, 0}, {20, 30, 10}, {25, 30, 0}, {25, 30, 10}, {20, 35, 0}};
+const std::vector<Xyz> kQuarter = {
+    {20, 30, 0}, {20, 30, 10}, {25, 30, 0}, {25, 30, 10}, {20, 35, 0}};
 
 struct Face_Case {
   const char* name;
@@ -75,26 +76,82 @@ TEST_F(CylinderTest, FacetModeCutsEachKindIntoItsFaces) {
       {"full cylinder capped", 11, 1, 24, kUpright, 26, 4, 24},
       {"count above the facet limit", 11, 0, 100, kUpright, 72, 4, 4},
       {"count 12", 11, 0, 12, kUpright, 12, 4, 4},
-      {"cone with its apex on top", 11, 0, 24, {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {0, 0, 10}}, 24, 3, 3},
-      {"cone with its apex below", 11, 0, 24, {{0, 0, 0}, {0, 0, 10}, {0, 0, 0}, {3, 0, 10}}, 24, 3, 3},
+      {"cone with its apex on top",
+       11,
+       0,
+       24,
+       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {0, 0, 10}},
+       24,
+       3,
+       3},
+      {"cone with its apex below",
+       11,
+       0,
+       24,
+       {{0, 0, 0}, {0, 0, 10}, {0, 0, 0}, {3, 0, 10}},
+       24,
+       3,
+       3},
       {"apex cone capped", 11, 1, 24, {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {0, 0, 10}}, 25, 3, 24},
       // 2 x 24 x 0.25 + 0.7, its integer part.
       {"quarter sweep", 12, 0, 24, kQuarter, 12, 4, 4},
       {"quarter sweep capped", 12, 1, 24, kQuarter, 14, 4, 13},
-      {"vanishing sweep is full", 12, 0, 24,
-       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {5, 0, 10}, {5, 0.0025, 0}}, 24, 4, 4},
-      {"top cut", 13, 0, 24,
-       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {-5, 0, 5}, {0, 5, 0}, {0, 5, 10}}, 24, 4, 4},
-      {"partial, top cut", 14, 1, 24,
-       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {-5, 0, 5}, {0, 5, 0}, {0, 5, 10}}, 14, 4, 13},
-      {"both ends cut", 9, 0, 24,
-       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {-5, 0, 5}, {0, 5, 0}, {0, 5, 10},
-        {0, 0, 0}, {1, 0, 0}, {0, 1, -1}},
-       24, 4, 4},
-      {"partial, both ends cut, capped", 10, 1, 24,
-       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {-5, 0, 5}, {0, 5, 0}, {0, 5, 10},
-        {0, 0, 0}, {1, 0, 0}, {0, 1, -1}},
-       14, 4, 13},
+      {"vanishing sweep is full",
+       12,
+       0,
+       24,
+       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {5, 0, 10}, {5, 0.0025, 0}},
+       24,
+       4,
+       4},
+      {"top cut",
+       13,
+       0,
+       24,
+       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {-5, 0, 5}, {0, 5, 0}, {0, 5, 10}},
+       24,
+       4,
+       4},
+      {"partial, top cut",
+       14,
+       1,
+       24,
+       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {-5, 0, 5}, {0, 5, 0}, {0, 5, 10}},
+       14,
+       4,
+       13},
+      {"both ends cut",
+       9,
+       0,
+       24,
+       {{0, 0, 0},
+        {0, 0, 10},
+        {5, 0, 0},
+        {-5, 0, 5},
+        {0, 5, 0},
+        {0, 5, 10},
+        {0, 0, 0},
+        {1, 0, 0},
+        {0, 1, -1}},
+       24,
+       4,
+       4},
+      {"partial, both ends cut, capped",
+       10,
+       1,
+       24,
+       {{0, 0, 0},
+        {0, 0, 10},
+        {5, 0, 0},
+        {-5, 0, 5},
+        {0, 5, 0},
+        {0, 5, 10},
+        {0, 0, 0},
+        {1, 0, 0},
+        {0, 1, -1}},
+       14,
+       4,
+       13},
   };
   for (const Face_Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,8 +201,8 @@ TEST_F(CylinderTest, ConeTrianglesMeetAtTheApex) {
 
 // The top rim of a cut end lies on its plane: an ellipse, not a circle.
 TEST_F(CylinderTest, CutEndsLieOnTheirPlanes) {
-  const std::vector<Xyz> points = {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {-5, 0, 5}, {0, 5, 0},
-                                   {0, 5, 10}, {0, 0, 0}, {1, 0, 0}, {0, 1, -1}};
+  const std::vector<Xyz> points = {{0, 0, 0},  {0, 0, 10}, {5, 0, 0}, {-5, 0, 5}, {0, 5, 0},
+                                   {0, 5, 10}, {0, 0, 0},  {1, 0, 0}, {0, 1, -1}};
   const auto& got = faces(cylinder(9, points), 9);
   ASSERT_EQ(got.size(), 24u);
   for (const Facet_Polygon& f : got) {
@@ -158,7 +215,8 @@ TEST_F(CylinderTest, CutEndsLieOnTheirPlanes) {
 // A quarter sweep whose top rim starts a quarter turn further on than the
 // bottom rim: the top ring starts at its own rim point P4 and ends at P6.
 TEST_F(CylinderTest, TwistedTopTakesItsOwnRimPoints) {
-  const std::vector<Xyz> points = {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {0, 5, 10}, {0, 5, 0}, {-5, 0, 10}};
+  const std::vector<Xyz> points = {{0, 0, 0},  {0, 0, 10}, {5, 0, 0},
+                                   {0, 5, 10}, {0, 5, 0},  {-5, 0, 10}};
   const auto& got = faces(cylinder(12, points), 12);
   ASSERT_EQ(got.size(), 12u);
   expectNear(vertex(got.front(), 0), {5, 0, 0}, "bottom start");
@@ -192,10 +250,14 @@ TEST_F(CylinderTest, DegenerateParametersGenerateNothing) {
       {"partial without its arc end", 12, {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {5, 0, 10}}, 0},
       {"zero axis", 11, {{0, 0, 0}, {0, 0, 0}, {5, 0, 0}, {5, 0, 0}}, 0},
       {"no radius at either end", 11, {{0, 0, 0}, {0, 0, 10}, {0, 0, 0}, {0, 0, 10}}, 0},
-      {"cut plane through a line", 13,
-       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {0, 0, 11}, {0, 5, 0}, {0, 0, 12}}, 0},
-      {"arc end on the rim start's line", 14,
-       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {-5, 0, 5}, {9, 0, 0}, {0, 5, 10}}, 1},
+      {"cut plane through a line",
+       13,
+       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {0, 0, 11}, {0, 5, 0}, {0, 0, 12}},
+       0},
+      {"arc end on the rim start's line",
+       14,
+       {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {-5, 0, 5}, {9, 0, 0}, {0, 5, 10}},
+       1},
   };
   for (const Degenerate_Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,21 +272,58 @@ TEST_F(CylinderTest, DegenerateParametersGenerateNothing) {
   }
 }
 
-// A cone drawn from above: its base circle, the edges from the rim start
-// and from the point a quarter turn on to the apex, and the axis.
-TEST_F(CylinderTest, DrawModeDrawsRimEdgesAndAxis) {
-  const Xyz centre{100, 50, 0}, apex{100, 50, 40}, start{130, 50, 0}, quarter{100, 80, 0};
-  const int n = cylinder(11, {centre, apex, start, apex});
-  const Piece fromStart = pieceOf(start, apex), fromQuarter = pieceOf(quarter, apex);
-  generate(n, compound::kDrawMode, 11);
-  const std::vector<Piece> got = pieces();
-  ASSERT_GE(got.size(), 10u);
-  // The chords of the base circle first, all at the radius.
-  for (std::size_t i = 0; i + 3 < got.size(); ++i)
-    EXPECT_NEAR(std::hypot(got[i].x2 - fromStart.x2, got[i].y2 - fromStart.y2), 30, 1.5);
-  EXPECT_EQ(got[got.size() - 3], fromStart);
-  EXPECT_EQ(got[got.size() - 2], fromQuarter);
-  EXPECT_EQ(got.back().x1, got.back().x2) << "the axis is seen end on";
+struct Edge_Case {
+  const char* name;
+  Xyz centre, top, start, topStart, quarter, topQuarter;
+  double radius, topRadius;
+};
+
+// Drawn from above: the rims, the edges from the rim starts and from the
+// points a quarter turn on, and the axis seen end on.
+TEST_F(CylinderTest, DrawModeDrawsRimsEdgesAndAxis) {
+  const Edge_Case cases[] = {
+      {"cone",
+       {100, 50, 0},
+       {100, 50, 40},
+       {130, 50, 0},
+       {100, 50, 40},
+       {100, 80, 0},
+       {100, 50, 40},
+       30,
+       0},
+      {"frustum",
+       {100, 50, 0},
+       {100, 50, 40},
+       {130, 50, 0},
+       {115, 50, 40},
+       {100, 80, 0},
+       {100, 65, 40},
+       30,
+       15},
+  };
+  for (const Edge_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int n = cylinder(11, {c.centre, c.top, c.start, c.topStart});
+    const Piece fromStart = pieceOf(c.start, c.topStart);
+    const Piece fromQuarter = pieceOf(c.quarter, c.topQuarter);
+    const Piece axis = pieceOf(c.centre, c.top);
+    generate(n, compound::kDrawMode, 11);
+    const std::vector<Piece> got = pieces();
+    ASSERT_GE(got.size(), 10u);
+    // The chords of the rims first, each rim at its radius.
+    int bottom = 0, top = 0;
+    for (std::size_t i = 0; i + 3 < got.size(); ++i) {
+      const double r = std::hypot(got[i].x2 - axis.x1, got[i].y2 - axis.y1);
+      bottom += std::abs(r - c.radius) < 1.5 ? 1 : 0;
+      top += c.topRadius > 0 && std::abs(r - c.topRadius) < 1.5 ? 1 : 0;
+    }
+    EXPECT_EQ(bottom + top, static_cast<int>(got.size()) - 3) << "every chord on a rim";
+    EXPECT_GT(bottom, 8);
+    EXPECT_EQ(top > 8, c.topRadius > 0);
+    EXPECT_EQ(got[got.size() - 3], fromStart);
+    EXPECT_EQ(got[got.size() - 2], fromQuarter);
+    EXPECT_EQ(got.back(), axis);
+  }
 }
 
 // Drawing stores the record back with the rim edges in its extents; the
