@@ -1,6 +1,7 @@
 // The cylinder generator's defining geometry: the stored points read, the
 // missing rim points made, the cut planes formed, the axis, the radii and
 // the directions of both ends, and the sweep of a partial form.
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -43,13 +44,18 @@ int readPoints(int n, int most, Cylinder_Geometry& g) {
   Get_Chain_Node(n + Chains.planeOffset, word, next);
   while (word != 0 && count < most) {
     Xyz& p = g.p[++count];
-    Get_Point_Xyz(std::abs(word), p[0], p[1], p[2]);
+    // A word's magnitude is the point number; the lowest word names none.
+    Get_Point_Xyz(word == INT_MIN ? 0 : std::abs(word), p[0], p[1], p[2]);
     Extend_Extents_3D(extents.v, p[0], p[1], p[2]);
     if (next == 0) break;
     Get_Chain_Node(next, word, next);
   }
   Current.plane.rec.setExtents(plane::kExtents, extents);
   return count;
+}
+
+bool finite(const Xyz& p) {
+  return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
 }
 
 bool collinear(const Xyz& a, const Xyz& b, const Xyz& c) {
@@ -191,6 +197,10 @@ bool Derive_Cylinder_Geometry(int n, int kind, Cylinder_Geometry& g) {
   g.bottomCut = bottomIsCut(kind);
   g.words = readPoints(n, words->most, g);
   if (g.words < words->least) return false;
+  // Coordinates a damaged drawing gives as infinite or not numbers make no
+  // solid: every radius and direction built from them would be meaningless.
+  for (int i = 1; i <= g.words; ++i)
+    if (!finite(g.p[i])) return false;
   completePoints(g);
   if (!formCutPlanes(g) || !formDirections(g)) return false;
   if (kind != 11) measureSweep(g);

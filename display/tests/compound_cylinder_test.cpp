@@ -32,7 +32,12 @@ class CylinderTest : public PlaneTest {
   // A compound entity of the kind whose chain holds new points.
   static int cylinder(int kind, const std::vector<Xyz>& points) {
     std::vector<int> words;
-    for (const Xyz& p : points) words.push_back(point(p[0], p[1], p[2]));
+    for (const Xyz& p : points) {
+      // Stored as given, even where the point store would refuse the value.
+      const bool plain = std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+      words.push_back(plain ? point(p[0], p[1], p[2]) : point(1e6 + words.size(), 0, 0));
+      if (!plain) Put_Point_Xyz(words.back(), p[0], p[1], p[2]);
+    }
     return plane(words, plane::kGeneratedBase - kind);
   }
   static void generate(int n, int mode, int kind, int caps = 0) {
@@ -258,6 +263,8 @@ TEST_F(CylinderTest, DegenerateParametersGenerateNothing) {
        14,
        {{0, 0, 0}, {0, 0, 10}, {5, 0, 0}, {-5, 0, 5}, {9, 0, 0}, {0, 5, 10}},
        1},
+      {"a point not a number", 11, {{0, 0, 0}, {0, 0, 10}, {std::nan(""), 0, 0}, {5, 0, 10}}, 0},
+      {"a point at infinity", 11, {{0, 0, 0}, {0, 0, HUGE_VAL}, {5, 0, 0}, {5, 0, 10}}, 0},
   };
   for (const Degenerate_Case& c : cases) {
     SCOPED_TRACE(c.name);
