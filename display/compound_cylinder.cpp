@@ -63,8 +63,11 @@ Ring ringOf(const Cylinder_Geometry& g, int i) {
   const Xyz& c = ring.centre;
   const Xyz& s = ring.start;
   const Xyz& f = ring.second;
-  // A half sweep puts the second point on the start's line through the centre.
-  if (Points_Collinear_3D(c[0], c[1], c[2], s[0], s[1], s[2], f[0], f[1], f[2]) != 0)
+  // A second point on the start's side of the centre (a sweep that made the
+  // form full) moves the second edge opposite the first. A half sweep has
+  // its second point opposite already and keeps its edge at the arc's end.
+  const bool sameSide = d[0] * e[0] + d[1] * e[1] + d[2] * e[2] > 0.0;
+  if (sameSide && Points_Collinear_3D(c[0], c[1], c[2], s[0], s[1], s[2], f[0], f[1], f[2]) != 0)
     ring.edgeEnd = along(c, -ring.radius, e);
   return ring;
 }

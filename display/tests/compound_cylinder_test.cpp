@@ -333,6 +333,28 @@ TEST_F(CylinderTest, DrawModeDrawsRimsEdgesAndAxis) {
   }
 }
 
+// The second straight edge of a half turn stands at the arc's end; an arc
+// end on the start's ray sweeps nothing, so the form is full and its second
+// edge stands opposite the first.
+TEST_F(CylinderTest, SecondEdgeOfAHalfTurnEndsTheArc) {
+  struct Case {
+    const char* name;
+    Xyz arcEnd, edgeAt;
+  };
+  const Case cases[] = {{"half turn", {70, 50, 0}, {70, 50, 0}},
+                        {"arc end on the start's ray", {160, 50, 0}, {70, 50, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int n =
+        cylinder(12, {{100, 50, 0}, {100, 50, 40}, {130, 50, 0}, {130, 50, 40}, c.arcEnd});
+    const Piece want = pieceOf(c.edgeAt, {c.edgeAt[0], c.edgeAt[1], 40});
+    generate(n, compound::kDrawMode, 12);
+    const std::vector<Piece> got = pieces();
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_EQ(got[got.size() - 2], want);
+  }
+}
+
 // Drawing stores the record back with the rim edges in its extents; the
 // edge at the rim start ends on the slanted top plane.
 TEST_F(CylinderTest, DrawModeExtentsReachTheCutEnd) {
