@@ -110,14 +110,18 @@ bool planeThrough(const Xyz& a, const Xyz& b, const Xyz& c, double* plane) {
   return status == 0;
 }
 
-// Unit direction from a to b; false for coincident points.
+// Unit direction from a to b; false for coincident points. The collinearity
+// tests leave the vector error set for coincident points, so each direction
+// and normal is judged by its own error alone.
 bool direction(const Xyz& a, const Xyz& b, Xyz& d) {
+  Take_Vector_Error();
   double length = 0.0;
   Direction_And_Length_3D(a[0], a[1], a[2], b[0], b[1], b[2], d[0], d[1], d[2], length);
   return Take_Vector_Error() == 0;
 }
 
 bool unitNormal(const Xyz& u, const Xyz& v, Xyz& n) {
+  Take_Vector_Error();
   Unit_Normal_3D(u[0], u[1], u[2], v[0], v[1], v[2], n[0], n[1], n[2]);
   return Take_Vector_Error() == 0;
 }
