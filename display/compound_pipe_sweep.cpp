@@ -60,9 +60,9 @@ bool readSection(int n, int mode, const std::vector<int>& words, Section& s) {
     const Vec a = pointOf(words[0]), b = pointOf(words[1]);
     if (!yv::sweep::unitDirection(b, a, s.q)) return false;
     s.radius = std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-    s.m = mode == yv::compound::kFacetMode ? Facet_Segment_Count()
-                                           : std::clamp(Compound_Kind_Pending.segmentCount, 3,
-                                                        yv::arc::kMaxTableChords);
+    s.m = mode == yv::compound::kFacetMode
+              ? Facet_Segment_Count()
+              : std::clamp(Compound_Kind_Pending.segmentCount, 3, yv::arc::kMaxTableChords);
     return true;
   }
   if (words.size() < 2) return false;
@@ -93,9 +93,9 @@ void Generate_Pipe_Sweep(int& n, int& mode, int& kind) {
   const double tolerance = Drawing_Scale_Common.coincidenceTolerance;
   int p = static_cast<int>(path.size());
   Vec tPrev;
-  const bool closed = p >= 3 && std::hypot(path[0].p.x - path[p - 1].p.x,
-                                           path[0].p.y - path[p - 1].p.y,
-                                           path[0].p.z - path[p - 1].p.z) < tolerance;
+  const bool closed =
+      p >= 3 && std::hypot(path[0].p.x - path[p - 1].p.x, path[0].p.y - path[p - 1].p.y,
+                           path[0].p.z - path[p - 1].p.z) < tolerance;
   if (closed) {
     yv::sweep::unitDirection(path[p - 2].p, path[p - 1].p, tPrev);
     path.push_back(path[1]);
@@ -136,8 +136,8 @@ void Generate_Pipe_Sweep(int& n, int& mode, int& kind) {
     centre = at;
     previous = current;
     if (first) {
-      current = section.pipe ? pipeCircle(block, at, q, c, section.radius, section.m)
-                             : section.profile;
+      current =
+          section.pipe ? pipeCircle(block, at, q, c, section.radius, section.m) : section.profile;
       if (closed) {
         yv::sweep::ontoMitrePlane(current, t, m, at);
         block = 3 - block;
