@@ -61,6 +61,23 @@ TEST_F(PipeSweep, TwoPointPipeGivesTwoRingsJoinedByLines) {
   EXPECT_NEAR(along, 0.0, 1e-6) << "normals point away from the axis";
 }
 
+TEST_F(PipeSweep, FacetRingsAreCutToSeventyTwoChords) {
+  struct Case {
+    int segments, drawnChords, faces;
+  } cases[] = {{12, 12, 12}, {72, 72, 72}, {80, 80, 72}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.segments);
+    Compound_Kind_Pending.segmentCount = c.segments;
+    facetPolygons().clear();
+    deviceCalls().clear();
+    const int n = pipe(kSlantedLine, 10);
+    run(n, kFacets, kPipe);
+    EXPECT_EQ(faces(), c.faces);
+    run(n, kDraw, kPipe);
+    EXPECT_EQ(draws(), 3 * c.drawnChords);
+  }
+}
+
 TEST_F(PipeSweep, ClosedRectangleIsMitredAtEveryCornerAndCloses) {
   const std::vector<Xyz> path = {{40, 20, 0}, {160, 20, 0}, {160, 80, 0}, {40, 80, 0}, {40, 20, 0}};
   run(pipe(path, 5), kFacets, kPipe);

@@ -4,6 +4,7 @@
 #include "database/curve_record.h"
 #include "database/layers.h"
 #include "database/point_store.h"
+#include "display/curve_draw_state.h"
 #include "display/ruled_surface.h"
 #include "display/tests/compound_sweep_fixture.h"
 
@@ -63,7 +64,8 @@ class RuledSurface : public CompoundSweepTest {
   }
 };
 
-const std::vector<Xyz> kRail1 = {{20, 20, 0}, {60, 20, 0}, {100, 20, 0}, {140, 20, 0}, {180, 20, 0}};
+const std::vector<Xyz> kRail1 = {
+    {20, 20, 0}, {60, 20, 0}, {100, 20, 0}, {140, 20, 0}, {180, 20, 0}};
 
 TEST_F(RuledSurface, StoredRailsDrawRulingsAndFacetQuadsOrTriangles) {
   struct Case {
@@ -112,6 +114,7 @@ TEST_F(RuledSurface, SparseRailFillsItsGapAndSplitsItsMiddle) {
 TEST_F(RuledSurface, BuildingDividesTheCurvesAndRewritesTheChain) {
   const int c1 = curveThrough({{20, 20, 0}, {180, 20, 0}});
   const int c2 = curveThrough({{20, 80, 5}, {180, 80, 5}});
+  Curve_Path_Division.mode = path_division::kEqual;
   const int n = build(building(4, c1, c2));
   EXPECT_EQ(draws(), 5);
   const std::vector<int> words = chain(n);
@@ -128,6 +131,23 @@ TEST_F(RuledSurface, BuildingDividesTheCurvesAndRewritesTheChain) {
   Put_Curve(c2);
   EXPECT_EQ(drawn(n), 5);
   EXPECT_EQ(chain(n), words);
+}
+
+TEST_F(RuledSurface, ChordPointsAtTheirIndicesAreCompactedAndGapsKeptAsMissing) {
+  // Rail 1 has points at indices 1, 2 and 5, rail 2 at 1, 3 and 5: index 4
+  // is dropped, and each rail's gap is stored as a missing word.
+  const int c1 = curveThrough({{20, 20, 0}, {60, 20, 0}, {180, 20, 0}});
+  const int c2 = curveThrough({{20, 80, 0}, {100, 80, 0}, {180, 80, 0}});
+  Curve_Path_Division.mode = path_division::kAtPoint;
+  const int n = build(building(4, c1, c2));
+  EXPECT_EQ(draws(), 4 + 2) << "four rulings and a diagonal in each gap";
+  const std::vector<int> words = chain(n);
+  ASSERT_EQ(words.size(), 8u);
+  EXPECT_EQ(words[2], -1);
+  EXPECT_EQ(words[5], -1);
+  facetPolygons().clear();
+  run(n, kFacets);
+  EXPECT_EQ(faces(), 5) << "a quadrilateral and two triangles on each side of the gaps";
 }
 
 TEST_F(RuledSurface, HiddenRailCurveWhileBuildingGivesNothing) {
@@ -149,15 +169,15 @@ TEST_F(RuledSurface, TrimSwitchesStayWithTheirSurface) {
   const int c2 = curveThrough({{20, 80, 0}, {180, 80, 0}});
   // Rail 1 trimmed onto the plane y = 30, rail 2's plane given by points in
   // a line (not applied).
-  const int trimmed = build(building(-4, c1, c2,
-                                     {{0, 30, 0}, {10, 30, 0}, {0, 30, 10},
-                                      {0, 70, 0}, {10, 70, 0}, {20, 70, 0}}));
+  const int trimmed = build(building(
+      -4, c1, c2, {{0, 30, 0}, {10, 30, 0}, {0, 30, 10}, {0, 70, 0}, {10, 70, 0}, {20, 70, 0}}));
   EXPECT_EQ(draws(), 5 + 4) << "rulings and rail 1's edges";
   double x = 0, y = 0, z = 0;
   Get_Point_Xyz(chain(trimmed)[0], x, y, z);
   EXPECT_NEAR(y, 30.0, 1e-9);
   const int plain = build(building(4, c1, c2));
-  const int other = stored(kRail1, {{20, 80, 0}, {60, 80, 0}, {100, 80, 0}, {140, 80, 0}, {180, 80, 0}});
+  const int other =
+      stored(kRail1, {{20, 80, 0}, {60, 80, 0}, {100, 80, 0}, {140, 80, 0}, {180, 80, 0}});
   EXPECT_EQ(drawn(other), 5) << "a surface never trimmed edges no rail";
   EXPECT_EQ(drawn(plain), 5);
   EXPECT_EQ(drawn(trimmed), 9) << "its own switches, after the others were built";
