@@ -112,6 +112,12 @@ void compact(Rails& rails, int points) {
   rails = kept;
 }
 
+bool railHasPoint(const Rails& rails, int r) {
+  for (int k = 1; k <= rails.count; ++k)
+    if (rails.flag[r][k] != kNoPoint) return true;
+  return false;
+}
+
 // The gaps of rail r take the nearer point on either side; at the gap's
 // middle the other rail's flag asks for the split diagonal.
 void closeGaps(Rails& rails, int r) {
@@ -275,6 +281,9 @@ void Generate_Ruled_Surface(int& n, int& mode, int& kind) {
       Set_Pen_Colour(colour);
       Set_Area_Pen_Mode(-2);
       compact(rails, points);
+      // A rail curve that gave no point at all (one that does not exist) has
+      // nothing to rule against: the entity is left as it was.
+      generated = railHasPoint(rails, 0) && railHasPoint(rails, 1);
     }
     closeGaps(rails, 0);
     closeGaps(rails, 1);

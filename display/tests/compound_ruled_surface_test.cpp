@@ -150,18 +150,22 @@ TEST_F(RuledSurface, ChordPointsAtTheirIndicesAreCompactedAndGapsKeptAsMissing) 
   EXPECT_EQ(faces(), 5) << "a quadrilateral and two triangles on each side of the gaps";
 }
 
-TEST_F(RuledSurface, HiddenRailCurveWhileBuildingGivesNothing) {
+TEST_F(RuledSurface, HiddenOrMissingRailCurveWhileBuildingGivesNothing) {
   const int c1 = curveThrough({{20, 20, 0}, {180, 20, 0}});
   const int c2 = curveThrough({{20, 80, 0}, {180, 80, 0}});
   Load_Curve(c2);
   Current.curve.rec.w[curve::kStyle] = -9999;
   Put_Curve(c2);
-  const int n = building(4, c1, c2);
-  const std::vector<int> before = chain(n);
-  deviceCalls().clear();
-  build(n);
-  EXPECT_EQ(draws(), 0);
-  EXPECT_EQ(chain(n), before);
+  const std::vector<std::vector<int>> chains = {{4, c1, c2}, {4, 77777, c1}, {4, c1}};
+  for (const auto& words : chains) {
+    SCOPED_TRACE(words.size());
+    const int n = compound(kRuled, words);
+    const std::vector<int> before = chain(n);
+    for (int mode : {kDraw, kFacets}) build(n, mode);
+    EXPECT_EQ(draws(), 0);
+    EXPECT_EQ(faces(), 0);
+    EXPECT_EQ(chain(n), before) << "the chain is not rewritten";
+  }
 }
 
 TEST_F(RuledSurface, TrimSwitchesStayWithTheirSurface) {
