@@ -152,6 +152,34 @@ TEST_F(PipeSweep, PathsWithoutAUsableSegmentGiveNoRing) {
   }
 }
 
+TEST_F(PipeSweep, ChainsThatDoNotHoldTheirParametersGiveNothing) {
+  const int a = pointAt({20, 20, 5}), b = pointAt({20, 20, 0});
+  struct Case {
+    int kind;
+    std::vector<int> words;
+  } cases[] = {
+      {kPipe, {a, b}},             // no path
+      {kPipe, {a, a, 77777}},      // zero radius, no such curve
+      {kPipe, {a, b, 77777}},      // no such curve
+      {kSweep, {a}},               // no path
+      {kSweep, {a, 77777, a, b}},  // no such curve
+      {84, {a}},                   // screw thread without a path
+      {84, {a, 77777, a, b, a}},   // screw thread along no curve
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const int n = compound(c.kind, c.words);
+    for (int mode : {kDraw, kFacets}) {
+      if (c.kind == 84)
+        screw(n, mode);
+      else
+        run(n, mode, c.kind);
+    }
+    EXPECT_EQ(draws(), 0);
+    EXPECT_EQ(faces(), 0);
+  }
+}
+
 TEST_F(PipeSweep, ShortFirstSegmentStartsAtTheFirstUsableOne) {
   const std::vector<Xyz> path = {{20, 20, 0}, {20.0004, 20, 0}, {150, 80, 30}};
   const int n = compound(kPipe, {pointAt({20, 20, 5}), pointAt({20, 20, 0}), curveThrough(path)});
