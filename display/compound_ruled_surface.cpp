@@ -24,6 +24,7 @@
 #include "display/compound_sweep_path.h"
 #include "display/curve_draw_state.h"
 #include "display/curve_drawing.h"
+#include "display/drawing_resets.h"
 #include "display/ruled_surface.h"
 #include "display/transform_stack.h"
 #include "geometry/plane_space.h"
@@ -36,6 +37,8 @@
 YV_ENGINE_RECORD(Ruled_Surface_State_Record, Ruled_Surface_State);
 
 using yv::sweep::Vec;
+
+void Reset_Ruled_Surface_State() { Ruled_Surface_State = Ruled_Surface_State_Record{}; }
 
 namespace {
 constexpr int kBuildingWords = 9;

@@ -1,6 +1,7 @@
 // The ruled surface: rulings between two rails, built once from two curves
 // and read back from the rewritten chain on every later call.
 #include "database/chains.h"
+#include "database/clear_drawing.h"
 #include "database/curve_record.h"
 #include "database/layers.h"
 #include "database/point_store.h"
@@ -185,6 +186,21 @@ TEST_F(RuledSurface, TrimSwitchesStayWithTheirSurface) {
   EXPECT_EQ(drawn(other), 5) << "a surface never trimmed edges no rail";
   EXPECT_EQ(drawn(plain), 5);
   EXPECT_EQ(drawn(trimmed), 9) << "its own switches, after the others were built";
+}
+
+TEST_F(RuledSurface, ANewDrawingForgetsTheTrimSwitches) {
+  const int c1 = curveThrough({{20, 20, 0}, {180, 20, 0}});
+  const int c2 = curveThrough({{20, 80, 0}, {180, 80, 0}});
+  const int trimmed = build(building(
+      -4, c1, c2, {{0, 30, 0}, {10, 30, 0}, {0, 30, 10}, {0, 70, 0}, {10, 70, 0}, {0, 70, 10}}));
+  EXPECT_EQ(draws(), 5 + 4 + 4);
+  Clear_Drawing(clear::kFull);
+  Layer_Table.state[1] = 1;
+  // The new drawing's first surface takes the number the trimmed one had.
+  const int n =
+      stored(kRail1, {{20, 80, 0}, {60, 80, 0}, {100, 80, 0}, {140, 80, 0}, {180, 80, 0}});
+  ASSERT_EQ(n, trimmed);
+  EXPECT_EQ(drawn(n), 5);
 }
 
 }  // namespace
