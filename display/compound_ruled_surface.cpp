@@ -43,6 +43,7 @@ void Reset_Ruled_Surface_State() { Ruled_Surface_State = Ruled_Surface_State_Rec
 namespace {
 constexpr int kBuildingWords = 9;
 constexpr int kRailPoints = 999;
+constexpr int kLongestStoredChain = 1000000;
 constexpr int kCurveClass = 3;
 constexpr int kNoPoint = 0, kPoint = 1, kSplit = 2;
 constexpr int kMissingWord = -1;
@@ -63,11 +64,13 @@ struct Rails {
 
 // Rails from the stored list: rail 1's N words, then rail 2's.
 void railsFromChain(int n, Rails& rails) {
-  const std::vector<int> words = yv::sweep::chainWords(n, 2 * kRailPoints);
+  // The whole chain decides where rail 2 starts; each rail keeps at most the
+  // table's points. The walk is bounded so that a chain that loops ends.
+  const std::vector<int> words = yv::sweep::chainWords(n, kLongestStoredChain);
   const int half = static_cast<int>(words.size()) / 2;
-  rails.resize(half);
+  rails.resize(std::min(half, kRailPoints));
   for (int r = 0; r < 2; ++r)
-    for (int k = 1; k <= half; ++k) {
+    for (int k = 1; k <= rails.count; ++k) {
       const int w = words[r * half + k - 1];
       if (w == kMissingWord) continue;
       Vec& v = rails.p[r][k];

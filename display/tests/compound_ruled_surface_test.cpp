@@ -96,6 +96,28 @@ TEST_F(RuledSurface, StoredRailsDrawRulingsAndFacetQuadsOrTriangles) {
   }
 }
 
+TEST_F(RuledSurface, ManyDivisionsAreStoredAndReadBackInFull) {
+  const int c1 = curveThrough({{20, 20, 0}, {180, 20, 0}});
+  const int c2 = curveThrough({{20, 80, 0}, {180, 80, 0}});
+  Curve_Path_Division.mode = path_division::kEqual;
+  const int n = build(building(150, c1, c2));
+  EXPECT_EQ(draws(), 151);
+  EXPECT_EQ(chain(n).size(), 2u * 151);
+  EXPECT_EQ(drawn(n), 151);
+}
+
+TEST_F(RuledSurface, RailsLongerThanTheTableKeepTheirOwnPoints) {
+  // 1,200 points a rail: rail 2 still starts at the chain's middle, and
+  // each rail keeps its first 999 points.
+  std::vector<int> words;
+  for (double y : {20.0, 80.0})
+    for (int k = 1; k <= 1200; ++k) words.push_back(pointAt({1.0 * k, y, 0}));
+  const int n = compound(kRuled, words);
+  run(n, kFacets);
+  ASSERT_EQ(faces(), 998);
+  EXPECT_NEAR(distance(vertex(997, 2), {999, 80, 0}), 0.0, 1e-9);
+}
+
 TEST_F(RuledSurface, SparseRailFillsItsGapAndSplitsItsMiddle) {
   const std::vector<Xyz> rail2 = {{20, 80, 0}, {0, 0, 999}, {0, 0, 999}, {0, 0, 999}, {180, 80, 0}};
   const int n = stored(kRail1, rail2);
