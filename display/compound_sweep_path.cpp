@@ -16,6 +16,7 @@
 #include "display/entity_drawing.h"
 #include "display/plane_outlines.h"
 #include "display/plane_points.h"
+#include "display/view_tables.h"
 #include "graphics/model_drawing.h"
 #include "graphics/styled_drawing.h"
 #include "solids/facet_polygon.h"
@@ -41,10 +42,15 @@ bool unit(Vec& v) {
 
 std::vector<Path_Row> collectPath(int curve) {
   Curve_Path_Collection_Record& c = Curve_Path_Collection;
+  // One pass of the curve: called outside a viewport's drawing, the curve
+  // would otherwise be collected once for every viewport that is on.
+  const int targets = Viewport_Output_State.drawingTarget;
+  Viewport_Output_State.drawingTarget = 1;
   c.next = 1;
   Redraw_Curve(std::abs(curve), 0);
   const int rows = c.next - 1;
   c.next = 0;
+  Viewport_Output_State.drawingTarget = targets;
   std::vector<Path_Row> path;
   for (int k = 1; k <= rows; ++k) {
     const double* e = &c.xyzw[4 * static_cast<std::size_t>(k)];

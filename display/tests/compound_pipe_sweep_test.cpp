@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "display/tests/compound_sweep_fixture.h"
+#include "display/view_tables.h"
+#include "display/viewport_layout.h"
 #include "solids/compound_kind.h"
 
 namespace yv::test {
@@ -76,6 +78,17 @@ TEST_F(PipeSweep, FacetRingsAreCutToSeventyTwoChords) {
     run(n, kDraw, kPipe);
     EXPECT_EQ(draws(), 3 * c.drawnChords);
   }
+}
+
+TEST_F(PipeSweep, ThePathIsCollectedOnceWhateverTheViewports) {
+  const int n = pipe(kSlantedLine, 10);
+  Viewport_Output_State.drawingTarget = 2;
+  Viewport_Layout.count = 2;
+  Viewport_Layout.onFlags[1] = Viewport_Layout.onFlags[2] = 1;
+  run(n, kFacets, kPipe);
+  EXPECT_EQ(Viewport_Output_State.drawingTarget, 2);
+  Viewport_Output_State.drawingTarget = 1;
+  EXPECT_EQ(faces(), Compound_Kind_Pending.segmentCount);
 }
 
 TEST_F(PipeSweep, ClosedRectangleIsMitredAtEveryCornerAndCloses) {
