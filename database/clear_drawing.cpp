@@ -330,6 +330,7 @@ void Clear_Drawing(int mode) {
   Reset_Sub_Drawing_Slots();
   Close_And_Delete_Unit(clear::kScratchUnit);
   Reset_Curve_Draw_State();
+  Reset_Ruled_Surface_State();
   Reset_Pens_And_Layers();
   Reset_Text_Settings();
   Forget_Code_999_Answer();

@@ -5,3 +5,6 @@
 void Reset_Sub_Drawing_Slots();
 // The curve drawing state (draw/measure flags, measured length, spline block).
 void Reset_Curve_Draw_State();
+// The ruled surfaces' building switch and trim switches, which belong to the
+// surfaces of the drawing that was there.
+void Reset_Ruled_Surface_State();
