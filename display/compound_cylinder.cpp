@@ -16,7 +16,7 @@
 #include "display/entity_drawing.h"
 #include "display/transform_stack.h"
 #include "display/view_transforms.h"
-#include "display/wt-cyl_seam_standins.h"
+#include "display/ruled_surface.h"
 #include "geometry/plane_space.h"
 #include "geometry/view_records.h"
 #include "graphics/styled_drawing.h"
@@ -105,7 +105,7 @@ void cutEdgeEnds(int n, const double* plane, const Xyz& u, Ring& ring, const int
   Xyz* ends[3] = {&ring.centre, &ring.start, &ring.edgeEnd};
   for (int k = 0; k < 3; ++k) {
     ontoPlane(plane, u, *ends[k]);
-    if (Compound_Entity_Building() != 0)
+    if (Ruled_Surface_State.building != 0)
       Replace_Plane_Point(n, (*ends[k])[0], (*ends[k])[1], (*ends[k])[2], extents.v, words[k]);
   }
 }
@@ -119,7 +119,7 @@ void line(const Xyz& from, const Xyz& to) {
 // axis in pen mode 2.
 void drawEdges(int n, const Cylinder_Geometry& g, Ring& bottom, Ring& top) {
   yv::Extents_Block extents = Current.plane.rec.extents(yv::plane::kExtents);
-  const bool building = Compound_Entity_Building() != 0;
+  const bool building = Ruled_Surface_State.building != 0;
   if (building && g.generatedP5) {
     const Xyz& p5 = g.p[5];
     Replace_Plane_Point(n, p5[0], p5[1], p5[2], extents.v, 5);

@@ -15,11 +15,11 @@ void Draw_Compound_Entity(int& n, int& mode, int kind);
 
 void Generate_Cuboid(int& n, int& mode);
 void Generate_Prism(int& n, int& mode);
-void Generate_Lift_Pyramid(int& n, int& mode, int& kind);  // kind 41 or 51
+void Generate_Lift_Pyramid(int& n, int& mode, int& kind);   // kind 41 or 51
 void Generate_Revolution(int& n, int& mode, int& partial);  // 0 kind 43, 1 kind 44
 void Generate_Round_To_Quad(int& n, int& mode, int& selector);
 void Generate_Cylinder_Cone(int& n, int& mode, int& kind, int& caps);  // kind 9-14
-void Generate_Sphere(int& n, int& mode, int& selector);  // kind - 20
+void Generate_Sphere(int& n, int& mode, int& selector);                // kind - 20
 void Generate_Torus(int& n, int& mode);
 void Generate_Pipe_Sweep(int& n, int& mode, int& kind);  // 81 or 82
 void Generate_Screw_Thread(int& n, int& mode);

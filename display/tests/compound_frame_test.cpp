@@ -65,8 +65,10 @@ TEST_F(CompoundFrame, EveryKindOfTheTableRunsItsGeneratorBetweenThePenModes) {
     ASSERT_TRUE(yv::openDisplayList());
     EXPECT_EQ(draw(n), 0);
     const std::vector<int> modes = penModes();
-    ASSERT_GE(modes.size(), 2u);
-    EXPECT_EQ(modes.front(), yv::area::kSettingsPenMode);
+    // A ruled surface only sets the settings' pen mode while it is built;
+    // a redraw draws with the pen mode in force.
+    ASSERT_GE(modes.size(), kind == 91 ? 1u : 2u);
+    if (kind != 91) { EXPECT_EQ(modes.front(), yv::area::kSettingsPenMode); }
     EXPECT_EQ(modes.back(), yv::area::kSolid);
   }
 }

@@ -104,10 +104,16 @@ TEST_F(PlaneDrawing, AnInterruptBeforeDrawingDrawsNothing) {
   EXPECT_EQ(count('d'), 0);
 }
 
-TEST_F(PlaneDrawing, CompoundKindsDrawNothingYet) {
+// A compound kind is drawn by its generator from the defining points, not
+// as an outline: kind 71 is the cuboid over the first two corners.
+TEST_F(PlaneDrawing, ACompoundKindIsDrawnByItsGeneratorNotAsItsOutline) {
   const int n = rectanglePlane(-971);
+  deviceCalls().clear();
+  fillCalls().clear();
   EXPECT_EQ(draw(n), 0);
-  EXPECT_TRUE(deviceCalls().empty());
+  EXPECT_TRUE(fillCalls().empty());
+  EXPECT_EQ(count('m'), 5);
+  EXPECT_EQ(count('d') + count('l'), 12) << "the cuboid's twelve edges";
 }
 
 TEST_F(PlaneDrawing, ASolidFillWhileDrawingFastRunsAlongTheLongerSide) {
