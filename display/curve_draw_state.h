@@ -97,7 +97,9 @@ inline constexpr int kAtPoint = 0, kEqual = 1, kGrowing = 2, kShrinking = 3;
 // 1), always in the drawing's coordinates.
 struct Curve_Path_Division_Record {
   int on = 0;
-  int mode = yv::path_division::kEqual;
+  // Output points at their own places unless the animation commands ask
+  // for spacing: the ruled surface's rails rely on it.
+  int mode = yv::path_division::kAtPoint;
   int list = 1;
   double total = 0.0;  // the path's length S
   int entries = 0;     // N

@@ -161,7 +161,8 @@ TEST_F(RuledSurface, ChordPointsAtTheirIndicesAreCompactedAndGapsKeptAsMissing) 
   // is dropped, and each rail's gap is stored as a missing word.
   const int c1 = curveThrough({{20, 20, 0}, {60, 20, 0}, {180, 20, 0}});
   const int c2 = curveThrough({{20, 80, 0}, {100, 80, 0}, {180, 80, 0}});
-  Curve_Path_Division.mode = path_division::kAtPoint;
+  // The division mode at load: the surfaces commands build with it.
+  ASSERT_EQ(Curve_Path_Division.mode, path_division::kAtPoint);
   const int n = build(building(4, c1, c2));
   EXPECT_EQ(draws(), 4 + 2) << "four rulings and a diagonal in each gap";
   const std::vector<int> words = chain(n);
@@ -194,6 +195,7 @@ TEST_F(RuledSurface, HiddenOrMissingRailCurveWhileBuildingGivesNothing) {
 TEST_F(RuledSurface, TrimSwitchesStayWithTheirSurface) {
   const int c1 = curveThrough({{20, 20, 0}, {180, 20, 0}});
   const int c2 = curveThrough({{20, 80, 0}, {180, 80, 0}});
+  Curve_Path_Division.mode = path_division::kEqual;  // a point at every index
   // Rail 1 trimmed onto the plane y = 30, rail 2's plane given by points in
   // a line (not applied).
   const int trimmed = build(building(
@@ -213,6 +215,7 @@ TEST_F(RuledSurface, TrimSwitchesStayWithTheirSurface) {
 TEST_F(RuledSurface, ANewDrawingForgetsTheTrimSwitches) {
   const int c1 = curveThrough({{20, 20, 0}, {180, 20, 0}});
   const int c2 = curveThrough({{20, 80, 0}, {180, 80, 0}});
+  Curve_Path_Division.mode = path_division::kEqual;  // a point at every index
   const int trimmed = build(building(
       -4, c1, c2, {{0, 30, 0}, {10, 30, 0}, {0, 30, 10}, {0, 70, 0}, {10, 70, 0}, {0, 70, 10}}));
   EXPECT_EQ(draws(), 5 + 4 + 4);
