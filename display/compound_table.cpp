@@ -6,6 +6,7 @@
 #include "database/model_entities.h"
 #include "display/compound_generators.h"
 #include "display/plane_words.h"
+#include "graphics/line_batch.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ const struct {
 }  // namespace
 
 void Draw_Compound_Entity(int& n, int& mode, int kind) {
+  // A solid's edges are runs of moves and draws: they reach the screen in
+  // one pass over the context.
+  const yv::Line_Batch batch(mode == yv::compound::kDrawMode);
   if (kind >= kFirstCylinder && kind <= kLastCylinder) {
     int form = kind;
     int caps = Split_Cylinder_Kind(form);
