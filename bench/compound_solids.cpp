@@ -23,6 +23,7 @@
 #include "platform/gdi/gdi.h"
 #include "solids/facet_polygon.h"
 
+#include "bench/drawing_area.h"
 #include "bench/fresh_drawing.h"
 #include "bench/raster_bitmap.h"
 
@@ -33,15 +34,7 @@ constexpr int kEntities = 5000;
 constexpr int kColumns = 100;
 constexpr double kCell = 12.0;
 
-void startDevice() {
-  yv::installBridgeHooks();
-  yv::installCommandHooks();
-  yv::useMemoryDrawingWindow(kAreaWidth, kAreaHeight);
-  yv::noteScreenSize(kAreaWidth, kAreaHeight);
-  inityv(1);
-  yv::resetPenTables();
-  yv::test::onePixelPerUnitView(kAreaWidth, kAreaHeight);
-}
+void startDevice() { benchdrawing::startDrawingArea(kAreaWidth, kAreaHeight, 1.0); }
 
 // Every generator's kinds in turn over a grid of cells, seen from the
 // corner with the grid's middle at the middle of the area.

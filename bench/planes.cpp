@@ -27,6 +27,7 @@
 #include "graphics/tests/kernel_view.h"
 #include "platform/gdi/gdi.h"
 
+#include "bench/drawing_area.h"
 #include "bench/fresh_drawing.h"
 #include "bench/raster_bitmap.h"
 
@@ -37,15 +38,7 @@ constexpr int kPlanes = 10000;
 constexpr int kOutlineRows = 40000;
 constexpr int kQueries = 200;
 
-void startDevice() {
-  yv::installBridgeHooks();
-  yv::installCommandHooks();
-  yv::useMemoryDrawingWindow(kAreaWidth, kAreaHeight);
-  yv::noteScreenSize(kAreaWidth, kAreaHeight);
-  inityv(1);
-  yv::resetPenTables();
-  yv::test::onePixelPerUnitView(kAreaWidth, kAreaHeight);
-}
+void startDevice() { benchdrawing::startDrawingArea(kAreaWidth, kAreaHeight, 1.0); }
 
 int codeOf(int fill, int hatch) {
   int word = 0;
