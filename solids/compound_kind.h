@@ -8,7 +8,7 @@ inline constexpr int kRingCount = 8;       // sphere latitudes and torus tube ci
 }  // namespace yv::compound
 
 struct Compound_Kind_Pending_Record {
-  int kind = 0;  // 2 or more: the plane being built is a compound of this kind
+  int kind = 1;  // 1 a plain plane (at rest); 2 or more: a compound of this kind
   // Chords of a full turn of arc pieces asked for by the fixed count.
   int segmentCount = yv::compound::kChordsPerTurn;
   int sphereRingCount = yv::compound::kRingCount;

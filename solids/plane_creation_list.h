@@ -1,0 +1,13 @@
+#pragma once
+// Surface > Options: the list of further plane tools.
+
+namespace yv::plane_creation {
+inline constexpr int kFirstOption = 3007, kTitle = 2188;
+inline constexpr int kShortList = 11, kLongList = 16;
+inline constexpr int kNoOperation = 6, kTexture = 10, kHatchAngle = 11;
+}  // namespace yv::plane_creation
+
+// status out: the option list's status (3 or more: cancelled).
+void Plane_Creation_List(int& status);
+// Whether the list's entry runs a built tool.
+bool Plane_Creation_Entry_Built(int entry);

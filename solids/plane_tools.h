@@ -1,0 +1,18 @@
+#pragma once
+// The plane tools the Surface menu's option list offers beside the ones of
+// its own group: intersections, splitting and imprinting, the corner strip,
+// lifts and unfolding from attributes, handle markers, roofs and sheeting.
+
+// mode -1 two selections, 0 one picked plane with a selection, 1 split
+// selected planes where a picked one meets them.
+void Plane_Intersections_Command(int mode);
+void Split_Plane_By_Line_Command();
+void Imprint_Curve_Command();
+void Corner_Strip_Command();
+void Lift_From_Attribute_Command();
+void Unfold_Plane_Command();
+void Place_Hit_Points(int kind);
+void Flip_Point_Through_Line_End();
+void Place_Attach_Points(int kind);
+void Roof_Command(int& count, int* curves, double* levels, double& angle, int& mode);
+void Lay_Sheets_Command(int& ignored, double& width);

@@ -1,0 +1,120 @@
+// The Surface menu: adding planes and compound surfaces and solids,
+// deleting them, their normals, attributes, hatching, fills and visibility,
+// tracing outlines, and the option list of further plane tools.
+#include "solids/surface_commands.h"
+
+#include "commands/command_end.h"
+#include "console/command_not_available.h"
+#include "console/pen_settings.h"
+#include "database/edit_permission.h"
+#include "database/pick_deletion.h"
+#include "graphics/line_type_choice.h"
+#include "gui/command_path.h"
+#include "links/command_start.h"
+#include "solids/closed_boundary_trace.h"
+#include "solids/compound_input.h"
+#include "solids/compound_kind.h"
+#include "solids/facet_cache.h"
+#include "solids/plane_creation_list.h"
+#include "solids/surface_attributes.h"
+#include "solids/trace_boundary.h"
+
+using namespace yv::surface_group;
+
+namespace {
+
+constexpr int kPlainKind = 1;
+constexpr int kPlaneClass = 1;  // the layer check's entity class argument
+
+// Items whose command edits planes on the current layer.
+bool checksLayer(int item) {
+  return item == kAdd || item == kAttributes || item == kHatching || item == kFill ||
+         item == kTrace;
+}
+
+void addCompound() {
+  int kindIndex = 0, variant = 0;
+  yvTakeMenuOption(kindIndex, variant);
+  if (kindIndex < 1 || kindIndex > kKindCount) kindIndex = 1;
+  Compound_Kind_Pending.kind = kKinds[kindIndex - 1];
+  Add_Compound_Surface();
+  Compound_Kind_Pending.kind = kPlainKind;
+}
+
+void trace(int sub) {
+  Compound_Kind_Pending.kind = kPlainKind;
+  if (sub == kAutoTrace) {
+    Auto_Trace_Command();
+    return;
+  }
+  int mode = yv::trace_boundary::kPlaneMode;
+  Trace_Boundary_Command(sub, mode);
+}
+
+void dispatch(int item, int& sub) {
+  switch (item) {
+    case kAdd:
+      addCompound();
+      break;
+    case kDelete:
+      Delete_Planes_By_Picking(sub);
+      break;
+    case kNormal:
+      Change_Normal_Command(sub);
+      Mark_3D_Facets_Stale();
+      break;
+    case kLineType:
+      Choose_Line_Type(sub);
+      break;
+    case kAttributes:
+      Change_Surface_Attributes_Command(sub);
+      break;
+    case kPen:
+      Choose_Pen();
+      break;
+    case kHatching:
+      if (sub == kMultiplier)
+        Hatch_Multiplier_Command();
+      else
+        Hatch_Pattern_Command(sub);
+      break;
+    case kFill:
+      if (sub == kSolidFill)
+        Solid_Fill_Command();
+      else
+        Symbol_Fill_Command();
+      break;
+    case kVisibility:
+      Change_Visibility_Command(sub);
+      Mark_3D_Facets_Stale();
+      break;
+    case kTrace:
+      trace(sub);
+      break;
+    default:
+      Plane_Creation_List(sub);
+      break;
+  }
+}
+
+}  // namespace
+
+// Unpacking (item 8) and adjusting or modifying planes (item 13) are not
+// built yet.
+bool Surface_Command_Built(int item) { return item != kUnpack && item != kAdjustOrModify; }
+
+void Surface_Command(int& item, int& sub) {
+  if (!Surface_Command_Built(item)) {
+    Show_Command_Not_Available("Surface", item);
+    return;
+  }
+  int code = 0;
+  Begin_Command(code);
+  if (checksLayer(item)) {
+    int declined = 0;
+    Check_Layer_Edit_Allowed(kPlaneClass, declined);
+    if (declined != 0) return;
+  }
+  dispatch(item, sub);
+  End_Entity_Command();
+}
