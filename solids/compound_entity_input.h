@@ -20,8 +20,8 @@ inline constexpr int kEndOptionOffset = 6;
 // Messages.
 inline constexpr int kAbandonedMessage = 164, kCountMessage = 664, kExtraPointMessage = 1261,
                      kWrongPlaneMessage = 1117, kWrongCurveMessage = 1260,
-                     kNumberedPointMessage = 1008, kEndQuestion = 1288,
-                     kSweepMessage = 1263, kScrewThreadMessage = 1282;
+                     kNumberedPointMessage = 1008, kEndQuestion = 1288, kSweepMessage = 1263,
+                     kScrewThreadMessage = 1282;
 inline constexpr int kPlanePrompt = 9;  // Pick_Plane's prompt code
 inline constexpr int kArcPrompt = -407;
 
@@ -29,19 +29,19 @@ inline constexpr int kArcPrompt = -407;
 enum class Outcome { kDone, kCancelled };
 
 struct Entity_Input {
-  int kind = kPlain;     // the kind asked for
-  int stored = kPlain;   // the kind stored (a variant of kind)
-  int endOffset = 0;     // 6 with the cylinder's end answer yes
-  int plane = 0;         // the new plane's number
-  int target = 0;        // points to take (0: none)
-  int minimum = 0;       // fewer points abandon the entity
-  bool extraPoint = false;  // one more point after the target (cuboid, prism)
-  int radiusOptionAt = 0;   // the point (from 1) offered the radius option, 0 none
-  int radiusFrom[2] = {0, 0};  // the segment the radius point is taken across
-  bool sphereRadius = false;   // the radius is taken from the first point
-  bool numberedPoints = false;  // message 1008 with the point's number before each
-  int noteBeforeFourth = 0;     // a message before the fourth point
-  std::vector<int> before;      // words before the points
+  int kind = kPlain;             // the kind asked for
+  int stored = kPlain;           // the kind stored (a variant of kind)
+  int endOffset = 0;             // 6 with the cylinder's end answer yes
+  int plane = 0;                 // the new plane's number
+  int target = 0;                // points to take (0: none)
+  int minimum = 0;               // fewer points abandon the entity
+  bool extraPoint = false;       // one more point after the target (cuboid, prism)
+  int radiusOptionAt = 0;        // the point (from 1) offered the radius option, 0 none
+  int radiusFrom[2] = {0, 0};    // the segment the radius point is taken across
+  bool sphereRadius = false;     // the radius is taken from the first point
+  bool numberedPoints = false;   // message 1008 with the point's number before each
+  int noteBeforeFourth = 0;      // a message before the fourth point
+  std::vector<int> before;       // words before the points
   std::vector<int> circleWords;  // centre, start, end interleaved with the points
   std::vector<int> points;       // the accepted points (the work list)
   std::vector<int> after;        // words after the points

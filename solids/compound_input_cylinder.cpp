@@ -21,8 +21,13 @@ namespace {
 constexpr double kQuarterTurn = 1.570796326794896;
 constexpr double kPointTolerance = -0.01;
 constexpr int kOptionCount = 5;
-enum Option { kPointsOnly = 1, kTwoCircles, kOneCircleOnePoint, kOneCircleThreePoints,
-              kOneCircleSixPoints };
+enum Option {
+  kPointsOnly = 1,
+  kTwoCircles,
+  kOneCircleOnePoint,
+  kOneCircleThreePoints,
+  kOneCircleSixPoints
+};
 
 struct Form {
   int kind, listFirst, listTitle, pointsMessage, pointCount;
@@ -70,8 +75,8 @@ bool pickCircle(bool quarterTurnEnd, Circle_Words& w, int& circle) {
   double ratio = 1.0;
   Get_Circle_Points(circle, w.centre, w.start, w.end, axis, spare, ratio);
   if (fullCircle(w.start, w.end))
-    w.end = quarterTurnEnd ? quarterTurnPoint(circle, w.centre, w.start)
-                           : (axis > 0 ? axis : w.start);
+    w.end =
+        quarterTurnEnd ? quarterTurnPoint(circle, w.centre, w.start) : (axis > 0 ? axis : w.start);
   return true;
 }
 

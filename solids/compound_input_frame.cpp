@@ -81,8 +81,7 @@ void Add_Compound_Surface() {
   if (declined != 0) return;
   Show_Points_Mode(kMarkersOn);
   const int kind = Compound_Kind_Pending.kind;
-  while (oneEntity(kind) != Entity_End::kCommandEnds) {
-  }
+  while (oneEntity(kind) != Entity_End::kCommandEnds) {}
   clearRecordedAngles();
   Show_Points_Mode(kMarkersOff);
   Redraw_Picture();

@@ -58,7 +58,8 @@ Outcome sphere(Entity_Input& e) {
   Choose_Option(choice, 2332, 2, kind, 2331);
   if (kind > 2) return Outcome::kCancelled;
   Show_Message(838);
-  if (choice == 2) e.stored = kSecondSphere;
+  if (choice == 2)
+    e.stored = kSecondSphere;
   else {
     e.radiusOptionAt = 2;
     e.sphereRadius = true;

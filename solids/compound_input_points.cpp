@@ -119,7 +119,8 @@ void Radius_Point_From_Segment(int a, int b, double r, double& x, double& y, dou
   Get_Point_Xyz(b, bx, by, bz);
   // Unit direction u of the segment, then the unit normal of u and the
   // reference vector v.
-  const double length = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay) + (bz - az) * (bz - az));
+  const double length =
+      std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay) + (bz - az) * (bz - az));
   const double ux = length > 0 ? (bx - ax) / length : 0, uy = length > 0 ? (by - ay) / length : 0,
                uz = length > 0 ? (bz - az) / length : 0;
   const bool vertical = std::fabs(1.0 - std::fabs(uz)) < yv::compound_input::kVerticalSlack;

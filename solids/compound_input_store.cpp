@@ -31,8 +31,8 @@ constexpr int kEraseMode = -1, kDeleteMode = 2;
 constexpr int kPolylineKind = 6, kPathCurveKind = 7;
 
 bool repeatsPoints(int kind) {
-  return kind == kCylinderSixPoints || kind == kPartialSixPoints ||
-         kind == kCylinderThreePoints || kind == kPartialThreePoints;
+  return kind == kCylinderSixPoints || kind == kPartialSixPoints || kind == kCylinderThreePoints ||
+         kind == kPartialThreePoints;
 }
 
 // Registers the plane with the points its words name and appends the

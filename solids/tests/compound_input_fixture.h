@@ -48,9 +48,7 @@ class CompoundInput : public constructiontest::LineInput {
   }
   static std::vector<int> wordsOf(int n) { return yv::chainWords(n + Chains.planeOffset); }
   // Whether point p's chain names plane n.
-  static bool registered(int p, int n) {
-    return yv::test::chainHas(p, yv::kPlaneWordBase + n);
-  }
+  static bool registered(int p, int n) { return yv::test::chainHas(p, yv::kPlaneWordBase + n); }
   static double extent(int n, int i) {
     Load_Plane(n);
     return Current.plane.rec.extents(yv::plane::kExtents).v[i];

@@ -10,7 +10,10 @@
 #include "database/entities.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "database/numbering.h"
 #include "gui/dlg_table.h"
+#include "gui/message_boxes.h"
+#include "display/tests/compound_scene.h"
 #include "solids/compound_entity_input.h"
 #include "solids/tests/compound_input_fixture.h"
 
@@ -166,11 +169,6 @@ class CompoundPicks : public CompoundInput {
 };
 
 TEST_F(CompoundPicks, ALiftTakesTheProfileAndDeletesIt) {
-  const int torus = yv::test::makePlane(
-      {yv::test::makePoint(150, 80), yv::test::makePoint(180, 80), yv::test::makePoint(180, 100)});
-  Load_Plane(torus);
-  Current.plane.rec.w[yv::plane::kKindHatch] = yv::plane::kGeneratedBase - 31;
-  Put_Plane(torus);
   const int profile = square();
   const std::vector<int> outline = wordsOf(profile);
   clicks_.clickOnPlane(profile);
@@ -192,16 +190,17 @@ TEST_F(CompoundPicks, ALiftTakesTheProfileAndDeletesIt) {
 
 TEST_F(CompoundPicks, APipeAsksForItsRadiusAndTakesAPathCurve) {
   const int a = yv::test::makePoint(50, 50), b = yv::test::makePoint(150, 50);
-  const int wrong = yv::test::makeCurve({yv::test::makePoint(50, 100), yv::test::makePoint(150, 100)});
+  const int wrong =
+      yv::test::makeCurve({yv::test::makePoint(50, 100), yv::test::makePoint(150, 100)});
   Load_Curve(wrong);
   Current.curve.rec.w[yv::curve::kKind] = 1;
   Put_Curve(wrong);
   const int path = yv::test::makeCurve({a, b});
   click(100, 100);  // the wrong kind: message 1260 and picked again
   click(100, 50);
-  choose(1);         // by a radius
+  choose(1);  // by a radius
   type("7.5");
-  rightClick();      // the next pipe's path is not given
+  rightClick();  // the next pipe's path is not given
   runAdd(81);
   EXPECT_GE(timesShown(kWrongCurve), 1);
   const int n = highestPlane();
@@ -238,6 +237,135 @@ TEST_F(CompoundPicks, TheSecondSphereFormStoresKind22) {
   runAdd(21);
   ASSERT_TRUE(inUse(1));
   EXPECT_EQ(kindOf(1), 22);
+}
+
+TEST_F(CompoundPicks, APyramidWithNoPlaneNumberFreeKeepsItsBase) {
+  const int base = square();
+  const std::vector<int> outline = wordsOf(base);
+  const Entity_Numbering saved = Numbering;
+  Numbering.capacity[yv::kPlaneClass] = Drawing_Counts.inUse(yv::kPlaneClass);
+  Numbering.threshold[yv::kPlaneClass] = 0;
+  clicks_.clickOnPlane(base);
+  click(120, 25);  // the apex; the store finds no number and ends the command
+  runAdd(51);
+  Numbering = saved;
+  EXPECT_TRUE(inUse(base)) << "the base stays";
+  EXPECT_EQ(highestPlane(), base);
+  EXPECT_EQ(wordsOf(base), outline);
+  for (int w : outline) EXPECT_TRUE(registered(w, base));
+}
+
+TEST_F(CompoundPicks, APyramidTakesItsApexAndTheBase) {
+  const int base = square();
+  const std::vector<int> outline = wordsOf(base);
+  clicks_.clickOnPlane(base);
+  click(120, 25);
+  rightClick();
+  runAdd(51);
+  EXPECT_FALSE(inUse(base));
+  ASSERT_TRUE(inUse(base + 1));
+  EXPECT_EQ(kindOf(base + 1), 51);
+  const auto words = wordsOf(base + 1);
+  ASSERT_EQ(words.size(), 1 + outline.size());
+  EXPECT_EQ(std::vector<int>(words.begin() + 1, words.end()), outline);
+}
+
+// The profiles of a surface of revolution: the axis points, then what the
+// profile adds.
+TEST_F(CompoundPicks, TheRevolutionProfiles) {
+  struct Case {
+    const char* name;
+    int kind, profile;
+    std::size_t words;
+  } cases[] = {
+      {"a plain plane", 43, 1, 2 + 5},
+      {"a line", 43, 2, 2 + 2},
+      {"an arc", 44, 3, 3 + 3},
+      {"points only", 43, 4, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    yv::test::clearDrawingState();
+    const int plane = square();
+    const int a = yv::test::makePoint(20, 80), b = yv::test::makePoint(60, 80);
+    const int line = yv::test::makeLine(a, b);
+    const int centre = yv::test::makePoint(160, 40), start = yv::test::makePoint(180, 40),
+              end = yv::test::makePoint(160, 60);
+    const int arc = yv::test::makeCircle(centre, start, end);
+    choose(c.profile);
+    if (c.profile == 1) clicks_.clickOnPlane(plane);
+    if (c.profile == 2) click(40, 80);
+    if (c.profile == 3) click(174, 54);
+    clickAll({kA, kD});
+    if (c.kind == 44) click(kC.first, kC.second);
+    if (c.profile == 4) {
+      clickAll({kB, kE, kF});
+      rightClick();
+    }
+    yv::test::chooseInDialog(0);
+    runAdd(c.kind);
+    const int n = highestPlane();
+    ASSERT_GT(n, plane);
+    EXPECT_EQ(kindOf(n), c.kind);
+    const auto words = wordsOf(n);
+    ASSERT_EQ(words.size(), c.words);
+    if (c.profile == 2) {
+      EXPECT_EQ(std::vector<int>(words.end() - 2, words.end()), (std::vector<int>{a, b}));
+    }
+    if (c.profile == 3) {
+      EXPECT_EQ(std::vector<int>(words.end() - 3, words.end()),
+                (std::vector<int>{start, -end, arc}));
+    }
+    (void)line;
+  }
+}
+
+TEST_F(CompoundPicks, ARadiusOutOfRangeIsAskedAgain) {
+  const int a = yv::test::makePoint(50, 50);
+  yv::test::makeCurve({a, yv::test::makePoint(150, 50)});
+  click(100, 50);
+  choose(1);
+  type("-5");  // refused
+  type("4");
+  rightClick();
+  runAdd(81);
+  const int n = highestPlane();
+  ASSERT_TRUE(inUse(n));
+  double x = 0, y = 0, z = 0;
+  Get_Point_Xyz(wordsOf(n)[0], x, y, z);
+  EXPECT_NEAR(std::hypot(x - 50, y - 50, z), 4, 1e-9);
+}
+
+TEST_F(CompoundPicks, ACancelledRadiusChangesNothing) {
+  const int a = yv::test::makePoint(50, 50);
+  yv::test::makeCurve({a, yv::test::makePoint(150, 50)});
+  const int points = Drawing_Counts.highest(yv::kPointClass);
+  click(100, 50);
+  choose(1);
+  cancelPrompt();
+  runAdd(81);
+  EXPECT_EQ(highestPlane(), 0);
+  EXPECT_EQ(Drawing_Counts.highest(yv::kPointClass), points);
+  EXPECT_DOUBLE_EQ(Compound_Input_Defaults.pipeRadius, 10.0);
+}
+
+TEST_F(CompoundPicks, ASegmentCountOutOfRangeIsRefusedByTheDialog) {
+  yv::test::makeCurve({yv::test::makePoint(20, 0), yv::test::makePoint(170, 0)});
+  yv::test::makeCurve({yv::test::makePoint(20, 100), yv::test::makePoint(170, 100)});
+  yv::test::typeInDialog(1, "500");
+  yv::test::answerDialogBox(kDlgOkId);  // the notice of the refusal
+  yv::test::clickInDialog(kDlgOkId);    // refused: the dialog stays
+  yv::test::typeInDialog(1, "40");
+  yv::test::clickInDialog(kDlgOkId);
+  click(100, 0);
+  click(100, 100);
+  yv::test::clickInDialog(kDlgCancelId);
+  yv::noticesShown().clear();
+  runAdd(91);
+  ASSERT_EQ(yv::noticesShown().size(), 1u);
+  EXPECT_EQ(yv::noticesShown()[0].title, "Value out of range");
+  EXPECT_TRUE(inUse(1));
+  EXPECT_DOUBLE_EQ(Compound_Input_Defaults.ruledSegments, 40);
 }
 
 // The five ways of a cylinder or cone from a full circle of radius 40 about
@@ -277,9 +405,8 @@ TEST_F(CompoundPicks, TheCylinderOptions) {
     const auto words = wordsOf(n);
     ASSERT_EQ(words.size(), c.words);
     for (std::size_t i = 0; i < words.size(); ++i) {
-      const bool skipped =
-          std::find(c.unregistered.begin(), c.unregistered.end(), static_cast<int>(i)) !=
-          c.unregistered.end();
+      const bool skipped = std::find(c.unregistered.begin(), c.unregistered.end(),
+                                     static_cast<int>(i)) != c.unregistered.end();
       // A point that is also a registered word elsewhere is in the chain.
       bool elsewhere = false;
       for (std::size_t j = 0; j < words.size(); ++j)
@@ -426,8 +553,8 @@ TEST_F(CompoundInput, KirnAddSweepStoresOneSweepOrNothing) {
   const int a = yv::test::makePoint(0, 0);
   const int path = yv::test::makeCurve({a, yv::test::makePoint(100, 0)});
   const int s = yv::test::makePoint(0, -5);
-  const int shape = yv::test::makePlane(
-      {s, yv::test::makePoint(0, 5), yv::test::makePoint(0, 0, 5), s});
+  const int shape =
+      yv::test::makePlane({s, yv::test::makePoint(0, 5), yv::test::makePoint(0, 0, 5), s});
   const int wrong = yv::test::makeCurve({yv::test::makePoint(0, 50), yv::test::makePoint(9, 50)});
   Load_Curve(wrong);
   Current.curve.rec.w[yv::curve::kKind] = 1;
@@ -439,8 +566,14 @@ TEST_F(CompoundInput, KirnAddSweepStoresOneSweepOrNothing) {
   EXPECT_EQ(highestPlane(), shape);
   EXPECT_GE(timesShown(kWrongCurve), 1);
   curve = path;
+  // A shape that is no plain plane: message 1117 and nothing stored.
+  int cuboid = yv::test::makeCompound(71, {yv::test::makePoint(20, 60), yv::test::makePoint(60, 90),
+                                           yv::test::makePoint(20, 60, 30)});
+  Kirn_Add_Sweep(kind, curve, cuboid, result);
+  EXPECT_EQ(result, -1);
+  EXPECT_GE(timesShown(kWrongPlane), 1);
   Kirn_Add_Sweep(kind, curve, plane, result);
-  ASSERT_EQ(result, shape + 1);
+  ASSERT_EQ(result, cuboid + 1);
   EXPECT_EQ(kindOf(result), 82);
   const auto words = wordsOf(result);
   ASSERT_GE(words.size(), 3u);
