@@ -83,8 +83,7 @@ void typePoint(int cx, int cy, double z) {
   double x = 0, y = 0;
   frametest::clientToModel(cx, cy, x, y);
   yv::test::typeInDrawingWindow(" ");
-  yv::test::answerInDialog(std::to_string(x) + "," + std::to_string(y) + "," +
-                           std::to_string(z));
+  yv::test::answerInDialog(std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z));
 }
 
 void leave() {
