@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <utility>
 
-#include "database/records.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/extents.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
+#include "database/records.h"
 #include "database/work_arrays.h"
 #include "display/view_plan_geometry.h"
 #include "solids/closed_boundary_rays.h"
@@ -59,13 +61,14 @@ class Walk {
 
   // The lines met left of, above and below the position.
   bool findReferenceLines() {
-    const std::array<Point2, kReferenceCount> ends = {
-        {{origin_.x - ray_, origin_.y}, {origin_.x, origin_.y + ray_}, {origin_.x, origin_.y - ray_}}};
+    const std::array<Point2, kReferenceCount> ends = {{{origin_.x - ray_, origin_.y},
+                                                       {origin_.x, origin_.y + ray_},
+                                                       {origin_.x, origin_.y - ray_}}};
     for (int k = 0; k < kReferenceCount; ++k) {
       double hx = 0, hy = 0;
       int hits = 0, place = 0;
-      Ray_First_Line_Hit(0, origin_.x, origin_.y, ends[k].x, ends[k].y, hx, hy, hits,
-                         reference_[k], place);
+      Ray_First_Line_Hit(0, origin_.x, origin_.y, ends[k].x, ends[k].y, hx, hy, hits, reference_[k],
+                         place);
       if (reference_[k] == 0) return false;
       searchEnds_[k] = ends[k];
     }
@@ -167,7 +170,8 @@ class Walk {
 
   Closed_Boundary_Walk_Result done() {
     for (int i = 1; i <= count_; ++i) result_.words.push_back(Get_Work_Int_1(i));
-    if (loops_.size() > 1) result_.words.insert(result_.words.end(), loops_.rbegin(), loops_.rend());
+    if (loops_.size() > 1)
+      result_.words.insert(result_.words.end(), loops_.rbegin(), loops_.rend());
     return std::move(result_);
   }
 

@@ -18,7 +18,7 @@ inline constexpr double kMaxRay = 100000.0;
 // How the walk ended: 0 done, else the failure message (822 or 2056).
 struct Closed_Boundary_Walk_Result {
   int message = 0;
-  std::vector<int> words;  // the plane's outline words when done
+  std::vector<int> words;      // the plane's outline words when done
   std::vector<int> newPoints;  // the points the walk added to the drawing
 };
 

@@ -214,8 +214,7 @@ TEST_F(ClosedBoundaryTrace, HiddenLinesArePassedOver) {
   }
   const Outcome o = trace(50, 45);
   ASSERT_EQ(o.status, 0);
-  EXPECT_EQ(outline(o.plane),
-            (std::vector<int>{outer.tr, outer.tl, outer.bl, outer.br, outer.tr}));
+  EXPECT_EQ(outline(o.plane), (std::vector<int>{outer.tr, outer.tl, outer.bl, outer.br, outer.tr}));
 }
 
 // A regular polygon of many short lines round (100, 50): each corner is one
