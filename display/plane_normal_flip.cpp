@@ -43,7 +43,8 @@ bool yv::plane_normal::arrowsOf(int n, Arrows& arrows) {
   const double length = std::sqrt(a * a + b * b + c * c);
   if (length == 0.0) return false;
   Load_Plane(n);
-  const double sign = Reversed_Normal_Flag(Current.plane.rec.w[yv::plane::kStyle]) != 0 ? -1.0 : 1.0;
+  const double sign =
+      Reversed_Normal_Flag(Current.plane.rec.w[yv::plane::kStyle]) != 0 ? -1.0 : 1.0;
   arrows.normal[0] = sign * a / length;
   arrows.normal[1] = sign * b / length;
   arrows.normal[2] = sign * c / length;

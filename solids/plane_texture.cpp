@@ -62,9 +62,9 @@ void giveTexture(int n, const std::string& name, const std::vector<double>& tile
   for (int k = 1; k < kCorners; ++k)
     orientation.insert(orientation.end(), corners[k], corners[k] + 3);
   Journal_Step(0);
-  Put_Plane_Texture(n, {name, joinedNumbers(tile),
-                        joinedNumbers({corners[0][0], corners[0][1], corners[0][2]}),
-                        joinedNumbers(orientation)});
+  Put_Plane_Texture(
+      n, {name, joinedNumbers(tile), joinedNumbers({corners[0][0], corners[0][1], corners[0][2]}),
+          joinedNumbers(orientation)});
 }
 
 // Planes picked until the user ends the pick.

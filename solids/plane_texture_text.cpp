@@ -35,7 +35,8 @@ std::string yv::plane_texture::textureName(const std::string& chosen) {
   std::string name = upper(chosen);
   const std::string prefix = installPrefix();
   const std::string host = upper(yv::hostFileName(name));
-  if (prefix.size() > 1 && host.size() > prefix.size() && host.compare(0, prefix.size(), prefix) == 0) {
+  if (prefix.size() > 1 && host.size() > prefix.size() &&
+      host.compare(0, prefix.size(), prefix) == 0) {
     // The rest in the engine's own form, as files under the folder are named.
     name = host.substr(prefix.size());
     std::replace(name.begin(), name.end(), '/', '\\');

@@ -14,7 +14,8 @@ unsigned auxCode(int styleWord) { return static_cast<unsigned>(styleWord) >> 16;
 int Visibility_State(int styleWord) { return static_cast<int>(auxCode(styleWord) & kStateBits); }
 
 int With_Visibility_State(int styleWord, int state) {
-  const unsigned aux = (auxCode(styleWord) & ~kStateBits) | (static_cast<unsigned>(state) & kStateBits);
+  const unsigned aux =
+      (auxCode(styleWord) & ~kStateBits) | (static_cast<unsigned>(state) & kStateBits);
   return static_cast<int>((static_cast<unsigned>(styleWord) & 0xFFFFu) | (aux << 16));
 }
 

@@ -185,8 +185,10 @@ TEST_F(PlaneAttributes, ASelectionTakesTheDialogsOptions) {
   const Case cases[] = {
       {"all options: the hatch settings too", {kRangeItem, kOk}, true, false},
       {"the pen alone: no hatch", {kAllItem, 2, kRangeItem, kOk}, false, false},
-      {"the kind toggle: all options and the flag switched", {kKindToggleItem, kRangeItem},
-       true, true},
+      {"the kind toggle: all options and the flag switched",
+       {kKindToggleItem, kRangeItem},
+       true,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -224,7 +226,8 @@ TEST_F(PlaneAttributes, ACancelledSelectionDialogChangesNothing) {
 TEST_F(PlaneAttributes, TheMiddleButtonReversesTheLastPlaneAndUndoTurnsItBack) {
   const int n = rectangle(10, 10, 50, 40);
   Load_Plane(n);
-  Current.plane.rec.w[plane::kStyle] = Pack_Attribute_Word(record(n).w[plane::kStyle] & 0xFFFF, 2, 1);
+  Current.plane.rec.w[plane::kStyle] =
+      Pack_Attribute_Word(record(n).w[plane::kStyle] & 0xFFFF, 2, 1);
   Put_Plane(n);
   const std::vector<int> before = outline(n);
   const Plane_Record old = record(n);
@@ -270,8 +273,7 @@ TEST_F(PlaneAttributes, TheStateCyclesWithTheMiddleButtonEachClickAnUndoStep) {
   const int n = rectangle(10, 10, 50, 40);
   const int pen = record(n).w[plane::kStyle] & 0xFFFF;
   script({clickStep(30, 25), clickStep(180, 100, kMiddle), clickStep(180, 100, kMiddle),
-          clickStep(180, 100, kMiddle), clickStep(180, 100, kMiddle),
-          clickStep(180, 100, kRight)});
+          clickStep(180, 100, kMiddle), clickStep(180, 100, kMiddle), clickStep(180, 100, kRight)});
   Change_Visibility_Command(kPickedPlanes);
   EXPECT_TRUE(scriptUsedUp());
   EXPECT_EQ(Visibility_State(record(n).w[plane::kStyle]), 1) << "0, 1, 2, 0, 1";
@@ -356,8 +358,8 @@ class PlaneTexture : public PlaneAttributes {
                                    const std::vector<std::string>& tileAnswers) {
     answerFileChooser(picture);
     for (const std::string& t : tileAnswers) answerInDialog(t);
-    return {clickStep(30, 25),  clickStep(10, 10), clickStep(50, 10),
-            clickStep(50, 40),  clickStep(10, 40), clickStep(180, 100, kRight)};
+    return {clickStep(30, 25), clickStep(10, 10), clickStep(50, 10),
+            clickStep(50, 40), clickStep(10, 40), clickStep(180, 100, kRight)};
   }
   std::filesystem::path inside_;
 };
@@ -376,11 +378,19 @@ TEST_F(PlaneTexture, ThePictureTileAndCornersBecomeAttributes81To84) {
     return s;
   }();
   const Case cases[] = {
-      {"inside the installation: relative", true, {"200,150"}, "TEXTURETEST\\BRICK.BMP",
-       "200,150", 0},
+      {"inside the installation: relative",
+       true,
+       {"200,150"},
+       "TEXTURETEST\\BRICK.BMP",
+       "200,150",
+       0},
       {"outside: the full path", false, {"64 32.5"}, outsideName, "64,32.5", 0},
-      {"one number, then a word: asked again", true, {"50", "abc,3", "10,20,30"},
-       "TEXTURETEST\\BRICK.BMP", "10,20", 2},
+      {"one number, then a word: asked again",
+       true,
+       {"50", "abc,3", "10,20,30"},
+       "TEXTURETEST\\BRICK.BMP",
+       "10,20",
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
