@@ -408,6 +408,9 @@ TEST_F(PlaneTexture, ThePictureTileAndCornersBecomeAttributes81To84) {
     EXPECT_EQ(attribute(n, 83), "10,10,0.0") << "zero as Real_To_Text writes it";
     EXPECT_EQ(attribute(n, 84), "50,10,0.0,50,40,0.0,10,40,0.0");
     EXPECT_EQ(timesShown(92), c.notTwoNumbers);
+    Undo_Steps(1);
+    EXPECT_EQ(attribute(n, 81), "") << "one undo step takes the texture away";
+    EXPECT_EQ(attribute(n, 84), "");
   }
 }
 
