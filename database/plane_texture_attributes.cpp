@@ -1,0 +1,19 @@
+// A plane's picture texture written as its four attributes.
+#include "database/plane_texture_attributes.h"
+
+#include "attributes/nga.h"
+#include "database/entity_class.h"
+
+namespace {
+void put(int n, int attribute, const std::string& text) {
+  Put_NGA(yv::kPlaneClass, n, attribute, text, static_cast<int>(text.size()));
+}
+}  // namespace
+
+void Put_Plane_Texture(int n, const Plane_Texture_Texts& texts) {
+  using namespace yv::plane_texture;
+  put(n, kNameAttribute, texts.name);
+  put(n, kTileAttribute, texts.tile);
+  put(n, kOriginAttribute, texts.origin);
+  put(n, kOrientationAttribute, texts.orientation);
+}
