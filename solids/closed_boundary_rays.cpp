@@ -8,7 +8,8 @@
 #include "database/entity_class.h"
 #include "database/point_store.h"
 #include "database/visibility.h"
-#include "display/view_plan_geometry.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/view_projection.h"
 #include "graphics/space_lines.h"
 
 namespace {

@@ -12,7 +12,8 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/work_arrays.h"
-#include "display/view_plan_geometry.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/view_projection.h"
 #include "solids/closed_boundary_rays.h"
 
 using namespace yv::closed_boundary;

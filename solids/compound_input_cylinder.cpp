@@ -1,10 +1,9 @@
 // Cylinders and cones (kind 11) and their partial form (12): from points
 // only, from two circles, or from one circle and one, three or six points.
-#include <cmath>
-
 #include "console/option_lists.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
+#include "geometry/plane_geometry.h"
 #include "database/circle_plane.h"
 #include "database/entities.h"
 #include "database/entity_picking.h"
@@ -55,9 +54,7 @@ int quarterTurnPoint(int circle, int centre, int start) {
   Apply_Transform_1(c[0], c[1], c[2]);
   Apply_Transform_1(s[0], s[1], s[2]);
   double r[3] = {0, 0, s[2]};
-  const double dx = s[0] - c[0], dy = s[1] - c[1];
-  r[0] = c[0] + dx * std::cos(kQuarterTurn) - dy * std::sin(kQuarterTurn);
-  r[1] = c[1] + dx * std::sin(kQuarterTurn) + dy * std::cos(kQuarterTurn);
+  Rotate_Point_2D(s[0], s[1], c[0], c[1], kQuarterTurn, r[0], r[1]);
   Apply_Transform_2(r[0], r[1], r[2]);
   int number = 0;
   Store_Point(r[0], r[1], r[2], number, kPointTolerance);

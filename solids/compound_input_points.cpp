@@ -7,6 +7,7 @@
 #include "console/point_input.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
+#include "geometry/space_vectors.h"
 #include "database/edit_permission.h"
 #include "database/extents.h"
 #include "database/point_operations.h"
@@ -117,17 +118,13 @@ void Radius_Point_From_Segment(int a, int b, double r, double& x, double& y, dou
   double ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0;
   Get_Point_Xyz(a, ax, ay, az);
   Get_Point_Xyz(b, bx, by, bz);
-  // Unit direction u of the segment, then the unit normal of u and the
-  // reference vector v.
-  const double length =
-      std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay) + (bz - az) * (bz - az));
-  const double ux = length > 0 ? (bx - ax) / length : 0, uy = length > 0 ? (by - ay) / length : 0,
-               uz = length > 0 ? (bz - az) / length : 0;
+  double ux = 0, uy = 0, uz = 0, length = 0;
+  Direction_And_Length_3D(ax, ay, az, bx, by, bz, ux, uy, uz, length);
+  // The reference direction is z, or x for a vertical segment.
   const bool vertical = std::fabs(1.0 - std::fabs(uz)) < yv::compound_input::kVerticalSlack;
-  const double vx = vertical ? 1.0 : 0.0, vz = vertical ? 0.0 : 1.0;
-  double nx = uy * vz, ny = uz * vx - ux * vz, nz = -uy * vx;
-  const double size = std::sqrt(nx * nx + ny * ny + nz * nz);
-  if (size > 0) nx /= size, ny /= size, nz /= size;
+  double nx = 0, ny = 0, nz = 0;
+  Unit_Normal_3D(ux, uy, uz, vertical ? 1.0 : 0.0, 0.0, vertical ? 0.0 : 1.0, nx, ny, nz);
+  Take_Vector_Error();
   x = ax + r * nx;
   y = ay + r * ny;
   z = az + r * nz;
