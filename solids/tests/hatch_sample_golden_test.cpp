@@ -54,7 +54,7 @@ TEST_F(HatchSamples, CellsOfEveryPatternKindShowTheirLines) {
   for (int i = 0; i < 8; ++i, x += 52) cell(patterns[i], x, 2, 50, 50);
   x = 2;
   for (int i = 8; i < 13; ++i, x += 52) cell(patterns[i], x, 56, 50, 50);
-  cell(40, x, 56, 6, 6);   // less than one cycle of the triple lines
+  cell(40, x, 56, 6, 6);  // less than one cycle of the triple lines
   cell(1, x + 10, 56, 1, 1);
   flushg();
   EXPECT_EQ(yv::test::memoryWindowDifference(reference("hatch_sample_cells.png")), "");

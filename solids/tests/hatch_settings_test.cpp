@@ -92,15 +92,12 @@ TEST_P(PanelPicks, APatternClickedWithEitherButtonBecomesTheCode) {
   EXPECT_EQ(s.point, 0);
   // A pattern taken clears the angle; a cancel keeps it.
   EXPECT_EQ(s.angle, c.code == 7 ? 250 : 0);
-  if (c.code != 7) {
-    EXPECT_EQ(Hatch_State_Common.hatchCode, c.code) << "decoded";
-  }
+  if (c.code != 7) { EXPECT_EQ(Hatch_State_Common.hatchCode, c.code) << "decoded"; }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, PanelPicks,
-    ::testing::Values(Panel_Case{"first button", {5}, -1, 5},
-                      Panel_Case{"last cell", {40}, -1, 40},
+    ::testing::Values(Panel_Case{"first button", {5}, -1, 5}, Panel_Case{"last cell", {40}, -1, 40},
                       Panel_Case{"second button, crossed at 30", {12, true}, 1, 12 + 40},
                       Panel_Case{"second button, crossed at 60", {1, true}, 3, 1 + 120},
                       Panel_Case{"second button, crossed at 90", {3, true}, 4, 3 + 160},
@@ -121,8 +118,8 @@ TEST_F(HatchSettings, TheAngleRulesTurnTheAnswerIntoTheAngleWord) {
   } cases[] = {
       {1, 30, 0},     // the pattern's own angle: 0
       {1, 200, 200},  // above 180: a half turn off
-      {1, 90, 900},   {8, 0, 0},  {8, 180, 1800}, {3, 60, 0},
-      {4, 270, 900},  // -90 as its own: 270, then a half turn off
+      {1, 90, 900},    {8, 0, 0},      {8, 180, 1800},
+      {3, 60, 0},      {4, 270, 900},  // -90 as its own: 270, then a half turn off
       {2, 45.04, 450}, {5, 360, 1800}, {6, -30, 1500},
   };
   for (const Case& c : cases)
