@@ -17,6 +17,7 @@
 #include "database/tests/symbol_makers.h"
 #include "display/hatch_state.h"
 #include "graphics/device_records.h"
+#include "graphics/pen_state.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/tests/panel_clicks.h"
 #include "gui/dlg_table.h"
@@ -175,12 +176,29 @@ TEST_F(HatchSettings, TheSecondButtonAsksTheCrossingAfterTheAngle) {
   EXPECT_EQ(current().angle, 1000);
 }
 
-TEST_F(HatchSettings, AWarningIsShownWhenASolidFillIsChosen) {
-  Hatch_State_Common.currentFillKind = yv::hatch::kSolidFill;
-  panel({{4}});
-  Hatch_Pattern_Command(A::kPatternOnly);
-  EXPECT_EQ(timesShown(242), 1);
-  EXPECT_EQ(current().code, 4);
+TEST_F(HatchSettings, WarningsBeforeThePanelSayWhatTheHatchWillNotTake) {
+  struct Case {
+    int lineType, fill;
+    int symbolTypeWarning, solidFillWarning;
+  } cases[] = {{0, 0, 0, 0},
+               {9, 0, 1, 0},
+               {17, 0, 1, 0},
+               {18, 0, 0, 0},
+               {3, yv::hatch::kSolidFill, 0, 1},
+               {12, yv::hatch::kSolidFill, 1, 1}};
+  for (const Case& c : cases) {
+    resetSettings();
+    Hatch_State_Common.currentFillKind = c.fill;
+    Pen_State.colourCode = Pen_State.chosenLineType = c.lineType;
+    const int symbolType = timesShown(380), solidFill = timesShown(242);
+    panel({{4}});
+    Hatch_Pattern_Command(A::kPatternOnly);
+    EXPECT_EQ(timesShown(380) - symbolType, c.symbolTypeWarning) << c.lineType;
+    EXPECT_EQ(timesShown(242) - solidFill, c.solidFillWarning) << c.lineType;
+    EXPECT_EQ(current().code, 4) << c.lineType;
+    EXPECT_EQ(Pen_State.colourCode, c.lineType) << "the chosen line type comes back";
+  }
+  Pen_State.colourCode = Pen_State.chosenLineType = 0;
 }
 
 TEST_F(HatchSettings, SolidFillEntriesSetTheFillKind) {
