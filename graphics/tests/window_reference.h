@@ -13,4 +13,9 @@ inline std::string memoryWindowDifference(const std::string& referencePng) {
   return pl::test::differenceFromReference(*yv::device::memoryWindowSurface(), referencePng);
 }
 
+// The same for a window of the window system (a headless drawing window).
+inline std::string windowDifference(pl::Window window, const std::string& referencePng) {
+  return pl::test::differenceFromReference(pl::test::windowPixels(window), referencePng);
+}
+
 }  // namespace yv::test
