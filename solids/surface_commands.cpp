@@ -24,7 +24,7 @@ using namespace yv::surface_group;
 namespace {
 
 constexpr int kPlainKind = 1;
-constexpr int kPlaneClass = 1;  // the layer check's entity class argument
+constexpr int kLayerCheckClass = 1;  // the layer check's class argument for planes
 
 // Items whose command edits planes on the current layer.
 bool checksLayer(int item) {
@@ -98,7 +98,7 @@ void Surface_Command(int& item, int& sub) {
   Begin_Command(code);
   if (checksLayer(item)) {
     int declined = 0;
-    Check_Layer_Edit_Allowed(kPlaneClass, declined);
+    Check_Layer_Edit_Allowed(kLayerCheckClass, declined);
     if (declined != 0) return;
   }
   dispatch(item, sub);
