@@ -63,8 +63,8 @@ class SurfaceCommands : public CompoundInput {
 TEST_F(SurfaceCommands, ThePresetOfTheAddSubmenuChoosesTheKind) {
   const struct {
     int preset, message;
-  } cases[] = {{1, 820},  {2, 1222}, {3, 1259}, {9, 1223},
-               {10, 844}, {11, 759}, {12, 758}, {0, 820}, {19, 820}};
+  } cases[] = {{1, 820},  {2, 1222}, {3, 1259}, {9, 1223}, {10, 844},
+               {11, 759}, {12, 758}, {0, 820},  {19, 820}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.preset);
     yv::clearTextWindowLines();
@@ -81,7 +81,8 @@ TEST_F(SurfaceCommands, ThePresetOfTheAddSubmenuChoosesTheKind) {
 // With the current layer off the layer question comes first; declined, the
 // item's command does not run (its preset stays pending, nothing is asked).
 TEST_F(SurfaceCommands, ADeclinedLayerQuestionRunsNothing) {
-  for (int item : {group::kAdd, group::kAttributes, group::kHatching, group::kFill, group::kTrace}) {
+  for (int item :
+       {group::kAdd, group::kAttributes, group::kHatching, group::kFill, group::kTrace}) {
     SCOPED_TRACE(item);
     Layer_Table.state[Layer_Table.current] = 0;
     yv::test::clickInDialog(yv::prompt_form::kNo);
