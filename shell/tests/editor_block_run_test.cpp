@@ -118,7 +118,11 @@ std::string blockState() {
          std::to_string(lines.size());
 }
 
-bool inserted() { return !Find_Marked_Texts().empty() && idle(); }
+// The whole block: the stages can run while the insertion polls for an
+// interrupt between its texts.
+bool inserted() {
+  return Find_Marked_Texts().size() >= 2 && Find_Marked_Lines().size() >= 4 && idle();
+}
 
 std::string g_before;
 bool changed() { return blockState() != g_before && idle(); }
