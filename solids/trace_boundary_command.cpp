@@ -213,6 +213,5 @@ void Trace_Boundary_Command(int& subItem, int& mode) {
   Check_Edit_Allowed(mode == kPlaneMode ? 1 : 0, declined);
   if (declined != 0) return;
   session.markersOn();
-  while (traceOnce(walk) != Flow::kEnd) {
-  }
+  while (traceOnce(walk) != Flow::kEnd) {}
 }

@@ -16,8 +16,8 @@ namespace yv::trace_boundary {
 
 namespace {
 
-constexpr double kRoundRatio = 1e-5;    // axis ratio this near 1: a true circle
-constexpr double kSameStart = 1e-8;     // the point before the arc is its start
+constexpr double kRoundRatio = 1e-5;          // axis ratio this near 1: a true circle
+constexpr double kSameStart = 1e-8;           // the point before the arc is its start
 constexpr double kNewPointTolerance = -0.01;  // always a new point
 
 void viewPoint(int n, double* uv) {

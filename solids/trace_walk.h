@@ -4,9 +4,9 @@
 #include <vector>
 
 struct Trace_Walk {
-  int mode = 0;      // 0 plane, other: polyline curve
-  int rule = 0;      // turning rule: 0 none, 1 largest angle, -1 smallest
-  int first = -99;   // first point of the whole trace
+  int mode = 0;     // 0 plane, other: polyline curve
+  int rule = 0;     // turning rule: 0 none, 1 largest angle, -1 smallest
+  int first = -99;  // first point of the whole trace
   int pieceStart = -99;
   int current = 0;
   int previous = 0;  // the walk never goes straight back to it

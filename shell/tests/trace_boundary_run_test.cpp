@@ -131,9 +131,7 @@ void clickThen(std::vector<Click> clicks, void (*after)()) {
 
 // From the square's lower left corner, and toward its lower right one at
 // the junction there.
-std::vector<Click> around(const int* r) {
-  return {{r[0], r[3], 1}, {r[2] - 10, r[3] - 2, 1}};
-}
+std::vector<Click> around(const int* r) { return {{r[0], r[3], 1}, {r[2] - 10, r[3] - 2, 1}}; }
 constexpr Click kEnd = {400, 300, kRightButton};  // the next trace's start: the end
 
 void leave() {
@@ -163,9 +161,13 @@ void planeUndone() {
 
 void planeTraced() {
   reportPlane("plane");
-  {std::string all; for (const auto& l : yv::textWindowLines()) all += l + "|"; report("lines", all);}
-  report("picture", yv::test::drawingWindowDifference(std::string(YV_TEST_DATA) +
-                                                      "/trace_boundary_hole.png"));
+  {
+    std::string all;
+    for (const auto& l : yv::textWindowLines()) all += l + "|";
+    report("lines", all);
+  }
+  report("picture",
+         yv::test::drawingWindowDifference(std::string(YV_TEST_DATA) + "/trace_boundary_hole.png"));
   yv::test::postMenuCommand(kEditUndo);
   yv::test::runWhenIdle(planeUndone);
 }

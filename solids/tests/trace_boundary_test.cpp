@@ -63,9 +63,9 @@ TEST_F(Trace, FourLinesTracedFromACornerReturnToTheStart) {
 // Arcs of the square's top side, walked either way round.
 struct ArcCase {
   const char* what;
-  double z;            // 0 a 2D drawing; other a 3D one
+  double z;                 // 0 a 2D drawing; other a 3D one
   double towardX, towardY;  // the position at the start's junction
-  bool throughB;       // the walk goes a, b, c, arc to d
+  bool throughB;            // the walk goes a, b, c, arc to d
 };
 
 TEST_F(Trace, AnArcIsWrittenWithItsBulgeCodeIn2DAndAsItsCircleIn3D) {
@@ -133,10 +133,10 @@ TEST_F(Trace, ACurveIsFollowedToItsOtherEnd) {
 // A T junction at b: the square and a line on from b to e.
 struct JunctionCase {
   const char* what;
-  int subItem, ruleChoice;     // ruleChoice: the list's entry (0 no list)
-  bool clickTowardE;           // the position given at b
-  bool onToE;                  // the walk went on to e
-  int positionPrompts;         // times message 409 was shown
+  int subItem, ruleChoice;  // ruleChoice: the list's entry (0 no list)
+  bool clickTowardE;        // the position given at b
+  bool onToE;               // the walk went on to e
+  int positionPrompts;      // times message 409 was shown
 };
 
 TEST_F(Trace, AtAJunctionTheRuleChoosesOrTheUserPoints) {
@@ -197,7 +197,7 @@ TEST_F(Trace, TheArcQuestionDecidesBetweenALineAndAnArcToTheSamePoint) {
 TEST_F(Trace, TwoArcsToTheSamePointAreChosenByPickingTheCircle) {
   const Square s;
   s.lines(false);
-  yv::test::makeCircle(yv::test::makePoint(50, 80), s.c, s.d);           // over the top
+  yv::test::makeCircle(yv::test::makePoint(50, 80), s.c, s.d);                    // over the top
   const int lower = yv::test::makeCircle(yv::test::makePoint(50, 80), s.d, s.c);  // under it
   (void)lower;
   yv::test::chooseInDialog(1);  // pick a circle
@@ -218,8 +218,8 @@ TEST_F(Trace, AHoleIsTracedAsAFurtherPieceJoinedByJumps) {
   no();
   trace({clickStep(20, 20), clickStep(76, 22), clickStep(40, 40), clickStep(56, 42)});
   ASSERT_EQ(planes(), 1);
-  EXPECT_EQ(planeWords(1), (W{outer.a, outer.b, outer.c, outer.d, outer.a, -inner.a, kJump,
-                              inner.b, inner.c, inner.d, inner.a, -outer.a, kJump}));
+  EXPECT_EQ(planeWords(1), (W{outer.a, outer.b, outer.c, outer.d, outer.a, -inner.a, kJump, inner.b,
+                              inner.c, inner.d, inner.a, -outer.a, kJump}));
 }
 
 // Two lines a-b-c: the walk meets a dead end at c.
