@@ -48,7 +48,8 @@ void lookAtMarkers() {
     ++g_seen.looked;
     bool lit = true;
     for (int dx : {-kOffset, kOffset})
-      for (int dy : {-kOffset, kOffset}) lit = lit && g_drawing->shownPixel(ix + dx, row + dy) != background;
+      for (int dy : {-kOffset, kOffset})
+        lit = lit && g_drawing->shownPixel(ix + dx, row + dy) != background;
     g_seen.marked += lit ? 1 : 0;
   }
 }
