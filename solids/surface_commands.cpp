@@ -53,25 +53,15 @@ void trace(int sub) {
 
 void dispatch(int item, int& sub) {
   switch (item) {
-    case kAdd:
-      addCompound();
-      break;
-    case kDelete:
-      Delete_Planes_By_Picking(sub);
-      break;
+    case kAdd: addCompound(); break;
+    case kDelete: Delete_Planes_By_Picking(sub); break;
     case kNormal:
       Change_Normal_Command(sub);
       Mark_3D_Facets_Stale();
       break;
-    case kLineType:
-      Choose_Line_Type(sub);
-      break;
-    case kAttributes:
-      Change_Surface_Attributes_Command(sub);
-      break;
-    case kPen:
-      Choose_Pen();
-      break;
+    case kLineType: Choose_Line_Type(sub); break;
+    case kAttributes: Change_Surface_Attributes_Command(sub); break;
+    case kPen: Choose_Pen(); break;
     case kHatching:
       if (sub == kMultiplier)
         Hatch_Multiplier_Command();
@@ -88,12 +78,8 @@ void dispatch(int item, int& sub) {
       Change_Visibility_Command(sub);
       Mark_3D_Facets_Stale();
       break;
-    case kTrace:
-      trace(sub);
-      break;
-    default:
-      Plane_Creation_List(sub);
-      break;
+    case kTrace: trace(sub); break;
+    default: Plane_Creation_List(sub); break;
   }
 }
 
