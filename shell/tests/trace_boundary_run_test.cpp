@@ -14,6 +14,7 @@
 
 #include "base/text_window.h"
 #include "console/drawing_counts.h"
+#include "console/messages.h"
 #include "console/prompt_form.h"
 #include "database/chains.h"
 #include "database/curve_record.h"
@@ -37,6 +38,7 @@ using ::testing::ExitedWithCode;
 
 constexpr int kSurfaceTrace = 436, kCurveTrace = 337, kEditUndo = 186, kExitCommand = 185;
 constexpr int kRightButton = 2;
+constexpr int kPlaneStart = 553, kCurveStart = 1233, kCurveStored = 1438;
 constexpr int kCrossedHatch = 8 + 40 * 2;
 constexpr double kHatchScale = 20.0;  // lines a few pixels apart
 // Client rectangles (left, top, right, bottom) of the two squares.
@@ -78,6 +80,15 @@ std::string expectedPlane() {
 std::string expectedCurve() {
   const Corners& o = g_outer;
   return wordsText({o.a, o.b, o.c, o.d, o.a});
+}
+
+// Whether message n's text is on a line of the text window.
+void reportShown(const char* key, int n) {
+  const std::string text = yv::messageUsed(n);
+  bool shown = false;
+  for (const std::string& l : yv::textWindowLines())
+    shown = shown || (!text.empty() && l.find(text) != std::string::npos);
+  report(key, shown ? "shown" : "not shown");
 }
 
 // "plane words" of plane 1 while it is live, else "none".
@@ -147,6 +158,8 @@ void polylineUndone() {
 
 void polylineTraced() {
   reportCurve("curve");
+  reportShown("curveStart", kCurveStart);
+  reportShown("curveStored", kCurveStored);
   yv::test::postMenuCommand(kEditUndo);
   yv::test::runWhenIdle(polylineUndone);
 }
@@ -161,11 +174,7 @@ void planeUndone() {
 
 void planeTraced() {
   reportPlane("plane");
-  {
-    std::string all;
-    for (const auto& l : yv::textWindowLines()) all += l + "|";
-    report("lines", all);
-  }
+  reportShown("planeStart", kPlaneStart);
   report("picture",
          yv::test::drawingWindowDifference(std::string(YV_TEST_DATA) + "/trace_boundary_hole.png"));
   yv::test::postMenuCommand(kEditUndo);
@@ -197,11 +206,14 @@ TEST_F(TraceBoundaryRun, APlaneWithAHoleAndAPolylineAreTracedAlongTheLinesAndUnd
   EXPECT_EXIT(run({"yorvane"}, traceWithHole), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("curveUndone")) << "the run did not reach the polyline's undo";
-  EXPECT_EQ(r.at("plane"), r.at("expectedPlane")) << r.at("lines");
+  EXPECT_EQ(r.at("plane"), r.at("expectedPlane"));
   EXPECT_EQ(r.at("picture"), "");
   EXPECT_EQ(r.at("planeUndone"), "none");
   EXPECT_EQ(r.at("curve"), r.at("expectedCurve"));
   EXPECT_EQ(r.at("curveUndone"), "none");
+  EXPECT_EQ(r.at("planeStart"), "shown");
+  EXPECT_EQ(r.at("curveStart"), "shown");
+  EXPECT_EQ(r.at("curveStored"), "shown");
 }
 
 }  // namespace
