@@ -64,7 +64,7 @@
 #include "shell/workstation.h"
 #include "solids/facet_cache.h"
 #include "solids/hatch_resets.h"
-#include "solids/trace_state.h"
+#include "solids/trace_boundary_state.h"
 #include "symbols/viewport_clip.h"
 #include "symbols/setting_resets.h"
 

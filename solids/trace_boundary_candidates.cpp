@@ -13,7 +13,7 @@
 #include "database/visibility.h"
 #include "display/curve_points.h"
 #include "solids/trace_boundary.h"
-#include "solids/trace_state.h"
+#include "solids/trace_boundary_state.h"
 
 using namespace yv::trace_boundary;
 

@@ -14,8 +14,8 @@
 #include "display/view_points.h"
 #include "graphics/point_wrappers.h"
 #include "solids/trace_boundary.h"
-#include "solids/trace_state.h"
-#include "solids/trace_walk.h"
+#include "solids/trace_boundary_state.h"
+#include "solids/trace_boundary_walk.h"
 
 namespace yv::trace_boundary {
 

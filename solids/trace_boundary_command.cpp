@@ -24,8 +24,8 @@
 #include "graphics/pen_state.h"
 #include "graphics/point_markers.h"
 #include "solids/trace_boundary.h"
-#include "solids/trace_state.h"
-#include "solids/trace_walk.h"
+#include "solids/trace_boundary_state.h"
+#include "solids/trace_boundary_walk.h"
 
 using namespace yv::trace_boundary;
 

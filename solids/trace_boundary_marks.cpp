@@ -8,7 +8,7 @@
 #include "display/view_points.h"
 #include "graphics/point_markers.h"
 #include "solids/trace_boundary.h"
-#include "solids/trace_state.h"
+#include "solids/trace_boundary_state.h"
 
 namespace {
 constexpr int kFirstSize = 4;

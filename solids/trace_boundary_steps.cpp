@@ -9,8 +9,8 @@
 #include "database/point_operations.h"
 #include "display/view_points.h"
 #include "display/curve_words.h"
-#include "solids/trace_state.h"
-#include "solids/trace_walk.h"
+#include "solids/trace_boundary_state.h"
+#include "solids/trace_boundary_walk.h"
 
 namespace yv::trace_boundary {
 

@@ -31,7 +31,7 @@
 #include "graphics/pen_state.h"
 #include "links/hot_link_mode.h"
 #include "shell/workstation.h"
-#include "solids/trace_state.h"
+#include "solids/trace_boundary_state.h"
 #include "symbols/held_drawing_table.h"
 #include "graphics/cursor_readout.h"
 

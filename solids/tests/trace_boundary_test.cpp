@@ -13,7 +13,7 @@
 #include "database/records.h"
 #include "display/curve_words.h"
 #include "solids/tests/trace_fixture.h"
-#include "solids/trace_state.h"
+#include "solids/trace_boundary_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
 #include "solids/tests/trace_fixture.h"
-#include "solids/trace_state.h"
+#include "solids/trace_boundary_state.h"
 
 namespace {
 

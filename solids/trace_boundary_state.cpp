@@ -1,4 +1,4 @@
-#include "solids/trace_state.h"
+#include "solids/trace_boundary_state.h"
 
 #include "base/engine_reset.h"
 #include "database/point_store.h"
