@@ -44,9 +44,9 @@ void runItem(int item, int& mode) {
 
 }  // namespace
 
-// Tracing a polyline runs the surface commands' boundary trace, which is
-// not built yet (the menu says the item is not available).
-bool Curve_Command_Group_Built(int item) { return item != kTrace; }
+// Every item of the group is built; tracing a polyline runs the surface
+// commands' boundary trace in its curve mode.
+bool Curve_Command_Group_Built(int) { return true; }
 
 void Curve_Command_Group(int& item, int& mode) {
   if (item == kTrace) {

@@ -108,6 +108,10 @@ void New_Curve_From_Points(const int* words, int count, int kind, int& number, i
     const int w = words[i];
     if (w >= kMarkerWords) {
       chain.push_back(w);
+    } else if (w < 0 && i + 1 < count && words[i + 1] >= kMarkerWords) {
+      // An arc given by its bulge code: the code stands for the centre.
+      chain.push_back(kArcWordBase + std::abs(w));
+      chain.push_back(words[++i]);
     } else if (w < 0 && i + 1 < count) {
       const int circle = words[++i];
       int centre = 0, start = 0, end = 0, axis = 0, spare = 0;

@@ -14,7 +14,8 @@ inline constexpr int kCircleAnnounced = -1;  // a negative word: the next one is
 
 // A curve of the kind through the words (point numbers; a negative word p
 // followed by a circle number: an arc ending at |p| about that circle's
-// centre; marker words copied). number is the new curve (0 and status 1 when
+// centre, or followed by a bulge code 370000000 + k: an arc ending at |p|
+// of that bulge; other marker words copied). number is the new curve (0 and status 1 when
 // no number was free). consume marks the lines and circles the curve runs
 // along as used; mark marks its points.
 void New_Curve_From_Points(const int* words, int count, int kind, int& number, int consume,

@@ -4,6 +4,7 @@
 #include "console/output_areas.h"
 #include "console/point_input_loop.h"
 #include "console/point_input_loop_state.h"
+#include "console/view_step_marks.h"
 #include "display/display_state.h"
 #include "graphics/device_primitives.h"
 #include "graphics/device_services.h"
@@ -30,6 +31,7 @@ void redrawNow(int overlayFlag) {
   const bool marksShown = Point_Loop_State.echoRemoved == 0;
   if (marksShown) Take_Echo_Marks_Away();
   Redraw_With_Overlay(overlayFlag);
+  Redraw_View_Step_Marks();
   if (marksShown) Restore_Echo_Marks();
   p = saved;
   Deferred_Redraw_State.redrawPending = 0;

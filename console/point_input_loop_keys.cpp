@@ -11,6 +11,7 @@
 #include "console/point_input_loop_run.h"
 #include "console/point_input_loop_state.h"
 #include "console/point_prompts.h"
+#include "console/view_step_marks.h"
 #include "database/held_drawings.h"
 #include "database/journal.h"
 #include "database/point_operations.h"
@@ -91,6 +92,7 @@ Flow functionKey(Loop_Run& r, Loop_Answer& a) {
     Zoom_With_Code(step->value);
   Deferred_Redraw(0);
   Select_Output_Area(area);
+  Redraw_View_Step_Marks();
   Last_Point_Common = last;
   if (step->recentre && Point_Loop_State.echoHold == 0) pointerToAreaCentre();
   Restore_Echo_Marks();

@@ -64,6 +64,7 @@
 #include "shell/workstation.h"
 #include "solids/facet_cache.h"
 #include "solids/hatch_resets.h"
+#include "solids/trace_boundary_state.h"
 #include "symbols/viewport_clip.h"
 #include "symbols/setting_resets.h"
 
@@ -263,6 +264,8 @@ void Clear_Drawing(int mode) {
   View_3D_Setup(0, status, 0);
   Mark_3D_Facets_Stale();
   Reset_3D_Facet_Cache();
+  // A trace in hand belongs to the old drawing: its marks are not drawn again.
+  Trace_State.active = 0;
   Set_Culling_Mode(0, 0, 0);
   // A viewport symbol of the old drawing clips nothing of the new one.
   Viewport_Clip_State.clippingSymbol = 0;

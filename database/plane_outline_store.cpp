@@ -37,6 +37,8 @@ constexpr int kMarkColour = 2;
 
 // Words that stand for no point: they stay in the plane's chain only.
 bool isNonPointWord(int w) { return w == kOutlineStop || std::abs(w) >= kOutlineFarWord; }
+// The word after a negated point that is a circle number.
+bool isCircleWord(int w) { return w > 0 && w < kOutlineFarWord; }
 
 // The first line in point p's chain that ends at point q (0 none).
 int lineBetween(int p, int q) {
@@ -115,11 +117,15 @@ void Store_Plane_Record(const int* words, int count, int hideBorder, int mark, i
       if (i + 1 < count) {
         const int arc = words[++i];
         Append_Chain_Word(arc, node);
-        int centre = 0, start = 0, end = 0, axis = 0, spare = 0;
-        double ratio = 0;
-        Get_Circle_Points(std::abs(arc), centre, start, end, axis, spare, ratio);
-        Add_Plane_Ref_To_Point(centre, n);
-        if (hideBorder != 0) hideArc(std::abs(arc));
+        // Only a circle number names a centre: a bulge code, a jump
+        // (-32000) or a negated curve number names no circle.
+        if (isCircleWord(arc)) {
+          int centre = 0, start = 0, end = 0, axis = 0, spare = 0;
+          double ratio = 0;
+          Get_Circle_Points(arc, centre, start, end, axis, spare, ratio);
+          Add_Plane_Ref_To_Point(centre, n);
+          if (hideBorder != 0) hideArc(arc);
+        }
       }
     } else if (firstPoint != 0 && hideBorder != 0) {
       const int line = lineBetween(p, previous);

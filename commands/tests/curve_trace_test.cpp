@@ -1,38 +1,50 @@
-// Curve > Trace Polyline runs the boundary trace in its curve mode; until
-// the trace is built the item says it is not available and stores nothing.
+// Curve > Trace Polyline runs the boundary trace in its curve mode: a walk
+// along two lines from a picked point becomes a polyline curve, and no
+// plane is made.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
+#include <vector>
 
-#include "base/text_window.h"
 #include "commands/curve_commands.h"
-#include "database/records.h"
+#include "console/drawing_counts.h"
+#include "database/chains.h"
 #include "database/entity_class.h"
-#include "solids/trace_boundary.h"
+#include "database/layers.h"
+#include "database/tests/entity_makers.h"
+#include "database/tests/journal_fixture.h"
+#include "database/tests/pick_messages.h"
+#include "graphics/tests/headless_drawing.h"
 
 namespace {
 
-bool said(const std::string& text) {
-  const auto& lines = yv::textWindowLines();
-  return std::find(lines.begin(), lines.end(), text) != lines.end();
-}
+class CurveTrace : public yv::test::FreshJournal {
+ protected:
+  void SetUp() override {
+    FreshJournal::SetUp();
+    yv::resetLayerTable();
+    yv::test::usePromptFile();
+    ASSERT_TRUE(drawing_.open());
+  }
+  void TearDown() override {
+    drawing_.close();
+    yv::test::clearDialogScript();
+    FreshJournal::TearDown();
+  }
+  yv::test::Headless_Drawing drawing_;
+};
 
-TEST(CurveTrace, TheCurveItemRunsTheTraceInCurveModeAndStoresNothingYet) {
-  EXPECT_FALSE(Curve_Command_Group_Built(yv::curve_group::kTrace));
-  const int curves = Drawing_Counts.highest(yv::kCurveClass);
-  yv::clearTextWindowLines();
+TEST_F(CurveTrace, TheCurveItemTracesAPolyline) {
+  EXPECT_TRUE(Curve_Command_Group_Built(yv::curve_group::kTrace));
+  using yv::test::makePoint;
+  const int a = makePoint(20, 20), b = makePoint(60, 20), c = makePoint(60, 60);
+  yv::test::makeLine(a, b);
+  yv::test::makeLine(b, c);
+  drawing_.clicks({yv::test::clickStep(20, 20)});
   int item = yv::curve_group::kTrace, mode = 1;
   Curve_Command_Group(item, mode);
-  EXPECT_TRUE(said("Curve command 12 is not available yet."));
-  EXPECT_EQ(Drawing_Counts.highest(yv::kCurveClass), curves);
-}
-
-TEST(CurveTrace, ThePlaneModeNamesTheSurfaceItem) {
-  yv::clearTextWindowLines();
-  int subItem = yv::trace_boundary::kTurningRule, mode = yv::trace_boundary::kPlaneMode;
-  Trace_Boundary_Command(subItem, mode);
-  EXPECT_TRUE(said("Surface command 12 is not available yet."));
+  ASSERT_EQ(Drawing_Counts.highest(yv::kCurveClass), 1);
+  EXPECT_EQ(Drawing_Counts.highest(yv::kPlaneClass), 0);
+  EXPECT_EQ(yv::chainWords(Chains.curveOffset + 1), (std::vector<int>{a, b, c}));
 }
 
 }  // namespace

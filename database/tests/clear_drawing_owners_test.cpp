@@ -31,6 +31,7 @@
 #include "graphics/pen_state.h"
 #include "links/hot_link_mode.h"
 #include "shell/workstation.h"
+#include "solids/trace_boundary_state.h"
 #include "symbols/held_drawing_table.h"
 #include "graphics/cursor_readout.h"
 
@@ -104,6 +105,12 @@ TEST_F(Clear_Owners, ClearingLetsGoOfTheDrawingsHeldForReferenceSymbols) {
   EXPECT_EQ(Held_Drawings.count, 0);
   Find_Held_Drawing("D.DTA|PLAN", index, 0);
   EXPECT_EQ(index, 0);
+}
+
+TEST_F(Clear_Owners, ATraceInHandStopsDrawingItsMarks) {
+  Trace_State.active = 1;
+  Clear_Drawing(0);
+  EXPECT_EQ(Trace_State.active, 0);
 }
 
 TEST_F(Clear_Owners, TheDefaultScaleMovesNoSizesOfTheNewDrawing) {

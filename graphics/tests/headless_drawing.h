@@ -8,6 +8,7 @@
 
 #include "graphics/tests/pick_script.h"
 #include "gui/dialog_script.h"
+#include "platform/window/test.h"
 #include "platform/window/window.h"
 
 namespace yv::test {
@@ -36,6 +37,9 @@ class Headless_Drawing {
     }
     window_ = pl::kNoWindow;
   }
+  // The pixel of the window's client area as shown (0x00RRGGBB), x from
+  // the left, y from the top.
+  unsigned shownPixel(int x, int y) const { return pl::test::windowPixels(window_).pixel(x, y); }
   // The clicks the user gives, in order, as the program waits for them.
   void clicks(std::deque<Pick_Step> steps) const {
     Pick_Script::start(window_, kHeadlessHeight, std::move(steps));

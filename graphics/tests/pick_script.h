@@ -12,15 +12,18 @@
 
 #include "database/candidate_flash.h"
 #include "links/screen_transitions.h"
+#include "platform/window/messages.h"
 #include "platform/window/test.h"
 #include "platform/window/window.h"
 
 namespace yv::test {
 
 struct Pick_Step {
-  enum Kind { kClick, kFlashAnswer } kind;
-  double x = 0, y = 0;  // world position of a click (one pixel per unit)
-  int button = 1;       // window-system buttons: 1 left, 2 right, 3 middle
+  enum Kind { kClick, kFlashAnswer, kKey, kLook } kind;
+  double x = 0, y = 0;       // world position of a click (one pixel per unit)
+  int button = 1;            // window-system buttons: 1 left, 2 right, 3 middle
+  int key = 0;               // the key code of a key pressed in the drawing window
+  void (*look)() = nullptr;  // a look at the screen while the program waits
 };
 
 // A click at world (x, y); an answer to the next flash (1 accepts, 3 the
@@ -29,6 +32,13 @@ inline Pick_Step clickStep(double x, double y, int button = 1) {
   return {Pick_Step::kClick, x, y, button};
 }
 inline Pick_Step flashStep(int button) { return {Pick_Step::kFlashAnswer, 0, 0, button}; }
+// A key pressed and released in the drawing window while the program waits
+// for the pointer; a look at what the program shows at that wait, which
+// then goes on to the next step.
+inline Pick_Step keyStep(int keyCode) { return {Pick_Step::kKey, 0, 0, 1, keyCode}; }
+inline Pick_Step lookStep(void (*look)()) { return {Pick_Step::kLook, 0, 0, 1, 0, look}; }
+// Function key Fn (F3 to F10 are the inline view steps).
+inline Pick_Step functionKeyStep(int n) { return keyStep(pl::key::f1 + n - 1); }
 
 class Pick_Script {
  public:
@@ -95,6 +105,19 @@ class Pick_Script {
   static void onIdle() {
     State& s = state();
     if (Candidate_Flash_State.running != 0) return;
+    while (!s.steps.empty() && s.steps.front().kind == Pick_Step::kLook) {
+      void (*look)() = s.steps.front().look;
+      s.steps.pop_front();
+      look();
+    }
+    if (!s.steps.empty() && s.steps.front().kind == Pick_Step::kKey) {
+      const int key = s.steps.front().key;
+      s.steps.pop_front();
+      pl::setFocus(s.window);
+      pl::test::keyDown(key);
+      pl::test::keyUp(key);
+      return;
+    }
     if (s.steps.empty() || s.steps.front().kind != Pick_Step::kClick) {
       ++s.unscripted;
       press(0, 0, 2);
