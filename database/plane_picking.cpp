@@ -47,7 +47,9 @@ void pickLoop(const Pick_Kind& kind, int& found, double& x, double& y, double& z
   const bool firstButton = kind.firstButtonMode && asked == kFirstButtonOnly;
   const bool reads = firstButton || (asked < kGivenFrom && asked != nearest::kCountOnly);
   const int lastSearchKey = firstButton ? pick_loop::kLeftButton : pick_loop::kMiddleButton;
-  if (asked >= 0 && asked < kGivenFrom && asked != nearest::kCountOnly) Window_Message(kind.prompt);
+  // The left-button mode reads the cursor too: the user is asked to pick.
+  if ((asked >= 0 && asked < kGivenFrom && asked != nearest::kCountOnly) || firstButton)
+    Window_Message(kind.prompt);
   for (;;) {
     int key = pick_loop::kLeftButton;
     if (reads) {

@@ -96,6 +96,19 @@ TEST_F(SurfaceCommands, ADeclinedLayerQuestionRunsNothing) {
   }
 }
 
+// Change Normal and Change Visibility pick with the left button alone: the
+// user is asked to pick a surface all the same.
+TEST_F(SurfaceCommands, PlanePicksOfTheLeftButtonAskForASurface) {
+  for (int item : {group::kNormal, group::kVisibility}) {
+    SCOPED_TRACE(item);
+    yv::clearTextWindowLines();
+    Message_Window_State.count = 0;
+    rightClick();
+    run(item, 1);
+    EXPECT_GE(timesShown(512), 1);
+  }
+}
+
 // Items outside 2 to 13 open the list of plane tools: eleven of them, or
 // sixteen with [Miscellaneous] ZK4F set; a cancelled list does nothing.
 TEST_F(SurfaceCommands, OtherItemsOpenTheListOfPlaneTools) {
