@@ -17,6 +17,7 @@
 #include "graphics/pen_state.h"
 #include "graphics/redraw_timing.h"
 #include "solids/plane_attribute_change.h"
+#include "solids/selected_planes.h"
 #include "solids/surface_attributes.h"
 
 using yv::plane_attributes::Change;
@@ -56,17 +57,12 @@ void byPicking(const Change& change) {
 }
 
 void overRange(const Change& change, int first, int last) {
-  bool changed = false;
-  for (int n = std::max(first, 1); n <= last; ++n) {
-    Load_Plane(n);
-    if (Current.plane.rec.w[yv::plane::kStyle] == yv::plane::kFree) continue;
-    if (Entity_Passes_Filter(yv::kPlaneClass, n) != 0) continue;
+  const int changed = yv::forEachSelectedPlane(first, last, [&](int n) {
     yv::plane_attributes::changePlane(n, change);
     Set_Pen_Colour(0);
     drawPlane(n, 0);
-    changed = true;
-  }
-  if (changed) Redraw_Picture();
+  });
+  if (changed > 0) Redraw_Picture();
 }
 
 }  // namespace

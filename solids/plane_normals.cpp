@@ -10,6 +10,7 @@
 #include "database/records.h"
 #include "database/selection.h"
 #include "display/plane_normal.h"
+#include "solids/selected_planes.h"
 #include "solids/surface_attributes.h"
 
 using yv::plane_normal::Arrows;
@@ -70,14 +71,11 @@ void bySelection() {
   Begin_Selection(active, status, 0, kPlaneFilter, kSelectionOwner);
   if (status <= kCancelledAbove) {
     bool stepOpen = false;
-    for (int n = 1; n <= Drawing_Counts.highest(yv::kPlaneClass); ++n) {
-      Load_Plane(n);
-      if (Current.plane.rec.w[yv::plane::kStyle] == yv::plane::kFree) continue;
-      if (Entity_Passes_Filter(yv::kPlaneClass, n) != 0) continue;
+    yv::forEachSelectedPlane([&](int n) {
       if (!stepOpen) Journal_Step(0);
       stepOpen = true;
       Flip_Plane_Normal(n);
-    }
+    });
   }
   End_Highlight(active);
 }

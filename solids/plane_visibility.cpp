@@ -11,6 +11,7 @@
 #include "database/records.h"
 #include "database/selection.h"
 #include "solids/plane_visibility.h"
+#include "solids/selected_planes.h"
 #include "solids/surface_attributes.h"
 
 using namespace yv::plane_visibility;
@@ -62,14 +63,11 @@ void bySelection() {
   // The whole selection is one change: one undo step gives every old state
   // back.
   bool stepOpen = false;
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kPlaneClass); ++n) {
-    Load_Plane(n);
-    if (Current.plane.rec.w[yv::plane::kStyle] == yv::plane::kFree) continue;
-    if (Entity_Passes_Filter(yv::kPlaneClass, n) != 0) continue;
+  yv::forEachSelectedPlane([&](int n) {
     if (!stepOpen) Journal_Step(0);
     stepOpen = true;
     Set_Plane_Visibility(n, choice - 1);
-  }
+  });
   End_Highlight(active);
 }
 
