@@ -106,7 +106,10 @@ TEST_F(Surface_Road, APatternPickedFromThePanelHatchesAnAddedAndATracedPlane) {
   choose("Surface > Auto Trace of Closed Boundary (2)");
   // The command traces from every left click; the right button ends it.
   clickAt(kInsideRectangle);
-  clickAt(kInsideRectangle, 3);
+  // The pointer stays where it clicked: a move there would wait for a
+  // motion that never comes.
+  session().clickHere(3);
+  session().settle();
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Surface > Auto Trace of Closed Boundary (2)"));
 
   EXPECT_EQ(differenceFromGolden(s, d, "surface_road.png"), "");
