@@ -70,12 +70,7 @@ void bySelection() {
   int active = 0, status = 0;
   Begin_Selection(active, status, 0, kPlaneFilter, kSelectionOwner);
   if (status <= kCancelledAbove) {
-    bool stepOpen = false;
-    yv::forEachSelectedPlane([&](int n) {
-      if (!stepOpen) Journal_Step(0);
-      stepOpen = true;
-      Flip_Plane_Normal(n);
-    });
+    yv::changeSelectedPlanesInOneStep([](int n) { Flip_Plane_Normal(n); });
   }
   End_Highlight(active);
 }

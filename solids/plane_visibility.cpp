@@ -62,12 +62,7 @@ void bySelection() {
   }
   // The whole selection is one change: one undo step gives every old state
   // back.
-  bool stepOpen = false;
-  yv::forEachSelectedPlane([&](int n) {
-    if (!stepOpen) Journal_Step(0);
-    stepOpen = true;
-    Set_Plane_Visibility(n, choice - 1);
-  });
+  yv::changeSelectedPlanesInOneStep([choice](int n) { Set_Plane_Visibility(n, choice - 1); });
   End_Highlight(active);
 }
 

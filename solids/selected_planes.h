@@ -6,6 +6,7 @@
 #include "console/drawing_counts.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/journal.h"
 #include "database/plane_record.h"
 #include "database/records.h"
 #include "database/selection.h"
@@ -31,6 +32,17 @@ int forEachSelectedPlane(int first, int last, Visit visit) {
 template <class Visit>
 int forEachSelectedPlane(Visit visit) {
   return forEachSelectedPlane(1, Drawing_Counts.highest(yv::kPlaneClass), visit);
+}
+
+// The same as one undo step, opened before the first plane changes.
+template <class Change>
+int changeSelectedPlanesInOneStep(Change change) {
+  bool stepOpen = false;
+  return forEachSelectedPlane([&](int n) {
+    if (!stepOpen) Journal_Step(0);
+    stepOpen = true;
+    change(n);
+  });
 }
 
 }  // namespace yv

@@ -75,6 +75,26 @@ inline int makeSymbol(int tie1, int tie2 = 0, int code = 1) {
   return n;
 }
 
+// A plane record of the code word whose chain holds the words as given,
+// registered with no point: `fill` sets its further words before it is put.
+template <class Fill>
+inline int makePlaneWithChain(int code, const std::vector<int>& words, Fill fill) {
+  int failed = 0, n = 0;
+  New_Plane_Numbers(1, failed, n);
+  Load_Plane(n);
+  Current.plane.rec.zero(0, plane::kWords);
+  Current.plane.rec.resetExtents(plane::kExtents);
+  Current.plane.rec.w[plane::kKindHatch] = code;
+  fill(Current.plane.rec);
+  Put_Plane(n);
+  int node = n + Chains.planeOffset;
+  for (int w : words) Append_Chain_Word(w, node);
+  int old = 0, next = 0;
+  Get_Chain_Node(node, old, next);
+  Put_Chain_Node(node, 0, next);
+  return n;
+}
+
 inline int makePlane(const std::vector<int>& outline) {
   int n = 0;
   Store_Plane_Record(outline.data(), static_cast<int>(outline.size()), 0, 0, n, 0);

@@ -12,6 +12,7 @@
 #include "display/draw_switches.h"
 #include "display/entity_drawing.h"
 #include "display/tests/compound_scene.h"
+#include "display/tests/plane_golden_scenes.h"
 #include "graphics/tests/kernel_view.h"
 
 namespace compoundgolden {
@@ -23,13 +24,7 @@ constexpr double kCell = 60.0;
 }  // namespace
 
 void familyInIsometricView(int family, int width, int height) {
-  yv::test::clearDrawingState();
-  yv::test::useBuiltInLineTypes();
-  yv::test::onePixelPerUnitView(width, height);
-  Draw_Switches.entityVisible = 1;
-  yv::test::plainPenState();
-  yv::resetPenTables();
-  for (int& state : Layer_Table.state) state = 1;
+  planegolden::planeScene(width, height);
   const auto kinds = yv::test::compoundKindsOf(static_cast<yv::test::Compound_Family>(family));
   for (std::size_t k = 0; k < kinds.size(); ++k)
     yv::test::addCompoundSolid(kinds[k], {kCell * static_cast<double>(k), 0.0, kCell});

@@ -14,27 +14,18 @@
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "geometry/view_records.h"
+#include "graphics/tests/kernel_view.h"
 
 namespace yv::test {
 
 // A plane of compound kind `kind` whose chain holds the words; each point
 // word is registered with the plane as the commands register outlines.
 inline int makeCompound(int kind, const std::vector<int>& words, int pen = 2) {
-  int failed = 0, n = 0;
-  New_Plane_Numbers(1, failed, n);
-  Load_Plane(n);
-  Current.plane.rec.zero(0, plane::kWords);
-  Current.plane.rec.resetExtents(plane::kExtents);
-  Current.plane.rec.w[plane::kStyle] = pen;
-  Current.plane.rec.w[plane::kLayer] = 1;
-  Current.plane.rec.w[plane::kKindHatch] = plane::kGeneratedBase - kind;
-  Current.plane.rec.setDbl(plane::kFactor, 1.0);
-  Put_Plane(n);
-  int node = n + Chains.planeOffset;
-  for (int w : words) Append_Chain_Word(w, node);
-  int old = 0, next = 0;
-  Get_Chain_Node(node, old, next);
-  Put_Chain_Node(node, 0, next);
+  const int n = makePlaneWithChain(plane::kGeneratedBase - kind, words, [pen](Plane_Record& r) {
+    r.w[plane::kStyle] = pen;
+    r.w[plane::kLayer] = 1;
+    r.setDbl(plane::kFactor, 1.0);
+  });
   for (int w : words)
     if (w > 0) Add_Plane_Ref_To_Point(w, n);
   return n;
@@ -119,21 +110,7 @@ inline void isometricView(const double* at, int width, int height) {
   const double r[3][3] = {
       {-1 / r2, 1 / r2, 0}, {-1 / r6, -1 / r6, 2 / r6}, {1 / r3, 1 / r3, 1 / r3}};
   const double centre[3] = {width / 2.0, height / 2.0, 0};
-  double* m = View3D_State.currentMatrix;
-  for (int i = 0; i < 3; ++i) {
-    double t = centre[i];
-    for (int j = 0; j < 3; ++j) {
-      m[4 * i + j] = r[i][j];
-      t -= r[i][j] * at[j];
-    }
-    m[4 * i + 3] = t;
-  }
-  m[11] -= 1000.0;  // every point in front of the eye
-  m[12] = m[13] = m[14] = 0.0, m[15] = 1.0;
-  View3D_State.currentMode = 1;
-  View3D_State.viewportMode[0] = 1;
-  View3D_State.drawing3D = 1;
-  View3D_State.perspective = 0;
+  parallelView(r, at, centre);
 }
 
 // Every family's solids side by side in a row of cells from (x, y).

@@ -14,6 +14,7 @@
 #include "database/numbering.h"
 #include "database/plane_record.h"
 #include "database/records.h"
+#include "database/tests/entity_makers.h"
 #include "database/utilities.h"
 #include "display/entity_drawing.h"
 #include "display/plane_points.h"
@@ -59,22 +60,11 @@ class PlaneTest : public ArcTest {
   }
   // A plane of the code word whose chain holds the words.
   static int plane(const std::vector<int>& words, int code, int reference = 0, int angle = 0) {
-    int failed = 0, n = 0;
-    New_Plane_Numbers(1, failed, n);
-    Load_Plane(n);
-    Current.plane.rec.zero(0, plane::kWords);
-    Current.plane.rec.resetExtents(plane::kExtents);
-    Current.plane.rec.w[plane::kLayer] = 1;
-    Current.plane.rec.w[plane::kKindHatch] = code;
-    Current.plane.rec.w[plane::kHoleOf] = reference;
-    Current.plane.rec.w[plane::kSurfaceWord] = angle;
-    Put_Plane(n);
-    int node = n + Chains.planeOffset;
-    for (int w : words) Append_Chain_Word(w, node);
-    int old = 0, next = 0;
-    Get_Chain_Node(node, old, next);
-    Put_Chain_Node(node, 0, next);
-    return n;
+    return yv::test::makePlaneWithChain(code, words, [=](Plane_Record& r) {
+      r.w[plane::kLayer] = 1;
+      r.w[plane::kHoleOf] = reference;
+      r.w[plane::kSurfaceWord] = angle;
+    });
   }
   // The points of an axis-parallel rectangle, anticlockwise from (x0, y0).
   static std::vector<int> rectangle(double x0, double y0, double x1, double y1) {

@@ -164,22 +164,8 @@ void drawTiltedPlane() {
   const double az = 0.5236, ax = 1.0472;
   const double cz = std::cos(az), sz = std::sin(az), cx = std::cos(ax), sx = std::sin(ax);
   const double r[3][3] = {{cz, -sz, 0}, {cx * sz, cx * cz, -sx}, {sx * sz, sx * cz, cx}};
-  double* m = View3D_State.currentMatrix;
   const double centre[3] = {160, 100, 0};
-  for (int i = 0; i < 3; ++i) {
-    double t = centre[i];
-    for (int j = 0; j < 3; ++j) {
-      m[4 * i + j] = r[i][j];
-      t -= r[i][j] * centre[j];
-    }
-    m[4 * i + 3] = t;
-  }
-  m[11] -= 1000.0;  // every point in front of the eye
-  m[12] = m[13] = m[14] = 0.0, m[15] = 1.0;
-  View3D_State.currentMode = 1;
-  View3D_State.viewportMode[0] = 1;
-  View3D_State.drawing3D = 1;
-  View3D_State.perspective = 0;
+  yv::test::parallelView(r, centre, centre);
   // A plane rising along x, a hatched one standing upright beside it.
   const int a = point(90, 40, 0), b = point(200, 40, 60), c = point(200, 150, 60),
             d = point(90, 150, 0);

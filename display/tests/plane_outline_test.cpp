@@ -33,19 +33,7 @@ class PlaneOutline : public FreshDrawing {
   }
   // A plane of the code word whose chain holds the words.
   static int plane(const std::vector<int>& words, int code = 0) {
-    int failed = 0, n = 0;
-    New_Plane_Numbers(1, failed, n);
-    Load_Plane(n);
-    Current.plane.rec.zero(0, plane::kWords);
-    Current.plane.rec.resetExtents(plane::kExtents);
-    Current.plane.rec.w[plane::kKindHatch] = code;
-    Put_Plane(n);
-    int node = n + Chains.planeOffset;
-    for (int w : words) Append_Chain_Word(w, node);
-    int old = 0, next = 0;
-    Get_Chain_Node(node, old, next);
-    Put_Chain_Node(node, 0, next);
-    return n;
+    return yv::test::makePlaneWithChain(code, words, [](Plane_Record&) {});
   }
   // The rows read, each as the number of the point at its place (0 a
   // separator row).

@@ -5,6 +5,7 @@
 #include "display/draw_switches.h"
 #include "display/view_tables.h"
 #include "geometry/view_projection.h"
+#include "geometry/view_records.h"
 #include "graphics/line_type_table.h"
 #include "graphics/pen_state.h"
 #include "graphics/view_window.h"
@@ -55,6 +56,26 @@ inline void plainPenState() {
   Pen_State.styleOverride = 0;
   Pen_State.currentPen = 0;
   Pen_State.auxCode = 0;
+}
+
+// A parallel 3D view turned by the rotation r that shows the drawing's point
+// `at` at the area's point `centre`, every point in front of the eye.
+inline void parallelView(const double (&r)[3][3], const double* at, const double* centre) {
+  double* m = View3D_State.currentMatrix;
+  for (int i = 0; i < 3; ++i) {
+    double t = centre[i];
+    for (int j = 0; j < 3; ++j) {
+      m[4 * i + j] = r[i][j];
+      t -= r[i][j] * at[j];
+    }
+    m[4 * i + 3] = t;
+  }
+  m[11] -= 1000.0;
+  m[12] = m[13] = m[14] = 0.0, m[15] = 1.0;
+  View3D_State.currentMode = 1;
+  View3D_State.viewportMode[0] = 1;
+  View3D_State.drawing3D = 1;
+  View3D_State.perspective = 0;
 }
 
 }  // namespace yv::test
