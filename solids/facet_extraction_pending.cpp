@@ -1,6 +1,9 @@
 #include "base/engine_reset.h"
 #include "base/pending.h"
+#include "display/display_state.h"
 #include "solids/facet_polygon.h"
+#include "solids/facet_switches.h"
+#include "solids/unpack.h"
 
 // The facet extraction (its cleaning, triangulation, culling and facet
 // stores) is not built yet: each face handed to it is kept in order for
@@ -8,6 +11,9 @@
 void Tessellate_Plane(int count, double /*dx*/, double /*dy*/, double /*dz*/, int& culled) {
   YV_PENDING();
   culled = 0;
+  const int store = Display_State.facetConversion;
+  if (store == yv::facets::kStorePlanes || store == yv::facets::kStorePlanesAndLines)
+    Store_Facet_Into_Drawing(count, store == yv::facets::kStorePlanesAndLines ? 1 : 0);
   yv::Facet_Polygon p;
   for (int i = 1; i <= count && i <= yv::kFacetVertexLimit; ++i) {
     const auto& v = Facet_Vertex_List.vertex[i];

@@ -10,6 +10,9 @@ void Model_Output_3D(int mode, int frame, int& status);
 // file, any other value the binary one. The display group chooses it before
 // the output; it is cleared after each hand-over to the viewer.
 extern int Model_Output_Mode;
+// The same word under the name the facet pass and the model writers use:
+// 0 the screen (scratch stream shaded), 1 text model, 2 binary model.
+extern int& Model_File_Mode;
 // The number of facets that the last model output wrote.
 extern int Facet_Count;
 

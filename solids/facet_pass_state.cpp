@@ -1,0 +1,8 @@
+#include "base/engine_reset.h"
+#include "solids/facet_pass.h"
+
+YV_ENGINE_RECORD(Facet_Pass_State_Record, Facet_Pass_State);
+
+void Mark_Pen_Used(int pen) {
+  if (pen >= 0 && pen < 64) Facet_Pass_State.usedPen[pen + 1] = 1;
+}
