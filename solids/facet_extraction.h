@@ -10,8 +10,7 @@ void Extract_Plane_Facets(int first, int& interrupted);
 // symbol, dimension and plane outline through the edge route.
 void Extract_Line_Edges(int first);
 // One edge facet; inView 0: the points are model points, transformed first.
-void Store_Edge_Facet(double x1, double y1, double z1, double x2, double y2, double z2,
-                      int inView);
+void Store_Edge_Facet(double x1, double y1, double z1, double x2, double y2, double z2, int inView);
 // 1 and the mark cleared when the facets were marked stale, else 0.
 int Take_Facets_Stale_Mark();
 // The entity removal after each instance of a facet pass: ids stay unique.

@@ -9,3 +9,5 @@ inline constexpr int kFacetFileUnit = 4;
 void Write_Facet_File_Head(int pen, int vertices);
 // x, y and depth plus the eye distance, each as the short real text.
 void Write_Facet_File_Vertex(double x, double y, double depth);
+// "(A8,1X,I4)": "**** END" and the number of facets.
+void Write_Facet_File_End(int facets);

@@ -20,6 +20,17 @@ void Restore_Shade_Bands(int count, const int* words, int& result);
 // The palette for n used colours; shades per colour (at most 255).
 int Setup_Shade_Palette(int mode, int n);
 
+// The shading options, items 1 to 12 (switches as 0 or 1); kept while the
+// program runs. Item 7 is the smoothing option the facet stores follow.
+namespace yv::shading {
+inline constexpr int kAskLights = 1, kCulling = 5, kVertexNormals = 6, kSmoothing = 7,
+                     kNearValue = 11, kFarValue = 12, kItems = 12;
+}
+struct Shading_Options_Record {
+  double item[yv::shading::kItems + 1] = {0, 0, 0.3, 0.0, 0.6, 0, 0, 0, 1, 0, 0, 0.001, 100};
+};
+extern Shading_Options_Record Shading_Options;
+
 // The pass's pen usage and run state.
 struct Facet_Pass_State_Record {
   int usedPen[65] = {};  // [row]: 0 unused, 1 used, after the pass its slot

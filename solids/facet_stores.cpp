@@ -6,6 +6,7 @@
 #include "base/engine_reset.h"
 
 YV_ENGINE_RECORD(Facet_Stores_Record, Facet_Stores);
+YV_ENGINE_RECORD(Point_Normal_Sums_Record, Point_Normal_Sums);
 
 namespace {
 Store_Handle& storeOf(int store) {
@@ -73,8 +74,7 @@ Facet_Extents Empty_Facet_Extents() {
 }
 
 void Extend_Facet_Extents(Facet_Extents& e, double x, double y, double depth) {
-  const auto fx = static_cast<float>(x), fy = static_cast<float>(y),
-             fz = static_cast<float>(depth);
+  const auto fx = static_cast<float>(x), fy = static_cast<float>(y), fz = static_cast<float>(depth);
   e.xMax = std::max(e.xMax, fx);
   e.xMin = std::min(e.xMin, fx);
   e.yMax = std::max(e.yMax, fy);
@@ -90,4 +90,17 @@ void Extend_Facet_Extents(Facet_Extents& e, const Facet_Extents& other) {
   e.yMin = std::min(e.yMin, other.yMin);
   e.depthMax = std::max(e.depthMax, other.depthMax);
   e.depthMin = std::min(e.depthMin, other.depthMin);
+}
+
+void Add_Point_Normal(int index, const double* normal) {
+  if (Point_Normal_Sums.sums == nullptr) return;
+  double sum[4];
+  Get_Rec32(Point_Normal_Sums.sums, index, sum);
+  for (int i = 0; i < 3; ++i) sum[i] += normal[i];
+  sum[3] += 1.0;
+  Put_Rec32(Point_Normal_Sums.sums, index, sum);
+}
+void Get_Point_Normal_Sum(int index, double* sum) { Get_Rec32(Point_Normal_Sums.sums, index, sum); }
+void Put_Point_Normal_Sum(int index, const double* sum) {
+  if (Point_Normal_Sums.sums != nullptr) Put_Rec32(Point_Normal_Sums.sums, index, sum);
 }

@@ -36,6 +36,18 @@ struct Facet_Stores_Record {
 };
 extern Facet_Stores_Record Facet_Stores;
 
+// The per-point sums of face normals (x, y, z and the number of faces) for
+// the smoothing of the shaded view, indexed by point number plus the
+// point-number offset; the store exists only while smoothing is on.
+struct Point_Normal_Sums_Record {
+  Store_Handle sums = nullptr;
+};
+extern Point_Normal_Sums_Record Point_Normal_Sums;
+void Add_Point_Normal(int index, const double* normal);
+// The four words of the sum (x, y, z, count); zeros without a store.
+void Get_Point_Normal_Sum(int index, double* sum);
+void Put_Point_Normal_Sum(int index, const double* sum);
+
 // Creates the point, plane, centre and head stores (32-byte records, 128 to
 // a page; heads an integer store) and clears the counts and the overall
 // extents; status 0, else the failure of the store that could not be had.

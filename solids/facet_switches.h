@@ -14,19 +14,19 @@ inline constexpr int kFacetsFileAll = 1, kFacetsFileVisible = 2;
 }  // namespace yv::facets
 
 struct Facet_Collection_Record {
-  int mode = 0;                // yv::facets::kCollect... / kVolumeEnquiry
-  int facetsFile = 0;          // FACETS.XYZ flag (0, 1 all, 2 visible only)
-  int culling = 0;             // non-zero: faces turned away are dropped
-  int triangulate = 0;         // positive: concave faces become triangles
-  int cleaningOff = 0;         // generated surfaces: polygons taken as given
-  int depthFirstTime = 1;      // 1: the next stored vertex sets depthReference
-  double depthReference = 0;   // view depth of the first vertex of the pass
-  int view3DMode = 0;          // the pass's copy of the view's 3D mode
-  int transparency = 0;        // of the plane being extracted (0..100)
-  int vertexIdsValid = 0;      // the buffer's point numbers may be used as ids
-  int pointOffset = 0;         // added to point numbers across instances
-  int extractingEdges = 0;     // drawers route segments to the edge facets
-  int noMark = 0;              // while set Mark_3D_Facets_Stale marks nothing
+  int mode = 0;               // yv::facets::kCollect... / kVolumeEnquiry
+  int facetsFile = 0;         // FACETS.XYZ flag (0, 1 all, 2 visible only)
+  int culling = 0;            // non-zero: faces turned away are dropped
+  int triangulate = 0;        // positive: concave faces become triangles
+  int cleaningOff = 0;        // generated surfaces: polygons taken as given
+  int depthFirstTime = 1;     // 1: the next stored vertex sets depthReference
+  double depthReference = 0;  // view depth of the first vertex of the pass
+  int view3DMode = 0;         // the pass's copy of the view's 3D mode
+  int transparency = 0;       // of the plane being extracted (0..100)
+  int vertexIdsValid = 0;     // the buffer's point numbers may be used as ids
+  int pointOffset = 0;        // added to point numbers across instances
+  int extractingEdges = 0;    // drawers route segments to the edge facets
+  int noMark = 0;             // while set Mark_3D_Facets_Stale marks nothing
 };
 extern Facet_Collection_Record Facet_Collection;
 

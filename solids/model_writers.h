@@ -48,10 +48,10 @@ struct Model_Group {
   int loops = 1, vertices = 0, visibility = 0, reversed = 0, vertexNormals = 0, vertexIds = 0;
   std::vector<int> loopSizes;
   double normal[3] = {0, 0, 0};
-  std::vector<double> xyz;          // 3 per vertex
-  std::vector<double> uv;           // 2 per vertex when textured
-  std::vector<double> normals;      // 3 per vertex when vertexNormals
-  std::vector<int> ids;             // when vertexIds
+  std::vector<double> xyz;      // 3 per vertex
+  std::vector<double> uv;       // 2 per vertex when textured
+  std::vector<double> normals;  // 3 per vertex when vertexNormals
+  std::vector<int> ids;         // when vertexIds
   bool edge() const { return loops == 1 && vertices == 2 && !mark; }
 };
 // Reads the next group from unit `unit`; with textUnit > 0 every record read
