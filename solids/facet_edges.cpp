@@ -97,6 +97,7 @@ void Store_Edge_Facet(double x1, double y1, double z1, double x2, double y2, dou
     Write_Edge_Facet(x1, y1, z1, x2, y2, z2);
     return;
   }
+  if (!Facet_Stores_Ready()) return;
   if (inView == 0) {
     View_Transform_Point(x1, y1, z1);
     View_Transform_Point(x2, y2, z2);

@@ -35,6 +35,11 @@ void Create_Facet_Stores(int& status) {
   Facet_Stores.lastFirst = Facet_Stores.lastLast = Facet_Stores.lastCount = 0;
 }
 
+bool Facet_Stores_Ready() {
+  const Facet_Stores_Record& s = Facet_Stores;
+  return s.points != nullptr && s.planes != nullptr && s.centres != nullptr && s.heads != nullptr;
+}
+
 void Free_Facet_Stores() {
   Free_Store(Facet_Stores.points);
   Free_Store(Facet_Stores.planes);

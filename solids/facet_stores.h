@@ -53,6 +53,8 @@ void Put_Point_Normal_Sum(int index, const double* sum);
 // extents; status 0, else the failure of the store that could not be had.
 // The extents store is created by the consumer that sorts it.
 void Create_Facet_Stores(int& status);
+// True while the point, plane, centre and head stores exist.
+bool Facet_Stores_Ready();
 // Frees every facet store; the counts start again.
 void Free_Facet_Stores();
 // Four doubles of record n of a 32-byte facet store (zeros when absent).

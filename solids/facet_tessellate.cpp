@@ -216,6 +216,8 @@ void Tessellate_Plane(int count, double dx, double dy, double dz, int& culled) {
   }
   const int mode = Facet_Collection.mode;
   if (mode != kCollectFacets && mode != kVolumeEnquiry) return;
+  // Without its stores (freed by the cache reset) a pass keeps nothing.
+  if (mode == kCollectFacets && !Facet_Stores_Ready()) return;
   std::vector<Vertex> v;
   v.reserve(static_cast<std::size_t>(count));
   for (int i = 1; i <= count; ++i) {

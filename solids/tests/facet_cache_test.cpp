@@ -68,6 +68,11 @@ TEST_F(FacetCache, TheResetFreesThePointStoreAndDeletesTheScratchFile) {
   EXPECT_EQ(Facet_Collection.vertexIdsValid, 0);
   EXPECT_EQ(Take_Facets_Stale_Mark(), 0) << "the reset clears the mark";
   Reset_3D_Facet_Cache();  // no file, nothing to free: nothing happens
+  // A face or an edge handed over without the point store is not kept.
+  const int before = facets();
+  face(square());
+  Store_Edge_Facet(0, 0, -1, 1, 0, -1, 1);
+  EXPECT_EQ(facets(), before);
 }
 
 TEST_F(FacetCache, ThePerPointNormalSumsFollowTheSmoothingOption) {
