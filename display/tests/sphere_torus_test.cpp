@@ -92,6 +92,9 @@ TEST_F(SphereTest, DrawsLatitudeCirclesAndForAWholeSphereItsAxisAndMeridians) {
 }
 
 TEST_F(SphereTest, AnAxisAlongYNeedsNoMessage) {
+  // Rings upright in a drawing that holds 3D data (in a flat one their
+  // circles would lie flat and the faces would have no area).
+  View3D_State.drawing3D = 1;
   for (int mode : {kDraw, kFacets}) {
     int n = solid(21, {{100, 50, 0}, {100, 90, 0}}), m = mode, selector = 1;
     Generate_Sphere(n, m, selector);
