@@ -17,3 +17,7 @@ void Put_Plane_Texture(int n, const Plane_Texture_Texts& texts) {
   put(n, kOriginAttribute, texts.origin);
   put(n, kOrientationAttribute, texts.orientation);
 }
+
+void Get_Plane_Texture_Attribute(int n, int attribute, std::string& text, int& length) {
+  Get_NGA(yv::kPlaneClass, n, attribute, text, length);
+}

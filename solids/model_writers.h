@@ -36,6 +36,19 @@ struct Texture_Table_Record {
 };
 extern Texture_Table_Record Texture_Table;
 
+// The run state of the writers. `failed` is set when a model file (unit 24,
+// or the records of unit 10) could not be opened or written: its message has
+// been shown once and every later write does nothing; the facet pass ends its
+// run when it finds it set (it keeps what was written and shows no picture).
+// The colour-table writers and Start_Model_Writers clear it.
+struct Model_Writer_State_Record {
+  int failed = 0;
+  int textureOverflowShown = 0;  // the message of a 201st texture name, once a run
+};
+extern Model_Writer_State_Record Model_Writer_State;
+// The start of a model output: no texture, none current, the writers ready.
+void Start_Model_Writers();
+
 // One group read back from the record stream: a group mark or a facet.
 struct Model_Group {
   bool mark = false;
