@@ -286,8 +286,10 @@ void run(Pass_Run& r, int& status) {
   if (!begin(r) || !askOptions(r)) return;
   startExtraction(r);
   if (!r.collecting && !Facet_Pass_Open_Files()) return;
+  // A model file that cannot be written ends the run (its message shown).
+  if (Model_Writer_State.failed != 0) return;
   const bool whole = extract();
-  if (!whole) return;
+  if (!whole || Model_Writer_State.failed != 0) return;
   assignSlots(r);
   if (r.countWord == 0)
     Show_Message_Int(kFacetsMessage, r.facets);

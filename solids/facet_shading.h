@@ -6,12 +6,12 @@
 
 struct Facet_Shading_Setup {
   double eyeDistance = 1e6;
-  int mode3D = 0;           // the view's 3D mode (negative: depth less the eye distance)
-  double edgeLift = 0;      // added to the depth of edges
-  double factor = 1;        // the printer's resolution factor
-  int culling = 0;          // item 5
-  int vertexNormals = 0;    // item 6
-  int smoothing = 0;        // item 7
+  int mode3D = 0;                      // the view's 3D mode (negative: depth less the eye distance)
+  double edgeLift = 0;                 // added to the depth of edges
+  double factor = 1;                   // the printer's resolution factor
+  int culling = 0;                     // item 5
+  int vertexNormals = 0;               // item 6
+  int smoothing = 0;                   // item 7
   double normalOrigin[3] = {0, 0, 0};  // the view transform of the origin
 };
 

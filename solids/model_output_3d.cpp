@@ -20,9 +20,7 @@ constexpr int kSpecialStyle = 10;
 void Model_Output_3D(int mode, int frame, int& status) {
   status = 0;
   if (mode != kShade && mode != kShadeStale && mode != kFrame) return;
-  Texture_Table.names.clear();
-  Texture_Table.current = 0;
-  Texture_Table.currentName.clear();
+  Start_Model_Writers();  // no texture, none current
   Model_Output_State.active = 1;
   int passStatus = 0;
   if (mode == kFrame) {

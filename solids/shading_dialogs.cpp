@@ -27,8 +27,8 @@ const Option_Item kOptionItems[kShown] = {
 constexpr int kLightList = 2919, kLightListItems = 5, kLightListTitle = 1860;
 constexpr int kLightTitleBase = 2918, kLightItems = 6, kDefaultsButton = 6;
 const Option_Item kLightDialogItems[kLightItems] = {
-    {2924, kReal, 0, 1},     {2925, kReal, -1, 1}, {2926, kReal, -1, 1},
-    {2927, kReal, -1, 1},    {2928, kCheckBox, 0, 1}, {2929, kExitButton, 0, 0}};
+    {2924, kReal, 0, 1},  {2925, kReal, -1, 1},    {2926, kReal, -1, 1},
+    {2927, kReal, -1, 1}, {2928, kCheckBox, 0, 1}, {2929, kExitButton, 0, 0}};
 
 template <int N>
 void layOut(const Option_Item (&items)[N], int* kinds, int* labels, double* ranges) {
@@ -49,8 +49,12 @@ void askLight(int i) {
   layOut(kLightDialogItems, kinds, labels, ranges);
   for (;;) {
     double* d = Shading_Lights.direction[i];
-    double values[kLightItems] = {Shading_Lights.intensity[i], d[0], d[1], d[2],
-                                  Shading_Lights.intensity[i] != 0 ? 1.0 : 0.0, 0};
+    double values[kLightItems] = {Shading_Lights.intensity[i],
+                                  d[0],
+                                  d[1],
+                                  d[2],
+                                  Shading_Lights.intensity[i] != 0 ? 1.0 : 0.0,
+                                  0};
     int result = 0;
     Option_Dialog(kLightTitleBase + i, kLightItems, kinds, labels, values, texts, 1, ranges,
                   result);
@@ -63,8 +67,8 @@ void askLight(int i) {
     if (result != 0) return;
     // A light switched off keeps its direction and gives no light.
     Shading_Lights.intensity[i] = values[4] >= 0.5 ? values[0] : 0.0;
-    const double length = std::sqrt(values[1] * values[1] + values[2] * values[2] +
-                                    values[3] * values[3]);
+    const double length =
+        std::sqrt(values[1] * values[1] + values[2] * values[2] + values[3] * values[3]);
     if (Shading_Lights.intensity[i] != 0 && length > 0)
       for (int k = 0; k < 3; ++k) d[k] = values[k + 1] / length;
     return;

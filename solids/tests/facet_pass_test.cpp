@@ -13,6 +13,7 @@
 
 #include "database/file_name_forms.h"
 #include "base/engine_reset.h"
+#include "base/directories.h"
 #include "base/host_path.h"
 #include "base/text_window.h"
 #include "console/prompt_line.h"
@@ -179,19 +180,17 @@ TEST_F(FacetPass, LightsWithIntensityShareTheLightByTheirSquares) {
     int count;
     double first;
   } cases[] = {
-      {{1, 1, 1, 1}, 4, 0.4},                      // 1.6 / 4
-      {{1, 0.3, 0, 0}, 2, 1.2 / 1.09},             // the defaults
-      {{0.5, 0, 0, 0}, 1, 1.0},                    // one light takes all
-      {{0, 0, 0, 0}, 0, 0.0},                      // no light
+      {{1, 1, 1, 1}, 4, 0.4},           // 1.6 / 4
+      {{1, 0.3, 0, 0}, 2, 1.2 / 1.09},  // the defaults
+      {{0.5, 0, 0, 0}, 1, 1.0},         // one light takes all
+      {{0, 0, 0, 0}, 0, 0.0},           // no light
       {{0, 0, 2, 0}, 1, 1.0},
   };
   for (const Case& c : cases) {
     for (int i = 0; i < 4; ++i) Shading_Lights.intensity[i + 1] = c.intensity[i];
     const Collected_Lights l = Collect_Shading_Lights();
     ASSERT_EQ(l.count, c.count) << c.intensity[0];
-    if (c.count > 0) {
-      EXPECT_NEAR(l.intensity[0], c.first, 1e-7) << c.intensity[0];
-    }
+    if (c.count > 0) { EXPECT_NEAR(l.intensity[0], c.first, 1e-7) << c.intensity[0]; }
   }
   Shading_Lights = Shading_Lights_Record{};
   const Collected_Lights l = Collect_Shading_Lights();
@@ -214,7 +213,7 @@ TEST_F(FacetPass, TheNearValueMayNotExceedTheFarValue) {
   // The defaults pass the check at once; a cancel gives up.
   std::copy(std::begin(Shading_Options.item), std::end(Shading_Options.item), values);
   yv::resetPromptLine();
-    yv::clearTextWindowLines();
+  yv::clearTextWindowLines();
   yv::test::clickInDialog(kDlgOkId);
   EXPECT_TRUE(Ask_Shading_Options(values));
   EXPECT_FALSE(messageShown("Near value"));
@@ -270,9 +269,7 @@ TEST_F(FacetPass, FacetsAreCulledKeptOrLeftOutAsTheirStateAndTheEyeSay) {
     Facet_Shading_Setup s = setup();
     s.culling = c.culling;
     EXPECT_EQ(Shade_Model_Facet(c.g, s), c.result);
-    if (c.result != Facet_Shade::Shaded || c.drawn) {
-      EXPECT_EQ(anythingDrawn(), c.drawn);
-    }
+    if (c.result != Facet_Shade::Shaded || c.drawn) { EXPECT_EQ(anythingDrawn(), c.drawn); }
     Free_ZBuffer();
   }
 }
@@ -393,6 +390,18 @@ TEST_F(FacetPass, TheModelFilesAreWrittenWithoutAZBuffer) {
     EXPECT_NE(status, 1);
     EXPECT_FALSE(messageShown("Not enough memory"));
     EXPECT_TRUE(messageShown("Facets:"));
+    // The file is complete under its name, the colour table first.
+    std::ifstream in(yv::hostFileName(yv::writableDir() + yv::modelOutputFileName(mode)),
+                     std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::string first(16, '\0');
+    in.read(first.data(), 16);
+    if (mode == yv::kTextModelFile) {
+      EXPECT_EQ(first.substr(0, 14), "[COLOUR TABLE]");
+    } else {
+      const int framed[2] = {4, 128};  // one record of one integer: 128 rows
+      EXPECT_EQ(first.substr(0, 8), std::string(reinterpret_cast<const char*>(framed), 8));
+    }
     Model_File_Mode = 0;
   }
 }
@@ -448,8 +457,8 @@ TEST_F(FacetPass, ASphereShadedFlatAndSmoothed) {
     Alloc_ZBuffer(256, shades, 0, 0, kHeight, kWidth - 1, 0.001, 100, kEye, status, 0, 0);
     ASSERT_EQ(status, yv::zbuffer::kStatusReady);
     const Collected_Lights l = Collect_Shading_Lights();
-    Set_Shading(0.3, 0, 0, 0, 0, 0, 0, l.count, l.intensity, l.x, l.y, l.z, 6.015790870191911,
-                2.2, 0.6);
+    Set_Shading(0.3, 0, 0, 0, 0, 0, 0, l.count, l.intensity, l.x, l.y, l.z, 6.015790870191911, 2.2,
+                0.6);
     Facet_Shading_Setup s = setup();
     s.smoothing = c.smoothing;
     for (const Model_Group& g : faces) {

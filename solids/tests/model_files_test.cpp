@@ -107,8 +107,8 @@ TEST_F(ModelFiles, TriangleFaceGroup) {
        I({8}) + I({0, 0}) + I({1, 3, 2, 0, 0, 0}) + D({0, 0, 1}) + D({0, 0, 0}) + D({1, 0, 0}) +
            D({0, 1, 0})},
       {"reversed", 63 | kReversed, 100,
-       I({64}) + I({100, 0}) + I({1, 3, 0, 1, 0, 0}) + D({0, 0, -1}) + D({0, 0, 0}) +
-           D({1, 0, 0}) + D({0, 1, 0})},
+       I({64}) + I({100, 0}) + I({1, 3, 0, 1, 0, 0}) + D({0, 0, -1}) + D({0, 0, 0}) + D({1, 0, 0}) +
+           D({0, 1, 0})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,8 +238,8 @@ TEST_F(ModelFiles, NoEdgesAndNoTransparencySwitches) {
   planeStyle(0);
   triangle();
   face(3);
-  EXPECT_EQ(binaryBody(), I({1}) + I({0, 0}) + I({1, 3, 0, 0, 0, 0}) + D({0, 0, 1}) +
-                              D({0, 0, 0}) + D({1, 0, 0}) + D({0, 1, 0}));
+  EXPECT_EQ(binaryBody(), I({1}) + I({0, 0}) + I({1, 3, 0, 0, 0, 0}) + D({0, 0, 1}) + D({0, 0, 0}) +
+                              D({1, 0, 0}) + D({0, 1, 0}));
 }
 
 TEST_F(ModelFiles, AFileThatCannotBeOpenedEndsTheRunWithItsMessage) {
