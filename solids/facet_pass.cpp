@@ -138,7 +138,8 @@ void startExtraction(Pass_Run& r) {
 
 // Steps 10 to 13: every facet of the drawing; false when interrupted.
 bool extract() {
-  Facet_Stores.facetCount = 1;
+  Facet_Count = 1;              // counted by the model writers
+  Facet_Stores.facetCount = 1;  // counted by the collection into the stores
   std::fill(std::begin(Facet_Pass_State.usedPen), std::end(Facet_Pass_State.usedPen), 0);
   std::fill(std::begin(Facet_Pass_State.slotRow), std::end(Facet_Pass_State.slotRow), 0);
   Facet_Pass_State.usedPens = 0;
@@ -165,7 +166,7 @@ void assignSlots(Pass_Run& r) {
     Facet_Pass_State.slotRow[slot] = row;
   }
   Facet_Pass_State.usedPens = slot;
-  r.facets = Facet_Stores.facetCount - 1;
+  r.facets = (r.collecting ? Facet_Stores.facetCount : Facet_Count) - 1;
 }
 
 // Steps 16 to 18, for the screen and the printer only: the files need no

@@ -29,7 +29,7 @@ YV_ENGINE_RECORD(Facet_Pass_Files_Record, Facet_Pass_Files);
 // POLYZZZZ.TMP in the work folder, unformatted, rewound.
 void openScratch() {
   std::string name = yv::fixedField("POLYZZZZ.TMP", kNameChars);
-  Work_File_Name(name);
+  Work_File_Name_Alternate(name);  // the name the facet cache's reset deletes
   Close_Unit(yv::model::kRecordUnit);
   int error = 0;
   Open_Unit_Checked(yv::model::kRecordUnit, yv::usedText(name), "UNFORMATTED", "UNKNOWN",
