@@ -5,7 +5,10 @@
 // z-buffer, the facet stores of the model export and the colour bands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,8 +20,12 @@
 #include "base/host_path.h"
 #include "base/text_window.h"
 #include "console/prompt_line.h"
+#include "database/layers.h"
+#include "database/tests/drawing_state_reset.h"
+#include "database/tests/entity_makers.h"
 #include "database/tests/pick_messages.h"
 #include "files/pen_colour_table.h"
+#include "console/output_areas.h"
 #include "display/tests/compound_scene.h"
 #include "display/tests/memory_display.h"
 #include "geometry/view_projection.h"
@@ -136,6 +143,8 @@ class FacetPass : public ::testing::Test {
     yv::resetPromptLine();
     yv::clearTextWindowLines();
     yv::test::usePromptFile();  // the texts the dialogs and messages show
+    yv::test::clearDrawingState();
+    yv::resetLayerTable();  // layer 1, where the entities lie, shown
   }
   void TearDown() override {
     Free_ZBuffer();
@@ -474,6 +483,62 @@ TEST_F(FacetPass, ASphereShadedFlatAndSmoothed) {
     Setup_Shade_Palette(0, 0);
     Free_Store(Point_Normal_Sums.sums);
   }
+}
+
+// The text model: the colour table, then the facets transcribed, no
+// texture table without textures; the screen is not shaded.
+TEST_F(FacetPass, TheTextModelHoldsTheColourTableAndTheFacetsAndTheScreenStays) {
+  yv::test::makePlane(
+      {yv::test::makePoint(10, 10), yv::test::makePoint(60, 10), yv::test::makePoint(10, 60)});
+  Clear_Output_Area(1);
+  flushg();
+  Model_File_Mode = yv::kTextModelFile;
+  int status = 0;
+  Model_Output_3D(5, 0, status);
+  Model_File_Mode = 0;
+  EXPECT_EQ(Facet_Count, 1);
+  std::ifstream in(yv::hostFileName(yv::writableDir() + "y3dfile.y3d"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GT(lines.size(), 131u) << "the colour table and a face";
+  EXPECT_EQ(lines[0].substr(0, 14), "[COLOUR TABLE]");
+  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("[TEXTURE TABLE]", 0) == 0;
+  }));
+  EXPECT_EQ(yv::test::memoryWindowDifference(reference("blank_window.png")), "")
+      << "nothing shaded on the screen";
+}
+
+// The binary model with no z-buffer to be had: the colour table, the face
+// and nothing cut short.
+TEST_F(FacetPass, TheBinaryModelIsCompleteWithoutAZBuffer) {
+  yv::test::makePlane(
+      {yv::test::makePoint(10, 10), yv::test::makePoint(60, 10), yv::test::makePoint(10, 60)});
+  set_viewport(1, 0, 0, 2000000000, 100000);
+  select_output_viewport(1);
+  Model_File_Mode = yv::kBinaryModelFile;
+  int status = 0;
+  Model_Output_3D(5, 0, status);
+  Model_File_Mode = 0;
+  EXPECT_EQ(Facet_Count, 1);
+  std::ifstream in(yv::hostFileName(yv::writableDir() + "y3bfile.y3b"), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  // Records framed by their length before and after: walk them to the end.
+  std::size_t at = 0;
+  int records = 0;
+  while (at + 4 <= bytes.size()) {
+    std::int32_t length = 0;
+    std::memcpy(&length, bytes.data() + at, 4);
+    ASSERT_GE(length, 0);
+    ASSERT_LE(at + 8 + length, bytes.size()) << "a record cut short";
+    std::int32_t after = 0;
+    std::memcpy(&after, bytes.data() + at + 4 + length, 4);
+    ASSERT_EQ(after, length);
+    at += 8 + length;
+    ++records;
+  }
+  EXPECT_EQ(at, bytes.size());
+  EXPECT_GT(records, 129) << "the colour table and the face";
 }
 
 }  // namespace
