@@ -67,7 +67,7 @@ void Extract_Reference_Symbol_Facets(int& interrupted) {
       interrupted = 1;
       return;
     }
-    if (Is_Entity_Hidden(yv::kSymbolClass, n) != 0) continue;
+    if (Is_Entity_Hidden(yv::visibility::kAnySymbol, n) != 0) continue;
     if (Symbol_Kind(n) != kReferenceKind) continue;
     Load_Symbol(n);
     const Symbol_Record r = Current.symbol.rec;

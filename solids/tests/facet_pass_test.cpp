@@ -22,6 +22,10 @@
 #include "console/prompt_line.h"
 #include "database/layers.h"
 #include "database/tests/drawing_state_reset.h"
+#include "database/entities.h"
+#include "database/records.h"
+#include "database/style_words.h"
+#include "database/symbol_record.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/pick_messages.h"
 #include "files/pen_colour_table.h"
@@ -539,6 +543,35 @@ TEST_F(FacetPass, TheBinaryModelIsCompleteWithoutAZBuffer) {
   }
   EXPECT_EQ(at, bytes.size());
   EXPECT_GT(records, 129) << "the colour table and the face";
+}
+
+// A reference symbol brings its pen into the pass; one whose drawing cannot
+// be found ends the extraction, and the substitution words are given back.
+TEST_F(FacetPass, AReferenceSymbolWithoutItsDrawingEndsTheExtraction) {
+  const int n = yv::test::makeSymbol(yv::test::makePoint(5, 5), 0, 998);
+  Load_Symbol(n);
+  const int low = 5, high = 15;  // pen 5; a near symbol whose pen is substituted
+  Current.symbol.rec.w[yv::symbol::kStyle] = low | (high << 16);
+  Current.symbol.rec.w[yv::symbol::kLayer] = 1;  // a layer that is shown
+  Put_Symbol_J(n, 0);
+  Instance_Pen_Substitution.flag = 0;
+  Instance_Pen_Substitution.penToReplace = 7;
+  int interrupted = 0;
+  Extract_Reference_Symbol_Facets(interrupted);
+  EXPECT_EQ(interrupted, 1);
+  EXPECT_EQ(Instance_Pen_Substitution.flag, 0);
+  EXPECT_EQ(Instance_Pen_Substitution.penToReplace, 7);
+  EXPECT_EQ(Instance_Pen_Substitution.styleWord, low | (high << 16));
+  EXPECT_EQ(Facet_Pass_State.usedPen[Pen_Of_Style_Word(low) + 1], 1) << "its pen is used";
+}
+
+// No reference symbol: nothing to extract, nothing interrupted.
+TEST_F(FacetPass, PlainSymbolsBringNoInstance) {
+  yv::test::makeSymbol(yv::test::makePoint(5, 5));
+  int interrupted = 1;
+  Extract_Reference_Symbol_Facets(interrupted);
+  EXPECT_EQ(interrupted, 0);
+  EXPECT_EQ(Instance_Pen_Substitution.styleWord, 0);
 }
 
 }  // namespace
