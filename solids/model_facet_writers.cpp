@@ -142,9 +142,8 @@ void Write_Face_Facet(int count, double /*dx*/, double /*dy*/, double /*dz*/, in
   // a two-vertex face for an edge and lose its place in the stream.
   const int vertices = static_cast<int>(face.order.size());
   if (vertices < 3) return;
-  const int style =
-      Instance_Pen_Substitution.flag != 0 ? Instance_Pen_Substitution.styleWord
-                                          : Current.plane.rec.w[yv::plane::kStyle];
+  const int style = Instance_Pen_Substitution.flag != 0 ? Instance_Pen_Substitution.styleWord
+                                                        : Current.plane.rec.w[yv::plane::kStyle];
   const int visibility = Visibility_State(style);
   if (Model_File_Mode != 0 && visibility == kLeftOut) return;
   const int pen = style & kPenMask;
@@ -171,7 +170,8 @@ void Write_Face_Facet(int count, double /*dx*/, double /*dy*/, double /*dz*/, in
   doubles({normal[0], normal[1], normal[2]});
   const int offset = Facet_Collection.pointOffset;
   if (ids)
-    for (const int i : face.order) Add_Point_Normal(Facet_Vertex_List.vertex[i].point + offset, normal);
+    for (const int i : face.order)
+      Add_Point_Normal(Facet_Vertex_List.vertex[i].point + offset, normal);
   for (const int i : face.order) {
     const auto& v = Facet_Vertex_List.vertex[i];
     if (!textured) {

@@ -48,6 +48,9 @@ struct Model_Writer_State_Record {
 extern Model_Writer_State_Record Model_Writer_State;
 // The start of a model output: no texture, none current, the writers ready.
 void Start_Model_Writers();
+// Closes a model file's unit (24 the text model, 10 the binary one); a close
+// that fails (records that never reached the file) is a failed write.
+void Close_Model_File(int unit);
 
 // One group read back from the record stream: a group mark or a facet.
 struct Model_Group {

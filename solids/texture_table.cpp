@@ -42,7 +42,8 @@ void Write_Texture_Table_Binary() {
     std::string field = name;
     field.resize(kNameField, ' ');
     const std::size_t last = field.find_last_not_of(' ');
-    const std::size_t end = last == std::string::npos ? 0 : std::min<std::size_t>(last + 1, kNameField - 1);
+    const std::size_t end =
+        last == std::string::npos ? 0 : std::min<std::size_t>(last + 1, kNameField - 1);
     field[end] = '\0';
     if (Model_Writer_State.failed != 0) return;
     int status = 0;

@@ -107,8 +107,8 @@ TEST_F(ModelFiles, TriangleFaceGroup) {
        I({8}) + I({0, 0}) + I({1, 3, 2, 0, 0, 0}) + D({0, 0, 1}) + D({0, 0, 0}) + D({1, 0, 0}) +
            D({0, 1, 0})},
       {"reversed", 63 | kReversed, 100,
-       I({64}) + I({100, 0}) + I({1, 3, 0, 1, 0, 0}) + D({0, 0, -1}) + D({0, 0, 0}) +
-           D({1, 0, 0}) + D({0, 1, 0})},
+       I({64}) + I({100, 0}) + I({1, 3, 0, 1, 0, 0}) + D({0, 0, -1}) + D({0, 0, 0}) + D({1, 0, 0}) +
+           D({0, 1, 0})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,8 +238,8 @@ TEST_F(ModelFiles, NoEdgesAndNoTransparencySwitches) {
   planeStyle(0);
   triangle();
   face(3);
-  EXPECT_EQ(binaryBody(), I({1}) + I({0, 0}) + I({1, 3, 0, 0, 0, 0}) + D({0, 0, 1}) +
-                              D({0, 0, 0}) + D({1, 0, 0}) + D({0, 1, 0}));
+  EXPECT_EQ(binaryBody(), I({1}) + I({0, 0}) + I({1, 3, 0, 0, 0, 0}) + D({0, 0, 1}) + D({0, 0, 0}) +
+                              D({1, 0, 0}) + D({0, 1, 0}));
 }
 
 TEST_F(ModelFiles, AFileThatCannotBeOpenedEndsTheRunWithItsMessage) {
@@ -253,6 +253,14 @@ TEST_F(ModelFiles, AFileThatCannotBeOpenedEndsTheRunWithItsMessage) {
   Model_File_Mode = yv::kTextModelFile;
   Write_Colour_Table_Text();
   EXPECT_EQ(Model_Writer_State.failed, 1);
+}
+
+TEST_F(ModelFiles, ModelFilesCloseCleanly) {
+  startBinary();
+  Write_Edge_Facet(0, 0, 0, 1, 1, 1);
+  Close_Model_File(yv::model::kRecordUnit);
+  EXPECT_EQ(Model_Writer_State.failed, 0);
+  EXPECT_EQ(bytesOf("y3bfile.y3b").size(), blackColourTable().size() + 12 + 16 + 32 + 64);
 }
 
 }  // namespace

@@ -43,8 +43,7 @@ class TextModel : public ModelFiles {
   // The transcription of the pass: every group of the scratch stream.
   std::string finish() {
     Rewind_Unit(yv::model::kRecordUnit);
-    for (Model_Group g; Read_Model_Group(yv::model::kRecordUnit, g, yv::model::kTextUnit);) {
-    }
+    for (Model_Group g; Read_Model_Group(yv::model::kRecordUnit, g, yv::model::kTextUnit);) {}
     Write_Texture_Table_Text();
     Close_Unit(yv::model::kTextUnit);
     Close_Unit(yv::model::kRecordUnit);
@@ -123,9 +122,8 @@ TEST_F(TextModel, ADamagedStreamEndsTheTranscriptionWithWhatWasRead) {
       {"edge then a stray byte", edge + "x", 1},
       {"record of the wrong length", I({65}) + I({0, 0, 0}), 0},
       {"no loops", I({1}) + I({0, 0}) + I({0, 3, 0, 0, 0, 0}), 0},
-      {"a million vertices announced", I({1}) + I({0, 0}) + I({1, 1000000, 0, 0, 0, 0}) +
-                                           D({0, 0, 1}) + D({0, 0, 0}),
-       0},
+      {"a million vertices announced",
+       I({1}) + I({0, 0}) + I({1, 1000000, 0, 0, 0, 0}) + D({0, 0, 1}) + D({0, 0, 0}), 0},
       {"a huge frame length", std::string("\xff\xff\xff\x7f", 4) + "abcd", 0},
       {"mark without its triples", I({-999}) + I({0, 1}) + D({1, 1, 1}), 0},
       {"foreign mark", I({-999}) + I({3, 7}) + edge, 2},

@@ -70,7 +70,10 @@ TEST_F(ModelTextures, EachMappingGivesTheVerticesTheirUV) {
       {"angle 0", "2,4", "1,1,0", "0", "", {1, 0, 2, 0, 2, 0.25, 1, 0.25}},
       // The x axis turned onto y: x' = y, y' = -x.
       {"angle 90", "1,1", "0,0,0", "90", "", {1, -3, 1, -5, 2, -5, 2, -3}},
-      {"two points", "1,1", std::to_string(origin), std::to_string(p0) + "," + std::to_string(p1),
+      {"two points",
+       "1,1",
+       std::to_string(origin),
+       std::to_string(p0) + "," + std::to_string(p1),
        "",
        {0, -2, 0, -4, 1, -4, 1, -2}},
       {"three points", "2,2", "1,1,0", "0,0,0,1,0,0,0,1,0", "", {1, 0, 2, 0, 2, 0.5, 1, 0.5}},
@@ -129,8 +132,11 @@ TEST_F(ModelTextures, ColourWordOfAttribute86) {
     int rgb[3];
   };
   const Case cases[] = {
-      {"", 0, {0, 0, 0}},          {"9999", 5, {0, 0, 0}},        {"12", 12, {0, 0, 0}},
-      {"-1,255", 0, {0, 0, 0}},    {"-1,10,20,30", -1, {10, 20, 30}},
+      {"", 0, {0, 0, 0}},
+      {"9999", 5, {0, 0, 0}},
+      {"12", 12, {0, 0, 0}},
+      {"-1,255", 0, {0, 0, 0}},
+      {"-1,10,20,30", -1, {10, 20, 30}},
       {"-1, 1.6, 2.5 ,3", -1, {2, 3, 3}},
   };
   const std::string name = picture("brick.bmp");
@@ -170,8 +176,10 @@ TEST_F(ModelTextures, SameFileIsListedOnceAndLongNamesAreCutInTextOnly) {
   for (const std::string& n : {longName, shortName, longName}) load(n);
   EXPECT_EQ(Texture_Table.current, 1);
   ASSERT_EQ(Texture_Table.names.size(), 2u);
-  const std::string upperLong = Texture_Table.names[0].substr(0, Texture_Table.names[0].find_last_not_of(' ') + 1);
-  const std::string upperShort = Texture_Table.names[1].substr(0, Texture_Table.names[1].find_last_not_of(' ') + 1);
+  const std::string upperLong =
+      Texture_Table.names[0].substr(0, Texture_Table.names[0].find_last_not_of(' ') + 1);
+  const std::string upperShort =
+      Texture_Table.names[1].substr(0, Texture_Table.names[1].find_last_not_of(' ') + 1);
   EXPECT_GT(upperLong.size(), 64u);
   // Binary: the whole name, a zero byte, the blanks of the 256 field.
   Write_Colour_Table_Binary();
@@ -217,16 +225,18 @@ TEST(TextureAttributeNumbers, SplitAtCommas) {
     std::vector<double> numbers;
   };
   const Case cases[] = {
-      {"1,2.5,-3", true, {1, 2.5, -3}}, {" 4 , 5 ", true, {4, 5}}, {"1e2", true, {100}},
-      {"1,", false, {}},                {"a", false, {}},          {"1 2", false, {}},
+      {"1,2.5,-3", true, {1, 2.5, -3}},
+      {" 4 , 5 ", true, {4, 5}},
+      {"1e2", true, {100}},
+      {"1,", false, {}},
+      {"a", false, {}},
+      {"1 2", false, {}},
       {"nan", false, {}},
   };
   for (const Case& c : cases) {
     std::vector<double> n;
     EXPECT_EQ(yv::texture::attributeNumbers(c.text, n), c.parsed) << c.text;
-    if (c.parsed) {
-      EXPECT_EQ(n, c.numbers) << c.text;
-    }
+    if (c.parsed) { EXPECT_EQ(n, c.numbers) << c.text; }
   }
 }
 
