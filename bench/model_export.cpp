@@ -116,12 +116,11 @@ double modelOutputOnce(int mode) {
   } else {
     Write_Colour_Table_Text();
     int error = 0;
-    Open_Unit_Checked(yv::model::kRecordUnit, folder() + "/POLYBENCH.TMP", "UNFORMATTED",
-                      "REPLACE", " ", " ", error);
+    Open_Unit_Checked(yv::model::kRecordUnit, folder() + "/POLYBENCH.TMP", "UNFORMATTED", "REPLACE",
+                      " ", " ", error);
     writeFaces();
     Rewind_Unit(yv::model::kRecordUnit);
-    for (Model_Group g; Read_Model_Group(yv::model::kRecordUnit, g, yv::model::kTextUnit);) {
-    }
+    for (Model_Group g; Read_Model_Group(yv::model::kRecordUnit, g, yv::model::kTextUnit);) {}
     Write_Texture_Table_Text();
     Close_Unit(yv::model::kTextUnit);
   }
