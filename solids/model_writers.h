@@ -7,8 +7,11 @@
 #include <vector>
 
 namespace yv::model {
-inline constexpr int kRecordUnit = 10;  // binary model file or scratch file
-inline constexpr int kTextUnit = 24;    // the text model file
+// The binary model file or the scratch file. Not unit 10: the drawing store
+// is read there, and a reference symbol drawn during the pass would close
+// the model file under the writers.
+inline constexpr int kRecordUnit = 37;
+inline constexpr int kTextUnit = 24;  // the text model file
 inline constexpr int kTextureRoom = 200;
 inline constexpr int kGroupMark = -999, kTextureTableMark = -9999;
 }  // namespace yv::model
