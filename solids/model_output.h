@@ -13,5 +13,4 @@ extern Model_Output_State_Record Model_Output_State;
 // model writer, and (outside model output) in view coordinates, clipped at
 // the eye plane, as edge facets.
 void Write_Model_Edge(double x1, double y1, double z1, double x2, double y2, double z2);
-// A stroke in view coordinates (depth d) of a drawer routed to the facets.
 void Write_Solid_Stroke(double x1, double y1, double d1, double x2, double y2, double d2);

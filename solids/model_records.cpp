@@ -102,13 +102,27 @@ std::string writableName(std::string_view name) {
 }
 
 void noteWriteFailure(int unit) {
-  if (Model_Writer_State.failed != 0) return;
-  Model_Writer_State.failed = 1;
   std::string name;
   int error = 0;
   Unit_File_Name(unit, name, error);
   name.erase(name.find_last_not_of(' ') + 1);
+  noteFailure(name);
+}
+
+void noteFailure(const std::string& name) {
+  if (Model_Writer_State.failed != 0) return;
+  Model_Writer_State.failed = 1;
   Show_Message_Text(kCannotWriteMessage, name, static_cast<int>(name.size()));
 }
 
 }  // namespace yv::model
+
+void Close_Model_File(int unit) {
+  if (!yv::unitOpen(unit)) return;
+  std::string name;
+  int error = 0;
+  Unit_File_Name(unit, name, error);
+  name.erase(name.find_last_not_of(' ') + 1);
+  Close_Unit(unit, error);
+  if (error != 0) yv::model::noteFailure(name);
+}

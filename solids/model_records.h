@@ -22,4 +22,5 @@ void textLine(int unit, std::string_view text);
 std::string writableName(std::string_view name);
 // Marks the run failed and shows message 4761 with the file's name, once.
 void noteWriteFailure(int unit);
+void noteFailure(const std::string& name);
 }  // namespace yv::model

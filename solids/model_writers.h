@@ -7,8 +7,11 @@
 #include <vector>
 
 namespace yv::model {
-inline constexpr int kRecordUnit = 10;  // binary model file or scratch file
-inline constexpr int kTextUnit = 24;    // the text model file
+// The binary model file or the scratch file. Not unit 10: the drawing store
+// is read there, and a reference symbol drawn during the pass would close
+// the model file under the writers.
+inline constexpr int kRecordUnit = 37;
+inline constexpr int kTextUnit = 24;  // the text model file
 inline constexpr int kTextureRoom = 200;
 inline constexpr int kGroupMark = -999, kTextureTableMark = -9999;
 }  // namespace yv::model
@@ -48,6 +51,9 @@ struct Model_Writer_State_Record {
 extern Model_Writer_State_Record Model_Writer_State;
 // The start of a model output: no texture, none current, the writers ready.
 void Start_Model_Writers();
+// Closes a model file's unit (24 the text model, 10 the binary one); a close
+// that fails (records that never reached the file) is a failed write.
+void Close_Model_File(int unit);
 
 // One group read back from the record stream: a group mark or a facet.
 struct Model_Group {

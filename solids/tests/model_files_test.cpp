@@ -156,6 +156,35 @@ TEST_F(ModelFiles, PlaneLeftOutOfTheModelNeverReachesTheFile) {
   EXPECT_EQ(binaryBody(), "");
 }
 
+TEST_F(ModelFiles, FaceOfSeveralOutlines) {
+  struct Case {
+    const char* name;
+    std::string expected;
+  };
+  // a b c (d ends outline 1) e f g: outlines a b c and e f g, in order.
+  // a b (c) e f (g) h i: outline 1 re-entered, written outline by outline.
+  const double sep = -3.0;
+  startBinary();
+  planeStyle(1);
+  polygon({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 0, 0, sep}, {1, 1, 0}, {2, 1, 0}, {1, 2, 0}});
+  face(7);
+  polygon({{0, 0, 0},
+           {4, 0, 0},
+           {9, 9, 0, sep},
+           {1, 1, 0},
+           {1, 2, 0},
+           {9, 9, 0, sep},
+           {4, 4, 0},
+           {0, 4, 0}});
+  face(8);
+  const std::string head = I({2}) + I({0, 0});
+  EXPECT_EQ(binaryBody(), head + I({2, 6, 0, 0, 0, 0}) + I({3}) + I({3}) + D({0, 0, 1}) +
+                              D({0, 0, 0}) + D({4, 0, 0}) + D({4, 4, 0}) + D({1, 1, 0}) +
+                              D({2, 1, 0}) + D({1, 2, 0}) + head + I({2, 6, 0, 0, 0, 0}) + I({4}) +
+                              I({2}) + D({0, 0, 1}) + D({0, 0, 0}) + D({4, 0, 0}) + D({4, 4, 0}) +
+                              D({0, 4, 0}) + D({1, 1, 0}) + D({1, 2, 0}));
+}
+
 TEST_F(ModelFiles, VertexNormalsGiveTheFaceNormalAndFollowTheVertices) {
   startBinary();
   planeStyle(2);
@@ -253,6 +282,14 @@ TEST_F(ModelFiles, AFileThatCannotBeOpenedEndsTheRunWithItsMessage) {
   Model_File_Mode = yv::kTextModelFile;
   Write_Colour_Table_Text();
   EXPECT_EQ(Model_Writer_State.failed, 1);
+}
+
+TEST_F(ModelFiles, ModelFilesCloseCleanly) {
+  startBinary();
+  Write_Edge_Facet(0, 0, 0, 1, 1, 1);
+  Close_Model_File(yv::model::kRecordUnit);
+  EXPECT_EQ(Model_Writer_State.failed, 0);
+  EXPECT_EQ(bytesOf("y3bfile.y3b").size(), blackColourTable().size() + 12 + 16 + 32 + 64);
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-// The 3D model output's state that the line drawing consults, and the two
-// routes of drawn segments into the model: edges of the model files, and
-// strokes of the facet stores.
+// The line drawing's route into the 3D facets while edges are extracted.
 #include "base/engine_reset.h"
 #include "solids/facet_extraction.h"
 #include "solids/model_output.h"
@@ -12,7 +10,6 @@ void Write_Model_Edge(double x1, double y1, double z1, double x2, double y2, dou
   Write_Edge_Facet(x1, y1, z1, x2, y2, z2);
 }
 
-// The points are already in view coordinates (depth as z).
 void Write_Solid_Stroke(double x1, double y1, double d1, double x2, double y2, double d2) {
   Store_Edge_Facet(x1, y1, d1, x2, y2, d2, 1);
 }
