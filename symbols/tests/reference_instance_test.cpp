@@ -29,6 +29,8 @@
 #include "graphics/device_records.h"
 #include "graphics/device_startup.h"
 #include "graphics/interrupt_polling.h"
+#include "solids/facet_pass.h"
+#include "solids/facet_switches.h"
 #include "symbols/explode_mode.h"
 #include "symbols/instance_sources.h"
 #include "symbols/symbol_instances.h"
@@ -168,6 +170,22 @@ TEST_F(ReferenceInstance, ModelOutputMarksTheInstanceAsOneGroup) {
     EXPECT_TRUE(groups[1].mark);
     EXPECT_EQ(groups[1].markMode, 2);
   }
+}
+
+// A facet pass keeps vertex ids unique across instances: the points an
+// instance read and took out again raise the point-number offset, only while
+// the pass runs.
+TEST_F(ReferenceInstance, AFacetPassCountsThePointsAnInstanceTookOut) {
+  twoLines();
+  save("ROOM", true);
+  freshDrawing();
+  const int n = reference(text("ROOM"), 100, 50, 2.0, 90.0);
+  Facet_Collection.pointOffset = 0;
+  Facet_Pass_State.running = 1;
+  draw(n);
+  Facet_Pass_State.running = 0;
+  EXPECT_EQ(Facet_Collection.pointOffset, 3);
+  Facet_Collection.pointOffset = 0;
 }
 
 TEST_F(ReferenceInstance, TheSecondDrawShowsTheSameWithoutChangingTheDrawing) {
