@@ -187,7 +187,10 @@ bool setUpPicture(Pass_Run& r, int& status) {
       r.factor = 1;
       continue;
     }
-    if (r.printing) end_print_output();
+    if (r.printing) {
+      end_print_output();
+      r.printing = false;  // ended once
+    }
     Show_Message_Int(kNoMemoryMessage, code);
     status = 1;
     return false;
