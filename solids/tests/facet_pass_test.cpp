@@ -574,4 +574,23 @@ TEST_F(FacetPass, PlainSymbolsBringNoInstance) {
   EXPECT_EQ(Instance_Pen_Substitution.styleWord, 0);
 }
 
+// Draw > Shaded Image asks for the options: a cancel ends the pass before
+// anything is extracted; with the light sources asked for, the light list
+// comes next and the pass runs once it is done; the options are kept.
+TEST_F(FacetPass, TheShadedImageAsksForItsOptionsAndLights) {
+  ASSERT_TRUE(yv::test::startDialogLayer());
+  yv::test::clickInDialog(kDlgCancelId);
+  int status = 0;
+  Model_Output_3D(3, 0, status);
+  EXPECT_FALSE(messageShown("Facets:")) << "cancelled before the extraction";
+
+  yv::test::clickInDialog(1);  // ask for the light sources
+  yv::test::clickInDialog(kDlgOkId);
+  yv::test::chooseInDialog(5);  // done
+  Model_Output_3D(3, 0, status);
+  EXPECT_TRUE(messageShown("Facets:"));
+  EXPECT_EQ(Shading_Options.item[yv::shading::kAskLights], 1.0) << "kept for the next pass";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+}
+
 }  // namespace
