@@ -18,6 +18,10 @@ void Put_Plane_Texture(int n, const Plane_Texture_Texts& texts) {
   put(n, kOrientationAttribute, texts.orientation);
 }
 
+void Get_Plane_Texture_Attribute(int n, int attribute, std::string& text, int& length) {
+  Get_NGA(yv::kPlaneClass, n, attribute, text, length);
+}
+
 bool Plane_Has_Texture(int n) {
   std::string name;
   int length = 0;

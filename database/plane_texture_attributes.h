@@ -1,6 +1,7 @@
 #pragma once
 // The picture texture of a plane as its non-graphic attributes 81 to 84
-// (class 6), which the 3D model output reads.
+// (class 6), which the 3D model output reads (with 85 explicit coordinates
+// and 86 the colour).
 #include <string>
 
 namespace yv::plane_texture {
@@ -15,6 +16,9 @@ struct Plane_Texture_Texts {
   std::string orientation;  // corners 2, 3 and 4, nine numbers
 };
 
+// The text of texture attribute `attribute` (81 to 86) of plane n, blank
+// padded to 256 characters; length 0 when the plane has none.
+void Get_Plane_Texture_Attribute(int n, int attribute, std::string& text, int& length);
 // Writes the four attributes of plane n (each journalled by the attribute
 // store).
 void Put_Plane_Texture(int n, const Plane_Texture_Texts& texts);

@@ -7,8 +7,11 @@
 #include <vector>
 
 namespace yv::model {
-inline constexpr int kRecordUnit = 10;  // binary model file or scratch file
-inline constexpr int kTextUnit = 24;    // the text model file
+// The binary model file or the scratch file. Not unit 10: the drawing store
+// is read there, and a reference symbol drawn during the pass would close
+// the model file under the writers.
+inline constexpr int kRecordUnit = 37;
+inline constexpr int kTextUnit = 24;  // the text model file
 inline constexpr int kTextureRoom = 200;
 inline constexpr int kGroupMark = -999, kTextureTableMark = -9999;
 }  // namespace yv::model
@@ -35,6 +38,22 @@ struct Texture_Table_Record {
   std::string currentName;         // the current-name field (attribute 81)
 };
 extern Texture_Table_Record Texture_Table;
+
+// The run state of the writers. `failed` is set when a model file (unit 24,
+// or the records of unit 10) could not be opened or written: its message has
+// been shown once and every later write does nothing; the facet pass ends its
+// run when it finds it set (it keeps what was written and shows no picture).
+// The colour-table writers and Start_Model_Writers clear it.
+struct Model_Writer_State_Record {
+  int failed = 0;
+  int textureOverflowShown = 0;  // the message of a 201st texture name, once a run
+};
+extern Model_Writer_State_Record Model_Writer_State;
+// The start of a model output: no texture, none current, the writers ready.
+void Start_Model_Writers();
+// Closes a model file's unit (24 the text model, 10 the binary one); a close
+// that fails (records that never reached the file) is a failed write.
+void Close_Model_File(int unit);
 
 // One group read back from the record stream: a group mark or a facet.
 struct Model_Group {

@@ -27,6 +27,8 @@
 #include "graphics/kernel_aliases.h"
 #include "graphics/pen_attributes.h"
 #include "output/print_view.h"
+#include "solids/model_output.h"
+#include "solids/model_writers.h"
 #include "symbols/display_list_replay.h"
 #include "symbols/explode_mode.h"
 #include "symbols/held_drawing_table.h"
@@ -163,6 +165,14 @@ void display(int n, const Symbol_Record& rec, const Display_Code_Decode& dc, int
   Limit_To_Current_Viewport(0);
   Instance_Transform(n, 1);
   const Placement p = placementOf(rec);
+  // The model files mark the instance's facets as one group with its
+  // placement; the exchange of DXF/DWG files draws no model.
+  const bool modelGroup = Model_Output_State.active != 0 && s.importRunning == 0;
+  if (modelGroup) {
+    const double scale[3] = {p.sx, p.sy, p.sz}, shift[3] = {p.x, p.y, p.z},
+                 turn[3] = {p.a1, p.a2, p.a3};
+    Write_Model_Group_Mark(1, scale, shift, turn);
+  }
   if (std::fabs(p.sy) > 0 && std::fabs(1.0 - p.sx / p.sy) > kScaleRatioLimit)
     Session_Flags.trueTypeDisplay = 0;  // stroke text follows unequal scales
   s.scaleMaximum = std::max({std::fabs(p.sx), std::fabs(p.sy), std::fabs(p.sz)});
@@ -218,6 +228,7 @@ void display(int n, const Symbol_Record& rec, const Display_Code_Decode& dc, int
     }
   }
   (void)kItemScaleMaximum;
+  if (modelGroup) Write_Model_Group_Mark(2, nullptr, nullptr, nullptr);
   Instance_Transform(n, 2);
   Limit_To_Current_Viewport(1);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "attributes/session_flags.h"
+#include "base/text_window.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
 #include "database/layers.h"
@@ -31,6 +32,8 @@
 #include "graphics/tests/kernel_view.h"
 #include "graphics/viewports.h"
 #include "graphics/world_coordinates.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "output/print_page_view.h"
 
 namespace {
@@ -194,6 +197,8 @@ TEST_F(DisplayGroup, TheLastPictureIsShadedOnlyAfterTheShadedImage) {
   for (const Case& c : cases) {
     for (int before : {0, 1}) {
       Last_Picture_Shaded.shaded = before;
+      // The shaded image asks for its options: the user cancels.
+      if (c.item == 11) yv::test::clickInDialog(kDlgCancelId);
       run(c.item, c.variant);
       EXPECT_EQ(Last_Picture_Shaded.shaded, c.after < 0 ? before : c.after)
           << c.item << "," << c.variant << " after " << before;
@@ -305,11 +310,13 @@ TEST_F(DisplayGroup, AfterPrintingTheScreenGetsItsOwnPictureBack) {
   View3D_State.currentMode = 1;
   for (const Case& c : cases) {
     yv::clearPendingCallLog();
+    yv::clearTextWindowLines();
     yv::viewCommandLog().clear();
     Last_Picture_Shaded.shaded = c.shadedBefore;
     jobWaits(true, 1);
     run(12, 1);
-    EXPECT_EQ(calls("Model_Output_3D(5,0)"), c.shadedAgain) << c.shadedBefore;
+    // The shading pass without its dialog says how many facets it found.
+    EXPECT_EQ(textWindowHas("Facets:"), c.shadedAgain == 1) << c.shadedBefore;
     const auto& views = yv::viewCommandLog();
     EXPECT_EQ(std::find(views.begin(), views.end(), "zoom -1 0") != views.end(), c.zoomed)
         << c.shadedBefore;

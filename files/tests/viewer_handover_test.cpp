@@ -1,8 +1,7 @@
 // Draw > Vuzo3D hands the model to the viewer: the model file's form comes
 // from [Miscellaneous] ModeVuzo3D unless a program chose one, -33 writes
 // the model without starting the viewer, and a model without facets starts
-// none. The model writer is not built yet: the model file stands in the
-// directory for writable files as the writer would leave it.
+// none. The model is written from the drawing: a triangle gives a facet.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +10,11 @@
 #include <vector>
 
 #include "bridge/message_box.h"
+#include "database/int_stacks.h"
+#include "database/layers.h"
+#include "database/pens.h"
+#include "database/tests/drawing_state_reset.h"
+#include "database/tests/entity_makers.h"
 #include "files/tests/viewer_programs.h"
 #include "files/viewer_handover.h"
 #include "shell/engine_start.h"
@@ -26,10 +30,15 @@ class ViewerHandover : public viewertest::Viewer_Folders {
   void SetUp() override {
     Viewer_Folders::SetUp();
     place("inst all", "my work", "out put");
+    yv::test::clearDrawingState();  // an empty drawing to draw the triangle into
+    yv::resetLayerTable();          // layer 1, where the entities lie, shown
+    yv::resetPenTables();
+    Init_Int_Stacks();  // the model output pass draws its edges
   }
-  void writeModelFiles() const {
-    for (const char* name : {"y3dfile.y3d", "y3bfile.y3b"})
-      std::ofstream(folder("out put") + "/" + name) << "model";
+  // One triangle: the model written from the drawing has a facet.
+  static void drawTriangle() {
+    yv::test::makePlane(
+        {yv::test::makePoint(0, 0), yv::test::makePoint(100, 0), yv::test::makePoint(0, 100)});
   }
   // A start would show the start's box: none shown, none started.
   void viewerMissing() const { setProgram(folder("nowhere") + "/vuzo3d"); }
@@ -45,7 +54,7 @@ TEST_F(ViewerHandover, TheSettingChoosesTheModelFileUnlessAProgramChoseOne) {
       {0, 0, "y3bfile.y3b"},  // any value but 1 is the binary file
       {2, 1, "y3dfile.y3d"},  // chosen before the hand-over: kept
   };
-  writeModelFiles();
+  drawTriangle();
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model + std::to_string(c.setting) + "," + std::to_string(c.chosen));
@@ -65,13 +74,13 @@ TEST_F(ViewerHandover, TheSettingChoosesTheModelFileUnlessAProgramChoseOne) {
 TEST_F(ViewerHandover, WritingOnlyOrNoFacetsStartsNoViewer) {
   struct Case {
     int variant;
-    bool model;  // the writer leaves a model file
+    bool model;  // the drawing holds a triangle
     int facets;
-  } cases[] = {{-33, true, 1}, {33, false, 0}, {-33, false, 0}};
+  } cases[] = {{33, false, 0}, {-33, false, 0}, {-33, true, 1}};  // the triangle stays
   viewerMissing();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.variant) + (c.model ? " model" : " no model"));
-    if (c.model) writeModelFiles();
+    if (c.model) drawTriangle();
     yv::facetCacheStale() = 0;
     Hand_Model_To_Viewer(c.variant);
     EXPECT_EQ(Facet_Count, c.facets);

@@ -1,6 +1,6 @@
-// Draw > Vuzo3D in the running program, headless. The model writer is not
-// built yet, so the kept triangle model stands where it writes the text
-// model file (ModeVuzo3D=1). The installed vuzo3d (headless too: its window
+// Draw > Vuzo3D in the running program, headless. A triangle drawn in the
+// program is the model Draw > Vuzo3D writes as the text model file
+// (ModeVuzo3D=1). The installed vuzo3d (headless too: its window
 // closes at once) reads the work folder's configuration and the model, and
 // says so in its log and its model dump; a stand-in viewer that waits shows
 // that the command loop goes on while the viewer runs; with no viewer
@@ -16,9 +16,12 @@
 #include <string>
 
 #include "base/settings.h"
+#include "database/point_operations.h"
 #include "files/tests/viewer_programs.h"
 #include "files/viewer_start.h"
+#include "gui/application_dialogs.h"
 #include "gui/frame_test_input.h"
+#include "gui/message_boxes.h"
 #include "gui/idle_test_step.h"
 #include "shell/tests/program_run.h"
 
@@ -46,11 +49,17 @@ Run_Setup& setup() {
   return s;
 }
 
-// The model the writer would leave for the viewer, and the model dump
-// switched on in the work folder's own viewer configuration only.
+// A triangle in the drawing for the model, and the model dump switched on
+// in the work folder's own viewer configuration only.
 void placeModel() {
-  fs::copy_file(viewerData("triangle.y3d"), setup().work + "/y3dfile.y3d",
-                fs::copy_options::overwrite_existing);
+  const double corners[3][2] = {{0, 0}, {100, 0}, {0, 100}};
+  int outline[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    double x = corners[k][0], y = corners[k][1];
+    Store_Point(x, y, 0, outline[k], 0.5);
+  }
+  int plane = 0;
+  Store_Plane_Record(outline, 3, 0, 0, plane, 0);
   const std::string ini = setup().work + "/INIFILES/VUZO3D.INI";
   iniWriteString("MODEL0", "traceInfo", "1", ini.c_str());
 }
@@ -63,6 +72,7 @@ void reportBoxesAndExit() {
     std::replace(text.begin(), text.end(), '\n', '|');  // one line of the report
     report("box", text);
   }
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);  // the drawn triangle is not kept
   yv::test::postMenuCommand(kExitCommand);
 }
 
@@ -145,7 +155,8 @@ TEST_F(ViewerStartRun, TheInstalledViewerShowsTheModelWithTheWorkConfiguration) 
   // configuration, and the log holds no word of a missing configuration
   // or model file, nor of a model that did not read.
   const std::string dump = viewerFolder() + "/y3dfile.xml";
-  EXPECT_TRUE(waitForText(dump, read(viewerData("triangle.xml")))) << read(dump);
+  EXPECT_TRUE(waitForText(dump, read(std::string(YV_TEST_DATA) + "/drawn_triangle.xml")))
+      << read(dump);
   const std::string runLog = read(viewerData("triangle_run.log"));
   EXPECT_TRUE(waitForText(viewerFolder() + "/log.txt", runLog))
       << read(viewerFolder() + "/log.txt");

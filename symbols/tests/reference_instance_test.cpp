@@ -36,6 +36,9 @@
 #include "symbols/symbol_instances.h"
 #include "symbols/symbol_record_store.h"
 #include "symbols/symbol_services.h"
+#include "base/units.h"
+#include "solids/model_output.h"
+#include "solids/model_writers.h"
 
 namespace {
 
@@ -127,6 +130,46 @@ TEST_F(ReferenceInstance, TheContentIsPlacedDrawnAndTakenOutAgain) {
   const std::vector<double> e = extentsOf(n);
   const double expected[6] = {100, 90, 70, 50, 0, 0};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(e[i], expected[i], 1e-9) << i;
+}
+
+// While the model output runs, the instance's facets are framed by the
+// group marks of the model files: the placement at the start, the end mark
+// after the content; a DXF/DWG exchange that draws instances writes none.
+TEST_F(ReferenceInstance, ModelOutputMarksTheInstanceAsOneGroup) {
+  twoLines();
+  save("ROOM", true);
+  freshDrawing();
+  const int n = reference(text("ROOM"), 100, 50, 2.0, 90.0);
+  ASSERT_GT(n, 0);
+  for (const int exchange : {0, 1}) {
+    SCOPED_TRACE(exchange);
+    int error = 0;
+    Open_Unit_Checked(yv::model::kRecordUnit, path("STREAM.TMP"), "UNFORMATTED", "REPLACE", " ",
+                      " ", error);
+    ASSERT_EQ(error, 0);
+    Model_Output_State.active = 1;
+    Instance_Draw_State.importRunning = exchange;
+    draw(n);
+    Instance_Draw_State.importRunning = 0;
+    Model_Output_State.active = 0;
+    Rewind_Unit(yv::model::kRecordUnit);
+    std::vector<Model_Group> groups;
+    for (Model_Group g; Read_Model_Group(yv::model::kRecordUnit, g, 0);) groups.push_back(g);
+    Close_Unit(yv::model::kRecordUnit);
+    if (exchange != 0) {
+      EXPECT_TRUE(groups.empty());
+      continue;
+    }
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_TRUE(groups[0].mark);
+    EXPECT_EQ(groups[0].markMode, 1);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(groups[0].markTriples[0][k], 2.0);
+    EXPECT_EQ(groups[0].markTriples[1][0], 100.0);
+    EXPECT_EQ(groups[0].markTriples[1][1], 50.0);
+    EXPECT_EQ(groups[0].markTriples[2][0], 90.0);
+    EXPECT_TRUE(groups[1].mark);
+    EXPECT_EQ(groups[1].markMode, 2);
+  }
 }
 
 // A facet pass keeps vertex ids unique across instances: the points an
