@@ -4,6 +4,9 @@
 // set up through the state that the print and plot commands leave for it.
 #include <gtest/gtest.h>
 
+#include "gui/dlg_table.h"
+#include "gui/dialog_script.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -194,6 +197,8 @@ TEST_F(DisplayGroup, TheLastPictureIsShadedOnlyAfterTheShadedImage) {
   for (const Case& c : cases) {
     for (int before : {0, 1}) {
       Last_Picture_Shaded.shaded = before;
+      // The hidden-line view asks for its options: the user cancels.
+      if (c.item == 10) yv::test::clickInDialog(kDlgCancelId);
       run(c.item, c.variant);
       EXPECT_EQ(Last_Picture_Shaded.shaded, c.after < 0 ? before : c.after)
           << c.item << "," << c.variant << " after " << before;
