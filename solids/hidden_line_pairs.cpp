@@ -1,6 +1,7 @@
 // The pairs of one facet: every later facet in x order whose box overlaps,
 // the relation of the two by depth, planes and outline crossings, faces
 // found entirely hidden, and the clipping of the pairs.
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -76,40 +77,52 @@ bool Process_Hidden_Facet(int i, bool removal) {
     const bool keep = Hidden_Line_Options.background != 0;
     Facet_Points a, b;
     Load_Facet_Points(A, true, true, a);
-    const Facet_Extents ea = Get_Facet_Extents(i);
+    const Facet_Extents ea = hb.sorted[static_cast<std::size_t>(i)];
     std::vector<Pair> pairs;
-    for (int j = i + 1; j <= hb.facets; ++j) {
-      const Facet_Extents eb = Get_Facet_Extents(j);
-      if (eb.xMin >= ea.xMax) break;
-      const int B = hb.facetAt[static_cast<std::size_t>(j)];
-      if (hb.processed[static_cast<std::size_t>(B)] || hidden(B)) continue;
-      if (a.edge() && head(B).count < 0) continue;
-      const int overlap = Facet_Extents_Overlap(ea, eb, t.t1);
-      if (overlap == 0) continue;
-      Load_Facet_Points(B, true, true, b);
-      ++Hidden_Line_Run.pairTests;
-      int rel = relationOf(a, ea, b, eb, overlap, t);
-      if (rel < 0) continue;
-      // Nested boxes without crossings: with a clear depth order the inner
-      // facet is hidden whole when it lies behind the outer one, and kept
-      // when in front; with relation 0 the pair is clipped both ways.
-      if (rel >= 20) {  // B inside A
-        rel -= 20;
-        if (rel == 2) continue;  // B in front of A and inside it hides none of A
-        if (rel == 1 && probe(b, a, t) == 2 && !keep) {
-          markHidden(B);
-          continue;
+    int firstBand = 0, lastBand = 0;
+    Facet_Bands(ea, firstBand, lastBand);
+    bool aGoneWhole = false;
+    for (int band = firstBand; band <= lastBand && !aGoneWhole; ++band) {
+      const std::vector<int>& list = hb.bands[static_cast<std::size_t>(band)];
+      for (auto at = std::upper_bound(list.begin(), list.end(), i); at != list.end(); ++at) {
+        const int j = *at;
+        const Facet_Extents& eb = hb.sorted[static_cast<std::size_t>(j)];
+        if (eb.xMin >= ea.xMax) break;
+        // A pair of facets sharing several bands is taken in the first.
+        int bFirst = 0, bLast = 0;
+        Facet_Bands(eb, bFirst, bLast);
+        if (std::max(bFirst, firstBand) != band) continue;
+        const int B = hb.facetAt[static_cast<std::size_t>(j)];
+        if (hb.processed[static_cast<std::size_t>(B)] || hidden(B)) continue;
+        if (a.edge() && head(B).count < 0) continue;
+        const int overlap = Facet_Extents_Overlap(ea, eb, t.t1);
+        if (overlap == 0) continue;
+        Load_Facet_Points(B, true, true, b);
+        ++Hidden_Line_Run.pairTests;
+        int rel = relationOf(a, ea, b, eb, overlap, t);
+        if (rel < 0) continue;
+        // Nested boxes without crossings: with a clear depth order the inner
+        // facet is hidden whole when it lies behind the outer one, and kept
+        // when in front; with relation 0 the pair is clipped both ways.
+        if (rel >= 20) {  // B inside A
+          rel -= 20;
+          if (rel == 2) continue;  // B in front of A and inside it hides none of A
+          if (rel == 1 && probe(b, a, t) == 2 && !keep) {
+            markHidden(B);
+            continue;
+          }
+        } else if (rel >= 10) {  // A inside B (A in front returned as plain 1)
+          rel -= 10;
+          const int side = rel == 0 ? -1 : probe(a, b, t);
+          if (side == 2 && !keep) {
+            markHidden(A);
+            aGoneWhole = true;
+            break;
+          }
+          if (side == 0) continue;  // outside B's outline
         }
-      } else if (rel >= 10) {  // A inside B (A in front returned as plain 1)
-        rel -= 10;
-        const int side = rel == 0 ? -1 : probe(a, b, t);
-        if (side == 2 && !keep) {
-          markHidden(A);
-          break;
-        }
-        if (side == 0) continue;  // outside B's outline
+        pairs.push_back({B, rel});
       }
-      pairs.push_back({B, rel});
     }
     if (!hidden(A) && !pairs.empty()) {
       Load_Facet_Points(A, false, true, a);

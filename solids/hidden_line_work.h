@@ -51,6 +51,11 @@ struct Hidden_Line_Blocks_Record {
   std::vector<int> facetAt;            // sorted position -> facet
   std::vector<int> positionOf;         // facet -> sorted position
   std::vector<char> processed;         // facet -> 1 once processed
+  // The sweep in x narrowed in y: the sorted extents, and per band of the
+  // overall y range the sorted positions of the facets that reach into it.
+  std::vector<Facet_Extents> sorted;  // [position], from 1
+  std::vector<std::vector<int>> bands;
+  double bandLow = 0, bandHeight = 1;
   Hidden_Tolerances tol;
   int facets = 0;
   int removalDone = 0;                // the last run finished its removal
@@ -58,6 +63,8 @@ struct Hidden_Line_Blocks_Record {
 };
 extern Hidden_Line_Blocks_Record Hidden_Line_Blocks;
 
+// The first and last y band a box reaches into.
+void Facet_Bands(const Facet_Extents& e, int& first, int& last);
 // Rounded code of a point and its piece number (0 none).
 int Rounded_Code(double code);
 int Piece_Number(double code);
