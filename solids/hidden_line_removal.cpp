@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/directories.h"
 #include "base/text_case.h"
 #include "base/units.h"
 #include "console/option_lists.h"
@@ -52,7 +53,11 @@ bool askOptions(bool& lineFile) {
 // HIDELINE.XYZ on unit 16: asked (mode 6, before overwriting) or, from a
 // negated unit and kind, the given name without questions.
 bool openLineFile(const std::string& name, bool ask, int& status) {
-  std::string file = yv::trimmedRight(name).empty() ? std::string("HIDELINE.XYZ") : name;
+  // A blank name: the folder for writable files, where File > Open > XYZ
+  // looks first.
+  std::string file = !yv::trimmedRight(name).empty() ? name
+                     : ask                           ? std::string("HIDELINE.XYZ")
+                                                     : yv::writableDir() + "HIDELINE.XYZ";
   file.resize(256, ' ');
   int result = 0;
   if (ask) {

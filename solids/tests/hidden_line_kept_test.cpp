@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "base/directories.h"
+#include "base/host_path.h"
 #include "console/macro_state.h"
 #include "display/tests/memory_display.h"
 #include "graphics/device_records.h"
@@ -83,4 +85,34 @@ TEST_F(HiddenLineKept, AnInterruptStopsTheRunBeforeTheNextFacet) {
   EXPECT_EQ(Hidden_Line_Output_Ready(), 0);
 }
 
+}  // namespace
+
+namespace {
+std::string textOf(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return "";
+  std::string s;
+  for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
+  std::fclose(f);
+  return s;
+}
+
+TEST_F(HiddenLineKept, ABlankNameWritesTheLineFileToTheFolderForWritableFiles) {
+  const std::string host = yv::hostFileName(yv::writableDir() + "HIDELINE.XYZ");
+  std::remove(host.c_str());
+  int status = 1;
+  Hidden_Line_Removal(100, 0, std::string(256, ' '), status);
+  EXPECT_EQ(status, 0);
+  const std::string text = textOf(host);
+  EXPECT_EQ(text.rfind("**** LINXYZ  9999 COORDS\n", 0), 0u) << text;
+  EXPECT_NE(text.find("**** END\n"), std::string::npos) << text;
+  std::remove(host.c_str());
+}
+
+TEST_F(HiddenLineKept, ALineFileThatCannotBeOpenedEndsTheRunWithItsStatus) {
+  int status = 0;
+  Hidden_Line_Removal(100, 0, "/no/such/folder/HIDELINE.XYZ", status);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(Hidden_Line_Run.lineFile, 0);
+}
 }  // namespace
