@@ -18,6 +18,7 @@
 #include "geometry/view_records.h"
 #include "graphics/axes_icon.h"
 #include "graphics/pen_attributes.h"
+#include "gui/picture_strip.h"
 #include "solids/facet_cache.h"
 #include "solids/facet_extraction.h"
 #include "solids/facet_file.h"
@@ -234,5 +235,7 @@ void Hidden_Line_Removal(int mode, int noLines, const std::string& name, int& st
   r.running = 0;
   yv::facetCacheStale() = 0;
   if (m >= 100) Hidden_Line_Options.background = saved;
+  // The picture stays up with the strip across the window until its OK.
+  if (go && mode >= 0 && mode < 10 && noLines == 0) yvWindowStrip();
   Set_Special_Style(H::kSpecialStyleEnd);
 }
