@@ -19,11 +19,13 @@ bool visible(const Hidden_Point& p) { return Rounded_Code(p.code) >= 1; }
 // wins, the earlier one keeps its kind) and drops crossing points that
 // change nothing.
 void cleanOutline(std::vector<Hidden_Point>& pts, double t3) {
-  std::vector<Hidden_Point> out;
+  static std::vector<Hidden_Point> out;
+  out.clear();
   for (const Hidden_Point& p : pts) {
     if (!out.empty()) {
       Hidden_Point& last = out.back();
-      if (std::hypot(p.x - last.x, p.y - last.y) < t3 && Rounded_Code(last.code) >= -2 &&
+      const double dx = p.x - last.x, dy = p.y - last.y;
+      if (dx * dx + dy * dy < t3 * t3 && Rounded_Code(last.code) >= -2 &&
           Rounded_Code(p.code) >= -2) {
         const bool kindKept = std::fabs(last.code) >= std::fabs(p.code) || Piece_Number(last.code);
         last.code = withState(kindKept ? last.code : p.code, visible(p));
@@ -35,16 +37,18 @@ void cleanOutline(std::vector<Hidden_Point>& pts, double t3) {
     }
     out.push_back(p);
   }
-  pts.swap(out);
+  pts.assign(out.begin(), out.end());
 }
 }  // namespace
 
 bool Clip_Edges_By_Facet(Facet_Points& a, const Facet_Points& b, int relation,
                          const Hidden_Tolerances& t, bool keepHidden) {
   const std::size_t n = a.closed ? a.p.size() - 1 : a.p.size();
-  std::vector<Hidden_Point> out;
-  std::vector<double> at;
-  std::vector<char> piercing;
+  // Buffers kept from call to call: the run clips many small outlines.
+  static std::vector<Hidden_Point> out;
+  static std::vector<double> at, cuts;
+  static std::vector<char> piercing;
+  out.clear();
   const double pieceCode = 1.0 + static_cast<double>(std::abs(b.facet) % 1000000) / 1000000.0;
   for (std::size_t i = 0; i < n; ++i) {
     const Hidden_Point& p = a.p[i];
@@ -55,7 +59,7 @@ bool Clip_Edges_By_Facet(Facet_Points& a, const Facet_Points& b, int relation,
     }
     const Hidden_Point& q = a.p[(i + 1) % n];
     Edge_Crossings(p, q, b, relation, t, at, piercing);
-    std::vector<double> cuts{0.0};
+    cuts.assign(1, 0.0);
     cuts.insert(cuts.end(), at.begin(), at.end());
     cuts.push_back(1.0);
     for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
@@ -72,7 +76,7 @@ bool Clip_Edges_By_Facet(Facet_Points& a, const Facet_Points& b, int relation,
     }
   }
   cleanOutline(out, t.t3);
-  a.p.swap(out);
+  a.p.assign(out.begin(), out.end());
   if (a.closed) a.p.push_back(a.p.front());
   a.count = static_cast<int>(a.closed ? a.p.size() - 1 : a.p.size());
   // An edge's last point leaves no side.

@@ -86,13 +86,14 @@ void Draw_Hidden_Line_Facet(int k) {
   if (hidden && !background) return;
   Pen_Walk w;
   if (!takePen(h.style, w)) return;
-  Facet_Points f;
+  static Facet_Points f;  // its room is kept from facet to facet
   Load_Facet_Points(k, false, true, f);
   if (f.p.empty()) return;
   if (Hidden_Line_Run.facetFileOpen != 0 && !hidden) writeVisibleFacet(f, w.pen);
   Hidden_Line_Run.pointsDrawn += f.count;
   // The pieces of an intersection line: piercing points of one other face.
-  std::vector<Hidden_Point> piercing;
+  static std::vector<Hidden_Point> piercing;
+  piercing.clear();
   int piece = 0;
   bool pen = false;  // the next point is drawn to (else it is a move)
   for (std::size_t i = 0; i < f.p.size(); ++i) {

@@ -2,6 +2,7 @@
 // the relation of the two by depth, planes and outline crossings, faces
 // found entirely hidden, and the clipping of the pairs.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -58,7 +59,9 @@ int relationOf(const Facet_Points& a, const Facet_Extents& ea, const Facet_Point
   int farther = 0;
   const int cr =
       rel == 1 ? Outline_Crossing_Test(a, b, t, farther) : Outline_Crossing_Test(b, a, t, farther);
-  if (cr != 0) return rel;  // crossing or touching outlines: clip as related
+  // Crossing outlines: clip as related. Outlines that only touch (2) are
+  // apart or nested, as those that do not meet at all.
+  if (cr == 1 || cr == -1) return rel;
   // No crossing: nested boxes may still hide one facet inside the other.
   if (overlap == -2 && face(b)) return rel == 1 ? rel : 10 + rel;  // A inside B
   if (overlap == -1 && face(a) && rel != 2) return 20 + rel;       // B inside A
@@ -70,15 +73,24 @@ bool Process_Hidden_Facet(int i, bool removal) {
   Blocks& hb = Hidden_Line_Blocks;
   const Hidden_Tolerances& t = hb.tol;
   const int A = hb.facetAt[static_cast<std::size_t>(i)];
-  int word = 0;
-  Check_Interrupt(word);
-  if (word != 0) return false;
+  // The interrupt is polled between facets, at most every few milliseconds:
+  // a poll reads the event queue, which would outweigh a small facet.
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point lastPoll;
+  const Clock::time_point now = Clock::now();
+  if (i == 1 || now - lastPoll > std::chrono::milliseconds(10)) {
+    lastPoll = now;
+    int word = 0;
+    Check_Interrupt(word);
+    if (word != 0) return false;
+  }
   if (hb.facets > 1 && removal && !hidden(A)) {
     const bool keep = Hidden_Line_Options.background != 0;
-    Facet_Points a, b;
+    static Facet_Points a, b;  // their room is kept from facet to facet
     Load_Facet_Points(A, true, true, a);
     const Facet_Extents ea = hb.sorted[static_cast<std::size_t>(i)];
-    std::vector<Pair> pairs;
+    static std::vector<Pair> pairs;
+    pairs.clear();
     int firstBand = 0, lastBand = 0;
     Facet_Bands(ea, firstBand, lastBand);
     bool aGoneWhole = false;

@@ -9,7 +9,10 @@
 
 YV_ENGINE_RECORD(Hidden_Line_Blocks_Record, Hidden_Line_Blocks);
 
-int Rounded_Code(double code) { return static_cast<int>(std::lround(code)); }
+// Codes are small: rounding half away from zero without the library call.
+int Rounded_Code(double code) {
+  return code >= 0 ? static_cast<int>(code + 0.5) : -static_cast<int>(0.5 - code);
+}
 
 int Piece_Number(double code) {
   const double m = std::fabs(code);
@@ -24,7 +27,7 @@ void planeOf(int k, Facet_Points& f) {
   double rec[4] = {0, 0, 0, 0};
   Get_Facet_Record(yv::facets::kPlanes, k, rec);
   double n[3] = {rec[0], rec[1], rec[2]};
-  if (std::hypot(n[0], n[1], n[2]) < 1e-12 && f.p.size() >= 3) {
+  if (std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) < 1e-12 && f.p.size() >= 3) {
     n[0] = n[1] = n[2] = 0;
     for (std::size_t i = 0; i < f.p.size(); ++i) {
       const Hidden_Point& a = f.p[i];
@@ -34,7 +37,7 @@ void planeOf(int k, Facet_Points& f) {
       n[2] += (a.x - b.x) * (a.y + b.y);
     }
   }
-  const double len = std::hypot(n[0], n[1], n[2]);
+  const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
   if (len < 1e-12 || f.edge()) {
     n[0] = n[1] = 0;
     n[2] = 1;
@@ -47,7 +50,13 @@ void planeOf(int k, Facet_Points& f) {
 }  // namespace
 
 void Load_Facet_Points(int k, bool dropCrossings, bool close, Facet_Points& f) {
-  f = Facet_Points{};
+  // The buffer keeps its room from one facet to the next.
+  f.p.clear();
+  f.dropped = f.closed = false;
+  f.n[0] = f.n[1] = 0;
+  f.n[2] = 1;
+  f.d = 0;
+  f.count = 0;
   const Facet_Head_Pair& h = Hidden_Line_Blocks.heads[static_cast<std::size_t>(k)];
   f.first = std::abs(h.first);
   f.last = std::abs(h.last);

@@ -59,11 +59,13 @@ int Polygon_Side_Of_Plane(const Facet_Points& plane, const Facet_Points& polygon
 }
 
 namespace {
-double segmentDistance(double px, double py, const Hidden_Point& a, const Hidden_Point& b) {
+// The squared distance of a point from a segment.
+double segmentDistance2(double px, double py, const Hidden_Point& a, const Hidden_Point& b) {
   const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
   double t = l2 > 0 ? ((px - a.x) * dx + (py - a.y) * dy) / l2 : 0.0;
   t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
+  const double ex = px - (a.x + t * dx), ey = py - (a.y + t * dy);
+  return ex * ex + ey * ey;
 }
 }  // namespace
 
@@ -76,7 +78,7 @@ int Point_In_Facet(const Facet_Points& f, double x, double y, double depth, bool
     const Hidden_Point& a = f.p[i];
     const Hidden_Point& b = f.p[(i + 1) % n];
     // Separators join outlines of one face; their sides still bound it.
-    if (segmentDistance(x, y, a, b) <= t1) return -1;
+    if (segmentDistance2(x, y, a, b) <= t1 * t1) return -1;
     if ((a.y > y) != (b.y > y)) {
       const double xc = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
       if (xc > x) inside = !inside;
