@@ -22,6 +22,8 @@
 #include "graphics/tests/kernel_view.h"
 #include "platform/gdi/gdi.h"
 #include "solids/facet_polygon.h"
+#include "solids/facet_stores.h"
+#include "solids/facet_switches.h"
 
 #include "bench/drawing_area.h"
 #include "bench/fresh_drawing.h"
@@ -110,16 +112,20 @@ void BM_CompoundFacets(benchmark::State& state) {
   startDevice();
   storeSolids();
   std::size_t faces = 0;
+  Facet_Collection.mode = yv::facets::kCollectFacets;
   for (auto _ : state) {
-    yv::facetPolygons().clear();
+    int status = 0;
+    Create_Facet_Stores(status);
+    Facet_Collection.depthFirstTime = 1;
     for (int n = 1; n <= Drawing_Counts.highest(yv::kPlaneClass); ++n) {
       int entity = n, mode = yv::compound::kFacetMode;
       Draw_Compound_Entity(entity, mode, Plane_Kind(n));
     }
-    faces += yv::facetPolygons().size();
+    faces += static_cast<std::size_t>(Facet_Stores.facetCount - 1);
     benchmark::ClobberMemory();
   }
-  yv::facetPolygons().clear();
+  Free_Facet_Stores();
+  Facet_Collection.mode = yv::facets::kCollectNothing;
   state.counters["faces"] =
       benchmark::Counter(static_cast<double>(faces), benchmark::Counter::kIsRate);
   state.SetItemsProcessed(state.iterations() * kEntities);

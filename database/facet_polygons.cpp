@@ -1,14 +1,11 @@
 // Polygons of the B-spline and patch modules handed to the facet extraction
 // through its shared polygon buffer.
-#include <algorithm>
-
 #include "database/model_entities.h"
 #include "solids/facet_polygon.h"
 
 void Tessellate_Point_Polygon(const double* x, const double* y, const double* z, int count) {
-  // The buffer holds kFacetVertexLimit vertices; a longer outline keeps its
-  // first ones, as every producer of the buffer does.
-  const int n = std::min(count, yv::kFacetVertexLimit);
+  // The buffer grows to any outline: every vertex is kept.
+  const int n = count;
   if (n < 1) return;
   for (int i = 0; i < n; ++i) {
     auto& v = Facet_Vertex_List.vertex[i + 1];

@@ -17,3 +17,12 @@ void Put_Plane_Texture(int n, const Plane_Texture_Texts& texts) {
   put(n, kOriginAttribute, texts.origin);
   put(n, kOrientationAttribute, texts.orientation);
 }
+
+bool Plane_Has_Texture(int n) {
+  std::string name;
+  int length = 0;
+  Get_NGA(yv::kPlaneClass, n, yv::plane_texture::kNameAttribute, name, length);
+  return length > 0;
+}
+
+void Clear_Plane_Attribute_Head(int n) { Put_NGA_Head(yv::kPlaneClass, n, nullptr); }

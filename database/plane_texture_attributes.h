@@ -18,3 +18,9 @@ struct Plane_Texture_Texts {
 // Writes the four attributes of plane n (each journalled by the attribute
 // store).
 void Put_Plane_Texture(int n, const Plane_Texture_Texts& texts);
+
+// True when plane n carries a texture file (attribute 81).
+bool Plane_Has_Texture(int n);
+// Clears the attribute head of plane n (the attributes an instance brought
+// are not kept).
+void Clear_Plane_Attribute_Head(int n);

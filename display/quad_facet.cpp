@@ -5,7 +5,7 @@
 #include "solids/facet_polygon.h"
 
 void Emit_Quad_Facet(int count, double dx, double dy, double dz, int& status) {
-  Facet_Vertex_Record* v = Facet_Vertex_List.vertex;
+  Facet_Vertex_Buffer& v = Facet_Vertex_List.vertex;
   if (Points_Coplanar(v[1].x, v[1].y, v[1].z, v[2].x, v[2].y, v[2].z, v[3].x, v[3].y, v[3].z,
                       v[4].x, v[4].y, v[4].z) != 0) {
     Tessellate_Plane(count, dx, dy, dz, status);

@@ -19,6 +19,7 @@
 #include "files/drawing_mark.h"
 #include "files/reference_drawing_read.h"
 #include "graphics/pen_bookkeeping.h"
+#include "solids/facet_extraction.h"
 #include "symbols/merge_drawing.h"
 #include "symbols/merge_settings.h"
 #include "symbols/symbol_instances.h"
@@ -72,6 +73,10 @@ struct Chain_Nodes_In_Use {
 };
 
 void removeRead(const Drawing_Mark_Record& mark, const Chain_Nodes_In_Use& nodes) {
+  // A facet pass keeps the vertex ids of the instance's points unique
+  // although the next instance reuses their numbers.
+  const int points = Drawing_Counts.highest(yv::kPointClass) - mark.highest[yv::kPointClass];
+  if (points > 0) Add_Model_Point_Offset(points);
   Remove_Entities_Since_Mark(mark);
   nodes.giveBack();
 }

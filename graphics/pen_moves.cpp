@@ -204,7 +204,7 @@ void Draw_To(double x, double y, double z) {
   Clip_Behind_Eye(px, py, pd, nx, ny, nd, r);
   if (r == 0) return;
   if (pm().solidText != 0) {
-    Write_Solid_Stroke(px, py, nx, ny);
+    Write_Solid_Stroke(px, py, pd, nx, ny, nd);
     return;
   }
   if (r == 2) Move_To(px, py);

@@ -49,7 +49,10 @@ void Put_Facet_Record(int store, int n, const double* values) {
 }
 void Get_Facet_Record(int store, int n, double* values) { Get_Rec32(storeOf(store), n, values); }
 
-void Put_Facet_Extents(int n, const Facet_Extents& e) { Put_Rec32(Facet_Stores.extents, n, &e); }
+// The extents store is the sorting consumer's: without it nothing is kept.
+void Put_Facet_Extents(int n, const Facet_Extents& e) {
+  if (Facet_Stores.extents != nullptr) Put_Rec32(Facet_Stores.extents, n, &e);
+}
 Facet_Extents Get_Facet_Extents(int n) {
   Facet_Extents e;
   Get_Rec32(Facet_Stores.extents, n, &e);

@@ -9,6 +9,8 @@ struct Model_Output_State_Record {
 };
 extern Model_Output_State_Record Model_Output_State;
 
-// Edges of symbols drawn as 3D facets, and their strokes.
+// The segments drawn while edges are extracted: in model coordinates to the
+// model writer, and (outside model output) in view coordinates, clipped at
+// the eye plane, as edge facets.
 void Write_Model_Edge(double x1, double y1, double z1, double x2, double y2, double z2);
-void Write_Solid_Stroke(double x1, double y1, double x2, double y2);
+void Write_Solid_Stroke(double x1, double y1, double d1, double x2, double y2, double d2);

@@ -25,6 +25,7 @@
 #include "graphics/attribute_words.h"
 #include "solids/compound_kind.h"
 #include "solids/facet_polygon.h"
+#include "solids/tests/facet_capture.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -67,6 +68,17 @@ int patchPlane(int kind, int count, double x0) {
   int node = chain;
   for (int i = 0; i < count; ++i) Append_Chain_Word(makePoint(x0 + i, 1.0 + i), node);
   End_Mesh_Plane(0, plane, kind);
+  return plane;
+}
+
+// A sixteen-point patch plane over a 4 x 4 grid of points in z = 0 (its
+// facets have an area, unlike those of points on one line).
+int gridPatchPlane() {
+  int plane = 0, chain = 0;
+  Begin_Mesh_Plane(plane, chain, 8);
+  int node = chain;
+  for (int i = 0; i < 16; ++i) Append_Chain_Word(makePoint(i % 4, i / 4), node);
+  End_Mesh_Plane(0, plane, 8);
   return plane;
 }
 
@@ -147,15 +159,16 @@ TEST_F(MeshPlanes, AFinishedPlaneTakesTheCurrentLayerAndItsCompoundKindAndOneUnd
 
 // A polygon of the B-spline and patch modules reaches the facet extraction
 // through its buffer as one face of ordinary vertices; an outline longer than
-// the buffer keeps its first vertices, an empty one gives no face.
+// the facet limit is kept whole, an empty one gives no face.
 TEST_F(MeshPlanes, APointPolygonGoesToTheFacetExtractionAsOneFaceOfOrdinaryVertices) {
   struct Case {
     int count, handed;
   };
-  for (const Case c : {Case{4, 4}, Case{kFacetVertexLimit + 7, kFacetVertexLimit}, Case{0, 0}}) {
+  for (const Case c :
+       {Case{4, 4}, Case{kFacetVertexLimit + 7, kFacetVertexLimit + 7}, Case{0, 0}}) {
     std::vector<double> x(c.count), y(c.count), z(c.count);
     for (int i = 0; i < c.count; ++i) {
-      x[i] = i;
+      x[i] = (i % 2) * 10.0;  // no three successive vertices in a line
       y[i] = 2.0 * i;
       z[i] = -i;
     }
@@ -185,7 +198,7 @@ TEST_F(MeshPlanes, PatchPlanesAreCutIntoFacetsInTheirFacetModes) {
     int points, mode;
     bool facets;
   };
-  const int sixteen = patchPlane(8, 16, 0.0);
+  const int sixteen = gridPatchPlane();
   const int six = rotatedPatchPlane();
   for (const Case c : {Case{16, 2, true}, Case{16, 3, false}, Case{16, 0, false}, Case{6, 2, true},
                        Case{6, 3, true}, Case{6, 0, true}}) {

@@ -11,6 +11,7 @@
 #include "graphics/styled_drawing.h"
 #include "solids/compound_kind.h"
 #include "solids/facet_polygon.h"
+#include "solids/tests/facet_capture.h"
 
 namespace yv::test {
 namespace {

@@ -21,6 +21,7 @@
 #include "display/viewport_layout.h"
 #include "solids/compound_kind.h"
 #include "solids/facet_polygon.h"
+#include "solids/tests/facet_capture.h"
 
 namespace {
 
@@ -164,11 +165,15 @@ TEST_F(CompoundFrame, TheFacetConversionCutsTheEntityIntoFacesOnce) {
     Display_State.facetConversion = 0;
     Viewport_Output_State.drawingTarget = targets;
     std::copy(on, on + yv::kLayoutViewportCount + 1, Viewport_Layout.onFlags);
+    // The faces went into the drawing, none into the facet stores.
+    EXPECT_TRUE(yv::facetPolygons().empty());
+    EXPECT_TRUE(deviceCalls().empty());
+    // The facet pass calls the table directly: its faces, and the same
+    // faces again on a second call.
+    int entity = n, mode = yv::compound::kFacetMode;
+    Draw_Compound_Entity(entity, mode, kind);
     const std::size_t faces = yv::facetPolygons().size();
     EXPECT_GT(faces, 0u);
-    EXPECT_TRUE(deviceCalls().empty());
-    // The facet pass calls the table directly: the same faces again.
-    int entity = n, mode = yv::compound::kFacetMode;
     Draw_Compound_Entity(entity, mode, kind);
     EXPECT_EQ(yv::facetPolygons().size(), 2 * faces);
   }
@@ -205,12 +210,17 @@ TEST_F(CompoundFrame, FacetVerticesCarryCodesAndUnitNormals) {
   EXPECT_EQ(face.x, (std::vector<double>{0, 4, 4, 0}));
   EXPECT_EQ(face.y, (std::vector<double>{0, 0, 3, 3}));
   EXPECT_EQ(face.code, (std::vector<double>(4, 2.0)));
-  ASSERT_EQ(face.normal.size(), 12u);
-  EXPECT_EQ(std::vector<double>(face.normal.begin(), face.normal.begin() + 3),
+  // The vertex normals stay in the buffer for the model writer.
+  std::vector<double> normals;
+  for (int i = 1; i <= 4; ++i)
+    normals.insert(normals.end(), Facet_Vertex_List.vertex[i].normal,
+                   Facet_Vertex_List.vertex[i].normal + 3);
+  ASSERT_EQ(normals.size(), 12u);
+  EXPECT_EQ(std::vector<double>(normals.begin(), normals.begin() + 3),
             (std::vector<double>{0, 0, 1}));
-  EXPECT_NEAR(face.normal[3], 0.6, 1e-12);
-  EXPECT_NEAR(face.normal[4], 0.8, 1e-12);
-  EXPECT_NEAR(face.normal[5], 0.0, 1e-12);
+  EXPECT_NEAR(normals[3], 0.6, 1e-12);
+  EXPECT_NEAR(normals[4], 0.8, 1e-12);
+  EXPECT_NEAR(normals[5], 0.0, 1e-12);
 }
 
 TEST_F(CompoundFrame, FacetCountsOfAFullTurnStayWithinThreeAndSeventyTwo) {

@@ -120,7 +120,8 @@ TEST_F(PipeSweep, SweepRingsHoldEveryProfileRowUpToSeventyTwo) {
   struct Case {
     int profilePoints;
     int ringPoints;  // the closing row counts
-  } cases[] = {{4, 5}, {30, 31}, {100, 72}};
+    int facets;      // the face back onto the closing row has no area
+  } cases[] = {{4, 5, 4}, {30, 31, 30}, {100, 72, 72}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.profilePoints);
     facetPolygons().clear();
@@ -132,7 +133,7 @@ TEST_F(PipeSweep, SweepRingsHoldEveryProfileRowUpToSeventyTwo) {
     }
     const int n = sweep(profile, {{30, 50, 0}, {170, 50, 0}});
     run(n, kFacets, kSweep);
-    EXPECT_EQ(faces(), c.ringPoints);
+    EXPECT_EQ(faces(), c.facets);
     run(n, kDraw, kSweep);
     EXPECT_EQ(draws(), 3 * c.ringPoints);
   }
@@ -141,7 +142,8 @@ TEST_F(PipeSweep, SweepRingsHoldEveryProfileRowUpToSeventyTwo) {
 TEST_F(PipeSweep, SweepCarriesTheProfileAsStoredToTheNextRing) {
   const std::vector<Xyz> profile = {{30, 40, 0}, {30, 60, 0}, {30, 50, 15}};
   run(sweep(profile, {{30, 50, 0}, {170, 50, 0}}), kFacets, kSweep);
-  ASSERT_EQ(faces(), 4);
+  // The fourth face, back onto the closing row, has no area: no facet.
+  ASSERT_EQ(faces(), 3);
   // Face j: previous ring j, current ring j, current j + 1, previous j + 1.
   for (int j = 0; j < 3; ++j) {
     const Xyz a = vertex(j, 0), b = vertex(j, 1);
@@ -212,12 +214,13 @@ TEST_F(PipeSweep, ScrewThreadRingsKeepTheProfileInTheMitreFrame) {
                             curveThrough({{20, 50, 0}, {80, 50, 0}, {140, 50, 0}, {140, 90, 0}})};
   for (const Xyz& p : profile) words.push_back(pointAt(p));
   screw(compound(84, words), kFacets);
-  ASSERT_EQ(faces(), 3 * 4);
+  // Per ring three facets: the face onto the closing row has no area.
+  ASSERT_EQ(faces(), 3 * 3);
   for (int j = 0; j < 3; ++j) {
     EXPECT_NEAR(distance(vertex(j, 0), profile[j]), 0.0, 1e-9) << "the first ring as stored";
     const Xyz b = vertex(j, 1);
     EXPECT_NEAR(distance(b, {profile[j][0] + 60, profile[j][1], profile[j][2]}), 0.0, 1e-9) << j;
-    const Xyz c = vertex(4 + j, 1);  // the ring at the corner (140, 50)
+    const Xyz c = vertex(3 + j, 1);  // the ring at the corner (140, 50)
     EXPECT_NEAR((c[0] - 140) * 1 + (c[1] - 50) * 1, 0.0, 1e-6) << j;
     EXPECT_GT(std::fabs(c[1] - 50) + std::fabs(c[2]), 1.0) << "not flattened";
   }
@@ -229,7 +232,7 @@ TEST_F(PipeSweep, ScrewThreadAlongAVerticalPathSaysSoAndBuildsItsRings) {
                             curveThrough({{100, 50, 0}, {100, 50, 20}, {100, 50, 40}})};
   for (const Xyz& p : profile) words.push_back(pointAt(p));
   screw(compound(84, words), kFacets);
-  EXPECT_EQ(faces(), 2 * 4);
+  EXPECT_EQ(faces(), 2 * 3);  // the faces onto the closing rows have no area
   EXPECT_GE(shown(1473), 1);
 }
 

@@ -13,6 +13,7 @@
 #include "display/compound_generators.h"
 #include "display/tests/plane_fixture.h"
 #include "solids/facet_polygon.h"
+#include "solids/tests/facet_capture.h"
 
 namespace yv::test {
 

@@ -17,6 +17,7 @@
 #include "geometry/view_records.h"
 #include "graphics/world_coordinates.h"
 #include "solids/facet_polygon.h"
+#include "solids/tests/facet_capture.h"
 
 namespace {
 

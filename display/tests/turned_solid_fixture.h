@@ -10,6 +10,7 @@
 #include "display/tests/plane_fixture.h"
 #include "solids/compound_kind.h"
 #include "solids/facet_polygon.h"
+#include "solids/tests/facet_capture.h"
 
 namespace yv::test {
 

@@ -12,6 +12,7 @@
 #include "geometry/surface_pen.h"
 #include "gui/message_boxes.h"
 #include "solids/facet_polygon.h"
+#include "solids/tests/facet_capture.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "geometry/surface_pen.h"
 #include "geometry/tests/nurbs_command_fixture.h"
 #include "solids/facet_polygon.h"
+#include "solids/tests/facet_capture.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "geometry/tests/plane_clicks.h"
 #include "gui/dialog_script.h"
 #include "solids/facet_polygon.h"
+#include "solids/tests/facet_capture.h"
 
 namespace {
 
