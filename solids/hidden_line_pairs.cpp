@@ -39,6 +39,21 @@ int probe(const Facet_Points& a, const Facet_Points& b, const Hidden_Tolerances&
   return -1;
 }
 
+// A point of A's outline (vertex, middle of a side, centre) strictly inside
+// B's outline.
+bool overlapInside(const Facet_Points& a, const Facet_Points& b, double t1) {
+  const std::size_t n = a.closed ? a.p.size() - 1 : a.p.size();
+  double cx = 0, cy = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Hidden_Point &p = a.p[i], &q = a.p[(i + 1) % n];
+    cx += p.x;
+    cy += p.y;
+    if (Point_In_Facet(b, p.x, p.y, 0, false, 0, t1) == 1) return true;
+    if (Point_In_Facet(b, 0.5 * (p.x + q.x), 0.5 * (p.y + q.y), 0, false, 0, t1) == 1) return true;
+  }
+  return n > 0 && Point_In_Facet(b, cx / n, cy / n, 0, false, 0, t1) == 1;
+}
+
 // The relation of A and B (2 B in front, 1 A in front, 0 both ways), or -1
 // when B needs no pair.
 int relationOf(const Facet_Points& a, const Facet_Extents& ea, const Facet_Points& b,
@@ -59,9 +74,11 @@ int relationOf(const Facet_Points& a, const Facet_Extents& ea, const Facet_Point
   int farther = 0;
   const int cr =
       rel == 1 ? Outline_Crossing_Test(a, b, t, farther) : Outline_Crossing_Test(b, a, t, farther);
-  // Crossing outlines: clip as related. Outlines that only touch (2) are
-  // apart or nested, as those that do not meet at all.
+  // Crossing outlines: clip as related. Outlines that touch at the ends of
+  // edges (2) may still overlap (an edge of one along a diagonal of the
+  // other); faces of a mesh that only share a side do not and need no pair.
   if (cr == 1 || cr == -1) return rel;
+  if (cr == 2) return overlapInside(a, b, t.t1) || overlapInside(b, a, t.t1) ? rel : -1;
   // No crossing: nested boxes may still hide one facet inside the other.
   if (overlap == -2 && face(b)) return rel == 1 ? rel : 10 + rel;  // A inside B
   if (overlap == -1 && face(a) && rel != 2) return 20 + rel;       // B inside A

@@ -136,3 +136,20 @@ TEST_F(HiddenLineRemoval, StoredPointsGoInPlaceOrAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(HiddenLineRemoval, AFaceBehindWhoseSideRunsAlongADiagonalIsHidden) {
+  // The outlines meet only at vertices and along sides, yet B lies over
+  // half of A's square, behind it.
+  addSquare(0, 0, 10, -20);
+  const int b = addFacet({{0, 0, -30}, {10, 10, -30}, {0, 10, -30}});
+  yv::test::processFacets();
+  for (const auto& p : piecesOf(b)) {
+    const bool onOutline = p.x == 0.0 || p.y == 10.0;
+    if (!onOutline) { EXPECT_FALSE(p.visible) << p.x << " " << p.y; }
+  }
+  Facet_Points fb;
+  Load_Facet_Points(b, false, false, fb);
+  EXPECT_LT(Rounded_Code(fb.p[0].code), 1) << "the diagonal from (0, 0) is hidden";
+}
+}  // namespace
