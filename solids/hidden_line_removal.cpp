@@ -197,7 +197,9 @@ void Hidden_Line_Removal(int mode, int noLines, const std::string& name, int& st
   }
   Hidden_Line_Blocks_Record& b = Hidden_Line_Blocks;
   const bool kept = b.keptPoints != nullptr && b.keptPoints == Facet_Stores.points;
-  if (go && kept && m == kRedrawMode && b.removalDone != 0) {
+  // FACETS.XYZ is written while the facets are extracted: with its switch
+  // on the kept facets are not reused.
+  if (go && kept && m == kRedrawMode && b.removalDone != 0 && Facet_Collection.facetsFile == 0) {
     redrawKept();
   } else if (go) {
     // The kept facets are never sorted again: their extents are gone.

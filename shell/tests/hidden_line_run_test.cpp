@@ -21,6 +21,7 @@
 #include "graphics/device_output.h"
 #include "graphics/view_window.h"
 #include "gui/application_dialogs.h"
+#include "solids/facet_switches.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
@@ -111,7 +112,8 @@ void readBack() {
 // anew): empty when they match, else what was written, lines joined by |.
 std::string lineFileDifference() {
   const std::string written = fileText(lineFile()), golden = reference("hidden_line_run_cube.xyz");
-  if (std::getenv("YV_UPDATE_REFERENCES") != nullptr) std::ofstream(golden, std::ios::binary) << written;
+  if (std::getenv("YV_UPDATE_REFERENCES") != nullptr)
+    std::ofstream(golden, std::ios::binary) << written;
   if (written == fileText(golden)) return "";
   std::string joined = written;
   for (char& c : joined)
@@ -125,7 +127,8 @@ void backgroundStyle() {
   yv::test::clickInDialog(kDlgOkId);
   yv::test::postMenuCommand(kHiddenLine);
   whenStripUp([] {
-    report("background", yv::test::drawingWindowDifference(reference("hidden_line_run_background.png")));
+    report("background",
+           yv::test::drawingWindowDifference(reference("hidden_line_run_background.png")));
     yv::test::clickInDialog(1);  // item 1 off again for the next run
     readBack();
   });
@@ -134,8 +137,8 @@ void backgroundStyle() {
 void hiddenLineWithLineFile() {
   yv::test::clickInDialog(kLineFileItem);
   yv::test::clickInDialog(kDlgOkId);
-  yv::test::answerInDialog(lineFile());             // the line file's name
-  yv::test::clickInDialog(yv::prompt_form::kOk);    // a new file: create it
+  yv::test::answerInDialog(lineFile());           // the line file's name
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // a new file: create it
   yv::test::postMenuCommand(kHiddenLine);
   whenStripUp([] {
     report("hidden", yv::test::drawingWindowDifference(reference("hidden_line_run_cube.png")));
@@ -143,7 +146,78 @@ void hiddenLineWithLineFile() {
   });
 }
 
+std::string facetFile() { return folder() + "/FACETS.XYZ"; }
+
+// A square inside the cube: hidden whole by its front faces.
+void buildInnerSquare() {
+  const View_Window_Record& w = View_Window_State;
+  const double cx = 0.5 * (w.worldXMin + w.worldXMax), cy = 0.5 * (w.worldYMin + w.worldYMax);
+  const double h = 0.05 * (w.worldYMax - w.worldYMin);
+  int p[4];
+  for (int i = 0; i < 4; ++i) {
+    double x = cx + ((i == 1 || i == 2) ? h : -h), y = cy + (i >= 2 ? h : -h);
+    Store_Point(x, y, 0.0, p[i], 0.0);
+  }
+  const int words[5] = {p[0], p[1], p[2], p[3], p[0]};
+  int plane = 0;
+  Store_Plane_Record(words, 5, 0, 0, plane, 0);
+}
+
+// The last line of FACETS.XYZ: "**** END" and the facet count.
+std::string lastLine(const std::string& text) {
+  const std::size_t end = text.find_last_not_of('\n');
+  const std::size_t start = text.rfind('\n', end);
+  return text.substr(start == std::string::npos ? 0 : start + 1, end - start);
+}
+
+// Draw > Hidden Line with the FACETS file switch on (as Tools sets it):
+// its name, then the question which facets it takes.
+void facetsRun(bool all, void (*next)()) {
+  Facet_Collection.facetsFile = 1;
+  std::remove(facetFile().c_str());
+  yv::test::clickInDialog(kDlgOkId);              // the options as they are
+  yv::test::answerInDialog(facetFile());          // its name
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // a new file: create it
+  yv::test::clickInDialog(all ? yv::prompt_form::kNo : yv::prompt_form::kOk);  // 1214
+  yv::test::postMenuCommand(kHiddenLine);
+  whenStripUp(next);
+}
+
+void facetsBoth() {
+  facetsRun(false, [] {
+    report("visibleOnly", lastLine(fileText(facetFile())));
+    facetsRun(true, [] {
+      report("allFacets", lastLine(fileText(facetFile())));
+      report("switchAfter", Facet_Collection.facetsFile);
+      leave();
+    });
+  });
+}
+
 class HiddenLineRun : public frametest::ProgramRunBase {};
+
+TEST_F(HiddenLineRun, TheFacetFileTakesTheVisibleFacetsOrAll) {
+  folder() = ::testing::TempDir() + "hidden_line_facets";
+  std::system(("mkdir -p " + folder()).c_str());
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    yv::test::runWhenIdle([] {
+                      buildCube();
+                      buildInnerSquare();
+                      yv::test::answerDialogBox(kIsometricEntry);
+                      yv::test::postMenuCommand(kView3DTransformation);
+                      yv::test::runWhenIdle(facetsBoth);
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("allFacets")) << "the run did not reach the second FACETS answer";
+  // Yes: the facets that keep a visible edge (the inner square has none).
+  EXPECT_EQ(r.at("visibleOnly"), "**** END    6");
+  // No: every facet as extracted.
+  EXPECT_EQ(r.at("allFacets"), "**** END    7");
+  EXPECT_EQ(r.at("switchAfter"), "0") << "the run clears the switch";
+}
 
 TEST_F(HiddenLineRun, ACubeSeenFromACornerWithItsLineFileReadBack) {
   folder() = ::testing::TempDir() + "hidden_line_run";
