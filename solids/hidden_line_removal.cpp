@@ -19,6 +19,7 @@
 #include "graphics/axes_icon.h"
 #include "graphics/pen_attributes.h"
 #include "gui/picture_strip.h"
+#include "gui/status_panes.h"
 #include "solids/facet_cache.h"
 #include "solids/facet_extraction.h"
 #include "solids/facet_file.h"
@@ -142,12 +143,24 @@ int extract(bool noLines, bool& interrupted) {
 
 }  // namespace
 
+namespace {
+// The percent bar at `done` of `total` between two stages.
+void progress(int from, int to, int done, int total) {
+  int f = from, t = to, d = done, n = total;
+  yvStatusProgress(f, t, d, n);
+}
+}  // namespace
+
 bool Remove_And_Draw_Facets(int n, bool removal) {
   Hidden_Line_Blocks_Record& b = Hidden_Line_Blocks;
   Show_Message_Two_Ints(kFacetsPoints, n, Facet_Stores.nextPoint - 1);
+  progress(0, 10, 1, 1);
   Sort_Facet_Extents(n);
+  progress(10, 20, 1, 1);
   Build_Hidden_Line_Blocks(n);
+  progress(20, 40, 1, 1);
   b.tol = Hidden_Line_Tolerances(Facet_Stores.overall);
+  progress(40, 60, 1, 1);
   int icon = yv::axes_icon::kOnlyIcon;
   Draw_Axes_Icon(icon);
   Clear_Special_Style();
@@ -159,6 +172,7 @@ bool Remove_And_Draw_Facets(int n, bool removal) {
       break;
     }
     Draw_Hidden_Line_Facet(b.facetAt[static_cast<std::size_t>(i)]);
+    if (i % 256 == 0) progress(60, 100, i, n);
   }
   Push_View_Mode(-1);
   Show_Message_Int(kPointsProcessed, Hidden_Line_Run.pointsDrawn);
@@ -184,6 +198,8 @@ void Hidden_Line_Removal(int mode, int noLines, const std::string& name, int& st
   Model_Output_State.active = 0;
   Facet_Pass_State.running = 1;
   if (m >= 0) r.displayFlag = 1;
+  int bar = 1;
+  yvStatusProgressMode(bar);
   std::int64_t start = 0;
   Clock_Hundredths(start);
   bool go = true;
@@ -239,5 +255,7 @@ void Hidden_Line_Removal(int mode, int noLines, const std::string& name, int& st
   if (m >= 100) Hidden_Line_Options.background = saved;
   // The picture stays up with the strip across the window until its OK.
   if (go && mode >= 0 && mode < 10 && noLines == 0) yvWindowStrip();
+  bar = 0;
+  yvStatusProgressMode(bar);
   Set_Special_Style(H::kSpecialStyleEnd);
 }
