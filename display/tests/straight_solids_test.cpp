@@ -250,9 +250,11 @@ TEST_F(StraightSolids, APrismChainThatLoopsEndsAtTheChainLimit) {
 
   run(72, n, yv::compound::kFacetMode);
   // Every word up to the limit is a corner; a base of that many corners is
-  // larger than the vertex list and is not handed over, its sides are.
+  // larger than the vertex list and is not handed over, its sides are. Of
+  // the sides every second one has no length (the looping chain repeats a
+  // corner) and gives no facet.
   const std::size_t sides = yv::plane_outline::kMaxChainWords - 1;
-  ASSERT_EQ(faces(), sides);
+  ASSERT_EQ(faces(), (sides + 1) / 2);
   EXPECT_EQ(yv::facetPolygons().front().x.size(), 4u);
 }
 
@@ -333,7 +335,9 @@ TEST_F(StraightSolids, CoincidentCornersStillGiveQuadrilaterals) {
   const int p = pointAt({20, 10, 0});
   const int n = solid(71, {p, p, pointAt({20, 10, 8})});
   run(71, n, yv::compound::kFacetMode);
-  EXPECT_EQ(faceSizes(), (std::vector<std::size_t>{4, 4, 4, 4, 4, 4}));
+  // The quadrilaterals handed over have no area (the first two corners
+  // coincide), so none gives a facet.
+  EXPECT_EQ(faceSizes(), (std::vector<std::size_t>{}));
 }
 
 }  // namespace

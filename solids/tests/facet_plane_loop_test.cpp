@@ -2,6 +2,7 @@
 // transparency, their outlines from the point chains, generated kinds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "console/macro_state.h"
@@ -119,6 +120,24 @@ TEST_F(PlaneLoop, AHoleFollowsTheOutlineAfterAnEndCode) {
   EXPECT_EQ(p[4][1], 10);
   EXPECT_EQ(Facet_Vertex_List.vertex[1].point, outer[0]) << "point numbers kept";
   EXPECT_EQ(Facet_Collection.vertexIdsValid, 1);
+}
+
+TEST_F(PlaneLoop, ASideAlongAnArcIsExpandedIntoPoints) {
+  // A half circle about (20, 10) from (20, 0) to (20, 20) as the right side.
+  const int a = point(0, 0), b = point(20, 0), c = point(20, 20), d = point(0, 20);
+  const int arc = makeCircle(point(20, 10), b, c);
+  shownPlane({a, b, -c, arc, d}, 0);
+  extract();
+  ASSERT_EQ(facets(), 1);
+  const auto p = points(1);
+  ASSERT_GT(p.size(), 6u);
+  int onArc = 0;
+  for (const auto& q : p) {
+    const double r = std::hypot(q[0] - 20, q[1] - 10);
+    onArc += std::fabs(r - 10) < 1e-6 && q[0] != 20 ? 1 : 0;
+  }
+  EXPECT_GE(onArc, 3);
+  EXPECT_EQ(Facet_Collection.vertexIdsValid, 0) << "arc points have no point number";
 }
 
 TEST_F(PlaneLoop, TheLoopStartsAtTheFirstNumberGiven) {

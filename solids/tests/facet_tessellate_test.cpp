@@ -59,6 +59,27 @@ TEST_F(Tessellate, CollinearVerticesBetweenTwoCornersOfASquareAreDropped) {
   }
 }
 
+TEST_F(Tessellate, ACornerGivenTwiceIsKeptOnce) {
+  const struct {
+    const char* name;
+    std::vector<Corner> corners;
+    int kept;
+  } cases[] = {
+      {"quadrilateral collapsed into a triangle",
+       {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {0, 10, 0}},
+       3},
+      {"closing corner repeated", {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 0}}, 3},
+      {"no area", {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {0, 0, 0}}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(c.corners);
+    int count = static_cast<int>(c.corners.size());
+    Clean_Facet_Polygon(count);
+    EXPECT_EQ(count, c.kept);
+  }
+}
+
 TEST_F(Tessellate, CleaningKeepsVerticesNextToSeparators) {
   // The middle vertex is collinear, but its neighbour ends an outline.
   load({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {2, 2, -3, 2});
