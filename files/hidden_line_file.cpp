@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/directories.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/prompt_line.h"
@@ -229,9 +230,20 @@ bool readBlocks(Xyz_Reader& r) {
 }
 }  // namespace
 
+namespace {
+std::string lineFileName() {
+  const std::string written = yv::writableDir() + "HIDELINE.XYZ";
+  int exists = 0;
+  File_Exists(written, exists);
+  return yv::writableDir() != yv::workDir() && exists == 1 ? written : "HIDELINE.XYZ";
+}
+}  // namespace
+
 void Read_Hidden_Line_File(int mode, std::string& name, int& err) {
   err = 1;
-  std::string file = mode == 0 ? yv::fixedField("HIDELINE.XYZ", 256) : yv::fixedField(name, 256);
+  // Mode 0 proposes HIDELINE.XYZ from the folder for writable files, where
+  // the hidden-line view writes it, when it is there.
+  std::string file = mode == 0 ? yv::fixedField(lineFileName(), 256) : yv::fixedField(name, 256);
   int result = 0;
   Open_Named_File(kUnit, file, mode == 0 ? kXyzKind : -kXyzKind, result);
   if (result != 0) return;

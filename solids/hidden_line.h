@@ -7,7 +7,10 @@ int Hidden_Line_Output_Ready();
 // Reports and clears the facet-change flag.
 void Take_Facet_Change_Flag(int& changed);
 // Produces the hidden-line picture (output code 11: the screen).
-void Hidden_Line_Removal(int code, int mode, const std::string& name, int& stop);
+// mode 0-9 (10-99 modulo 10) with the options dialog, 1 redraws kept facets;
+// 100 and above write the line file to name without asking; negative draws
+// the facets as extracted. noLines: the volume enquiry (extraction only).
+void Hidden_Line_Removal(int mode, int noLines, const std::string& name, int& status);
 
 // Above 0 while the hidden-line view builds its facets: the shading then
 // passes over planes marked as hidden-line construction planes.

@@ -4,6 +4,9 @@
 // set up through the state that the print and plot commands leave for it.
 #include <gtest/gtest.h>
 
+#include "gui/dlg_table.h"
+#include "gui/dialog_script.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -197,8 +200,8 @@ TEST_F(DisplayGroup, TheLastPictureIsShadedOnlyAfterTheShadedImage) {
   for (const Case& c : cases) {
     for (int before : {0, 1}) {
       Last_Picture_Shaded.shaded = before;
-      // The shaded image asks for its options: the user cancels.
-      if (c.item == 11) yv::test::clickInDialog(kDlgCancelId);
+      // The 3D views ask for their options: the user cancels.
+      if (c.item == 10 || c.item == 11) yv::test::clickInDialog(kDlgCancelId);
       run(c.item, c.variant);
       EXPECT_EQ(Last_Picture_Shaded.shaded, c.after < 0 ? before : c.after)
           << c.item << "," << c.variant << " after " << before;

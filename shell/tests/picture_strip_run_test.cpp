@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
@@ -77,6 +79,7 @@ void pressOk() {
 void hiddenLineThenOk() {
   yv::test::runWhenIdle([] {
     reportState("before");
+    yv::test::clickInDialog(kDlgOkId);  // the options as they are
     report("chosen", yv::test::chooseMainMenuItem(kHiddenLine) ? 1 : 0);
     frametest::runWhen([] { return Picture_Strip.up != 0; },
                        [] {
