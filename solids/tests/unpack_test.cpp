@@ -5,6 +5,7 @@
 // its own; cancelled selections and questions; Edit > Undo after each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <string>
@@ -28,7 +29,9 @@
 #include "display/entity_drawing.h"
 #include "display/hatch_state.h"
 #include "display/tests/compound_scene.h"
+#include "display/view_tables.h"
 #include "display/view_transforms.h"
+#include "display/viewport_layout.h"
 #include "gui/dialog_script.h"
 #include "solids/facet_polygon.h"
 #include "solids/surface_commands.h"
@@ -202,6 +205,18 @@ INSTANTIATE_TEST_SUITE_P(Table, UnpackSolid,
                                   (info.param.edgeLines != 0 ? "_with_lines" : "_planes_only");
                          });
 
+// A compound plane whose kind has no generator gives no faces: it is kept
+// rather than deleted with nothing in its place.
+TEST_F(Unpack, ACompoundPlaneThatGivesNoFacesIsKept) {
+  const int n = makeCompound(7, {makePoint(20, 20), makePoint(60, 20), makePoint(60, 60)});
+  const Counts before = counts();
+  selectWindow();
+  answer(1);
+  Unpack_Compound_Planes();
+  EXPECT_EQ(counts(), before);
+  EXPECT_TRUE(planeLive(n));
+}
+
 TEST_F(Unpack, TheAnswerIsRememberedAsTheNextDefault) {
   for (int yes : {0, 1}) {
     SCOPED_TRACE(yes);
@@ -300,6 +315,23 @@ TEST_F(Unpack, HatchLinesBecomeLinesJoinedEndToEndOnYes) {
     EXPECT_EQ(counts(), before);
     Plane_Operation(n, entity_mode::kDeleteJournalled);
   }
+}
+
+// With two viewports on, the hatch is still stored once.
+TEST_F(Unpack, TheHatchIsStoredOnceWhateverTheViewports) {
+  const int n = hatched(40, 30, codeOf(0, 8));
+  const int lines = counts().lines;
+  const int targets = Viewport_Output_State.drawingTarget;
+  int on[kLayoutViewportCount + 1];
+  std::copy(Viewport_Layout.onFlags, Viewport_Layout.onFlags + kLayoutViewportCount + 1, on);
+  Viewport_Output_State.drawingTarget = 2;
+  Viewport_Layout.onFlags[1] = Viewport_Layout.onFlags[2] = 1;
+  Journal_Step(0);
+  Unpack_Plane_Hatch(n, 0);
+  Viewport_Output_State.drawingTarget = targets;
+  std::copy(on, on + kLayoutViewportCount + 1, Viewport_Layout.onFlags);
+  EXPECT_FALSE(planeLive(n));
+  EXPECT_EQ(counts().lines - lines, 15);
 }
 
 TEST_F(Unpack, PlanesWithoutHatchAndCompoundPlanesAreLeftAsTheyAre) {
