@@ -15,6 +15,8 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "display/display_factor.h"
+#include "display/display_state.h"
+#include "display/hatch_line_store.h"
 #include "display/hatch_segments.h"
 #include "display/hatch_state.h"
 #include "display/plane_outlines.h"
@@ -119,12 +121,14 @@ void sortCrossings(double* x, int n, Compare comp) {
 
 class Hatcher {
  public:
-  Hatcher(int start, int count, yv::hatch::Segment_Sink& sink)
+  Hatcher(int start, int count, yv::hatch::Segment_Sink& sink, yv::hatch::Line_Store& store)
       : first_(start + 1),
         last_(start + count),
         sink_(sink),
+        store_(store),
         framed_(yv::transformPairOn(yv::transform::kPlanePair) != 0),
-        trim_(0.001 * Drawing_Scale_Common.coincidenceTolerance),
+        // Stored hatch lines keep their full length, ending on the outline.
+        trim_(store.on() ? 0.0 : 0.001 * Drawing_Scale_Common.coincidenceTolerance),
         gap_(0.01 * Drawing_Scale_Common.baseScale) {}
 
   // Draws one family; false when the outline has no edge to hatch.
@@ -142,6 +146,7 @@ class Hatcher {
     }
     if (edges.empty()) return false;
     sortEdges(edges);
+    store_.startFamily();
     double spacing[kMaxLines];
     double cycle = 0.0;
     bool rising = true;
@@ -209,6 +214,7 @@ class Hatcher {
  private:
   int first_, last_;
   yv::hatch::Segment_Sink& sink_;
+  yv::hatch::Line_Store& store_;
   bool framed_;  // the plane's frame (pair 2) takes the points to the world
   double trim_;  // taken off both ends of a segment
   double gap_;   // pairs closer than this draw nothing, or are joined
@@ -226,7 +232,7 @@ class Hatcher {
   }
 
   // ys and yc: the line's height times the family's sine and cosine.
-  void segment(double a, double b, double ys, double yc, const Family& f) {
+  void segment(double a, double b, double ys, double yc, const Family& f, bool first) {
     const double dir = b >= a ? 1.0 : -1.0;
     a += dir * trim_;
     b -= dir * trim_;
@@ -237,6 +243,7 @@ class Hatcher {
       Apply_Transform_4(q[0], q[1], q[2]);
     }
     sink_.add(p, q);
+    if (store_.on()) store_.add(p, q, first);
   }
 
   // Crossings pair up (1-2, 3-4, ...); pairs shorter than the gap tolerance
@@ -246,6 +253,7 @@ class Hatcher {
     const double gap = gap_;
     const double ys = y * f.s, yc = y * f.c;
     int i = 0;
+    bool first = true;
     while (i + 1 < n) {
       const double a = x[i];
       double b = x[i + 1];
@@ -255,7 +263,8 @@ class Hatcher {
         i += 2;
       }
       if (std::abs(b - a) < gap) continue;
-      segment(a, b, ys, yc, f);
+      segment(a, b, ys, yc, f, first);
+      first = false;
     }
   }
 };
@@ -293,6 +302,7 @@ void Draw_Hatch_Fill(int start, int count, int /*flag*/, double turnAngle) {
   } else if ((h.hatchCode & kCodeBits) == 0) {
     drawable = false;
   }
+  yv::hatch::Line_Store store;
   if (drawable && h.lineCount > 0) {
     const double minimum = d.fastDraw != 0 ? 0.0001
                                            : std::min(d.baseScale, d.drawingScale) *
@@ -304,7 +314,7 @@ void Draw_Hatch_Fill(int start, int count, int /*flag*/, double turnAngle) {
     const yv::Line_Batch batch(Pen_State.colourCode < 1);
     {
       yv::hatch::Segment_Sink sink;
-      Hatcher hatcher(start, count, sink);
+      Hatcher hatcher(start, count, sink, store);
       const Family families[2] = {
           {c1 * ct - s1 * st, s1 * ct + c1 * st, h.lineCount, h.spacing[0]},
           {h.crossCosine * ct - h.crossSine * st, h.crossSine * ct + h.crossCosine * st,
@@ -325,4 +335,6 @@ void Draw_Hatch_Fill(int start, int count, int /*flag*/, double turnAngle) {
   }
   Set_Style_Override(0);
   Set_Display_Factor(keptFactor);
+  // The unpacked hatch's lines, once the hatch itself is drawn.
+  store.store();
 }

@@ -323,8 +323,14 @@ void Draw_Plane_Entity(int n, int c, int& status) {
     drawCompound(n, kind);
     return;
   }
-  yv::drawInEachViewport([&] {
-    if (status == 0) drawPlain(n, c, colour, status);
-  });
+  // While hatching is unpacked the hatch is stored as lines: once, not
+  // once for each viewport.
+  if (Display_State.facetConversion != 0) {
+    drawPlain(n, c, colour, status);
+  } else {
+    yv::drawInEachViewport([&] {
+      if (status == 0) drawPlain(n, c, colour, status);
+    });
+  }
   yv::transformPairOn(yv::transform::kPlanePair) = 0;
 }

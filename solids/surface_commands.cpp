@@ -18,6 +18,7 @@
 #include "solids/plane_creation_list.h"
 #include "solids/surface_attributes.h"
 #include "solids/trace_boundary.h"
+#include "solids/unpack.h"
 
 using namespace yv::surface_group;
 
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kPlainKind = 1;
 constexpr int kLayerCheckClass = 1;  // the layer check's class argument for planes
+constexpr int kSaveChecks = -2, kChecksOff = 0, kRestoreChecks = 2;  // Set_Merge_Flags codes
 
 // Items whose command edits planes on the current layer.
 bool checksLayer(int item) {
@@ -51,6 +53,20 @@ void trace(int sub) {
   Trace_Boundary_Command(sub, mode);
 }
 
+// The unpacking stores points and lines as the generators and the hatch
+// drawer give them: the point-deletion check flags are put aside, switched
+// off (code 0: points and lines at the same place are reused, as merging
+// on) and put back afterwards.
+void unpack(int sub) {
+  Set_Merge_Flags(kSaveChecks);
+  Set_Merge_Flags(kChecksOff);
+  if (sub == kUnpackHatch)
+    Unpack_Hatches();
+  else
+    Unpack_Compound_Planes();
+  Set_Merge_Flags(kRestoreChecks);
+}
+
 void dispatch(int item, int& sub) {
   switch (item) {
     case kAdd: addCompound(); break;
@@ -60,6 +76,7 @@ void dispatch(int item, int& sub) {
       Mark_3D_Facets_Stale();
       break;
     case kLineType: Choose_Line_Type(sub); break;
+    case kUnpack: unpack(sub); break;
     case kAttributes: Change_Surface_Attributes_Command(sub); break;
     case kPen: Choose_Pen(); break;
     case kHatching:
@@ -85,9 +102,8 @@ void dispatch(int item, int& sub) {
 
 }  // namespace
 
-// Unpacking (item 8) and adjusting or modifying planes (item 13) are not
-// built yet.
-bool Surface_Command_Built(int item) { return item != kUnpack && item != kAdjustOrModify; }
+// Adjusting or modifying planes (item 13) is not built yet.
+bool Surface_Command_Built(int item) { return item != kAdjustOrModify; }
 
 void Surface_Command(int& item, int& sub) {
   if (!Surface_Command_Built(item)) {

@@ -7,10 +7,11 @@ inline constexpr int kOptions = 1, kAdd = 2, kDelete = 3, kNormal = 4, kLineType
                      kAttributes = 6, kPen = 7, kUnpack = 8, kHatching = 9, kFill = 10,
                      kVisibility = 11, kTrace = 12, kAdjustOrModify = 13;
 // Sub-options.
-inline constexpr int kMultiplier = 4;  // of kHatching
-inline constexpr int kSolidFill = 1;   // of kFill
-inline constexpr int kAutoTrace = 3;   // of kTrace
-inline constexpr int kAdjust = 2;      // of kAdjustOrModify
+inline constexpr int kUnpackHatch = 1;  // of kUnpack (else into planes)
+inline constexpr int kMultiplier = 4;   // of kHatching
+inline constexpr int kSolidFill = 1;    // of kFill
+inline constexpr int kAutoTrace = 3;    // of kTrace
+inline constexpr int kAdjust = 2;       // of kAdjustOrModify
 // Compound kinds by the Add submenu's kind index 1 to 18 (1: a plain plane).
 inline constexpr int kKindCount = 18;
 inline constexpr int kKinds[kKindCount] = {1,  71, 72, 41, 51, 11, 12, 21, 27,

@@ -22,7 +22,7 @@ struct Group {
 };
 
 TEST(SurfaceDimensionGroups, ItemsNotBuiltSaySo) {
-  const Group groups[] = {{"Surface", Surface_Command, Surface_Command_Built, {8, 13}},
+  const Group groups[] = {{"Surface", Surface_Command, Surface_Command_Built, {13}},
                           {"Dimension", Dimension_Command, Dimension_Command_Built, {1, 5, 13}}};
   for (const Group& g : groups) {
     SCOPED_TRACE(g.name);
