@@ -60,11 +60,41 @@ int writeAll(int fd, off_t at, const void* from, std::size_t n) {
 // The buffer is written once it holds this much.
 constexpr std::size_t kBufferBytes = 64 * 1024;
 
+// Reads exactly n bytes at the offset through the read-ahead block: 0 done,
+// -1 nothing there, else a code (as readAt). A record of the block's size or
+// more is read directly.
+int readAhead(FramedFile& f, off_t at, void* into, std::size_t n) {
+  const off_t blockEnd = f.aheadAt + static_cast<off_t>(f.ahead.size());
+  if (at < f.aheadAt || at + static_cast<off_t>(n) > blockEnd) {
+    if (n >= kBufferBytes) return readAt(f.fd, at, into, n);
+    f.ahead.resize(kBufferBytes);
+    std::size_t got = 0;
+    while (got < kBufferBytes) {
+      const ssize_t r =
+          ::pread(f.fd, f.ahead.data() + got, kBufferBytes - got, at + static_cast<off_t>(got));
+      if (r < 0) {
+        if (errno == EINTR) continue;
+        const int code = errno;
+        f.ahead.clear();
+        return code;
+      }
+      if (r == 0) break;
+      got += static_cast<std::size_t>(r);
+    }
+    f.ahead.resize(got);
+    f.aheadAt = at;
+    if (got < n) return got == 0 ? -1 : kStatusBadRecord;
+  }
+  std::memcpy(into, f.ahead.data() + (at - f.aheadAt), n);
+  return 0;
+}
+
 // Writes the buffered records to the file: 0, or the first error the buffer
 // met (kept, so that the file reports it from then on).
 int flushPending(FramedFile& f) {
   if (f.failed != 0) return f.failed;
   if (f.pending.empty()) return 0;
+  f.ahead.clear();
   const int rc = writeAll(f.fd, f.pendingAt, f.pending.data(), f.pending.size());
   f.pending.clear();
   f.failed = rc;
@@ -111,6 +141,7 @@ int framedOpen(FramedFile& f, const std::string& hostPath, char status, bool app
 int framedWrite(FramedFile& f, const void* data, int bytes) {
   if (bytes < 0) return kStatusBadRecord;
   if (f.failed != 0) return f.failed;
+  f.ahead.clear();
   // Every record is a write point, as it would be written at once.
   if (const int fault = writePointFault(); fault != 0) return fault;
   if (!f.pending.empty() && f.position != f.pendingAt + static_cast<off_t>(f.pending.size())) {
@@ -139,17 +170,17 @@ int framedRead(FramedFile& f, void* data, int capacity, int& bytes) {
   int rc = flushPending(f);
   if (rc != 0) return rc;
   unsigned char head[kFrame];
-  rc = readAt(f.fd, f.position, head, kFrame);
+  rc = readAhead(f, f.position, head, kFrame);
   if (rc != 0) return rc;
   const std::uint32_t length = getLength(head);
   const off_t end = f.position + kFrame + static_cast<off_t>(length);
   const std::size_t copy = std::min<std::size_t>(length, capacity < 0 ? 0 : capacity);
   if (copy > 0) {
-    rc = readAt(f.fd, f.position + kFrame, data, copy);
+    rc = readAhead(f, f.position + kFrame, data, copy);
     if (rc != 0) return kStatusBadRecord;
   }
   unsigned char tail[kFrame];
-  rc = readAt(f.fd, end, tail, kFrame);
+  rc = readAhead(f, end, tail, kFrame);
   if (rc != 0 || getLength(tail) != length) return kStatusBadRecord;
   f.position = end + kFrame;
   bytes = static_cast<int>(length);
@@ -158,6 +189,7 @@ int framedRead(FramedFile& f, void* data, int capacity, int& bytes) {
 
 int framedBackspace(FramedFile& f) {
   if (const int rc = flushPending(f); rc != 0) return rc;
+  f.ahead.clear();
   if (f.position <= 0) return 0;
   unsigned char tail[kFrame];
   if (f.position < 2 * kFrame || readAt(f.fd, f.position - kFrame, tail, kFrame) != 0) {
@@ -171,6 +203,7 @@ int framedBackspace(FramedFile& f) {
 
 int framedEndfile(FramedFile& f) {
   if (const int rc = flushPending(f); rc != 0) return rc;
+  f.ahead.clear();
   if (::ftruncate(f.fd, f.position) != 0) return errno;
   f.size = f.position;
   return 0;
@@ -178,7 +211,10 @@ int framedEndfile(FramedFile& f) {
 
 int framedFlush(FramedFile& f) { return flushPending(f); }
 
-void framedRewind(FramedFile& f) { f.position = 0; }
+void framedRewind(FramedFile& f) {
+  f.position = 0;
+  f.ahead.clear();  // a file read again is read as it is now
+}
 
 int framedClose(FramedFile& f) {
   int rc = f.fd >= 0 ? flushPending(f) : 0;

@@ -55,6 +55,10 @@ struct FramedFile {
   // The first error writing the buffer gave: every later transfer fails
   // with it, since records reported written before it may be lost.
   int failed = 0;
+  // The bytes read ahead from aheadAt on (reads of records in order take
+  // them from here); dropped by every write, rewind, backspace and end.
+  std::vector<unsigned char> ahead;
+  off_t aheadAt = 0;
 };
 
 struct UnitSlot {

@@ -166,6 +166,12 @@ bool yv::texture::attributeNumbers(const std::string& text, std::vector<double>&
 void Load_Plane_Texture(int plane) {
   if (Model_File_Mode == 0 || Model_Output_Switches.noTextures != 0) return;
   auto& m = Texture_Mapping;
+  // The name is the plane's attribute 81; a plane without one keeps the
+  // name its caller put into the current-name field.
+  std::string name;
+  int length = 0;
+  Get_Plane_Texture_Attribute(plane, yv::plane_texture::kNameAttribute, name, length);
+  if (length > 0) Texture_Table.currentName = name.substr(0, static_cast<std::size_t>(length));
   if (!chooseTexture()) {
     Texture_Table.current = 0;
     return;

@@ -205,6 +205,28 @@ TEST_F(Units, RecordsBeyondTheBufferReadBackStepBackAndCut) {
   EXPECT_EQ(status, -1) << "the file ends where ENDFILE was given";
 }
 
+// Reads go through a block read ahead; a write in the middle of the file
+// (which ends it there) is what the next reads see, never the old bytes.
+TEST_F(Units, AWriteBetweenReadsIsReadBackNotTheBytesReadAhead) {
+  openSequential(6, path("W.TMP"), "UNFORMATTED");
+  for (int r = 1; r <= 5; ++r) writeWords(6, {r, r, r});
+  Rewind_Unit(6);
+  int status = 9;
+  EXPECT_EQ(readWords(6, status), (std::vector<std::int32_t>{1, 1, 1}));
+  EXPECT_EQ(readWords(6, status), (std::vector<std::int32_t>{2, 2, 2}));
+  writeWords(6, {9});
+  readWords(6, status);
+  EXPECT_EQ(status, -1) << "the write ended the file";
+  Rewind_Unit(6);
+  readWords(6, status);
+  readWords(6, status);
+  EXPECT_EQ(readWords(6, status), (std::vector<std::int32_t>{9}));
+  Backspace_Unit(6);
+  writeWords(6, {7, 7});
+  Backspace_Unit(6);
+  EXPECT_EQ(readWords(6, status), (std::vector<std::int32_t>{7, 7}));
+}
+
 TEST_F(Units, LongRecordIsCutToTheCapacityAndPassedOver) {
   openSequential(12, path("L.TMP"), "UNFORMATTED");
   writeWords(12, {1, 2, 3, 4});

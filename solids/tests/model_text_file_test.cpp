@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "base/engine_trace.h"
+#include "base/settings.h"
 #include "graphics/pen_state.h"
 #include "solids/facet_switches.h"
 #include "solids/tests/model_files_fixture.h"
@@ -82,6 +84,32 @@ TEST_F(TextModel, EdgeFaceAndMarksAsTheirLines) {
       line(" " + kZero + kZero + kZero) + line(" " + kOne + kZero + kZero) +
       line(" " + kZero + kOne + kZero) + ints({-999}, 15) + ints({0, 2}, 15);
   EXPECT_EQ(finish(), expected);
+}
+
+// The text model has its own writer: trace lines written while it is
+// written go to the trace file only.
+TEST_F(TextModel, TraceLinesStayOutOfTheTextModel) {
+  const std::string ini = file("YORVANE.INI");
+  setMainIniFile(ini.c_str());
+  iniWriteString("Miscellaneous", "ftrace", "1", ini.c_str());
+  Init_Ftrace();
+  ASSERT_GT(yv::ftraceLevel(), 0);
+  startText();
+  Pen_State.currentPen = 0;
+  Trace_Text("TRACE LINE ONE", 14);
+  Write_Edge_Facet(0, 0, 0, 1, 1, 1);
+  Trace_Text_Pair("TRACE", 5, "LINE TWO", 8);
+  const std::string text = finish();
+  Close_Unit(yv::kEngineTraceUnit);
+  iniWriteString("Miscellaneous", "ftrace", "0", ini.c_str());
+  Init_Ftrace();
+  setMainIniFile("");
+  EXPECT_EQ(text.find("TRACE"), std::string::npos);
+  EXPECT_EQ(text, colourTable() + ints({65}, 15) + ints({0, 0}, 15) + ints({1, 2, 2, 0, 0, 0}, 8) +
+                      line(" " + kZero + kZero + kZero) + line(" " + kOne + kOne + kOne));
+  const std::string trace = bytesOf("ftrace.txt");
+  EXPECT_NE(trace.find("TRACE LINE ONE"), std::string::npos);
+  EXPECT_NE(trace.find("LINE TWO"), std::string::npos);
 }
 
 TEST_F(TextModel, TexturedVerticesKeepFullPrecision) {

@@ -154,6 +154,17 @@ TEST_F(ModelTextures, ColourWordOfAttribute86) {
   }
 }
 
+TEST_F(ModelTextures, TheNameIsThePlanesAttribute81) {
+  attribute(81, picture("slate.bmp"));
+  attribute(82, "1,1");
+  Model_File_Mode = yv::kBinaryModelFile;
+  Texture_Table.currentName.clear();
+  Load_Plane_Texture(plane_);
+  EXPECT_EQ(Texture_Table.current, 1);
+  ASSERT_EQ(Texture_Table.names.size(), 1u);
+  EXPECT_NE(Texture_Table.names[0].find("SLATE.BMP"), std::string::npos);
+}
+
 TEST_F(ModelTextures, SwitchAndScreenLeaveTheTextureAlone) {
   const std::string name = picture("wood.bmp");
   attribute(82, "1,1");
