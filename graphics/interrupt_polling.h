@@ -19,6 +19,12 @@ void Set_Interrupt_Off(int& flag);
 // word: in -999 also drains pending input when there is no interrupt; out 1
 // interrupt, 0 none.
 void Check_Interrupt(int& word);
+namespace yv {
+// Check_Interrupt at most every 10 ms (restart polls at once): for loops of
+// many small steps, where reading the event queue each time would cost more
+// than the steps themselves.
+void checkInterruptNowAndThen(int& word, bool restart);
+}  // namespace yv
 // 0 nothing pending, 1 interrupt, 2 another locator event, 4 event code 2.
 void Check_Interrupt_Kind(int& word);
 // Drops the pending locator events, without waiting for new ones.

@@ -163,8 +163,9 @@ void Extract_Plane_Facets(int first, int& interrupted) {
   interrupted = 0;
   const int highest = Drawing_Counts.highest(yv::kPlaneClass);
   for (int n = std::max(first, 1); n <= highest; ++n) {
+    // Polled now and then: a poll costs more than a small plane.
     int word = 0;
-    Check_Interrupt(word);
+    yv::checkInterruptNowAndThen(word, n == std::max(first, 1));
     if (word != 0) {
       interrupted = 1;
       break;

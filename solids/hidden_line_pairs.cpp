@@ -2,7 +2,6 @@
 // the relation of the two by depth, planes and outline crossings, faces
 // found entirely hidden, and the clipping of the pairs.
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -90,17 +89,11 @@ bool Process_Hidden_Facet(int i, bool removal) {
   Blocks& hb = Hidden_Line_Blocks;
   const Hidden_Tolerances& t = hb.tol;
   const int A = hb.facetAt[static_cast<std::size_t>(i)];
-  // The interrupt is polled between facets, at most every few milliseconds:
-  // a poll reads the event queue, which would outweigh a small facet.
-  using Clock = std::chrono::steady_clock;
-  static Clock::time_point lastPoll;
-  const Clock::time_point now = Clock::now();
-  if (i == 1 || now - lastPoll > std::chrono::milliseconds(10)) {
-    lastPoll = now;
-    int word = 0;
-    Check_Interrupt(word);
-    if (word != 0) return false;
-  }
+  // The interrupt is polled between facets, now and then: a poll reads the
+  // event queue, which would outweigh a small facet.
+  int word = 0;
+  yv::checkInterruptNowAndThen(word, i == 1);
+  if (word != 0) return false;
   if (hb.facets > 1 && removal && !hidden(A)) {
     const bool keep = Hidden_Line_Options.background != 0;
     static Facet_Points a, b;  // their room is kept from facet to facet
