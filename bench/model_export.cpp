@@ -6,7 +6,10 @@
 // model of the same triangles (facets on the scratch stream, then read back
 // and transcribed line by line). Each gives millions of triangles a second
 // ("M_triangles_per_s"); the model output also its time over the plain
-// writer's ("times_plain", the goal is 2 or less).
+// writer's ("times_plain", the goal is 2 or less). The whole output as
+// Draw > Vuzo3D runs it (Model_Output_3D mode 5: the facet pass extracting
+// a drawing of 1,000,000 triangular planes) is timed beside the same plain
+// writer of its file's bytes ("pass_times_plain").
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,6 +29,8 @@
 #include "solids/model_writers.h"
 
 #include "bench/chain_of_lines.h"
+#include "bench/drawing_area.h"
+#include "bench/triangle_terrain.h"
 #include "bench/fresh_drawing.h"
 
 namespace {
@@ -198,6 +203,54 @@ void BM_PlainStdio(benchmark::State& state) {
   report(state, "plain", seconds, target);
 }
 
+// Writes the bytes to path in one go: the plain writer of a file held in
+// memory. Seconds taken, or a negative value when the file cannot be opened.
+double plainWrite(const std::string& path, const std::string& bytes) {
+  const auto start = Clock::now();
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) return -1.0;
+  std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fclose(out);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Draw > Vuzo3D's output of a drawing of 1,000,000 triangular planes, and the
+// plain writer of the same bytes in the same run.
+void BM_ModelOutputPass(benchmark::State& state) {
+  constexpr int kWidth = 1280, kHeight = 1024;
+  setUp();
+  benchdrawing::startDrawingArea(kWidth, kHeight, 1.0);
+  const auto t = benchterrain::terrain(kTriangles);
+  benchterrain::storeTerrain(t, kWidth, kHeight);
+  const std::string f = folder();
+  setSecondDirectory(f.c_str(), static_cast<int>(f.size()));
+  double pass = 0, plain = 0;
+  for (auto _ : state) {
+    Model_File_Mode = yv::kBinaryModelFile;
+    const auto start = Clock::now();
+    int status = 0;
+    Model_Output_3D(5, 0, status);
+    const double s = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(s);
+    pass += s;
+    const double p = plainWrite(f + "/PLAINPASS.Y3B", fileBytes(binaryFile()));
+    if (p < 0) {
+      state.SkipWithError("the plain writer cannot open its file");
+      return;
+    }
+    plain += p;
+  }
+  if (Model_Writer_State.failed != 0 || Facet_Count < static_cast<int>(t.size()) / 2) {
+    state.SkipWithError("the facet pass did not write the terrain");
+    return;
+  }
+  state.counters["facets"] = Facet_Count;
+  state.counters["triangles"] = static_cast<double>(t.size());
+  state.counters["plain_ms"] = 1000.0 * plain / static_cast<double>(state.iterations());
+  state.counters["pass_times_plain"] = pass / plain;
+  state.counters["MB"] = static_cast<double>(fs::file_size(binaryFile())) / 1e6;
+}
+
 }  // namespace
 
 // In this order: the model output's ratio takes the plain rate of the run.
@@ -208,4 +261,5 @@ BENCHMARK(BM_ModelOutput)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(2);
+BENCHMARK(BM_ModelOutputPass)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK_MAIN();
