@@ -2,7 +2,7 @@
 // kept facets and their blocks, the facet-change flag, the switch the
 // shading reads while facets are built, and the options kept meanwhile.
 #include "base/engine_reset.h"
-#include "solids/facet_cache.h"
+#include "solids/facet_extraction.h"
 #include "solids/hidden_line.h"
 #include "solids/hidden_line_view.h"
 
@@ -21,10 +21,8 @@ int Hidden_Line_Output_Ready() {
   return kept && Hidden_Line_Run.running == 0 ? 1 : 0;
 }
 
-void Take_Facet_Change_Flag(int& changed) {
-  changed = yv::facetCacheStale() != 0 ? 1 : 0;
-  yv::facetCacheStale() = 0;
-}
+// The regeneration's name for the facet cache's stale mark.
+void Take_Facet_Change_Flag(int& changed) { changed = Take_Facets_Stale_Mark(); }
 
 void Free_Hidden_Line_Blocks() {
   Hidden_Line_Blocks_Record& b = Hidden_Line_Blocks;
