@@ -26,6 +26,7 @@
 #include "platform/dwgkit/dwgkit.h"
 #include "shell/engine_start.h"
 
+#include "bench/writer_rates.h"
 #include "bench/chain_of_lines.h"
 #include "bench/drawing_area.h"
 #include "bench/fresh_drawing.h"
@@ -47,19 +48,11 @@ std::string outputFile(bool binary) {
   return benchdrawing::runFolder() + (binary ? "/BINARY.DXF" : "/ASCII.DXF");
 }
 
-// The rate of each writer in this run, for the ratios.
-std::map<std::string, double>& rates() {
-  static std::map<std::string, double> r;
-  return r;
-}
+using benchrates::rates;
 
 void report(benchmark::State& state, const std::string& writer, double seconds,
             const std::string& file) {
-  const double rate = kEntities / (seconds / static_cast<double>(state.iterations())) / 1e6;
-  rates()[writer] = rate;
-  state.counters["M_entities_per_s"] = rate;
-  state.counters["MB"] = static_cast<double>(fs::file_size(file)) / 1e6;
-  state.SetItemsProcessed(state.iterations() * kEntities);
+  benchrates::report(state, writer, seconds, file, kEntities, "M_entities_per_s");
 }
 
 // The benchmark's drawing, made once: the export does not change it.

@@ -28,6 +28,7 @@
 #include "solids/model_output_3d.h"
 #include "solids/model_writers.h"
 
+#include "bench/writer_rates.h"
 #include "bench/chain_of_lines.h"
 #include "bench/drawing_area.h"
 #include "bench/triangle_terrain.h"
@@ -93,18 +94,11 @@ void writeFaces() {
   }
 }
 
-std::map<std::string, double>& rates() {
-  static std::map<std::string, double> r;
-  return r;
-}
+using benchrates::rates;
 
 void report(benchmark::State& state, const std::string& writer, double seconds,
             const std::string& file) {
-  const double rate = kTriangles / (seconds / static_cast<double>(state.iterations())) / 1e6;
-  rates()[writer] = rate;
-  state.counters["M_triangles_per_s"] = rate;
-  state.counters["MB"] = static_cast<double>(fs::file_size(file)) / 1e6;
-  state.SetItemsProcessed(state.iterations() * kTriangles);
+  benchrates::report(state, writer, seconds, file, kTriangles, "M_triangles_per_s");
 }
 
 std::string binaryFile() { return folder() + "/y3bfile.y3b"; }

@@ -61,17 +61,7 @@ void storePlanes(int code) {
     for (int k = 0; k < 4; ++k)
       words[k] = yv::drawing::newPointRecord(corners[k][0], corners[k][1], 0, st);
     words[4] = words[0];
-    int failed = 0, n = 0;
-    New_Plane_Numbers(1, failed, n);
-    Load_Plane(n);
-    Current.plane.rec.zero(0, yv::plane::kWords);
-    Current.plane.rec.resetExtents(yv::plane::kExtents);
-    Current.plane.rec.w[yv::plane::kStyle] = 1;
-    Current.plane.rec.w[yv::plane::kKindHatch] = code;
-    Put_Plane(n);
-    int node = n + Chains.planeOffset;
-    for (int w : words) Append_Chain_Word(w, node);
-    Append_Chain_Word(0, node);
+    benchdrawing::storePlane(words, 5, code);
   }
 }
 

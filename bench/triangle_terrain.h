@@ -53,16 +53,7 @@ inline void storeTerrain(const std::vector<std::array<Corner, 3>>& t, int width,
     for (int k = 0; k < 3; ++k)
       words[k] = yv::drawing::newPointRecord(tri[k][0], tri[k][1], tri[k][2], st);
     words[3] = words[0];
-    int failed = 0, n = 0;
-    New_Plane_Numbers(1, failed, n);
-    Load_Plane(n);
-    Current.plane.rec.zero(0, yv::plane::kWords);
-    Current.plane.rec.resetExtents(yv::plane::kExtents);
-    Current.plane.rec.w[yv::plane::kStyle] = 1;
-    Put_Plane(n);
-    int node = n + Chains.planeOffset;
-    for (int w : words) Append_Chain_Word(w, node);
-    Append_Chain_Word(0, node);
+    benchdrawing::storePlane(words, 4, 0);
   }
   const double at[3] = {350, 350, 0};
   yv::test::isometricView(at, width, height);
