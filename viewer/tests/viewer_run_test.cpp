@@ -12,6 +12,7 @@
 #include "platform/system.h"
 #include "platform/window/test.h"
 #include "viewer/command_line.h"
+#include "viewer/image.h"
 #include "viewer/tests/offscreen_glut.h"
 #include "viewer/tests/viewer_app_support.h"
 
@@ -237,6 +238,12 @@ TEST_F(ViewerLoopTest, ATexturedModelRunsWithoutAWindow) {
       0,   0,   0,  0, 0, 0,  0, 0, 255, 255, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0};
   std::ofstream(path("out/tex.bmp"), std::ios::binary)
       .write(reinterpret_cast<const char*>(bmp), sizeof bmp);
+  // The picture itself reads as pixels, as the run takes it.
+  CBmpImage image;
+  ASSERT_TRUE(image.loadPixels(path("out/tex.bmp")));
+  EXPECT_EQ(image.width(), 2);
+  EXPECT_EQ(image.height(), 2);
+  ASSERT_NE(image.pixels(), nullptr);
   ASSERT_EQ(glutSeam(), nullptr);
   EXPECT_EQ(runViewer(path("prog/vuzo3d_c/vuzo3d.exe"), {"-c=" + config_, model_}), 0);
 }
