@@ -57,7 +57,13 @@ bool insideInstance() { return View3D_State.instanceFlag != 0; }
 void loadTexture(int n) {
   Texture_Table.current = 0;
   if (Model_Output_Switches.noTextures != 0 || insideInstance()) return;
-  if (Plane_Has_Texture(n)) Load_Plane_Texture(n);
+  if (!Plane_Has_Texture(n)) return;
+  // The texture loader takes the file name from the current-name field.
+  std::string name;
+  int length = 0;
+  Get_Plane_Texture_Attribute(n, yv::plane_texture::kNameAttribute, name, length);
+  Texture_Table.currentName = name.substr(0, static_cast<std::size_t>(std::max(length, 0)));
+  Load_Plane_Texture(n);
 }
 
 struct Chain_Walk {

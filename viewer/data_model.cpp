@@ -4,6 +4,7 @@
 #include "platform/window/message_box.h"
 #include "viewer/display_groups.h"
 #include "viewer/file_path.h"
+#include "viewer/glut_seam.h"
 #include "viewer/scene_math.h"
 #include "viewer/message_pool.h"
 #include "viewer/view_modes.h"
@@ -269,7 +270,8 @@ void CDataModel::setModelsFlag(int flag) {
 }
 
 void CDataModel::updateModels() {
-  for (CRenderObject* object : models_) object->buildDisplayLists(true);
+  const bool textures = glutSeam() == nullptr || glutSeam()->makesGlTextures();
+  for (CRenderObject* object : models_) object->buildDisplayLists(textures);
 }
 
 void CDataModel::reshape(int width, int height) {

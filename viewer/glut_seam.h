@@ -95,6 +95,9 @@ class CGlutSeam {
   // while a modal dialog runs its own loop (nothing on a seam without
   // drawing).
   virtual void displayNow() {}
+  // False on a seam without a GL context: textures are read as pixels
+  // only, since the GL texture calls need a context.
+  virtual bool makesGlTextures() { return true; }
   // Runs the event loop until leaveMainLoop.
   virtual void mainLoop() = 0;
   virtual void leaveMainLoop() = 0;
@@ -126,6 +129,7 @@ class CHeadlessSeam : public CGlutSeam {
   void mainLoop() override;
   void leaveMainLoop() override { left_ = true; }
   bool requestClose(int) override { return true; }
+  bool makesGlTextures() override { return false; }
 
  private:
   GlutCallbacks callbacks_;

@@ -65,6 +65,8 @@ class CJpegImage : public CImage {
 class CBmpImage : public CImage {
  public:
   bool loadTexture(const std::string& fileName, bool showErrors) override;
+  // The pixels alone, where no texture can be made (no GL context).
+  bool loadPixels(const std::string& fileName) override { return readBmpFile(fileName); }
   CImage* create() const override { return new CBmpImage; }
   // Reads the file into RGB pixels; false (with a line on the standard
   // error stream) when the file is not a bitmap this reader decodes.

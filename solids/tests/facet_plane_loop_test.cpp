@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "attributes/nga.h"
 #include "console/macro_state.h"
 #include "database/entities.h"
 #include "database/plane_record.h"
+#include "database/plane_texture_attributes.h"
 #include "display/compound_generators.h"
 #include "display/plane_outlines.h"
 #include "graphics/interrupt_polling.h"
+#include "solids/model_output_3d.h"
+#include "solids/model_writers.h"
 #include "solids/plane_visibility.h"
 #include "solids/tests/facet_fixture.h"
 
@@ -167,3 +174,26 @@ TEST_F(PlaneLoop, AnInterruptEndsTheLoop) {
 }
 
 }  // namespace
+
+// In model output the plane's own texture file (attribute 81) reaches the
+// texture loader: the textured plane enters the texture table.
+TEST_F(PlaneLoop, APlanesTextureFileEntersTheTextureTable) {
+  const std::string picture = ::testing::TempDir() + "plane_loop_wood.bmp";
+  std::ofstream(picture) << "BM";
+  // The name in the drawing's own form: a drive, backslashes.
+  std::string name = "C:" + picture;
+  for (char& c : name)
+    if (c == '/') c = '\\';
+  const int n = shownPlane(rectangle(0, 0, 10, 10), 0);
+  Put_NGA(yv::kPlaneClass, n, yv::plane_texture::kNameAttribute, name,
+          static_cast<int>(name.size()));
+  Put_NGA(yv::kPlaneClass, n, yv::plane_texture::kTileAttribute, "2,2", 3);
+  Model_File_Mode = yv::kBinaryModelFile;
+  freshStores();
+  EXPECT_EQ(extract(n), 0);
+  Model_File_Mode = 0;
+  std::remove(picture.c_str());
+  ASSERT_EQ(Texture_Table.names.size(), 1u);
+  EXPECT_NE(Texture_Table.names[0].find("PLANE_LOOP_WOOD.BMP"), std::string::npos)
+      << Texture_Table.names[0];
+}

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <fstream>
 
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/window/test.h"
 #include "viewer/command_line.h"
+#include "viewer/image.h"
 #include "viewer/tests/offscreen_glut.h"
 #include "viewer/tests/viewer_app_support.h"
 
@@ -211,6 +213,39 @@ TEST_F(ViewerLoopTest, AReshapeDuringARunResizesTheFrames) {
   EXPECT_EQ(seam.frames()[4].height(), 100);
   EXPECT_EQ(seam.frames()[4].pixel(199, 99), 0x336699u);
   EXPECT_EQ(seam.width(), 160);  // back to its configured size at the end
+}
+
+// Without a window (YV_HEADLESS) there is no GL context: a textured model
+// reads its picture as pixels, and the run ends as any other.
+TEST_F(ViewerLoopTest, ATexturedModelRunsWithoutAWindow) {
+  test::Y3bWriter writer;
+  writer.colourTable(3);
+  writer.ints({-1});
+  writer.ints({2});
+  writer.ints({0, 1});
+  writer.ints({1, 3, 0, 0, 0, 0});
+  writer.reals({0, -1, 0});
+  for (const auto& v : {std::array<double, 5>{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {0, 0, 1, 0, 1}})
+    writer.reals({v[0], v[1], v[2], v[3], v[4]});
+  writer.ints({-9999});
+  writer.ints({1});
+  writer.textureName(path("out/tex.bmp"));
+  writer.save(model_);
+  // A 2 by 2 picture of 24-bit pixels.
+  const unsigned char bmp[70] = {
+      'B', 'M', 70, 0, 0, 0,  0, 0, 0,   0,   54,  0,   0, 0, 40,  0,   0,   0, 2, 0,   0, 0, 2,
+      0,   0,   0,  1, 0, 24, 0, 0, 0,   0,   0,   16,  0, 0, 0,   0,   0,   0, 0, 0,   0, 0, 0,
+      0,   0,   0,  0, 0, 0,  0, 0, 255, 255, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0};
+  std::ofstream(path("out/tex.bmp"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bmp), sizeof bmp);
+  // The picture itself reads as pixels, as the run takes it.
+  CBmpImage image;
+  ASSERT_TRUE(image.loadPixels(path("out/tex.bmp")));
+  EXPECT_EQ(image.width(), 2);
+  EXPECT_EQ(image.height(), 2);
+  ASSERT_NE(image.pixels(), nullptr);
+  ASSERT_EQ(glutSeam(), nullptr);
+  EXPECT_EQ(runViewer(path("prog/vuzo3d_c/vuzo3d.exe"), {"-c=" + config_, model_}), 0);
 }
 
 }  // namespace
