@@ -82,6 +82,18 @@ class Vuzo3D_On_Desktop : public Desktop_Test {
     ASSERT_TRUE(fs::exists(model())) << "Draw > Vuzo3D wrote no " << model();
     EXPECT_GT(fs::file_size(model()), 128u * 3 * 4) << "the model holds no faces";
   }
+  // The viewer's reader found nothing wrong in the model: the log.txt the
+  // viewer keeps in its working folder, when it wrote one since the model
+  // was written, names no chunk it failed to load.
+  void expectModelRead(int viewer) {
+    std::error_code ec;
+    const fs::path log =
+        fs::read_symlink("/proc/" + std::to_string(viewer) + "/cwd", ec) / "log.txt";
+    if (ec || !fs::exists(log) || fs::last_write_time(log) < fs::last_write_time(model())) return;
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text.find("fail when loading"), std::string::npos) << log << ": " << text;
+  }
   // Chooses the Draw menu's item with the keyboard. Alt+W is the
   // accelerator of View > Zoom > Zoom Out (Factor), so the user opens the
   // Inquire menu beside it (Alt+Q) and goes Left to Draw.
@@ -128,6 +140,7 @@ TEST_F(Vuzo3D_On_Desktop, DrawVuzo3DShowsTheModelInTheViewerWhileTheProgramGoesO
   ASSERT_NE(viewer, 0) << "no viewer started on " << model();
   ASSERT_NO_FATAL_FAILURE(expectModelWritten());
   EXPECT_NE(window, 0u) << "the viewer shows no window";
+  expectModelRead(viewer);
   // The program answers and takes the next command while the viewer runs.
   chooseDrawItem("All");
   expectAnswering("Draw > All with the viewer open");
