@@ -1,8 +1,11 @@
 // Draw > Vuzo3D on a desktop: the installed viewer starts on the model the
 // program wrote for it and shows its window while the program goes on; a
-// second start replaces the running viewer. The model writer is not built
-// yet, so the kept triangle model stands where it writes the binary model
-// file. The viewer's private files go to a folder of the test's own.
+// second start replaces the running viewer. The drawing is SOLIDS.DTA (the
+// store the compound-solids road opens), opened with File > Open >
+// Sub-Drawing: its solids are planes, and Draw > Vuzo3D writes their faces
+// into the binary model file y3bfile.y3b (ModeVuzo3D 2, as the program
+// starts) before it starts the viewer on it. The viewer's private files go
+// to a folder of the test's own.
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -59,9 +62,37 @@ class Vuzo3D_On_Desktop : public Desktop_Test {
     fs::remove_all(folder_, ec);
   }
   const std::string& model() const { return model_; }
-  void placeModel() {
-    fs::copy_file(std::string(YV_SOURCE_DIR) + "/viewer/tests/data/triangle.y3b", model(),
+  // The drawing of solids opened as a user opens it: the store's name
+  // typed into the prompt, Enter takes its first drawing from the list.
+  // No model file lies in the work folder before Draw > Vuzo3D writes one.
+  void openDrawingWithPlanes() {
+    const std::string work = fs::path(model()).parent_path().string();
+    fs::copy_file(std::string(YV_TEST_DATA) + "/SOLIDS.DTA", work + "/SOLIDS.DTA",
                   fs::copy_options::overwrite_existing);
+    const auto before = session().windows();
+    choose("File > Open > Sub-Drawing");
+    ASSERT_NO_FATAL_FAILURE(
+        answerPrompts(before, {work + "/SOLIDS.DTA", ""}, "File > Open > Sub-Drawing"));
+    ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > Sub-Drawing"));
+    ASSERT_FALSE(fs::exists(model())) << model() << " lies there before Draw > Vuzo3D";
+  }
+  // The model the program wrote holds more than its colour table (128
+  // colours of three 4-byte values): the faces of the solids.
+  void expectModelWritten() {
+    ASSERT_TRUE(fs::exists(model())) << "Draw > Vuzo3D wrote no " << model();
+    EXPECT_GT(fs::file_size(model()), 128u * 3 * 4) << "the model holds no faces";
+  }
+  // The viewer's reader found nothing wrong in the model: the log.txt the
+  // viewer keeps in its working folder, when it wrote one since the model
+  // was written, names no chunk it failed to load.
+  void expectModelRead(int viewer) {
+    std::error_code ec;
+    const fs::path log =
+        fs::read_symlink("/proc/" + std::to_string(viewer) + "/cwd", ec) / "log.txt";
+    if (ec || !fs::exists(log) || fs::last_write_time(log) < fs::last_write_time(model())) return;
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text.find("fail when loading"), std::string::npos) << log << ": " << text;
   }
   // Chooses the Draw menu's item with the keyboard. Alt+W is the
   // accelerator of View > Zoom > Zoom Out (Factor), so the user opens the
@@ -101,13 +132,15 @@ class Vuzo3D_On_Desktop : public Desktop_Test {
 };
 
 TEST_F(Vuzo3D_On_Desktop, DrawVuzo3DShowsTheModelInTheViewerWhileTheProgramGoesOn) {
-  placeModel();
+  ASSERT_NO_FATAL_FAILURE(openDrawingWithPlanes());
   chooseDrawItem("Vuzo3D");
   expectAnswering("Draw > Vuzo3D");
   unsigned long window = 0;
   const int viewer = newViewer({}, window);
   ASSERT_NE(viewer, 0) << "no viewer started on " << model();
+  ASSERT_NO_FATAL_FAILURE(expectModelWritten());
   EXPECT_NE(window, 0u) << "the viewer shows no window";
+  expectModelRead(viewer);
   // The program answers and takes the next command while the viewer runs.
   chooseDrawItem("All");
   expectAnswering("Draw > All with the viewer open");
@@ -121,11 +154,12 @@ TEST_F(Vuzo3D_On_Desktop, DrawVuzo3DShowsTheModelInTheViewerWhileTheProgramGoesO
 }
 
 TEST_F(Vuzo3D_On_Desktop, ASecondStartReplacesTheRunningViewer) {
-  placeModel();
+  ASSERT_NO_FATAL_FAILURE(openDrawingWithPlanes());
   chooseDrawItem("Vuzo3D");
   unsigned long window = 0;
   const int first = newViewer({}, window);
   ASSERT_NE(first, 0) << "no viewer started on " << model();
+  ASSERT_NO_FATAL_FAILURE(expectModelWritten());
   chooseDrawItem("Vuzo3D");
   expectAnswering("Draw > Vuzo3D again");
   const int second = newViewer({first}, window);
