@@ -513,6 +513,13 @@ void Alloc_ZBuffer(int /*spare*/, int shades, int y0, int x0, int y1, int x1, do
     status = kNoEdgeTable;
     return;
   }
+  // A picture larger than this would take gigabytes that the system may
+  // promise and not give: it is refused as a depth buffer that cannot be had.
+  if (pixels > kMaxPixels) {
+    ctracePrintf("Cannot Allocate Memory for Depthbuffer");
+    status = kNoDepthBuffer;
+    return;
+  }
   try {
     buffers.depth.assign(pixels, kFarDepth);
   } catch (const std::bad_alloc&) {

@@ -8,6 +8,7 @@
 //
 // Calling order: Alloc_ZBuffer (status 1), Set_Shading, Render_Facet for
 // every facet and edge, one output, Free_ZBuffer.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,8 @@ inline constexpr int kStatusReady = 1, kStatusGeometryOnly = 99;
 inline constexpr int kNoEdgeTable = -1, kNoDepthBuffer = -2, kNoColourBuffer = -4;
 inline constexpr int kTwoSided = 2;
 inline constexpr int kMaxPen = 255;  // a pen number is one byte of a pixel
+// The largest picture set up: 2^28 pixels (about 3.5 GB of buffers).
+inline constexpr std::size_t kMaxPixels = std::size_t{1} << 28;
 }  // namespace yv::zbuffer
 
 // Sets up the image of the pixel rectangle x0..x1, y0..y1 with depths kept

@@ -91,6 +91,17 @@ TEST_F(ZBuffer, AGeometryLargerThanTheBuffersRefusesFacets) {
   EXPECT_NE(penAt(400, 350), 6);
 }
 
+// A picture beyond the size limit is refused as a depth buffer that cannot
+// be had, before anything is allocated for it; one just inside is made.
+TEST_F(ZBuffer, APictureBeyondTheSizeLimitIsRefused) {
+  int status = 0;
+  Alloc_ZBuffer(0, 8, 0, 0, 100000, 2000000000, -1000.0, 1000.0, 0.0, status, 0, 0);
+  EXPECT_EQ(status, yv::zbuffer::kNoDepthBuffer);
+  status = 0;
+  Alloc_ZBuffer(0, 8, 0, 0, 100, 199, -1000.0, 1000.0, 0.0, status, 0, 0);
+  EXPECT_EQ(status, yv::zbuffer::kStatusReady);
+}
+
 TEST_F(ZBuffer, PaletteEntries) {
   EXPECT_EQ(yv::zbufferPaletteEntry(2, 255), 87);
   EXPECT_EQ(yv::zbufferPaletteEntry(2, 0), 80);
