@@ -20,6 +20,9 @@
 #include "files/reference_drawing_read.h"
 #include "graphics/pen_bookkeeping.h"
 #include "solids/facet_extraction.h"
+#include "solids/facet_pass.h"
+#include "solids/facet_switches.h"
+#include "solids/model_output.h"
 #include "symbols/merge_drawing.h"
 #include "symbols/merge_settings.h"
 #include "symbols/symbol_instances.h"
@@ -85,6 +88,10 @@ void removeRead(const Drawing_Mark_Record& mark, const Chain_Nodes_In_Use& nodes
 
 namespace yv::load {
 
+bool facetsOfInstance() {
+  return Facet_Pass_State.running != 0 && Facet_Collection.extractingEdges == 0;
+}
+
 bool readReferenceChain(double& sx, double& sy, double& sz, double& ox, double& oy, double& oz,
                         double& a1, double& a2, double& a3) {
   Set_Store_Word_Pos(kReadStart);
@@ -115,9 +122,17 @@ void readReferenceDrawing(int selection, int& status, double& sx, double& sy, do
     removeRead(mark, nodes);
     return;
   }
-  noteExtents(mark);
   int interrupt = 0;
-  drawRead(mark, interrupt);
+  if (yv::load::facetsOfInstance()) {
+    // A facet pass takes the content's faces; its edges come with the
+    // drawing of the symbols that the edge extraction does.
+    Extract_Plane_Facets(mark.highest[yv::kPlaneClass] + 1, interrupt);
+  } else {
+    // Read unplaced for a model file's group, the content would give the
+    // symbol extents in its own coordinates: they are kept as they were.
+    if (Model_Output_State.active == 0) noteExtents(mark);
+    drawRead(mark, interrupt);
+  }
   if (interrupt != 0) Instance_Draw_State.interrupt = interrupt;
   if (selection != kKeepEntities) removeRead(mark, nodes);
   status = kLoaded;

@@ -27,6 +27,7 @@
 #include "graphics/kernel_aliases.h"
 #include "graphics/pen_attributes.h"
 #include "output/print_view.h"
+#include "solids/facet_pass.h"
 #include "solids/model_output.h"
 #include "solids/model_writers.h"
 #include "symbols/display_list_replay.h"
@@ -184,7 +185,10 @@ void display(int n, const Symbol_Record& rec, const Display_Code_Decode& dc, int
   Set_Display_Factor(Drawing_Scale_Common.displayFactor * factor);
   if (dc.factorSet != 0) Drawing_Scale_Common.sizeFactor = dc.textFactor;
   const auto& held = Held_Drawing_Current;
-  const bool replay = !noList && held.state == yv::held_state::kFoundWithList &&
+  // A facet pass needs the content itself: a display list holds no faces,
+  // and one recorded meanwhile would hold nothing that was drawn.
+  const bool facetPass = Facet_Pass_State.running != 0;
+  const bool replay = !noList && !facetPass && held.state == yv::held_state::kFoundWithList &&
                       s.collectingBlocks == 0 && held.displayList != nullptr &&
                       s.importRunning == 0 && Drawing_Scale_Common.fastDraw == 0;
   if (replay) {
@@ -198,7 +202,7 @@ void display(int n, const Symbol_Record& rec, const Display_Code_Decode& dc, int
   } else {
     const bool records =
         (held.state == yv::held_state::kNew || held.state == yv::held_state::kFoundWithoutList) &&
-        s.nested == 0 && !printing();
+        s.nested == 0 && !printing() && !facetPass;
     if (records) {
       Display_State.recording = 1;
       Record_Display_Item(kItemNeverStored, 0.0, 0.0, 0.0);
@@ -212,7 +216,9 @@ void display(int n, const Symbol_Record& rec, const Display_Code_Decode& dc, int
     if (s.clipSymbol != 0) Viewport_Content_Window();
     Push_Pen_Colours();
     int selection = 0, view = 0, opt1 = 0, opt2 = 0, m = mode;
-    Placement q = p;
+    // Inside the model file's group the content stays in the symbol's own
+    // coordinates: the group's placement puts it in place when read.
+    Placement q = modelGroup ? Placement{} : p;
     Load_Drawing(selection, m, status, q.sx, q.sy, q.sz, q.x, q.y, q.z, q.a1, q.a2, q.a3, opt1,
                  view, opt2);
     Pop_Pen_Colours();

@@ -20,6 +20,8 @@
 #include "database/entity_class.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
+#include "database/tests/entity_makers.h"
+#include "solids/facet_stores.h"
 #include "display/entity_drawing.h"
 #include "display/regeneration.h"
 #include "display/tests/memory_display.h"
@@ -170,6 +172,52 @@ TEST_F(ReferenceInstance, ModelOutputMarksTheInstanceAsOneGroup) {
     EXPECT_TRUE(groups[1].mark);
     EXPECT_EQ(groups[1].markMode, 2);
   }
+}
+
+// In a facet pass the instance's content gives its faces: inside the model
+// file's group in the symbol's own coordinates (the group's placement puts
+// them in place), into the facet stores placed, as the hidden-line view
+// takes them. The symbol's extents stay those of the placed content.
+TEST_F(ReferenceInstance, AFacetPassTakesTheFacesOfTheContent) {
+  int st = 0;
+  const int a = yv::drawing::newPointRecord(0, 0, 0, st);
+  const int b = yv::drawing::newPointRecord(10, 0, 0, st);
+  const int c = yv::drawing::newPointRecord(0, 5, 0, st);
+  ASSERT_GT(yv::test::makePlane({a, b, c, a}), 0);
+  save("TRI", true);
+  freshDrawing();
+  const int n = reference(text("TRI"), 100, 50, 2.0, 90.0);
+  draw(n);
+  const std::vector<double> placed = extentsOf(n);
+  Facet_Pass_State.running = 1;
+  int error = 0;
+  Open_Unit_Checked(yv::model::kRecordUnit, path("STREAM.TMP"), "UNFORMATTED", "REPLACE", " ", " ",
+                    error);
+  ASSERT_EQ(error, 0);
+  Model_Output_State.active = 1;
+  Release_Held_Drawing(0);
+  draw(n);
+  Model_Output_State.active = 0;
+  Rewind_Unit(yv::model::kRecordUnit);
+  std::vector<Model_Group> groups;
+  for (Model_Group g; Read_Model_Group(yv::model::kRecordUnit, g, 0);) groups.push_back(g);
+  Close_Unit(yv::model::kRecordUnit);
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_TRUE(groups[0].mark);
+  ASSERT_FALSE(groups[1].mark);
+  ASSERT_EQ(groups[1].vertices, 3);
+  EXPECT_EQ(groups[1].xyz, (std::vector<double>{0, 0, 0, 10, 0, 0, 0, 5, 0}));
+  EXPECT_TRUE(groups[2].mark);
+  EXPECT_EQ(extentsOf(n), placed);
+
+  int status = 0;
+  Create_Facet_Stores(status);
+  Facet_Collection.mode = yv::facets::kCollectFacets;
+  draw(n);
+  Facet_Collection.mode = yv::facets::kCollectNothing;
+  Facet_Pass_State.running = 0;
+  ASSERT_EQ(Facet_Stores.facetCount, 2) << "one face stored";
+  Free_Facet_Stores();
 }
 
 // A facet pass keeps vertex ids unique across instances: the points an
