@@ -25,10 +25,6 @@ namespace fs = std::filesystem;
 // the menu's own key, is the accelerator of View > Zoom > Zoom Out
 // (Factor), so the user opens the menu with the pointer.
 constexpr int kDrawMenuX = 527, kDrawMenuY = 8;
-// The list of standard views has the keyboard on its Cancel button, the
-// last of its focus order: Tab goes round to the first view, twelve Tabs
-// to the twelfth, "Iso back right top" (the eye at (1, 1, 1), z upwards).
-constexpr const char* kToIsoBackRightTop = "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab";
 
 class Compound_Solids_Road : public Desktop_Test {
  protected:
@@ -46,33 +42,8 @@ class Compound_Solids_Road : public Desktop_Test {
 
 TEST_F(Compound_Solids_Road, DrawAllShowsEverySolidOfTheOpenedDrawingInAnIsometricView) {
   Desktop_Session& s = session();
-  const std::string work = s.workFolder() + "/home/yorvane/work";
-  fs::copy_file(std::string(YV_TEST_DATA) + "/SOLIDS.DTA", work + "/SOLIDS.DTA",
-                fs::copy_options::overwrite_existing);
-
-  // The store's name typed; Enter takes its first drawing from the list.
-  auto before = s.windows();
-  choose("File > Open > Sub-Drawing");
-  ASSERT_NO_FATAL_FAILURE(
-      answerPrompts(before, {work + "/SOLIDS.DTA", ""}, "File > Open > Sub-Drawing"));
-  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > Sub-Drawing"));
-
-  before = s.windows();
-  choose("View > 3D Transformation");
-  const Shown_Window views = nextWindow(before);
-  ASSERT_NE(views.id, 0u) << "no list of standard views came up; screenshot "
-                          << s.saveScreenshot("no_views");
-  s.keys(kToIsoBackRightTop);
-  s.keys("Return");
-  const bool gone = s.waitUntil(
-      [&] {
-        for (const Shown_Window& w : s.windows())
-          if (w.id == views.id) return false;
-        return true;
-      },
-      std::chrono::seconds(20));
-  ASSERT_TRUE(gone) << "the list of standard views stayed; screenshot "
-                    << s.saveScreenshot("views_stayed");
+  ASSERT_NO_FATAL_FAILURE(openStoreDrawing("SOLIDS.DTA"));
+  ASSERT_NO_FATAL_FAILURE(chooseIsoBackRightTop());
   s.settle();
   ASSERT_NO_FATAL_FAILURE(expectAnswering("View > 3D Transformation"));
 

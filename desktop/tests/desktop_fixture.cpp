@@ -120,4 +120,39 @@ void Desktop_Test::expectAnswering(const std::string& step) {
   ASSERT_EQ(bad, "");
 }
 
+void Desktop_Test::openStoreDrawing(const std::string& store) {
+  const std::string work = session_->workFolder() + "/home/yorvane/work";
+  std::filesystem::copy_file(std::string(YV_TEST_DATA) + "/" + store, work + "/" + store,
+                             std::filesystem::copy_options::overwrite_existing);
+  const auto before = session_->windows();
+  choose("File > Open > Sub-Drawing");
+  ASSERT_NO_FATAL_FAILURE(
+      answerPrompts(before, {work + "/" + store, ""}, "File > Open > Sub-Drawing"));
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > Sub-Drawing"));
+}
+
+void Desktop_Test::chooseIsoBackRightTop() {
+  // The list has the keyboard on its Cancel button, the last of its focus
+  // order: Tab goes round to the first view, twelve Tabs to the twelfth,
+  // "Iso back right top" (the eye at (1, 1, 1), z upwards).
+  constexpr const char* kToIsoBackRightTop = "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab";
+  Desktop_Session& s = *session_;
+  const auto before = s.windows();
+  choose("View > 3D Transformation");
+  const Shown_Window views = nextWindow(before);
+  ASSERT_NE(views.id, 0u) << "no list of standard views came up; screenshot "
+                          << s.saveScreenshot("no_views");
+  s.keys(kToIsoBackRightTop);
+  s.keys("Return");
+  const bool gone = s.waitUntil(
+      [&] {
+        for (const Shown_Window& w : s.windows())
+          if (w.id == views.id) return false;
+        return true;
+      },
+      std::chrono::seconds(20));
+  ASSERT_TRUE(gone) << "the list of standard views stayed; screenshot "
+                    << s.saveScreenshot("views_stayed");
+}
+
 }  // namespace desktop

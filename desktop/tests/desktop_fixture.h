@@ -40,6 +40,13 @@ class Desktop_Test : public ::testing::Test {
                      const std::string& step);
   // Fails the test, naming the step, when the program ended or hangs.
   void expectAnswering(const std::string& step);
+  // The store of the suite's data folder, copied into the work folder and
+  // opened with File > Open > Sub-Drawing: its name typed, Enter taking its
+  // first drawing from the list.
+  void openStoreDrawing(const std::string& store);
+  // View > 3D Transformation, the standard view "Iso back right top" taken
+  // from its list; waits until the list has gone.
+  void chooseIsoBackRightTop();
 
  private:
   std::unique_ptr<Desktop_Session> session_;

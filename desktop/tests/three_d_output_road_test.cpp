@@ -22,9 +22,6 @@ using namespace std::chrono_literals;
 // the menu's own key, is the accelerator of View > Zoom > Zoom Out
 // (Factor), so the user opens the menu with the pointer.
 constexpr int kDrawMenuX = 527, kDrawMenuY = 8;
-// The list of standard views has the keyboard on its Cancel button, the
-// last of its focus order: twelve Tabs go round to "Iso back right top".
-constexpr const char* kToIsoBackRightTop = "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab";
 // The front vertical edge of the cube at the right end of the row of
 // solids, from the drawing area's corner (compound_solids_road.png).
 constexpr pl::Point kCubeEdge{1178, 170};
@@ -65,28 +62,8 @@ class Three_D_Output_Road : public Desktop_Test {
     return true;
   }
   void openSolidsIsometric() {
-    Desktop_Session& s = session();
-    const std::string work = s.workFolder() + "/home/yorvane/work";
-    fs::copy_file(std::string(YV_TEST_DATA) + "/SOLIDS.DTA", work + "/SOLIDS.DTA",
-                  fs::copy_options::overwrite_existing);
-    auto before = s.windows();
-    choose("File > Open > Sub-Drawing");
-    ASSERT_NO_FATAL_FAILURE(
-        answerPrompts(before, {work + "/SOLIDS.DTA", ""}, "File > Open > Sub-Drawing"));
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > Sub-Drawing"));
-
-    before = s.windows();
-    choose("View > 3D Transformation");
-    const Shown_Window views = nextWindow(before);
-    ASSERT_NE(views.id, 0u) << "no list of standard views came up; screenshot "
-                            << s.saveScreenshot("no_views");
-    s.keys(kToIsoBackRightTop);
-    s.keys("Return");
-    ASSERT_TRUE(s.waitUntil([&] { return gone(views); }, 20s))
-        << "the list of standard views stayed; screenshot " << s.saveScreenshot("views_stayed");
-    s.settle();
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("View > 3D Transformation"));
-    ASSERT_NO_FATAL_FAILURE(chooseDrawItem("a", "Draw > All"));
+    ASSERT_NO_FATAL_FAILURE(openStoreDrawing("SOLIDS.DTA"));
+    ASSERT_NO_FATAL_FAILURE(chooseIsoBackRightTop());
   }
 };
 

@@ -66,14 +66,7 @@ class Vuzo3D_On_Desktop : public Desktop_Test {
   // typed into the prompt, Enter takes its first drawing from the list.
   // No model file lies in the work folder before Draw > Vuzo3D writes one.
   void openDrawingWithPlanes() {
-    const std::string work = fs::path(model()).parent_path().string();
-    fs::copy_file(std::string(YV_TEST_DATA) + "/SOLIDS.DTA", work + "/SOLIDS.DTA",
-                  fs::copy_options::overwrite_existing);
-    const auto before = session().windows();
-    choose("File > Open > Sub-Drawing");
-    ASSERT_NO_FATAL_FAILURE(
-        answerPrompts(before, {work + "/SOLIDS.DTA", ""}, "File > Open > Sub-Drawing"));
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > Sub-Drawing"));
+    ASSERT_NO_FATAL_FAILURE(openStoreDrawing("SOLIDS.DTA"));
     ASSERT_FALSE(fs::exists(model())) << model() << " lies there before Draw > Vuzo3D";
   }
   // The model the program wrote holds more than its colour table (128
