@@ -21,24 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the menu bar shows "Draw", from the main window's corner. Alt+W,
-// the menu's own key, is the accelerator of View > Zoom > Zoom Out
-// (Factor), so the user opens the menu with the pointer.
-constexpr int kDrawMenuX = 527, kDrawMenuY = 8;
-
-class Compound_Solids_Road : public Desktop_Test {
- protected:
-  // Draw opened with a click, the item chosen by its key.
-  void chooseDrawItem(const std::string& key, const std::string& step) {
-    Desktop_Session& s = session();
-    const pl::Rect& window = s.mainWindow().rect;
-    s.click(window.left + kDrawMenuX, window.top + kDrawMenuY);
-    s.settle();
-    s.keys(key);
-    s.settle();
-    ASSERT_NO_FATAL_FAILURE(expectAnswering(step));
-  }
-};
+class Compound_Solids_Road : public Desktop_Test {};
 
 TEST_F(Compound_Solids_Road, DrawAllShowsEverySolidOfTheOpenedDrawingInAnIsometricView) {
   Desktop_Session& s = session();

@@ -131,6 +131,18 @@ void Desktop_Test::openStoreDrawing(const std::string& store) {
   ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > Sub-Drawing"));
 }
 
+void Desktop_Test::chooseDrawItem(const std::string& key, const std::string& step) {
+  // Where the menu bar shows "Draw", from the main window's corner.
+  constexpr int kDrawMenuX = 527, kDrawMenuY = 8;
+  Desktop_Session& s = *session_;
+  const pl::Rect& window = s.mainWindow().rect;
+  s.click(window.left + kDrawMenuX, window.top + kDrawMenuY);
+  s.settle();
+  s.keys(key);
+  s.settle();
+  ASSERT_NO_FATAL_FAILURE(expectAnswering(step));
+}
+
 void Desktop_Test::chooseIsoBackRightTop() {
   // The list has the keyboard on its Cancel button, the last of its focus
   // order: Tab goes round to the first view, twelve Tabs to the twelfth,

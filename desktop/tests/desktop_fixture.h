@@ -44,6 +44,10 @@ class Desktop_Test : public ::testing::Test {
   // opened with File > Open > Sub-Drawing: its name typed, Enter taking its
   // first drawing from the list.
   void openStoreDrawing(const std::string& store);
+  // Draw opened with a click on the menu bar (Alt+W, the menu's own key, is
+  // the accelerator of View > Zoom > Zoom Out (Factor)), the item chosen by
+  // its key.
+  void chooseDrawItem(const std::string& key, const std::string& step);
   // View > 3D Transformation, the standard view "Iso back right top" taken
   // from its list; waits until the list has gone.
   void chooseIsoBackRightTop();

@@ -18,10 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Where the menu bar shows "Draw", from the main window's corner. Alt+W,
-// the menu's own key, is the accelerator of View > Zoom > Zoom Out
-// (Factor), so the user opens the menu with the pointer.
-constexpr int kDrawMenuX = 527, kDrawMenuY = 8;
 // The front vertical edge of the cube at the right end of the row of
 // solids, from the drawing area's corner (compound_solids_road.png).
 constexpr pl::Point kCubeEdge{1178, 170};
@@ -40,16 +36,6 @@ bool samePicture(const pl::Surface& a, const pl::Surface& b) {
 
 class Three_D_Output_Road : public Desktop_Test {
  protected:
-  // Draw opened with a click, the item chosen by its key.
-  void chooseDrawItem(const std::string& key, const std::string& step) {
-    Desktop_Session& s = session();
-    const pl::Rect& window = s.mainWindow().rect;
-    s.click(window.left + kDrawMenuX, window.top + kDrawMenuY);
-    s.settle();
-    s.keys(key);
-    s.settle();
-    ASSERT_NO_FATAL_FAILURE(expectAnswering(step));
-  }
   // The main window below the picture strip, inside the drawing window's
   // border.
   pl::Rect pictureArea() {
