@@ -156,7 +156,8 @@ bool resolvePath(const char* base, const char* path, char* out, int size) {
   if (pl::hasDriveLetter(p)) {
     result = p;
   } else if (!p.empty() && isSeparator(p[0])) {
-    result = b.substr(0, std::min<std::size_t>(2, b.size())) + p;
+    // A base without a drive is a Linux path: "/..." is whole already.
+    result = pl::hasDriveLetter(b) ? b.substr(0, 2) + p : p;
   } else {
     result = normalised(folderOrDirectory(b) + p);
   }

@@ -58,6 +58,8 @@ TEST(FileNames, ResolvingAgainstABase) {
       {"C:\\A\\B\\X.DTA", "\\Y.DTA", "C:\\Y.DTA"},
       {"C:\\A\\B\\X.DTA", "..\\IMG\\P.BMP", "C:\\A\\IMG\\P.BMP"},
       {"C:\\A\\B\\X.DTA", ".\\P.BMP", "C:\\A\\B\\P.BMP"},
+      {"/home/u/plans/x.dxf", "/srv/refs/y.dwg", "/srv/refs/y.dwg"},
+      {"/home/u/plans/x.dxf", "../refs/y.dwg", "\\home\\u\\refs\\y.dwg"},
   };
   for (const auto& c : cases) {
     char out[300];
