@@ -128,8 +128,7 @@ TEST_F(ImportSettingsTest, EveryKeyIsRead) {
   keys.push_back("ACISMaxFileSizeFaces=100000");
   writeIni("dxf.ini", section(keys));
   start();
-  for (const Key_Case& c : kIntCases)
-    EXPECT_EQ(Dxf_Import_Settings.*c.field, c.expected) << c.key;
+  for (const Key_Case& c : kIntCases) EXPECT_EQ(Dxf_Import_Settings.*c.field, c.expected) << c.key;
   EXPECT_EQ(Dxf_Import_Settings.chainLines, 0);
   EXPECT_EQ(Dxf_Import_Settings.chainCount, 4);
   EXPECT_DOUBLE_EQ(Dxf_Import_Settings.chainTolerance, 0.25);
@@ -176,9 +175,9 @@ TEST_F(ImportSettingsTest, ChainLinesAndBulgeMinVal) {
   };
   for (const Case& c : cases) {
     yv::clearTextWindowLines();
-    const std::string path = writeIni(
-        "dxf.ini", section({"ZoomAll=1", std::string("ChainLines=") + c.chain,
-                            std::string("BulgeMinVal=") + c.bulge}));
+    const std::string path =
+        writeIni("dxf.ini", section({"ZoomAll=1", std::string("ChainLines=") + c.chain,
+                                     std::string("BulgeMinVal=") + c.bulge}));
     restart();
     start();
     const S& s = Dxf_Import_Settings;
@@ -225,7 +224,8 @@ TEST_F(ImportSettingsTest, IntegerValuesAndTheLayerMapCap) {
     restart();
     start();
     EXPECT_EQ(Dxf_Import_Settings.*c.field, c.expected) << c.line;
-    EXPECT_EQ(linesWith(badValueLine(path, 3, std::string("[DefaultsIn] ") + c.line)), c.bad ? 1 : 0)
+    EXPECT_EQ(linesWith(badValueLine(path, 3, std::string("[DefaultsIn] ") + c.line)),
+              c.bad ? 1 : 0)
         << c.line;
     rdwg_session_end();
   }
@@ -245,9 +245,17 @@ TEST_F(ImportSettingsTest, SessionStartOutputs) {
       {{}, 1e-5, 1e-5, 1, 1, kZoom | kModel | kNoVportSubd},
       {{"CreateSymbolsFromAttribs=2", "ZoomAll=0"}, 0.5, 0.001, 1, 1, 1 | kModel | kNoVportSubd},
       {{"UseOffset=1", "PaperSpaceEntities=1", "ModelSpaceEntities=0", "Store1SubdEachVport=1"},
-       1e-9, 1e-6, 1, 1, kZoom | (1 << 5) | (1 << 6)},
-      {{"CheckDoublePoints=0", "CreateNGAsFromAttribs=0", "AlwaysUseInsertPen=1"}, 0.0001, 0.0001,
-       0, 0, kZoom | kModel | kNoVportSubd},
+       1e-9,
+       1e-6,
+       1,
+       1,
+       kZoom | (1 << 5) | (1 << 6)},
+      {{"CheckDoublePoints=0", "CreateNGAsFromAttribs=0", "AlwaysUseInsertPen=1"},
+       0.0001,
+       0.0001,
+       0,
+       0,
+       kZoom | kModel | kNoVportSubd},
   };
   for (const Case& c : cases) {
     writeIni("dxf.ini", section(c.keys));
@@ -284,11 +292,21 @@ TEST_F(ImportSettingsTest, DialogGetterAndSetter) {
   d.defaultDimPlaces = -2;
   rdwg_set_dialog_settings(d);
   const S& s = Dxf_Import_Settings;
-  const int got[] = {s.alwaysUseInsertPen,    s.useOffset,       s.store1SubdEachVport,
-                     s.checkDoublePoints,     s.dontTransFrozenEnts, s.chainLines,
-                     s.chainCount,            s.createNgasFromAttribs, s.createSymbolsFromAttribs,
-                     s.useDimBlocks,          s.keepAttachedLinetypes, s.paperSpaceEntities,
-                     s.modelSpaceEntities,    s.saveDefaults,    s.defaultDimPlaces};
+  const int got[] = {s.alwaysUseInsertPen,
+                     s.useOffset,
+                     s.store1SubdEachVport,
+                     s.checkDoublePoints,
+                     s.dontTransFrozenEnts,
+                     s.chainLines,
+                     s.chainCount,
+                     s.createNgasFromAttribs,
+                     s.createSymbolsFromAttribs,
+                     s.useDimBlocks,
+                     s.keepAttachedLinetypes,
+                     s.paperSpaceEntities,
+                     s.modelSpaceEntities,
+                     s.saveDefaults,
+                     s.defaultDimPlaces};
   const int wanted[] = {1, 0, 1, 0, 0, 0, 7, 0, 2, 1, 1, 1, 0, 0, -2};
   for (std::size_t i = 0; i < std::size(wanted); ++i) EXPECT_EQ(got[i], wanted[i]) << i;
   EXPECT_DOUBLE_EQ(s.drawingScale, 2.5);
@@ -308,8 +326,8 @@ TEST_F(ImportSettingsTest, DialogGetterAndSetter) {
   const struct {
     double scale;
     bool one;
-  } scales[] = {{1.0, true},  {1.0 + 5e-11, true}, {1.0 - 9e-11, true},
-                {1.0 + 2e-10, false}, {0.5, false},   {-1.0, false}};
+  } scales[] = {{1.0, true},          {1.0 + 5e-11, true}, {1.0 - 9e-11, true},
+                {1.0 + 2e-10, false}, {0.5, false},        {-1.0, false}};
   for (const auto& c : scales) {
     d.scale = c.scale;
     rdwg_set_dialog_settings(d);
@@ -350,8 +368,7 @@ TEST_F(ImportSettingsTest, WriteBackOnlyAfterAConfirmedDialog) {
   const Case cases[] = {
       {"no dialog", 1, [] {}, {"TransXrefs"}},
       {"cancelled", 0, [] { yv::test::clickInDialog(D::kCancelId); }, {"TransXrefs"}},
-      {"confirmed",
-       0,
+      {"confirmed", 0,
        [] {
          yv::test::clickInDialog(D::kOffsetBox);
          yv::test::typeInDialog(D::kDimPlacesEdit, "3");
@@ -380,9 +397,7 @@ TEST_F(ImportSettingsTest, WriteBackOnlyAfterAConfirmedDialog) {
       EXPECT_NE(text.find("ChainLines=1,10,0.000001\n"), std::string::npos) << text;
       EXPECT_NE(text.find("TransXrefs=0\n"), std::string::npos) << text;
     }
-    if (c.keys.size() == 2) {
-      EXPECT_NE(text.find("SaveDefaults=0\n"), std::string::npos) << text;
-    }
+    if (c.keys.size() == 2) { EXPECT_NE(text.find("SaveDefaults=0\n"), std::string::npos) << text; }
     // A second session end writes nothing again.
     writeIni("dxf.ini", before);
     rdwg_session_end();
@@ -401,6 +416,64 @@ TEST_F(ImportSettingsTest, AFailedWriteBackIsToldOnce) {
   yv::armWriteFault(0, 0);
   EXPECT_EQ(iniText("dxf.ini"), text);
   EXPECT_EQ(linesWith("Import options not saved, dxf.ini cannot be written: "), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The settings-file search: the work folder, its INIFILES, the program
+// folder; a full name that exists as it is. The status preset to -99
+// copies the path found into the name.
+TEST_F(ImportSettingsTest, SettingsPathSearch) {
+  const std::string work = yv::workDir();
+  const std::string inWork = yv::hostFileName(work) + "/dxfblock.ini";
+  std::ofstream(inWork) << "\n";
+  const std::string full = writeFile("own.ini", "\n");
+  struct Case {
+    std::string name;
+    int preset;
+    std::string path;
+    int status;
+    std::string nameAfter;
+  };
+  const Case cases[] = {
+      {"dxfblock.ini", 0, work + "dxfblock.ini", 0, "dxfblock.ini"},
+      {"dxfltyp7.ini", -99, yv::iniFilesDir() + "dxfltyp7.ini", 0,
+       yv::iniFilesDir() + "dxfltyp7.ini"},
+      {full, -99, full, 0, full},
+      {"nowhere.ini", -99, "", 1, "nowhere.ini"},
+      {full + ".gone", 0, "", 1, full + ".gone"},
+  };
+  for (const Case& c : cases) {
+    std::string name = c.name, path = "x";
+    int status = c.preset;
+    dxf_settings_path(name, path, status);
+    EXPECT_EQ(path, c.path) << c.name;
+    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_EQ(name, c.nameAfter) << c.name;
+  }
+}
+
+// A colour or pen map value that does not read is named with its line, and
+// the entries it would set keep their defaults.
+TEST_F(ImportSettingsTest, MapValuesThatDoNotRead) {
+  const std::string path = writeIni(
+      "dxf.ini", "[DefaultsIn]\nMapPensIn=1\n[MapPensIn]\n7=9,x\n8=5,3\n[MapColorsIn]\n0=1,2,x\n");
+  start();
+  EXPECT_EQ(Dxf_Pen_Map.entries[7].pen, 1);
+  EXPECT_EQ(Dxf_Pen_Map.entries[7].width, 25);
+  EXPECT_EQ(Dxf_Pen_Map.entries[8].pen, 5);
+  EXPECT_EQ(Dxf_Pen_Map.entries[8].width, 70);
+  EXPECT_EQ(linesWith(badValueLine(path, 4, "[MapPensIn] 7=9,x")), 1);
+  rdwg_session_end();
+  Dxf_Import_Settings.mapPensIn = 0;
+  yv::clearTextWindowLines();
+  start();
+  EXPECT_EQ(Dxf_Pen_Map.entries[0].pen, 0);
+  EXPECT_EQ(Dxf_Pen_Map.entries[1].pen, 1);
+  EXPECT_EQ(linesWith(badValueLine(path, 7, "[MapColorsIn] 0=1,2,x")), 1);
+  EXPECT_EQ(linesWith("Bad value"), 1);
 }
 
 }  // namespace
