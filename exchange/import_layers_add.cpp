@@ -90,8 +90,8 @@ int rdwg_layer_index_for_handle(unsigned long long handle) {
       if (layers[i].name == "0") return static_cast<int>(i);
   }
   // A layer the table pass did not see is continuous with colour 7.
-  const int added = rdwg_add_layer(known ? r.name : std::string("0"), "CONTINUOUS",
-                                   kDefaultColour, kVisible);
+  const int added =
+      rdwg_add_layer(known ? r.name : std::string("0"), "CONTINUOUS", kDefaultColour, kVisible);
   if (added >= 0) layers[static_cast<std::size_t>(added)].handle = handle;
   return added;
 }

@@ -22,8 +22,9 @@ int rdwg_layer_set() {
 void rdwg_layer_set_member(int set, int position, int& layer) {
   layer = -1;
   const auto& sets = Dxf_Layer_Sets.sets;
-  const bool known = set >= 1 && set <= static_cast<int>(sets.size()) && position >= 1 &&
-                     position <= static_cast<int>(sets[static_cast<std::size_t>(set - 1)].layers.size());
+  const bool known =
+      set >= 1 && set <= static_cast<int>(sets.size()) && position >= 1 &&
+      position <= static_cast<int>(sets[static_cast<std::size_t>(set - 1)].layers.size());
   if (known)
     layer = sets[static_cast<std::size_t>(set - 1)].layers[static_cast<std::size_t>(position - 1)];
   yv::import_slots::setSlotText(1, known ? rdwg_layer_shown_name(layer) : std::string());

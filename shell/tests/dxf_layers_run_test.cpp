@@ -124,8 +124,8 @@ TEST_F(DxfLayersRun, FileOpenDxfMakesTheDrawingsLayers) {
     const char* layer;
     int pen, on;
   };
-  const Case cases[] = {{"0", 7, 1}, {"WALLS", 1, 1}, {"DOORS", 5, 0}, {"FROZEN", 3, 0},
-                        {"HIDDEN", 58, 1}};
+  const Case cases[] = {
+      {"0", 7, 1}, {"WALLS", 1, 1}, {"DOORS", 5, 0}, {"FROZEN", 3, 0}, {"HIDDEN", 58, 1}};
   for (const Case& c : cases) {
     const std::string layer = c.layer;
     EXPECT_EQ(r.at("layer" + layer), std::to_string(c.pen) + ",1," + std::to_string(c.on)) << layer;
