@@ -42,7 +42,8 @@ bool rdwg_layer_table_full() {
 Dwg_Import_Layer rdwg_layer_entry(const std::string& name, int style, int colour, int state) {
   Dwg_Import_Layer layer;
   layer.name = cut(name);
-  layer.colour = std::abs(colour) % kColours;
+  // Widened first: the magnitude of the most negative int is no int.
+  layer.colour = static_cast<int>(std::llabs(static_cast<long long>(colour)) % kColours);
   const Dxf_Pen_Map_Entry& map = Dxf_Pen_Map.entries[static_cast<std::size_t>(layer.colour)];
   layer.pen = map.pen;
   layer.width = map.width;

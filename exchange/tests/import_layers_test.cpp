@@ -444,4 +444,37 @@ TEST_F(LayerMarks, ImportLayerMapFollowsTheTable) {
   EXPECT_EQ(Import_Layer_Map(7), 7);
 }
 
+// Hostile layer records: a name beyond 31 characters is cut, any colour
+// gives one of the 256 with its pen, an empty name makes no program layer.
+TEST_F(ImportLayers, HostileLayerRecords) {
+  const std::string longName(40, 'L');
+  struct Case {
+    std::string name, colour, flags;
+    std::string kept;
+    int colourOut, state;
+  };
+  const Case cases[] = {{longName, "1", "0", longName.substr(0, 31), 1, 1},
+                        {"MIN", "-2147483648", "0", "MIN", 0, 0},
+                        {"WIDE", "70000", "0", "WIDE", 70000 % 256, 1},
+                        {"NEGFLAGS", "-3", "-1", "NEGFLAGS", 3, 4},
+                        {"", "4", "0", "", 4, 1}};
+  std::string table = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n5\n";
+  for (const Case& c : cases)
+    table += "0\nLAYER\n2\n" + c.name + "\n70\n" + c.flags + "\n62\n" + c.colour + "\n";
+  open(writeFile("hostile.dxf", table + "0\nENDTAB\n0\nENDSEC\n0\nEOF\n"));
+  int status = 99;
+  rdwg_read_tables(status);
+  ASSERT_EQ(status, 0);
+  for (const Case& c : cases) {
+    const Dwg_Import_Layer* l = layer(c.kept);
+    if (c.name.empty() && !l) continue;  // the kit may drop a record without a name
+    ASSERT_NE(l, nullptr) << c.name;
+    EXPECT_EQ(l->colour, c.colourOut) << c.name;
+    EXPECT_EQ(l->pen, Dxf_Pen_Map.entries[static_cast<std::size_t>(c.colourOut)].pen) << c.name;
+    EXPECT_EQ(l->state, c.state) << c.name;
+    if (c.name.empty()) { EXPECT_EQ(l->programLayer, 0); }
+  }
+  EXPECT_GT(Layer_Number_Of(longName.substr(0, 31)), 0);
+}
+
 }  // namespace
