@@ -11,6 +11,7 @@
 #include "exchange/import_ini.h"
 #include "exchange/import_layer_map.h"
 #include "exchange/import_layer_table.h"
+#include "exchange/import_layers_marks.h"
 #include "exchange/import_mapping_files.h"
 #include "exchange/import_ltypes.h"
 #include "exchange/import_maps.h"
@@ -84,6 +85,7 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
   }
   dxf_ini_find_all();
   Dwg_Import_Layer_Table.layers.clear();
+  rdwg_free_layer_sets();
   // A map whose file is missing stays empty.
   Dxf_Block_Map = {};
   Dxf_Ltype_Map = {};
@@ -131,6 +133,7 @@ void rdwg_session_end() {
 
 void rdwg_import_end() {
   Dwg_Import_Layer_Table.layers.clear();
+  rdwg_free_layer_sets();
   rdwg_ltype_reset();
   rdwg_free_width_styles();
   rdwg_clear_temps();
