@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "exchange/import_mapping_files.h"
@@ -70,6 +71,11 @@ TEST_F(ImportLtypes, Patterns) {
   Dxf_Ltype_Pattern p;
   const double none[] = {0, 0};
   EXPECT_EQ(rdwg_ltype_pattern(0, none, p), -1);
+  // Lengths of a hostile file that give no pattern.
+  const double nan = std::nan(""), huge = 1e308;
+  const double notANumber[] = {nan, -0.25}, beyond[] = {huge, -huge, huge};
+  EXPECT_EQ(rdwg_ltype_pattern(2, notANumber, p), -1);
+  EXPECT_EQ(rdwg_ltype_pattern(3, beyond, p), -1);
   // A dot alone: halved around a zero gap.
   const double dot[] = {0};
   EXPECT_EQ(rdwg_ltype_pattern(1, dot, p), 3);
