@@ -41,8 +41,8 @@ struct Dwg_Export_Dialog_Settings {
 
 // The import's settings out and back in; the setter also marks whether the
 // scale factor is 1 (within 1e-10).
-void rdwg_get_dialog_settings(Dwg_Import_Dialog_Settings& settings);
-void rdwg_set_dialog_settings(const Dwg_Import_Dialog_Settings& settings);
+void rdwg_settings_get(Dwg_Import_Dialog_Settings& settings);
+void rdwg_settings_set(const Dwg_Import_Dialog_Settings& settings);
 // The export's settings out and back in: wdwg_get_settings and
 // wdwg_set_settings (exchange/export_settings.h).
 void wdwg_get_settings(Dwg_Export_Dialog_Settings& settings);

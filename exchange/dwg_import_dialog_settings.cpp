@@ -16,7 +16,7 @@ int bit(int word, int mask) { return (word & mask) != 0 ? 1 : 0; }
 
 }  // namespace
 
-void rdwg_get_dialog_settings(Dwg_Import_Dialog_Settings& d) {
+void rdwg_settings_get(Dwg_Import_Dialog_Settings& d) {
   const Dxf_Import_Settings_Record& s = Dxf_Import_Settings;
   d.bits = s.alwaysUseInsertPen * kInsertPenWord + s.useOffset * kOffsetWord +
            s.store1SubdEachVport * kViewportSubdWord;
@@ -36,7 +36,7 @@ void rdwg_get_dialog_settings(Dwg_Import_Dialog_Settings& d) {
   d.defaultDimPlaces = s.defaultDimPlaces;
 }
 
-void rdwg_set_dialog_settings(const Dwg_Import_Dialog_Settings& d) {
+void rdwg_settings_set(const Dwg_Import_Dialog_Settings& d) {
   Dxf_Import_Settings_Record& s = Dxf_Import_Settings;
   s.alwaysUseInsertPen = bit(d.bits, kInsertPenWord);
   s.useOffset = bit(d.bits, kOffsetWord);

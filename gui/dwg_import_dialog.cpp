@@ -155,12 +155,12 @@ bool accept(int row, Settings& s) {
 
 void dlgDwgImportOptions(int& answer) {
   Settings s;
-  rdwg_get_dialog_settings(s);
+  rdwg_settings_get(s);
   const int row = build(s);
   const auto onEvent = [&](int id) {
     if (id == kAllAttributeSymbolsBox || id == kVisibleAttributeSymbolsBox) symbolBox(row, id, s);
     if (id == kChainingButton) chaining(s);
   };
   answer = optionsAnswer(runUntilAccepted(row, onEvent, [&] { return accept(row, s); }));
-  if (answer == 0) rdwg_set_dialog_settings(s);
+  if (answer == 0) rdwg_settings_set(s);
 }

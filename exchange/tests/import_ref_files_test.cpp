@@ -59,9 +59,9 @@ TEST_F(ImportRefFiles, ReferencesAreLookedForBesideCurrentThenTopLevelThenResolv
     std::string linux = path;
     for (char& ch : linux)
       if (ch == '\\') ch = '/';
-    EXPECT_TRUE(linux.size() >= c.expectedFile.size() &&
-                linux.compare(linux.size() - c.expectedFile.size(), std::string::npos,
-                              c.expectedFile) == 0)
+    EXPECT_TRUE(
+        linux.size() >= c.expectedFile.size() &&
+        linux.compare(linux.size() - c.expectedFile.size(), std::string::npos, c.expectedFile) == 0)
         << c.name << " gave " << path;
   }
 }

@@ -27,7 +27,7 @@ class ImportSession : public yv::test::ImportTest {
     home_.emplace("import_session");
   }
   void TearDown() override {
-    rdwg_set_dialog_settings(Dwg_Import_Dialog_Settings{});
+    rdwg_settings_set(Dwg_Import_Dialog_Settings{});
     rdwg_session_end();
     rdwg_import_end();
     dwg_kit_stop();
@@ -101,7 +101,7 @@ TEST_F(ImportSession, DialogValuesInMemoryAreTheSettings) {
   d.createSymbolsFromAttribs = 2;
   d.checkDoublePoints = 0;
   d.createNgasFromAttribs = 0;
-  rdwg_set_dialog_settings(d);
+  rdwg_settings_set(d);
   const Outputs o = start(1e-4);
   EXPECT_EQ(o.doublePoints, 0);
   EXPECT_EQ(o.attributeRecords, 0);
@@ -118,7 +118,7 @@ TEST_F(ImportSession, ColourMapWithoutSettingsFile) {
   }
   Dxf_Import_Settings.mapPensIn = 1;
   Dwg_Import_Dialog_Settings d;
-  rdwg_set_dialog_settings(d);
+  rdwg_settings_set(d);
   start(1e-6);
   for (const Dxf_Pen_Map_Entry& e : Dxf_Pen_Map.entries) {
     EXPECT_EQ(e.pen, 1);

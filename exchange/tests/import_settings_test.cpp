@@ -290,7 +290,7 @@ TEST_F(ImportSettingsTest, DialogGetterAndSetter) {
   d.spaces = 1;
   d.saveDefaults = 0;
   d.defaultDimPlaces = -2;
-  rdwg_set_dialog_settings(d);
+  rdwg_settings_set(d);
   const S& s = Dxf_Import_Settings;
   const int got[] = {s.alwaysUseInsertPen,
                      s.useOffset,
@@ -313,13 +313,13 @@ TEST_F(ImportSettingsTest, DialogGetterAndSetter) {
   EXPECT_DOUBLE_EQ(s.tolerance, 0.0002);
   EXPECT_DOUBLE_EQ(s.chainTolerance, 0.125);
   Dwg_Import_Dialog_Settings back;
-  rdwg_get_dialog_settings(back);
+  rdwg_settings_get(back);
   EXPECT_EQ(back, d);
   // Bits of no option are not kept.
   d.bits = 2 | 8;
   d.spaces = 3 | 4;
-  rdwg_set_dialog_settings(d);
-  rdwg_get_dialog_settings(back);
+  rdwg_settings_set(d);
+  rdwg_settings_get(back);
   EXPECT_EQ(back.bits, 2);
   EXPECT_EQ(back.spaces, 3);
 
@@ -330,7 +330,7 @@ TEST_F(ImportSettingsTest, DialogGetterAndSetter) {
                 {1.0 + 2e-10, false}, {0.5, false},        {-1.0, false}};
   for (const auto& c : scales) {
     d.scale = c.scale;
-    rdwg_set_dialog_settings(d);
+    rdwg_settings_set(d);
     EXPECT_EQ(yv::dwgImportScaleIsOne(), c.one) << c.scale;
   }
 }

@@ -79,7 +79,7 @@ TEST_F(DwgOptions, ImportShowsEverySetting) {
   const Case cases[] = {{firstSettings(), false, "0.0005", "-2", "12", "0.25", 1},
                         {secondSettings(), true, "0.00001", "5", "3", "0.5", 0}};
   for (const Case& c : cases) {
-    rdwg_set_dialog_settings(c.settings);
+    rdwg_settings_set(c.settings);
     lookAtDialog([&](int row) {
       for (const Shown_Box& b : kShownBoxes)
         EXPECT_EQ(dlgCheckState(row, b.id), c.second ? b.second : b.first) << "box " << b.id;
@@ -100,7 +100,7 @@ TEST_F(DwgOptions, ImportShowsEverySetting) {
 }
 
 TEST_F(DwgOptions, ImportHandsEveryChangeBack) {
-  rdwg_set_dialog_settings(firstSettings());
+  rdwg_settings_set(firstSettings());
   for (int id : {D::kNoDoublePointCheckBox, D::kNgaBox, D::kVisibleAttributeSymbolsBox,
                  D::kModelSpaceBox, D::kPaperSpaceBox, D::kFrozenBox, D::kInsertPenBox,
                  D::kOffsetBox, D::kViewportSubdBox, D::kSaveDefaultsBox, D::kDimLinesRadio})
@@ -124,7 +124,7 @@ TEST_F(DwgOptions, ImportHandsEveryChangeBack) {
 
 TEST_F(DwgOptions, ImportCancelTellsTheMessageWindow) {
   const Dwg_Import_Dialog_Settings before = firstSettings();
-  rdwg_set_dialog_settings(before);
+  rdwg_settings_set(before);
   for (int cancel : {D::kCancelId, kDlgCancelId}) {
     yv::clearTextWindowLines();
     clickInDialog(D::kInsertPenBox);
@@ -173,7 +173,7 @@ TEST_F(DwgOptions, TheTwoSymbolBoxesAreOneThreeWaySetting) {
   for (const Case& c : cases) {
     Dwg_Import_Dialog_Settings s;
     s.createSymbolsFromAttribs = c.start;
-    rdwg_set_dialog_settings(s);
+    rdwg_settings_set(s);
     for (int id : c.clicks) clickInDialog(id);
     lookAtDialog([&](int row) {
       EXPECT_EQ(dlgCheckState(row, D::kAllAttributeSymbolsBox), c.allShown) << c.start;
@@ -186,7 +186,7 @@ TEST_F(DwgOptions, TheTwoSymbolBoxesAreOneThreeWaySetting) {
 }
 
 TEST_F(DwgOptions, ChainingCancelRestoresItsThreeValues) {
-  rdwg_set_dialog_settings(firstSettings());
+  rdwg_settings_set(firstSettings());
   // Accepted once, then changed again and cancelled: the accepted values stay.
   clickInDialog(D::kChainingButton);
   typeInDialog(D::kChainCountEdit, "7");
@@ -228,7 +228,7 @@ TEST_F(DwgOptions, TheImportTitleNamesTheFileKind) {
 // The DXF import dialog drawn headless (data/dwg_import_dialog.png;
 // YV_UPDATE_REFERENCES=1 writes it anew).
 TEST_F(DwgOptions, TheImportDialogLooksAsTheReference) {
-  rdwg_set_dialog_settings(firstSettings());
+  rdwg_settings_set(firstSettings());
   EXPECT_EQ(pictureDifference("dwg_import_dialog.png", runImport), "");
 }
 

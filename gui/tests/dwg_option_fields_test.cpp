@@ -73,7 +73,7 @@ class DwgOptionFields : public DwgOptions {
     in.tolerance = 0.0005;
     in.defaultDimPlaces = 2;
     in.chainTolerance = 0.00001;
-    rdwg_set_dialog_settings(in);
+    rdwg_settings_set(in);
     Dwg_Export_Dialog_Settings out;
     out.thickLinesOn = 1;
     out.thickLines = 1.0;

@@ -24,7 +24,7 @@ class DwgOptions : public Dialogs {
   void SetUp() override {
     Dialogs::SetUp();
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
-    rdwg_set_dialog_settings(Dwg_Import_Dialog_Settings{});
+    rdwg_settings_set(Dwg_Import_Dialog_Settings{});
     wdwg_set_settings(Dwg_Export_Dialog_Settings{});
     Dwg_File_Kind = 1;
     clearAnswers();
@@ -32,7 +32,7 @@ class DwgOptions : public Dialogs {
   void TearDown() override {
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the dialog ended before all its steps";
     clearAnswers();
-    rdwg_set_dialog_settings(Dwg_Import_Dialog_Settings{});
+    rdwg_settings_set(Dwg_Import_Dialog_Settings{});
     wdwg_set_settings(Dwg_Export_Dialog_Settings{});
     Dwg_File_Kind = 1;
     yv::resetMessageCatalogue();
@@ -46,7 +46,7 @@ class DwgOptions : public Dialogs {
   }
   static Dwg_Import_Dialog_Settings importSettings() {
     Dwg_Import_Dialog_Settings s;
-    rdwg_get_dialog_settings(s);
+    rdwg_settings_get(s);
     return s;
   }
   static Dwg_Export_Dialog_Settings exportSettings() {
