@@ -42,8 +42,8 @@ struct Block_File {
   std::int32_t physicalPosition = 0;  // where the descriptor stands after the last read
   std::int32_t blockStart = 0;        // file offset of the current block
   int fd = -1;
-  std::int32_t remaining = 0;       // bytes of the current block not consumed
-  std::uint16_t blockLength = 0;    // bytes of the current block
+  std::int32_t remaining = 0;     // bytes of the current block not consumed
+  std::uint16_t blockLength = 0;  // bytes of the current block
   unsigned char* readPointer = nullptr;
   unsigned char* bufferStart = nullptr;
   std::int16_t endFlag = 0;         // 1 when the current block is empty

@@ -133,8 +133,7 @@ void dwgio_bstamp(Block_File* file) {
   if (file->currentBuffer >= 0) file->slots[file->currentBuffer].stamp = Block_Use.counter;
   // The counter wraps from its largest value to its smallest: counted in
   // unsigned, so that no signed overflow happens.
-  Block_Use.counter =
-      static_cast<std::int32_t>(static_cast<std::uint32_t>(Block_Use.counter) + 1u);
+  Block_Use.counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(Block_Use.counter) + 1u);
 }
 
 Block_File* dwgio_bopen(const char* name) {
@@ -212,8 +211,9 @@ std::size_t dwgio_bread(void* buffer, std::size_t size, std::size_t count, Block
       nextBlock(f);
       if (f.remaining <= 0) break;
     }
-    const std::size_t n =
-        bytes < static_cast<std::size_t>(f.remaining) ? bytes : static_cast<std::size_t>(f.remaining);
+    const std::size_t n = bytes < static_cast<std::size_t>(f.remaining)
+                              ? bytes
+                              : static_cast<std::size_t>(f.remaining);
     std::memcpy(out, f.readPointer, n);
     out += n;
     f.readPointer += n;
@@ -229,8 +229,7 @@ int dwgio_bseek(Block_File* file, long offset, int origin) {
   if (origin == 1) position += dwgio_btell(file);
   // A position the 32-bit record cannot hold (or before the file) is refused:
   // the block start must stay a valid offset.
-  if (position < 0 || position > std::numeric_limits<std::int32_t>::max() - kBlockSize)
-    return -1;
+  if (position < 0 || position > std::numeric_limits<std::int32_t>::max() - kBlockSize) return -1;
   f.endFlag = 0;
   const auto at = static_cast<std::int32_t>(position);
   if (f.currentBuffer < 0 || at < f.blockStart || at >= f.blockStart + f.blockLength) {

@@ -22,12 +22,36 @@ int bseek(adBlockFile* file, long offset, int origin) {
 long btell(adBlockFile* file) { return dwgio_btell(blockFile(file)); }
 int beof(adBlockFile* file) { return dwgio_beof(blockFile(file)); }
 
+// Named field by field: the table's order cannot slip.
 constexpr adFileHooks kHooks = {
-    dwgio_fopen,  dwgio_fclose,   dwgio_fputs,  dwgio_fread,     dwgio_fwrite,  dwgio_fseek,
-    dwgio_ftell,  dwgio_filelength, dwgio_access, dwgio_atof,    bopen,         bclose,
-    bgetc,        bungetc,        bgets,        bread,           bseek,         btell,
-    beof,         dwgio_malloc,   dwgio_malloc_b, dwgio_free,    dwgio_free_b,  dwgio_memmove,
-    dwgio_memmove_b, dwgio_mem_init, dwgio_mem_term};
+    .fopen = dwgio_fopen,
+    .fclose = dwgio_fclose,
+    .fputs = dwgio_fputs,
+    .fread = dwgio_fread,
+    .fwrite = dwgio_fwrite,
+    .fseek = dwgio_fseek,
+    .ftell = dwgio_ftell,
+    .filelength = dwgio_filelength,
+    .access = dwgio_access,
+    .atof = dwgio_atof,
+    .bopen = bopen,
+    .bclose = bclose,
+    .bgetc = bgetc,
+    .bungetc = bungetc,
+    .bgets = bgets,
+    .bread = bread,
+    .bseek = bseek,
+    .btell = btell,
+    .beof = beof,
+    .malloc = dwgio_malloc,
+    .malloc_b = dwgio_malloc_b,
+    .free = dwgio_free,
+    .free_b = dwgio_free_b,
+    .memmove = dwgio_memmove,
+    .memmove_b = dwgio_memmove_b,
+    .mem_init = dwgio_mem_init,
+    .mem_term = dwgio_mem_term,
+};
 
 }  // namespace
 

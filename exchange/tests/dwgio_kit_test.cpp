@@ -31,7 +31,8 @@ Drawing_Summary summaryOf(adDrawing* dwg) {
   s.binary = adDrawingIsBinary(dwg);
   adLayerRewind(dwg);
   adTableRecord layer;
-  while (adLayerNext(dwg, &layer)) s.layers.push_back(layer.name + "/" + std::to_string(layer.color));
+  while (adLayerNext(dwg, &layer))
+    s.layers.push_back(layer.name + "/" + std::to_string(layer.color));
   adBlkhdr block;
   if (!adSeekBlockheader(dwg, adIsSpaceBlock(dwg, 1), &block)) return s;
   adEntList* list = adBlkhdrEntList(dwg, &block);
@@ -105,9 +106,8 @@ class DwgioKit : public yv::test::ImportTest {
         "doc.saveas(sys.argv[1] + '_asc.dxf')\n"
         "doc.saveas(sys.argv[1] + '_bin.dxf', fmt='bin')\n";
     const std::string scriptPath = writeFile("drawing.py", script);
-    const std::string command = "/usr/bin/python3 " + scriptPath + " " +
-                                (folder_ / name).string() + " " + std::to_string(lines) +
-                                " R2000 >/dev/null 2>&1";
+    const std::string command = "/usr/bin/python3 " + scriptPath + " " + (folder_ / name).string() +
+                                " " + std::to_string(lines) + " R2000 >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
   }
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
@@ -123,6 +123,27 @@ class DwgioKit : public yv::test::ImportTest {
     return s;
   }
 };
+
+TEST_F(DwgioKit, TheTableHoldsEveryHook) {
+  const adFileHooks& h = *dwgio_file_hooks();
+  const void* hooks[] = {
+      reinterpret_cast<const void*>(h.fopen),     reinterpret_cast<const void*>(h.fclose),
+      reinterpret_cast<const void*>(h.fputs),     reinterpret_cast<const void*>(h.fread),
+      reinterpret_cast<const void*>(h.fwrite),    reinterpret_cast<const void*>(h.fseek),
+      reinterpret_cast<const void*>(h.ftell),     reinterpret_cast<const void*>(h.filelength),
+      reinterpret_cast<const void*>(h.access),    reinterpret_cast<const void*>(h.atof),
+      reinterpret_cast<const void*>(h.bopen),     reinterpret_cast<const void*>(h.bclose),
+      reinterpret_cast<const void*>(h.bgetc),     reinterpret_cast<const void*>(h.bungetc),
+      reinterpret_cast<const void*>(h.bgets),     reinterpret_cast<const void*>(h.bread),
+      reinterpret_cast<const void*>(h.bseek),     reinterpret_cast<const void*>(h.btell),
+      reinterpret_cast<const void*>(h.beof),      reinterpret_cast<const void*>(h.malloc),
+      reinterpret_cast<const void*>(h.malloc_b),  reinterpret_cast<const void*>(h.free),
+      reinterpret_cast<const void*>(h.free_b),    reinterpret_cast<const void*>(h.memmove),
+      reinterpret_cast<const void*>(h.memmove_b), reinterpret_cast<const void*>(h.mem_init),
+      reinterpret_cast<const void*>(h.mem_term)};
+  static_assert(sizeof hooks / sizeof hooks[0] * sizeof(void*) == sizeof(adFileHooks));
+  for (std::size_t i = 0; i < std::size(hooks); ++i) EXPECT_NE(hooks[i], nullptr) << i;
+}
 
 TEST_F(DwgioKit, StartForTheImportInstallsTheTableAndStopTakesItAway) {
   ASSERT_EQ(dwg_kit_start(0), 0);
@@ -190,9 +211,7 @@ TEST_F(DwgioKit, FilesThatGiveNoDrawingFailAsWithoutTheHooks) {
     SCOPED_TRACE(c.file);
     EXPECT_EQ(load(c.file, nullptr).acadver, "none");
     const int plainError = adLastError();
-    if (c.error != 0) {
-      EXPECT_EQ(plainError, c.error);
-    }
+    if (c.error != 0) { EXPECT_EQ(plainError, c.error); }
     EXPECT_EQ(load(c.file, dwgio_file_hooks()).acadver, "none");
     EXPECT_EQ(adLastError(), plainError);
   }

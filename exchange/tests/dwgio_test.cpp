@@ -79,8 +79,12 @@ TEST_F(DwgioBlockFile, RelativeSeeksWithinAndAcrossBlocks) {
     long offset;
     int origin;
     long position;
-  } cases[] = {{100, 0, 100},      {50, 1, 150},        {kBlock, 1, kBlock + 150},
-               {-151, 1, kBlock - 1}, {2L * kBlock, 1, 3L * kBlock - 1}, {0, 1, 3L * kBlock - 1}};
+  } cases[] = {{100, 0, 100},
+               {50, 1, 150},
+               {kBlock, 1, kBlock + 150},
+               {-151, 1, kBlock - 1},
+               {2L * kBlock, 1, 3L * kBlock - 1},
+               {0, 1, 3L * kBlock - 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
     ASSERT_EQ(dwgio_bseek(file_, c.offset, c.origin), 0);
@@ -158,8 +162,11 @@ TEST_F(DwgioBlockFile, BytesPutBackCountInARelativeSeek) {
     int putBack;
     long seek;
     long position;
-  } cases[] = {{10, 1, 0, 9},          {10, 1, 1, 10},        {10, 2, 0, 8},
-               {kBlock, 1, 0, kBlock - 1}, {kBlock + 1, 2, 0, kBlock - 1},
+  } cases[] = {{10, 1, 0, 9},
+               {10, 1, 1, 10},
+               {10, 2, 0, 8},
+               {kBlock, 1, 0, kBlock - 1},
+               {kBlock + 1, 2, 0, kBlock - 1},
                {kBlock + 1, 1, 5, kBlock + 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.read * 10 + c.putBack);
@@ -264,7 +271,7 @@ TEST_F(DwgioBlockFile, LinesEndInCrLfOrTheirPairs) {
       {"a\n\nb", 80, {"a\n", "\n", "b"}},
       {"abc", 80, {"abc"}},
       {"abc\r", 80, {"abc\r"}},
-      {"abcdef", 3, {"ab", "cd", "ef"}},  // no byte is lost at a cut
+      {"abcdef", 3, {"ab", "cd", "ef"}},                       // no byte is lost at a cut
       {longLine + "\r\nxyz", 9000, {longLine + "\r", "xyz"}},  // the LF opens block 1
   };
   for (const Case& c : cases) {
@@ -425,9 +432,8 @@ TEST(DwgioMemory, MovesCopyTheWholeCountOverlappingOrNot) {
     std::size_t count;
     std::size_t to;
     std::size_t from;
-  } cases[] = {{10, 0, 200000},      {65535, 0, 200000},    {65536, 0, 200000},
-               {70000, 0, 100000},   {150000, 7, 0},        {150000, 0, 7},
-               {65537, 1, 0},        {0, 0, 5}};
+  } cases[] = {{10, 0, 200000}, {65535, 0, 200000}, {65536, 0, 200000}, {70000, 0, 100000},
+               {150000, 7, 0},  {150000, 0, 7},     {65537, 1, 0},      {0, 0, 5}};
   using Move = int (*)(void*, const void*, std::size_t);
   for (Move move : {Move{dwgio_memmove}, Move{dwgio_memmove_b}}) {
     for (const Case& c : cases) {
