@@ -38,7 +38,9 @@ adFileHooks testHooks() {
     ++hookLog().fclose;
     return std::fclose(f);
   };
-  h.fread = [](void* b, std::size_t s, std::size_t c, std::FILE* f) { return std::fread(b, s, c, f); };
+  h.fread = [](void* b, std::size_t s, std::size_t c, std::FILE* f) {
+    return std::fread(b, s, c, f);
+  };
   h.fseek = [](std::FILE* f, long o, int w) { return std::fseek(f, o, w); };
   h.filelength = [](std::FILE* f) -> long {
     if (hookLog().failLength) return -1;
