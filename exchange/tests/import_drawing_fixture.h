@@ -7,6 +7,7 @@
 
 #include <array>
 #include <utility>
+#include <optional>
 #include <vector>
 
 #include "database/chains.h"
@@ -17,6 +18,7 @@
 #include "exchange/dxf_converters.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/tests/exchange_fixture.h"
+#include "exchange/tests/temp_data_home.h"
 #include "files/tests/cleared_drawing.h"
 #include "shell/text_slots.h"
 
@@ -26,10 +28,17 @@ class ImportDrawingTest : public ExchangeTest {
  protected:
   void SetUp() override {
     ExchangeTest::SetUp();
+    // A work folder of the test's own: an import finds and may write back
+    // the settings files there, never in the user's own work folder.
+    importHome_.emplace("yv_import_drawing_home");
     connectHooks(true);
     clearDrawingForFiles();
     Dxf_Import_State.tolerance = kDxfPointTolerance;
     dxfTakeAttributes(1, 7, 0, 0);
+  }
+  void TearDown() override {
+    importHome_.reset();
+    ExchangeTest::TearDown();
   }
   static int highest(int cls) { return Drawing_Counts.highest(cls); }
   static std::array<double, 3> point(int n) {
@@ -55,6 +64,7 @@ class ImportDrawingTest : public ExchangeTest {
     Dxf_Add_Line(points, pair, status);
     EXPECT_EQ(status, 0);
   }
+  std::optional<TempDataHome> importHome_;
 };
 
 }  // namespace yv::test

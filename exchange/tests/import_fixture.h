@@ -6,9 +6,11 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "exchange/tests/exchange_fixture.h"
+#include "exchange/tests/temp_data_home.h"
 
 namespace yv::test {
 
@@ -16,6 +18,9 @@ class ImportTest : public ExchangeTest {
  protected:
   void SetUp() override {
     ExchangeTest::SetUp();
+    // A work folder of the test's own: an import finds and may write back
+    // the settings files there, never in the user's own work folder.
+    importHome_.emplace("yv_import_home");
     slots() = {};
     yv::System_Hooks hooks;
     hooks.showBox = [](const std::string& text, const std::string& caption, unsigned style) {
@@ -39,6 +44,7 @@ class ImportTest : public ExchangeTest {
   }
   void TearDown() override {
     std::filesystem::remove_all(folder_);
+    importHome_.reset();
     ExchangeTest::TearDown();
   }
   static std::array<std::string, 16>& slots() {
@@ -52,6 +58,7 @@ class ImportTest : public ExchangeTest {
     return path;
   }
   std::filesystem::path folder_;
+  std::optional<TempDataHome> importHome_;
 };
 
 }  // namespace yv::test
