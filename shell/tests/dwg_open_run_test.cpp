@@ -82,12 +82,15 @@ void openWithStandIn() {
   yv::test::runWhenIdle([] {
     report("converter", dxf_ini_value("DefaultsIn", "DwgConverter").value_or(""));
     openDwg();
-    frametest::runWhen(imported, [] {
-      yv::test::runWhenIdle([] {
-        reportDrawing();
-        leave();
-      });
-    });
+    // Imported, or (where dxf.ini is not read) refused for want of the
+    // installed converter.
+    frametest::runWhen([] { return imported() || said().find("DWG needs") != std::string::npos; },
+                       [] {
+                         yv::test::runWhenIdle([] {
+                           reportDrawing();
+                           leave();
+                         });
+                       });
   });
 }
 
