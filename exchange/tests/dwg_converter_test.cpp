@@ -58,8 +58,9 @@ TEST_P(DwgConverterCases, TheResultAndTheConvertersOwnWordsAreTold) {
 }
 
 const Converter_Case kConverterCases[] = {
-    {"Success", "echo 'warning: a checksum is wrong' >&2; printf '  0\\nSECTION\\n' > \"$2\"", "",
-     dc::kDone, ""},
+    {"SuccessWithWarnings",
+     "echo 'warning: a checksum is wrong' >&2; printf '  0\\nSECTION\\n' > \"$2\"", "", dc::kDone,
+     "warning: a checksum is wrong"},
     {"ExitCode", "echo 'header section damaged' >&2; echo 'see the log' >&2; exit 3", "",
      dc::kFailed, "header section damaged"},
     {"ExitCodeNumber", "echo nothing >&2; exit 3", "", dc::kFailed, "exit code 3"},
