@@ -120,7 +120,8 @@ TEST_F(DwgConverterTest, AConvertedDwgFileIsImportedAndItsWorkFilesGo) {
   EXPECT_EQ(Drawing_Counts.inUse(yv::kPlaneClass), 3);
   EXPECT_GT(Find_Layer("WALLS", 0), 0);
   EXPECT_EQ(Dxf_Import_Names.storeName, "PLAN.DTA");
-  EXPECT_NE(said().find("DWG"), std::string::npos) << said();
+  // The import's messages are worded for DWG ("DXF/DWG" reads "DWG/DWG").
+  EXPECT_NE(said().find("DWG/DWG translation finished"), std::string::npos) << said();
   // The work file was in a private folder of mode 0700, gone now.
   const fs::path work = textOf(record);
   ASSERT_FALSE(work.empty());
