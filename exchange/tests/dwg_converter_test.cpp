@@ -114,7 +114,10 @@ TEST_F(DwgConverterTest, AConvertedDwgFileIsImportedAndItsWorkFilesGo) {
       "convert.sh", "cp '" + fixtureDxf() + "' \"$2\"; printf '%s' \"$2\" > '" + record + "'");
   if (!useSettings("DwgConverter=" + program + "\n"))
     GTEST_SKIP() << "dxf.ini is not read by this build";
-  ASSERT_EQ(importDwg(dwgFile("PLAN.DWG")), 0) << said();
+  // A release 2004 DWG file: its first six bytes name its release (the
+  // converter's DXF is of release 2000).
+  ASSERT_EQ(importDwg(dwgFile("PLAN.DWG", "AC1018")), 0) << said();
+  EXPECT_NE(said().find("Release AC1018"), std::string::npos) << said();
   // The fixture's five lines and three planes (import_plan_ac1015.dxf).
   EXPECT_EQ(Drawing_Counts.inUse(yv::kLineClass), 5);
   EXPECT_EQ(Drawing_Counts.inUse(yv::kPlaneClass), 3);
