@@ -50,7 +50,7 @@ TEST_P(DwgConverterCases, TheResultAndTheConvertersOwnWordsAreTold) {
   const std::string program = script("converter.sh", c.body);
   std::string settings = "DwgConverter=" + program + "\n";
   if (*c.seconds) settings += std::string("DwgConverterSeconds=") + c.seconds + "\n";
-  if (!useSettings(settings)) GTEST_SKIP() << "dxf.ini is not read by this build";
+  ASSERT_TRUE(useSettings(settings));
   const std::string input = dwgFile("PLAN.DWG");
   const std::string output = (root_ / "out.dxf").string();
   EXPECT_EQ(dc_trans_2000(input, output, 2000), c.result) << said();
@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Stand_Ins, DwgConverterCases, ::testing::ValuesIn(kConv
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DwgConverterTest, AMissingProgramIsTheConverterMissing) {
-  if (!useSettings("DwgConverter=" + (root_ / "no-such-converter").string() + "\n"))
-    GTEST_SKIP() << "dxf.ini is not read by this build";
+  ASSERT_TRUE(useSettings("DwgConverter=" + (root_ / "no-such-converter").string() + "\n"));
   EXPECT_EQ(dc_trans_2000(dwgFile("PLAN.DWG"), (root_ / "out.dxf").string(), 2000), dc::kMissing);
   EXPECT_NE(said().find("DWG needs the converter"), std::string::npos) << said();
   EXPECT_NE(said().find("scripts/deps"), std::string::npos) << said();
@@ -89,8 +88,7 @@ TEST_F(DwgConverterTest, TheCommandIsSplitIntoWordsAndEachNameIsOneArgument) {
   const std::string program = script("record.sh",
                                      "printf '%s\\n' \"$@\" > \"$(dirname \"$3\")/args\"; "
                                      "printf '  0\\nSECTION\\n' > \"$3\"");
-  if (!useSettings("DwgConverter=" + program + " \"first word\"\n"))
-    GTEST_SKIP() << "dxf.ini is not read by this build";
+  ASSERT_TRUE(useSettings("DwgConverter=" + program + " \"first word\"\n"));
   const char* names[] = {"two words.dwg", "a \"quoted\" name.dwg", "-leading.dwg",
                          "$(echo no).dwg"};
   for (const char* name : names) {
@@ -112,8 +110,7 @@ TEST_F(DwgConverterTest, AConvertedDwgFileIsImportedAndItsWorkFilesGo) {
   const std::string record = (root_ / "work-file").string();
   const std::string program = script(
       "convert.sh", "cp '" + fixtureDxf() + "' \"$2\"; printf '%s' \"$2\" > '" + record + "'");
-  if (!useSettings("DwgConverter=" + program + "\n"))
-    GTEST_SKIP() << "dxf.ini is not read by this build";
+  ASSERT_TRUE(useSettings("DwgConverter=" + program + "\n"));
   // A release 2004 DWG file: its first six bytes name its release (the
   // converter's DXF is of release 2000).
   ASSERT_EQ(importDwg(dwgFile("PLAN.DWG", "AC1018")), 0) << said();
@@ -139,8 +136,7 @@ TEST_F(DwgConverterTest, TheWorkFolderIsPrivateWhileTheConverterRuns) {
   const std::string record = (root_ / "mode").string();
   const std::string program = script("convert.sh", "stat -c %a \"$(dirname \"$2\")\" > '" + record +
                                                        "'; cp '" + fixtureDxf() + "' \"$2\"");
-  if (!useSettings("DwgConverter=" + program + "\n"))
-    GTEST_SKIP() << "dxf.ini is not read by this build";
+  ASSERT_TRUE(useSettings("DwgConverter=" + program + "\n"));
   yv::import_slots::setSlotText(1, dwgFile("PLAN.DWG"));
   int status = -99;
   rdwg_convert_slot_file(status);
@@ -160,8 +156,7 @@ TEST_F(DwgConverterTest, TheWorkFolderIsPrivateWhileTheConverterRuns) {
 TEST_F(DwgConverterTest, AFailedConversionLeavesTheDrawingAndItsStoreAsTheyWere) {
   const std::string program =
       script("fail.sh", "echo 'unsupported object in section 3' >&2; exit 2");
-  if (!useSettings("DwgConverter=" + program + "\n"))
-    GTEST_SKIP() << "dxf.ini is not read by this build";
+  ASSERT_TRUE(useSettings("DwgConverter=" + program + "\n"));
   std::ofstream(work_ / "PLAN.DTA") << "the store of the last import";
   add(5, 5, 6, 6);
   const int layers = Count_Layers();
@@ -177,8 +172,7 @@ TEST_F(DwgConverterTest, ADxfFileIsNeverConvertedButADwgFileInDisguiseIs) {
   const std::string record = (root_ / "ran").string();
   const std::string program =
       script("convert.sh", "echo ran >> '" + record + "'; cp '" + fixtureDxf() + "' \"$2\"");
-  if (!useSettings("DwgConverter=" + program + "\n"))
-    GTEST_SKIP() << "dxf.ini is not read by this build";
+  ASSERT_TRUE(useSettings("DwgConverter=" + program + "\n"));
   std::string converted;
   rdwg_open_converted(fixtureDxf(), converted);
   EXPECT_EQ(converted, fixtureDxf());

@@ -121,8 +121,7 @@ TEST_F(DwgOpenRun, FileOpenDwgImportsWhatTheConverterWrites) {
   std::ofstream(folder() + "/dxf.ini") << "[DefaultsIn]\nDwgConverter=" << converter << "\n";
   EXPECT_EXIT(run({"yorvane"}, openWithStandIn), ExitedWithCode(0), "");
   const auto r = reported();
-  if (r.count("converter") && r.at("converter").empty())
-    GTEST_SKIP() << "dxf.ini is not read by this build";
+  ASSERT_FALSE(r.count("converter") && r.at("converter").empty()) << "dxf.ini was not read";
   ASSERT_TRUE(r.count("lines")) << "the run did not come back from the import";
   EXPECT_EQ(r.at("lines"), "5");
   EXPECT_EQ(r.at("planes"), "3");
