@@ -147,7 +147,13 @@ int rdwg_define_ltype(const std::string& name, int n, const double* lengths, dou
     return kContinuousCode;
   }
   if (u.rfind(kOwnPrefix, 0) == 0) {
-    rdwg_map_yv_ltype(u.substr(4));
+    // A line style of this program, written under its own name: nothing is
+    // defined, and where the program has that style the entities of the
+    // line type take it (else they would come back by layer).
+    const std::string own = u.substr(4);
+    rdwg_map_yv_ltype(own);
+    const int number = Find_Line_Type_By_Name(own, 1);
+    if (number > 0) record(name, number);
     return 0;
   }
   if (n == 2 && (total == lengths[0] || total == lengths[1])) {

@@ -105,7 +105,7 @@ TEST_F(ImportLtypes, CodesOfNames) {
     int code;
   };
   const Case cases[] = {{"dashed", dashed}, {"Continuous", 0}, {"BYLAYER", -1},
-                        {"ByBlock", -2},    {"SOLIDISH", 0},   {"$YV$DASHED", -1},
+                        {"ByBlock", -2},    {"SOLIDISH", 0},   {"$YV$DASHED", dashed},
                         {"UNKNOWN", -1},    {"DASHED", dashed}};
   for (const Case& c : cases) {
     std::string name = c.name;
@@ -144,6 +144,28 @@ TEST_F(ImportLtypes, OwnPrefixMapsByName) {
   EXPECT_EQ(e.name, "DASHED");
   EXPECT_EQ(e.secondName, "DASHED");
   EXPECT_EQ(e.styleCode, Dxf_Ltype_Map_Entry::kByName);
+  Dxf_Ltype_Map = {};
+}
+
+// Read back into the program that wrote it, a "$YV$" line type gives its
+// entities the program's own style of that name: nothing new is defined.
+TEST_F(ImportLtypes, OwnPrefixResolvesToTheProgramsStyle) {
+  Dxf_Ltype_Map = {};
+  const double dashes[] = {0.5, -0.25};
+  const int own = rdwg_define_ltype("FENCE", 2, dashes, 0.75);
+  ASSERT_GT(own, 0);
+  rdwg_ltype_reset();
+  int before = 0, after = 0;
+  Line_Type_Count(before);
+  EXPECT_EQ(rdwg_define_ltype("$YV$FENCE", 2, dashes, 0.75), 0);
+  Line_Type_Count(after);
+  EXPECT_EQ(after, before);
+  std::string name = "$yv$fence";
+  EXPECT_EQ(rdwg_ltype_code(name), own);
+  // A style the program lacks stays by layer, as before.
+  EXPECT_EQ(rdwg_define_ltype("$YV$NOSUCHSTYLE", 2, dashes, 0.75), 0);
+  name = "$YV$NOSUCHSTYLE";
+  EXPECT_EQ(rdwg_ltype_code(name), -1);
   Dxf_Ltype_Map = {};
 }
 
