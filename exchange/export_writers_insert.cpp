@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/text_case.h"
 #include "base/tracing.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/dxf_output_state.h"
@@ -26,17 +27,10 @@ constexpr int kInvisible = 1;
 
 adEntityRecord& record() { return Dwg_Work_Buffers.record; }
 
-bool sameName(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) ==
-           std::toupper(static_cast<unsigned char>(y));
-  });
-}
-
 bool listed(const std::string& name) {
   const auto& rows = Block_Name_List.row;
   return std::any_of(rows.begin(), rows.end(),
-                     [&](const Block_Name_Row& r) { return sameName(r.name, name); });
+                     [&](const Block_Name_Row& r) { return yv::sameIgnoringCase(r.name, name); });
 }
 
 // An empty block of that name based at the point; false when the kit

@@ -1,3 +1,4 @@
+#include "base/text_case.h"
 #include "exchange/import_ini_reports.h"
 
 #include <cctype>
@@ -25,15 +26,6 @@ std::string trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 void report(int message, const std::string& path, int line, const std::string& text) {
   dwg_text_line(yv::formatCatalogue(
       dwg_msg_text(message),
@@ -53,11 +45,13 @@ int keyLine(const std::string& path, const std::string& section, const std::stri
     const std::string t = trimmed(line);
     if (!t.empty() && t[0] == '[') {
       const std::size_t close = t.find(']');
-      inside = close != std::string::npos && sameName(trimmed(t.substr(1, close - 1)), section);
+      inside = close != std::string::npos &&
+               yv::sameIgnoringCase(trimmed(t.substr(1, close - 1)), section);
       continue;
     }
     const std::size_t equals = t.find('=');
-    if (inside && equals != std::string::npos && sameName(trimmed(t.substr(0, equals)), key))
+    if (inside && equals != std::string::npos &&
+        yv::sameIgnoringCase(trimmed(t.substr(0, equals)), key))
       return number;
   }
   return 0;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "base/text_case.h"
 #include "exchange/dxf_layers_step.h"
 #include "exchange/import_file.h"
 #include "exchange/import_header_state.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr int kVisible = 1, kOff = 0, kFrozen = 4;
 constexpr int kFrozenFlag = 1;
 constexpr int kMostMappedLayers = 1024;
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // The style code of the layer's line type, found by its handle: a line
 // type that is missing or gives no style of its own is continuous.
@@ -90,7 +86,7 @@ void rdwg_layer_info(int n, std::string& name, int& name_length, int& pen, int& 
   style = layer.style;
   visible = layer.state == kVisible ? 1 : 0;
   width = layer.width;
-  current = upper(Dwg_Header_State.currentLayer) == upper(layer.name) ? 1 : 0;
+  current = yv::upperCase(Dwg_Header_State.currentLayer) == yv::upperCase(layer.name) ? 1 : 0;
 }
 
 std::string rdwg_layer_shown_name(int index) {
@@ -98,7 +94,7 @@ std::string rdwg_layer_shown_name(int index) {
   if (index < 0 || index >= static_cast<int>(layers.size())) return {};
   Dwg_Import_Layer& layer = layers[static_cast<std::size_t>(index)];
   std::string& shown = layer.target.empty() ? layer.name : layer.target;
-  shown = upper(shown);
+  shown = yv::upperCase(shown);
   return shown;
 }
 

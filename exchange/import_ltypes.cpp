@@ -2,6 +2,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/text_case.h"
 #include "base/engine_reset.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/import_header_state.h"
@@ -19,18 +20,6 @@ constexpr int kMissingLineType = 7161;
 constexpr int kContinuousCode = 0, kByLayer = -1, kByBlock = -2;
 constexpr double kLeastScale = 1e-10;
 constexpr const char* kOwnPrefix = "$YV$";
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-bool sameName(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) ==
-           std::toupper(static_cast<unsigned char>(y));
-  });
-}
 
 void record(const std::string& name, int code, bool complex = false) {
   Dxf_Ltype_Names.names.push_back({name.substr(0, kDrawingNameChars), code, complex});
@@ -111,17 +100,18 @@ int rdwg_ltype_code(std::string& name) {
     if (name.empty()) handle = 0;  // a record not found is reported each time
   }
   if (name.empty()) name = "CONTINUOUS";
-  if (Dxf_Ltype_Names.cached && sameName(name, Dxf_Ltype_Names.cachedName)) {
+  if (Dxf_Ltype_Names.cached && yv::sameIgnoringCase(name, Dxf_Ltype_Names.cachedName)) {
     Dxf_Ltype_Names.cachedHandle = name == Dxf_Ltype_Names.cachedName ? handle : 0;
     return Dxf_Ltype_Names.cachedCode;
   }
-  const std::string u = upper(name);
+  const std::string u = yv::upperCase(name);
   bool fixed = false, complex = false;
   int code = fixedCode(u, fixed);
   if (!fixed) {
     const auto& names = Dxf_Ltype_Names.names;
-    const auto it = std::find_if(names.begin(), names.end(),
-                                 [&](const Dxf_Ltype_Name& n) { return upper(n.name) == u; });
+    const auto it = std::find_if(names.begin(), names.end(), [&](const Dxf_Ltype_Name& n) {
+      return yv::upperCase(n.name) == u;
+    });
     code = it != names.end() ? it->code : kByLayer;
     complex = it != names.end() && it->complex;
   }
@@ -138,7 +128,7 @@ int rdwg_define_ltype(const std::string& name, int n, const double* lengths, dou
   // The texts and shapes belong to this line type alone.
   const Dxf_Ltype_Definition_Record def = Dxf_Ltype_Definition;
   Dxf_Ltype_Definition = {};
-  const std::string u = upper(name);
+  const std::string u = yv::upperCase(name);
   bool fixed = false;
   fixedCode(u, fixed);
   if (fixed) return 0;

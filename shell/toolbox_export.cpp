@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/text_case.h"
 #include "base/directories.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
@@ -27,14 +28,6 @@ constexpr int kWrittenMessage = 2575;
 constexpr int kVersion = 620;
 constexpr int kNameField = 256;
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 }  // namespace
 
 std::string yv::toolboxExportName(const std::string& title) {
@@ -57,7 +50,7 @@ void yv::exportToolboxTo(int toolbox, const std::string& path) {
     char found[kNameField] = {};
     const std::string name = "tb" + std::to_string(i);
     iniReadString(name.c_str(), "title", "", found, sizeof found, path.c_str());
-    if (sameIgnoringCase(found, title)) section = i;
+    if (yv::sameIgnoringCase(found, title)) section = i;
   }
   if (section == 0) {
     section = n + 1;
