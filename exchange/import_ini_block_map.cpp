@@ -3,7 +3,6 @@
 // (a character "\n" with a number n stands for the character n + 31).
 #include <cctype>
 #include <cmath>
-#include <new>
 
 #include "exchange/dwg_messages.h"
 #include "exchange/export_settings_values.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-constexpr int kMemoryMessage = 2382;
 constexpr int kCharacterOffset = 31;
 constexpr int kLeastNumber = 1, kMostNumber = 255 - kCharacterOffset;
 constexpr double kLeastScale = 1e-10;
@@ -43,10 +41,7 @@ void rdwg_read_block_map(int& status) {
   status = 0;
   auto& entries = Dxf_Block_Map.entries;
   entries.clear();
-  try {
-    entries.reserve(Dxf_Block_Map_Record::kCapacity);
-  } catch (const std::bad_alloc&) {
-    dwg_show_lines(1, kMemoryMessage, 1);
+  if (!yv::import_ini::roomFor(entries, Dxf_Block_Map_Record::kCapacity)) {
     status = 1;
     return;
   }

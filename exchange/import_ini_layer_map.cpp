@@ -2,7 +2,6 @@
 //   pattern [target] [pen [style [width index]]]
 // (a quoted line names a target layer after the pattern).
 #include <cctype>
-#include <new>
 
 #include "exchange/catalogue_format.h"
 #include "exchange/dwg_messages.h"
@@ -20,7 +19,6 @@ constexpr int kLargeMapCapacity = 1023;
 constexpr int kFullText = 2444, kLargeFullCaption = 2445, kFullTextSmall = 2442,
               kFullCaptionSmall = 2443;
 constexpr int kStyleText = 2446, kStyleCaption = 2447;
-constexpr int kMemoryMessage = 2382;
 constexpr int kNoMemory = 3;
 constexpr const char* kUnmapped = "UNMAPPED_LAYERS";
 
@@ -84,10 +82,7 @@ void Read_Layer_Map(int& count, int capacity, int& unmapped, int& status) {
   unmapped = 0;
   status = 0;
   if (capacity < 0) capacity = 0;
-  try {
-    Dxf_Layer_Map.entries.reserve(static_cast<std::size_t>(capacity));
-  } catch (const std::bad_alloc&) {
-    dwg_show_lines(1, kMemoryMessage, 1);
+  if (!yv::import_ini::roomFor(Dxf_Layer_Map.entries, static_cast<std::size_t>(capacity))) {
     status = kNoMemory;
     return;
   }

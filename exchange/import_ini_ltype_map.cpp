@@ -4,7 +4,6 @@
 //                                      a code above 8 the numbered style
 //                                      number + 30000)
 #include <cctype>
-#include <new>
 
 #include "exchange/catalogue_format.h"
 #include "exchange/dwg_messages.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr int kMemoryMessage = 2382;
 constexpr int kFullText = 2683, kFullCaption = 3161;
 constexpr int kMostStyle = 8, kNoStyle = -99, kNumberedBase = 30000;
 
@@ -74,10 +72,7 @@ void rdwg_read_ltype_map(int& status) {
   status = 0;
   auto& entries = Dxf_Ltype_Map.entries;
   entries.clear();
-  try {
-    entries.reserve(Dxf_Ltype_Map_Record::kCapacity);
-  } catch (const std::bad_alloc&) {
-    dwg_show_lines(1, kMemoryMessage, 1);
+  if (!yv::import_ini::roomFor(entries, Dxf_Ltype_Map_Record::kCapacity)) {
     status = 1;
     return;
   }

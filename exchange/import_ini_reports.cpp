@@ -1,4 +1,3 @@
-#include "base/text_case.h"
 #include "exchange/import_ini_reports.h"
 
 #include <cctype>
@@ -6,13 +5,14 @@
 
 #include "base/directories.h"
 #include "base/host_path.h"
+#include "base/text_case.h"
 #include "exchange/catalogue_format.h"
 #include "exchange/dwg_messages.h"
 #include "exchange/import_ini.h"
 
 namespace {
 
-constexpr int kBadValueMessage = 4050, kBadLineMessage = 4051;
+constexpr int kBadValueMessage = 4050, kBadLineMessage = 4051, kNoMemoryMessage = 2382;
 // A long text is shown by its start: the line only has to name it.
 constexpr std::size_t kShown = 60;
 
@@ -92,5 +92,7 @@ std::vector<std::string> words(const std::string& line) {
   }
   return out;
 }
+
+void noMemory() { dwg_show_lines(1, kNoMemoryMessage, 1); }
 
 }  // namespace yv::import_ini

@@ -3,6 +3,7 @@
 // of dxf.ini or a line of a mapping file, with its file and line number, in
 // the message window; the reader then takes the default.
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,20 @@ void badLine(const std::string& path, int line, const std::string& text);
 // are skipped. Nothing when the file does not open.
 void forEachMapLine(const std::string& path,
                     const std::function<bool(const std::string& text, int line)>& take);
+// The messages from 2382: no memory for the import's tables.
+void noMemory();
+// Makes room for a map's entries; when there is no memory for them, the
+// messages from 2382 and false.
+template <class Entries>
+bool roomFor(Entries& entries, std::size_t capacity) {
+  try {
+    entries.reserve(capacity);
+    return true;
+  } catch (const std::bad_alloc&) {
+    noMemory();
+    return false;
+  }
+}
 // The fields of a line between blanks and tabs.
 std::vector<std::string> words(const std::string& line);
 
