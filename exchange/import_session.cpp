@@ -11,6 +11,7 @@
 #include "exchange/import_ini.h"
 #include "exchange/import_layer_map.h"
 #include "exchange/import_layer_table.h"
+#include "exchange/import_layers_marks.h"
 #include "exchange/import_ltypes.h"
 #include "exchange/import_maps.h"
 #include "exchange/import_open.h"
@@ -179,6 +180,7 @@ void rdwg_session_end() {
 
 void rdwg_import_end() {
   Dwg_Import_Layer_Table.layers.clear();
+  rdwg_free_layer_sets();
   rdwg_ltype_reset();
   rdwg_free_width_styles();
   rdwg_clear_temps();
