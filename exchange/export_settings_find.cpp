@@ -12,7 +12,7 @@ void dwg_find_dxf_ini() {
   const std::string path = dwg_find_settings_file(kSettingsFile);
   if (path.empty()) {
     Export_Settings.settingsFound = 0;
-    dwg_msg_line(kNotFoundMessage);
+    dwg_msg_text_line(kNotFoundMessage, kSettingsFile);
     return;
   }
   Export_Settings.settingsPath = path;

@@ -5,12 +5,15 @@
 #include <optional>
 #include <vector>
 
+#include "exchange/export_settings_values.h"
 #include "exchange/import_ini.h"
+#include "exchange/import_ini_reports.h"
 
 namespace {
 
 constexpr int kColours = 256, kGroup = 16, kColourModulus = 64;
 constexpr int kDefaultWidth = 25;
+constexpr const char* kPensDefault = "1,0";
 
 // The numbers of a comma-separated value, as "%d,%d,..." reads them: the
 // reading stops at the first field that holds no number.
@@ -27,6 +30,16 @@ std::vector<int> numbers(const std::string& value, std::size_t most) {
     p = end + 1;
   }
   return out;
+}
+
+// A value whose fields are not all numbers, or more than `most` of them, is
+// named (and its default applies).
+bool checkValue(const char* section, const std::string& key, const std::string& value, int most) {
+  std::vector<int> read(static_cast<std::size_t>(most));
+  bool clean = true;
+  yv::export_ini::intList(value, read.data(), most, clean);
+  if (!clean) yv::import_ini::badValue(Dxf_Ini_Found.dxfIniPath, section, key, value);
+  return clean;
 }
 
 }  // namespace
@@ -59,15 +72,20 @@ void Map_Colors_In(Dxf_Pen_Map_Record& map) {
     map.entries[static_cast<std::size_t>(n)] = {n % kColourModulus, kDefaultWidth};
   }
   for (int k = 0; k < kColours; k += kGroup) {
-    const std::optional<std::string> value = dxf_ini_value("MapColorsIn", std::to_string(k));
-    if (value) yv::dxf_maps::applyColoursValue(k, *value, map);
+    const std::string key = std::to_string(k);
+    const std::optional<std::string> value = dxf_ini_value("MapColorsIn", key);
+    if (!value) continue;
+    if (checkValue("MapColorsIn", key, *value, kGroup))
+      yv::dxf_maps::applyColoursValue(k, *value, map);
   }
 }
 
 void Map_Pens_In(Dxf_Pen_Map_Record& map) {
   for (Dxf_Pen_Map_Entry& e : map.entries) e = {1, kDefaultWidth};
   for (int n = 0; n < kColours; ++n) {
-    const std::optional<std::string> value = dxf_ini_value("MapPensIn", std::to_string(n));
-    yv::dxf_maps::applyPensValue(n, value.value_or("1,0"), map);
+    const std::string key = std::to_string(n);
+    const std::optional<std::string> value = dxf_ini_value("MapPensIn", key);
+    const bool taken = value && checkValue("MapPensIn", key, *value, 2);
+    yv::dxf_maps::applyPensValue(n, taken ? *value : kPensDefault, map);
   }
 }

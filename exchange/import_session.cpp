@@ -12,6 +12,7 @@
 #include "exchange/import_layer_map.h"
 #include "exchange/import_layer_table.h"
 #include "exchange/import_layers_marks.h"
+#include "exchange/import_mapping_files.h"
 #include "exchange/import_ltypes.h"
 #include "exchange/import_maps.h"
 #include "exchange/import_open.h"
@@ -27,64 +28,13 @@ constexpr int kDialogMode = 128;
 constexpr double kLeastTolerance = 1e-6, kMostTolerance = 0.001;
 constexpr int kSymbolsBit = 1 << 0, kZoomAllBit = 1 << 3, kOffsetBit = 1 << 5,
               kPaperSpaceBit = 1 << 6, kModelSpaceBit = 1 << 7, kNoViewportSubdBit = 1 << 8;
-constexpr int kInsertPenWord = 1, kOffsetWord = 2, kViewportSubdWord = 4;
-constexpr int kPaperSpaceWord = 1, kModelSpaceWord = 2;
-
-// The settings the options dialog shows, from the import's settings.
-Dwg_Import_Dialog_Settings toDialog(const Dxf_Import_Settings_Record& s) {
-  Dwg_Import_Dialog_Settings d;
-  d.bits = s.alwaysUseInsertPen * kInsertPenWord + s.useOffset * kOffsetWord +
-           s.store1SubdEachVport * kViewportSubdWord;
-  d.dontTransFrozenEnts = s.dontTransFrozenEnts;
-  d.checkDoublePoints = s.checkDoublePoints;
-  d.scale = s.drawingScale;
-  d.tolerance = s.tolerance;
-  d.chainOn = s.chainLines;
-  d.chainCount = s.chainCount;
-  d.chainTolerance = s.chainTolerance;
-  d.createNgasFromAttribs = s.createNgasFromAttribs;
-  d.createSymbolsFromAttribs = s.createSymbolsFromAttribs;
-  d.useDimBlocks = s.useDimBlocks;
-  d.keepAttachedLinetypes = s.keepAttachedLinetypes;
-  d.spaces = s.paperSpaceEntities * kPaperSpaceWord + s.modelSpaceEntities * kModelSpaceWord;
-  d.saveDefaults = s.saveDefaults;
-  d.defaultDimPlaces = s.defaultDimPlaces;
-  return d;
-}
-
-// The dialog's values back into the import's settings, unpacked.
-void fromDialog(const Dwg_Import_Dialog_Settings& d, Dxf_Import_Settings_Record& s) {
-  s.alwaysUseInsertPen = (d.bits & kInsertPenWord) != 0 ? 1 : 0;
-  s.useOffset = (d.bits & kOffsetWord) != 0 ? 1 : 0;
-  s.store1SubdEachVport = (d.bits & kViewportSubdWord) != 0 ? 1 : 0;
-  s.dontTransFrozenEnts = d.dontTransFrozenEnts;
-  s.checkDoublePoints = d.checkDoublePoints;
-  s.drawingScale = d.scale;
-  s.tolerance = d.tolerance;
-  s.chainLines = d.chainOn;
-  s.chainCount = d.chainCount;
-  s.chainTolerance = d.chainTolerance;
-  s.createNgasFromAttribs = d.createNgasFromAttribs;
-  s.createSymbolsFromAttribs = d.createSymbolsFromAttribs;
-  s.useDimBlocks = d.useDimBlocks;
-  s.keepAttachedLinetypes = d.keepAttachedLinetypes;
-  s.paperSpaceEntities = (d.spaces & kPaperSpaceWord) != 0 ? 1 : 0;
-  s.modelSpaceEntities = (d.spaces & kModelSpaceWord) != 0 ? 1 : 0;
-  s.saveDefaults = d.saveDefaults;
-  s.defaultDimPlaces = d.defaultDimPlaces;
-}
 
 // [DefaultsIn] once a program run; afterwards the values in memory, which
-// the dialog may have changed, are the settings. Until dxf.ini is read the
-// options dialog's values in memory are the settings.
+// the options dialog may have changed, are the settings.
 void readDefaults() {
-  if (Dwg_Session_State.defaultsRead == 0) {
-    Read_Dxf_Defaults_In();
-    Dwg_Session_State.defaultsRead = 1;
-  }
-  Dwg_Import_Dialog_Settings d;
-  rdwg_get_dialog_settings(d);
-  fromDialog(d, Dxf_Import_Settings);
+  if (Dwg_Session_State.defaultsRead != 0) return;
+  Read_Dxf_Defaults_In();
+  Dwg_Session_State.defaultsRead = 1;
 }
 
 // A tolerance outside 1e-6 .. 0.001 is brought to the nearer bound.
@@ -135,6 +85,9 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
   }
   dxf_ini_find_all();
   Dwg_Import_Layer_Table.layers.clear();
+  // A map whose file is missing stays empty.
+  Dxf_Block_Map = {};
+  Dxf_Ltype_Map = {};
   if (Dxf_Ini_Found.blockIni != 0) {
     rdwg_read_block_map(mode_status);
     if (mode_status != 0) return;
@@ -150,14 +103,11 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
     Map_Colors_In(Dxf_Pen_Map);
   Dxf_Import_Settings.tolerance = clampedTolerance(tolerance);
   if (showDialog) {
-    rdwg_set_dialog_settings(toDialog(Dxf_Import_Settings));
+    // The dialog shows the settings and, on OK, hands them back into them.
     int answer = 0;
     dlgDxfImportOptions(answer);
     mode_status = answer;
     if (answer == 0) {
-      Dwg_Import_Dialog_Settings d;
-      rdwg_get_dialog_settings(d);
-      fromDialog(d, Dxf_Import_Settings);
       Dwg_Session_State.dialogShown = 1;
       Dwg_Session_State.writeSettings = 1;
     }
@@ -172,6 +122,8 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
 void rdwg_session_end() {
   // The maps live from the session start to its end.
   Dxf_Layer_Map = {};
+  Dxf_Block_Map = {};
+  Dxf_Ltype_Map = {};
   if (Dwg_Session_State.writeSettings != 0) {
     Write_Dxf_Defaults_In();
     Dwg_Session_State.writeSettings = 0;

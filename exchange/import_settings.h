@@ -38,6 +38,7 @@ struct Dxf_Import_Settings_Record {
   // Values of one import beside the section's keys.
   double tolerance = 1e-6;  // coincidence tolerance, 1e-6 .. 0.001
   double drawingScale = 1.0;
+  int scaleIsOne = 1;      // drawingScale within 1e-10 of 1 at the dialog's last hand-back
   int modelSpaceOnly = 0;  // the caller asked for model space only
   int nested = 0;          // the import runs inside another import
 };

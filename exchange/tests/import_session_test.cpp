@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "exchange/dwg_dialog_settings.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/import_layer_map.h"
@@ -10,6 +12,7 @@
 #include "exchange/import_session_state.h"
 #include "exchange/import_settings.h"
 #include "exchange/tests/import_fixture.h"
+#include "exchange/tests/temp_data_home.h"
 
 namespace {
 
@@ -18,13 +21,20 @@ constexpr int kNoDialog = 1;
 
 class ImportSession : public yv::test::ImportTest {
  protected:
+  // A work folder of the test's own, with the installed settings files.
+  void SetUp() override {
+    ImportTest::SetUp();
+    home_.emplace("import_session");
+  }
   void TearDown() override {
     rdwg_set_dialog_settings(Dwg_Import_Dialog_Settings{});
     rdwg_session_end();
     rdwg_import_end();
     dwg_kit_stop();
+    home_.reset();
     ImportTest::TearDown();
   }
+  std::optional<yv::test::TempDataHome> home_;
   struct Outputs {
     double tolerance;
     int doublePoints = -1, attributeRecords = -1, bits = -1, status = kNoDialog;
@@ -81,9 +91,10 @@ TEST_F(ImportSession, ToleranceIsClamped) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(start(c[0]).tolerance, c[1]) << c[0];
 }
 
-// Until dxf.ini is read the options dialog's values in memory are the
-// settings.
+// Once dxf.ini was read (at the run's first import) the options dialog's
+// values in memory are the settings.
 TEST_F(ImportSession, DialogValuesInMemoryAreTheSettings) {
+  start(1e-4);
   Dwg_Import_Dialog_Settings d;
   d.bits = 2 | 4;  // UseOffset, Store1SubdEachVport
   d.spaces = 1;    // paper space only
