@@ -4,6 +4,7 @@
 #include "exchange/dxf_header_step.h"
 #include "exchange/dxf_messages.h"
 #include "exchange/import_file.h"
+#include "exchange/import_line_style_lengths.h"
 #include "exchange/import_slots.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int kPassFailed = 2;
 
 void Dxf_Line_Types(int& status) {
   Put_Dxf_Message(kReadingTablesMessage);
+  dxfTakeLineStyleLengths();
   rdwg_read_tables(status);
   if (status == kPassFailed) {
     Dxf_Show_Message(kNoMemoryMessage);
@@ -21,6 +23,7 @@ void Dxf_Line_Types(int& status) {
   }
   Dxf_Axes();
   Dxf_Active_View();
+  dxfPutLineStyleLengths();
 }
 
 long Dxf_File_Exists(const char* name) {

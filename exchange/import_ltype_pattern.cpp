@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "exchange/import_ltypes.h"
 
@@ -59,7 +60,9 @@ int rdwg_ltype_pattern(int n, const double* lengths, Dxf_Ltype_Pattern& pattern)
   }
   double total = 0;
   for (double v : e) total += v;
-  if (total < kLeastTotal) return -1;
+  // A length that is no number, or lengths adding up beyond any number,
+  // leave no pattern to take fractions of.
+  if (!std::isfinite(total) || total < kLeastTotal) return -1;
   for (double& v : e) v /= total;
   pattern.total = total;
   return static_cast<int>(e.size());

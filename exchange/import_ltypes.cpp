@@ -32,8 +32,8 @@ bool sameName(const std::string& a, const std::string& b) {
   });
 }
 
-void record(const std::string& name, int code) {
-  Dxf_Ltype_Names.names.push_back({name.substr(0, kDrawingNameChars), code});
+void record(const std::string& name, int code, bool complex = false) {
+  Dxf_Ltype_Names.names.push_back({name.substr(0, kDrawingNameChars), code, complex});
 }
 
 // The names every drawing has, which define nothing.
@@ -66,6 +66,35 @@ adHandle currentEntityLineTypeHandle() {
   return records ? records->entityHeader.entltypeobjhandle : 0;
 }
 
+// The texts and shapes move from their dash to the element the pattern made
+// of it; the program centres a text on its element, the drawing puts it at
+// the element's end: half the element goes to its offset along the line.
+void putComplexElements(const Dxf_Ltype_Definition_Record& def, const Dxf_Ltype_Pattern& pattern,
+                        int dashes, Line_Type_Record& r) {
+  namespace lt = yv::line_type;
+  const double scale = Dwg_Header_State.ltScale;
+  bool texts = false;
+  for (int i = 0; i < dashes && i < static_cast<int>(pattern.elementOf.size()); ++i) {
+    const int at = pattern.elementOf[static_cast<std::size_t>(i)];
+    if (at < 0 || at >= static_cast<int>(pattern.elements.size())) continue;
+    const Dxf_Ltype_Element& e = def.elements[i];
+    const int k = 4 * at;
+    double along = e.x;
+    texts = texts || e.textLength > 0;
+    if (e.textLength > 0)
+      along += pattern.elements[static_cast<std::size_t>(at)] * pattern.total * scale * 0.5;
+    r.setElementFont(at + 1, e.font);
+    r.setWord(lt::kTextPosition + k, e.textPosition);
+    r.setWord(lt::kTextLength + k, e.textLength);
+    r.setReal4(lt::kTextAlong + k, static_cast<float>(along));
+    r.setReal4(lt::kTextAcross + k, static_cast<float>(e.y));
+    r.setReal4(lt::kTextHeight + k, static_cast<float>(e.scale));
+  }
+  r.setChars(lt::kText, def.textArea, lt::kTextChars);
+  // Only a line type with texts has its text field read by the display.
+  r.setWord(lt::kTextFlag, texts ? 1 : 0);
+}
+
 }  // namespace
 
 void rdwg_ltype_reset() { Dxf_Ltype_Names = {}; }
@@ -87,16 +116,18 @@ int rdwg_ltype_code(std::string& name) {
     return Dxf_Ltype_Names.cachedCode;
   }
   const std::string u = upper(name);
-  bool fixed = false;
+  bool fixed = false, complex = false;
   int code = fixedCode(u, fixed);
   if (!fixed) {
     const auto& names = Dxf_Ltype_Names.names;
     const auto it = std::find_if(names.begin(), names.end(),
                                  [&](const Dxf_Ltype_Name& n) { return upper(n.name) == u; });
     code = it != names.end() ? it->code : kByLayer;
+    complex = it != names.end() && it->complex;
   }
   Dxf_Ltype_Names.cachedName = name;
   Dxf_Ltype_Names.cachedCode = code;
+  Dxf_Ltype_Names.cachedComplex = complex;
   Dxf_Ltype_Names.cached = true;
   Dxf_Ltype_Names.cachedHandle = handle;
   return code;
@@ -104,6 +135,9 @@ int rdwg_ltype_code(std::string& name) {
 
 int rdwg_define_ltype(const std::string& name, int n, const double* lengths, double total) {
   namespace lt = yv::line_type;
+  // The texts and shapes belong to this line type alone.
+  const Dxf_Ltype_Definition_Record def = Dxf_Ltype_Definition;
+  Dxf_Ltype_Definition = {};
   const std::string u = upper(name);
   bool fixed = false;
   fixedCode(u, fixed);
@@ -131,12 +165,13 @@ int rdwg_define_ltype(const std::string& name, int n, const double* lengths, dou
   r.setReal8(lt::kPatternLength, pattern.total);
   r.setWord(lt::kDefaultPen, -1);
   r.setWord(lt::kDefaultStyle, -1);
+  if (def.complex) putComplexElements(def, pattern, std::min(n, lt::kMaxElements), r);
   // Taken over by name: a line type the program has already is used as it is.
   Line_Type_Table.saved = r;
   Line_Type_Table.savedName.set(u);
   int number = 0;
   Allocate_Line_Type(number, lt::kByName);
-  record(name, number);
+  record(name, number, def.complex);
   return number;
 }
 
@@ -149,6 +184,7 @@ void rdwg_import_ltypes() {
   adLtype ltype;
   for (long i = 0; i < count && adLtypeNext(dwg, &ltype); ++i) {
     if (ltype.purgedflag) continue;
+    rdwg_ltype_elements(ltype);
     rdwg_define_ltype(ltype.name, static_cast<int>(ltype.dashlength.size()),
                       ltype.dashlength.data(), ltype.patternlength);
   }

@@ -1,0 +1,125 @@
+// File > Open > DXF of a drawing whose lines, arc and polyline are drawn in
+// the line types DASHED, DOT, DASHDOT and CENTER (written by Debian's ezdxf,
+// exchange/tests/data/write_line_types_fixture.py), in the running program,
+// headless: each entity's record names the program line type made of its
+// DXF line type, and the drawing area shows them dashed and dotted (a
+// golden picture). The run ends the process, so it runs in a death test;
+// what it saw goes to a report file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/text_window.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/point_store.h"
+#include "database/records.h"
+#include "database/style_words.h"
+#include "commands/construction_tools.h"
+#include "graphics/line_type_table.h"
+#include "gui/application_dialogs.h"
+#include "gui/dialog_script.h"
+#include "gui/drawing_test_input.h"
+#include "gui/dwg_option_dialogs.h"
+#include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kOpenDxf = 103, kExitCommand = 185;
+
+std::string& file() {
+  static std::string f;
+  return f;
+}
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
+std::string fixtureText() {
+  std::ifstream in(std::string(YV_SOURCE_DIR) + "/exchange/tests/data/line_types_ac1015.dxf");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string lineTypeName(int n) {
+  std::string name;
+  int length = 0, composite = 0;
+  Line_Type_Name(n, name, length, composite);
+  return n == 0 ? "SOLID" : name.substr(0, static_cast<std::size_t>(length));
+}
+
+// The line type of each live line and circle, by name: "DASHED;DOT;...".
+std::string lineTypesText() {
+  std::string text;
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
+    int p1 = 0, p2 = 0;
+    Get_Line_Points(n, p1, p2);
+    if (p1 == 0) continue;
+    int style = 0, lineType = 0;
+    Get_Line_Attr_Pair(n, style, lineType);
+    text += lineTypeName(lineType) + ";";
+  }
+  text += "|";
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kCircleClass); ++n) {
+    int layerWord = 0;
+    Get_Circle_Layer_Word(n, layerWord);
+    text += lineTypeName(yv::colourOfWord(layerWord)) + ";";
+  }
+  return text;
+}
+
+bool imported() {
+  return Drawing_Counts.inUse(yv::kLineClass) > 0 && yv::test::dialogStepsLeft() == 0;
+}
+
+void leave() {
+  yv::test::clearDialogScript();
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+void openDxf() {
+  yv::test::runWhenIdle([] {
+    std::ofstream(file(), std::ios::binary) << fixtureText();
+    yv::test::answerInDialog(file());
+    yv::test::clickInDialog(yv::dwg_options::kOkId);
+    yv::test::postMenuCommand(kOpenDxf);
+    frametest::runWhen(imported, [] {
+      yv::test::runWhenIdle([] {
+        report("types", lineTypesText());
+        std::string said;
+        for (const std::string& line : yv::textWindowLines()) said += line + "/";
+        report("said", said);
+        report("picture", yv::test::drawingWindowDifference(reference("dxf_line_types.png")));
+        leave();
+      });
+    });
+  });
+}
+
+class DxfLineTypesRun : public frametest::ProgramRunBase {};
+
+TEST_F(DxfLineTypesRun, FileOpenDxfShowsDashedAndDottedLines) {
+  file() = work() + "/LTYPES.DXF";
+  EXPECT_EXIT(run({"yorvane"}, openDxf), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("types")) << "the run did not come back from the import";
+  // The four lines and the GAS_LINE line. The arc and the polyline are
+  // kinds the import does not translate yet: the message window names them.
+  EXPECT_EQ(r.at("types"), "DASHED;DOT;DASHDOT;CENTER;GAS_LINE;|");
+  const std::string& said = r.at("said");
+  EXPECT_NE(said.find("Not translated yet"), std::string::npos) << said;
+  EXPECT_NE(said.find("ARC"), std::string::npos) << said;
+  EXPECT_NE(said.find("POLYLINE"), std::string::npos) << said;
+  EXPECT_EQ(r.at("picture"), "");
+}
+
+}  // namespace
