@@ -227,4 +227,10 @@ function(yv_install_data)
     COMMAND ${CMAKE_COMMAND} -DFROM=${CMAKE_SOURCE_DIR}/data -DTO=${YV_INSTALL_DIR}
             -P ${CMAKE_SOURCE_DIR}/cmake/install_data.cmake
     COMMENT "Installing data beside the programs")
+  # The DWG converter goes beside the data; node runs it from there.
+  add_custom_target(yv_dwg2dxf ALL
+    COMMAND ${CMAKE_COMMAND} -DFROM=${CMAKE_SOURCE_DIR}/dwg2dxf -DTO=${YV_INSTALL_DIR}/dwg2dxf
+            -P ${CMAKE_SOURCE_DIR}/cmake/install_converter.cmake
+    COMMENT "Installing the DWG converter beside the programs")
+  add_dependencies(yv_data yv_dwg2dxf)
 endfunction()

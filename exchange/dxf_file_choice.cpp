@@ -12,6 +12,7 @@
 #include "exchange/dxf_messages.h"
 #include "exchange/import_file.h"
 #include "exchange/import_names.h"
+#include "exchange/import_slots.h"
 #include "gui/dialog_hooks.h"
 #include "shell/command_line_files.h"
 #include "shell/text_slots.h"
@@ -79,7 +80,18 @@ void Dxf_Open_Drawing_File(int& options, int& status) {
     status = 1;
     return;
   }
-  if (Dxf_Import_State.keptOpen == 0) Dxf_Check_Release(options);
+  if (Dxf_Import_State.keptOpen == 0) {
+    Dwg_Import_Paths.lastConversion = 0;
+    Dxf_Check_Release(options);
+    // A DWG file the converter could not turn into DXF is not opened: the
+    // converter said why, and the drawing stays as it was.
+    if (Dwg_Import_Paths.lastConversion < 0) {
+      Prompt_Message_Text(kCannotOpenMessage, name, static_cast<int>(name.size()));
+      status = 1;
+      putSlot1(name);
+      return;
+    }
+  }
   const std::string opened = yv::dxfCurrentImportName();
   Show_Message_Text(kReadingFileMessage, opened, static_cast<int>(opened.size()));
   putSlot1(opened);
@@ -98,23 +110,31 @@ void Dxf_Open_Drawing_File(int& options, int& status) {
 
 void Dxf_Check_Release(int& options) {
   Dwg_File_Kind = 0;
-  int release = kNewerThanR12;
-  // The kit reads a DXF file of any release itself, and the header step
-  // tells its release: only a DWG file's release is read here.
-  if ((options & yv::dxf_option::kForceConversion) == 0 && Dwg_Input != 0)
-    Dxf_Read_Release(release);
-  if ((options & yv::dxf_option::kForceConversion) != 0 || release > kNewerThanR12) {
-    int status = 0;
-    Dxf_Convert_Release(status);
+  // A DXF file of any release is read as it is; one that is a DWG file in
+  // truth (it begins "AC10nn") is taken as the DWG file it is.
+  if (Dwg_Input == 0 && rdwg_begins_as_dwg(yv::dxfCurrentImportName())) {
+    Dxf_Import_Names.dwgName = Dxf_Import_Names.dxfName;
+    Dwg_Input = 1;
   }
-  // The kit reads the DXF file itself, whatever its release.
-  if (Dwg_Input == 0) Dwg_File_Kind = 1;
+  if (Dwg_Input == 0) {
+    Dwg_File_Kind = 1;
+    return;
+  }
+  // A DWG file is always converted into DXF; its first six bytes name its
+  // release in the message window first (the forced conversion of a
+  // restart does not read them again).
+  int release = kNewerThanR12;
+  if ((options & yv::dxf_option::kForceConversion) == 0) Dxf_Read_Release(release);
+  int status = 0;
+  Dxf_Convert_Release(status);
 }
 
 void Dxf_Convert_Release(int& status) {
-  // No converter: the kit reads every release as it is, so the file is
-  // opened under its own name.
-  status = -2;
+  putSlot1(yv::dxfCurrentImportName());
+  rdwg_convert_slot_file(status);
+  if (status < 0) return;
+  Dwg_Input = 1;
+  Dxf_Import_Names.dwgName = yv::import_slots::slotText(1);
 }
 
 void Dxf_Close_File() {

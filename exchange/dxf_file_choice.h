@@ -13,7 +13,9 @@ void Dxf_Choose_File(std::string& name, int& picker, int& options, int& status);
 void Dxf_Open_Drawing_File(int& options, int& status);
 void Dxf_Check_Release(int& options);
 void Dxf_Read_Release(int& release);
-// Our kit reads every release directly: nothing is converted (status -2).
+// Converts the DWG file of the import into a DXF work file through the DWG
+// converter; on success the DWG import name is the work file's. Status as
+// rdwg_convert_slot_file's (negative: not converted, the converter said why).
 void Dxf_Convert_Release(int& status);
 void Dxf_Close_File();
 // Messages 3181 to 3183 when the drawing holds no points and no lines.

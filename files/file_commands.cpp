@@ -200,7 +200,7 @@ bool choiceBuilt(int choice, bool save) {
     case kModelOutput:
     case kNothing: return true;
     case kDxf: return true;  // import and export
-    case kDwg: return save;  // a DWG request is written as DXF
+    case kDwg: return true;  // the import converts; a save writes DXF
     case kXyz: return !save;
     default: return false;
   }

@@ -73,16 +73,7 @@ void openItem(int& status, Load_Parameters& load) {
     Store_Names.reuseLastRead = 1;  // Open Current DTA: the store read last
     s = kSubDrawingChoice + 1;
   }
-  const int preset = s;
-  const bool listed = offersChoiceList(s);
-  if (listed && !chooseFromList(kOpenListTitle, s, status)) return;
-  // The imports of other parts of the program that are not built yet.
-  auto notBuilt = [&](int choice) {
-    if (listed)
-      sayNotAvailable(choice, false);
-    else
-      keepAsked(preset, variant);
-  };
+  if (offersChoiceList(s) && !chooseFromList(kOpenListTitle, s, status)) return;
   if (s < 1) return;  // no preset: nothing
   // An open or import leaves the drawing's version word as it was.
   const int version = Drawing_Counts.w[yv::counts::kVersion];
@@ -96,7 +87,11 @@ void openItem(int& status, Load_Parameters& load) {
       YVRDXF(format, picker, options, status);
       break;
     }
-    case kDwg: notBuilt(s - 1); break;
+    case kDwg: {
+      int format = 1, picker = 0, options = 0;
+      YVRDXF(format, picker, options, status);
+      break;
+    }
     case kComposedChoice: Open_Composed_Drawing(0); break;
     case kXyz: {
       std::string name;

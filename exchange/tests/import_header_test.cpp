@@ -122,9 +122,10 @@ TEST_F(ImportHeader, NotesTheImportPaths) {
   EXPECT_EQ(Dwg_Import_Paths.topLevel, "");
   rdwg_note_top_path(0);
   EXPECT_EQ(Dwg_Import_Paths.topLevel, "/data/PLAN.DXF");
+  // A conversion that fails leaves slot 1 naming the file itself.
   int status = 0;
   rdwg_convert_slot_file(status);
-  EXPECT_EQ(status, -2);
+  EXPECT_LT(status, 0);
   EXPECT_EQ(slots()[1], "/data/PLAN.DXF");
 }
 

@@ -295,7 +295,7 @@ TEST_F(FileCommands, TheMenuReachesTheBuiltOpensAndSavesOnly) {
       {1, 1, 2, true},         {1, 1, 4, true},
       {1, 1, 12, true},  // sub-drawing, drawing, current
       {1, 1, 1, true},         {1, 1, 3, true},
-      {1, 1, 8, false},  // modified, DXF, DWG
+      {1, 1, 8, true},  // modified, DXF, DWG (converted by the import)
       {1, 1, 9, true},         {1, 1, kNoPreset, false},
       {2, 1, 2, true},                            // XYZ, none, save as
       {2, 1, 1, true},         {2, 1, 9, false},  // save modified, XYZ
@@ -314,16 +314,15 @@ TEST_F(FileCommands, TheMenuReachesTheBuiltOpensAndSavesOnly) {
   }
 }
 
-TEST_F(FileCommands, AChoiceNotBuiltIsKeptAsAskedWithItsPreset) {
+TEST_F(FileCommands, FileOpenDwgReachesTheImportAndACancelLeavesTheDrawing) {
   smallDrawing();
   const Snapshot before = snapshot();
   const int calls = lastFileCommand().calls;
-  EXPECT_EQ(group(1, 1, 1, 8), 1);  // DWG
-  EXPECT_EQ(lastFileCommand().calls, calls + 1);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the DWG file prompt
+  group(1, 1, 1, 8);                                  // DWG
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the import asked for the file";
+  EXPECT_EQ(lastFileCommand().calls, calls) << "nothing kept as asked";
   EXPECT_EQ(snapshot(), before);
-  int sub = 0, variant = 0;
-  yvTakeMenuOption(sub, variant);
-  EXPECT_EQ(sub, 8);
 }
 
 TEST_F(FileCommands, TheHistoryKeepsTheLast240DrawingsAndNoRepeats) {

@@ -179,13 +179,15 @@ TEST_F(FileGroupItems, SavesPartFilesAndBackupsRefusedSayWhy) {
 }
 
 // With ZK4F off the DWG entries go to the import and export directly (the
-// import is not built: the call is kept as asked); with it on the list is
-// offered instead, and a choice of it that is not built says so.
+// import asks for the file); with it on the list is offered instead, and a
+// choice of it that is not built says so.
 TEST_F(FileGroupItems, TheChoiceListIsOfferedOnlyWithZk4fForPresetsAbove4) {
   linesOf(2);
   const int before = yv::lastFileCommand().calls;
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the DWG file prompt cancelled
   group(1, 1, 1, kDwgPreset);
-  EXPECT_EQ(yv::lastFileCommand().calls, before + 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the import asked for the DWG file";
+  EXPECT_EQ(yv::lastFileCommand().calls, before);
   dropMenuPreset();
   setMisc("ZK4F", "1");
   yv::test::clickInDialog(yv::prompt_form::kCancel);  // the list cancelled
@@ -194,13 +196,15 @@ TEST_F(FileGroupItems, TheChoiceListIsOfferedOnlyWithZk4fForPresetsAbove4) {
   yv::test::chooseInDialog(9);  // XYZ from the list
   group(1, 2, 1, kDwgPreset);
   EXPECT_TRUE(said("File > Save As > XYZ: this command is not available yet."));
-  EXPECT_EQ(yv::lastFileCommand().calls, before + 1);
+  EXPECT_EQ(yv::lastFileCommand().calls, before);
   yvSetMenuOption(2, 1);  // sub-drawing: no list
   EXPECT_TRUE(File_Command_Group_Built(1, 1));
   yvSetMenuOption(kDwgPreset, 1);  // the list
   EXPECT_TRUE(File_Command_Group_Built(1, 1));
   setMisc("ZK4F", "0");
-  EXPECT_FALSE(File_Command_Group_Built(1, 1));
+  EXPECT_TRUE(File_Command_Group_Built(1, 1)) << "File > Open > DWG: the import";
+  yvSetMenuOption(kXyzPreset, 1);
+  EXPECT_FALSE(File_Command_Group_Built(2, 1)) << "File > Save As > XYZ is not built";
 }
 
 TEST_F(FileGroupItems, ItemsOfOtherPartsOfTheProgramReachTheirHandlers) {
