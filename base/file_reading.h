@@ -3,6 +3,7 @@
 // folder, a FIFO or a device refused at once with message 99 naming it (the
 // platform's reading files, whose refusals the unit layer reports). Names in
 // either form of the platform's files.
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,15 @@ using OpenRecord = pl::OpenRecord;
 inline OpenRecord lastFileOpen() { return pl::lastOpen(); }
 // The last opens of those (at most 32), oldest first.
 inline std::vector<OpenRecord> recentFileOpens() { return pl::recentOpens(); }
+// The file's descriptor opened read-only (close-on-exec), or -1 with the
+// reason in *error; a refusal is reported.
+inline int openFileForReading(std::string_view name, int* error = nullptr) {
+  return pl::openForReading(name, error);
+}
+// The same as a stdio stream opened "rb"; null on failure.
+inline std::FILE* openFileStreamForReading(std::string_view name, int* error = nullptr) {
+  return pl::openStreamForReading(name, error);
+}
 // The whole file; false when it could not be opened or read.
 inline bool readWholeFile(std::string_view name, std::string& bytes, int* error = nullptr) {
   return pl::readWholeFile(name, bytes, error);

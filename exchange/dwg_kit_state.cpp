@@ -4,6 +4,7 @@
 #include "base/engine_reset.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/dwg_messages.h"
+#include "exchange/dwgio.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ Kit_State g_kit;
 
 void releaseAll() {
   if (g_kit.started) adKitShutdown();
+  adSetFileHooks(nullptr);
   g_kit = {};
 }
 
@@ -43,6 +45,8 @@ int dwg_kit_start(int mode) {
     adSetStateFlagA();
     adUseDwgHandlers();
     adUseDxfHandlers();
+    // The kit reads the import's files through the program's file layer.
+    adSetFileHooks(dwgio_file_hooks());
   }
   adSetStateFlagB(1);
   g_kit.started = true;
@@ -52,6 +56,7 @@ int dwg_kit_start(int mode) {
 void dwg_kit_stop() {
   if (g_kit.started) {
     adKitShutdown();
+    adSetFileHooks(nullptr);
     g_kit.records.reset();
     g_kit.started = false;
   }

@@ -26,7 +26,9 @@
 // it when complete: a failed save leaves the old file as it was. The
 // writer takes nothing from outside but the drawing.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,52 @@ int adLastError();
 // The text of failure number n; for the last failure, its whole report
 // (with line or offset).
 const char* adErrorText(int n);
+
+// --- the program's file and memory hooks ----------------------------------
+// The program hands the kit its file and memory layer as a table of plain
+// functions. While a table is installed, adDrawingLoad reads an ASCII DXF
+// through the stream hooks and a binary DXF through the block-cached
+// reader, into a file buffer taken from (and given back to) the memory
+// hooks; the parser then works on that buffer in memory. The kit's own
+// records (tables, entities, blobs) still use the C++ allocator, and saves
+// write their files directly. Without a table the kit reads the file itself.
+struct adBlockFile;  // the program's block-cached file, opaque to the kit
+struct adFileHooks {
+  // Streams
+  std::FILE* (*fopen)(const char* name, const char* mode);
+  int (*fclose)(std::FILE* stream);
+  int (*fputs)(const char* text, std::FILE* stream);
+  std::size_t (*fread)(void* buffer, std::size_t size, std::size_t count, std::FILE* stream);
+  std::size_t (*fwrite)(const void* buffer, std::size_t size, std::size_t count, std::FILE* stream);
+  int (*fseek)(std::FILE* stream, long offset, int origin);
+  long (*ftell)(std::FILE* stream);
+  long (*filelength)(std::FILE* stream);
+  int (*access)(const char* name, int mode);
+  double (*atof)(const char* text);
+  // The block-cached reader
+  adBlockFile* (*bopen)(const char* name);
+  int (*bclose)(adBlockFile* file);
+  int (*bgetc)(adBlockFile* file);
+  int (*bungetc)(int byte, adBlockFile* file);
+  char* (*bgets)(char* buffer, int n, adBlockFile* file);
+  std::size_t (*bread)(void* buffer, std::size_t size, std::size_t count, adBlockFile* file);
+  int (*bseek)(adBlockFile* file, long offset, int origin);
+  long (*btell)(adBlockFile* file);
+  int (*beof)(adBlockFile* file);
+  // Memory
+  void* (*malloc)(std::size_t size);
+  void* (*malloc_b)(std::size_t size);
+  int (*free)(void* block);
+  int (*free_b)(void* block);
+  int (*memmove)(void* destination, const void* source, std::size_t count);
+  int (*memmove_b)(void* destination, const void* source, std::size_t count);
+  int (*mem_init)();
+  int (*mem_term)();
+};
+// Installs the table (kept by address: it must outlive its use); null takes
+// it away. A table missing any hook the load needs counts as none.
+void adSetFileHooks(const adFileHooks* hooks);
+const adFileHooks* adFileHooksInstalled();
 
 // --- drawings -------------------------------------------------------------
 using adLoadCallback = void (*)(short percent);

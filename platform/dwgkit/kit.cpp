@@ -11,6 +11,7 @@
 #include "platform/dwgkit/dxf_reader.h"
 #include "platform/dwgkit/editing.h"
 #include "platform/dwgkit/errors.h"
+#include "platform/dwgkit/hooked_load.h"
 #include "platform/dwgkit/releases.h"
 #include "platform/reading_files.h"
 
@@ -25,6 +26,8 @@ constexpr std::size_t kLargestFile = std::size_t{1} << 30;
 
 adErrorHandler errorHandler = nullptr;
 adLoadCallback loadCallback = nullptr;
+// The program's file and memory layer (null: the kit reads files itself).
+const adFileHooks* fileHooks = nullptr;
 
 bool badArgument() {
   dwgkit::setError(AD_ERR_BAD_ARGUMENT, adErrorText(AD_ERR_BAD_ARGUMENT));
@@ -146,8 +149,10 @@ void adKitShutdown() { blobs.clear(); }
 
 void adSetLoadCallback(adLoadCallback callback) { loadCallback = callback; }
 
-adDrawing* adDrawingLoadBytes(const std::string& bytes) {
-  dwgkit::clearError();
+namespace {
+
+// The drawing of a file's bytes; the kit's error set when it gives none.
+adDrawing* loadFromMemory(std::string_view bytes) {
   if (bytes.size() > kLargestFile) {
     dwgkit::setError(AD_ERR_TOO_LARGE, adErrorText(AD_ERR_TOO_LARGE));
     return nullptr;
@@ -169,9 +174,29 @@ adDrawing* adDrawingLoadBytes(const std::string& bytes) {
   return nullptr;
 }
 
+}  // namespace
+
+void adSetFileHooks(const adFileHooks* hooks) {
+  if (fileHooks && fileHooks->mem_term) fileHooks->mem_term();
+  fileHooks = hooks;
+  if (fileHooks && fileHooks->mem_init) fileHooks->mem_init();
+}
+
+const adFileHooks* adFileHooksInstalled() { return fileHooks; }
+
+adDrawing* adDrawingLoadBytes(const std::string& bytes) {
+  dwgkit::clearError();
+  return loadFromMemory(bytes);
+}
+
 adDrawing* adDrawingLoad(const char* path) {
   dwgkit::clearError();
   if (!path) return badArgument(), nullptr;
+  if (fileHooks && dwgkit::hooksCanLoad(*fileHooks)) {
+    dwgkit::HookedBuffer buffer(*fileHooks);
+    if (!dwgkit::readThroughHooks(*fileHooks, path, kLargestFile, buffer)) return nullptr;
+    return loadFromMemory(std::string_view(buffer.data(), buffer.size()));
+  }
   struct stat st {};
   if (::stat(path, &st) == 0 && S_ISREG(st.st_mode) &&
       static_cast<std::size_t>(st.st_size) > kLargestFile) {
@@ -183,7 +208,7 @@ adDrawing* adDrawingLoad(const char* path) {
     dwgkit::setError(AD_ERR_OPEN, std::string(path) + ": " + adErrorText(AD_ERR_OPEN));
     return nullptr;
   }
-  return adDrawingLoadBytes(bytes);
+  return loadFromMemory(bytes);
 }
 
 int adCloseFile(adDrawing* dwg) {
