@@ -90,6 +90,8 @@ int checkedResult(const Outside_Program_Run& run, const std::string& output) {
     dwg_msg_line(kNotDxfMessage);
     return kNotDxf;
   }
+  // What a converter that succeeded still says (its warnings) is told too.
+  tellWords(words);
   return kDone;
 }
 

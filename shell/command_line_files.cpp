@@ -170,11 +170,11 @@ void Open_Command_Line_Files(int count, const std::vector<std::string>& words) {
       yv::offerCommandLineDrawing(existingFileOf(name) + "|$ANY");
     }
     if (Command_Line_Kind == kCommandLineDxf || Command_Line_Kind == kCommandLineDwg) {
-      // The import takes the file from here, once; a DXF file that is not
-      // there was named above and is not imported.
+      // The import takes the file from here, once; a DXF or DWG file that
+      // is not there was named above and is not imported.
       int at = first;
       const std::string found = existingFileOf(nameFrom(words, n, at));
-      if (found.empty() && Command_Line_Kind == kCommandLineDxf) return;
+      if (found.empty()) return;
       Command_Line_Import_Name = found;
     }
     openWith(1, 1, 1);

@@ -55,10 +55,11 @@ class DwgConverterTest : public ImportDrawingTest {
   static std::string fixtureDxf() {
     return (std::filesystem::path(YV_TEST_DATA) / "import_plan_ac1015.dxf").string();
   }
-  // A file that begins as a release 2000 DWG file, of 1500 bytes.
-  std::string dwgFile(const std::string& name) const {
+  // A file that begins as a DWG file of the release (release 2000 unless
+  // told), of 1500 bytes.
+  std::string dwgFile(const std::string& name, const std::string& release = "AC1015") const {
     const std::filesystem::path path = root_ / name;
-    std::ofstream(path, std::ios::binary) << "AC1015" << std::string(1494, '\x01');
+    std::ofstream(path, std::ios::binary) << release << std::string(1494, '\x01');
     return path.string();
   }
   // Imports the DWG file without the prompt and without the options dialog.

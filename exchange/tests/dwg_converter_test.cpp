@@ -58,8 +58,9 @@ TEST_P(DwgConverterCases, TheResultAndTheConvertersOwnWordsAreTold) {
 }
 
 const Converter_Case kConverterCases[] = {
-    {"Success", "echo 'warning: a checksum is wrong' >&2; printf '  0\\nSECTION\\n' > \"$2\"", "",
-     dc::kDone, ""},
+    {"SuccessWithWarnings",
+     "echo 'warning: a checksum is wrong' >&2; printf '  0\\nSECTION\\n' > \"$2\"", "", dc::kDone,
+     "warning: a checksum is wrong"},
     {"ExitCode", "echo 'header section damaged' >&2; echo 'see the log' >&2; exit 3", "",
      dc::kFailed, "header section damaged"},
     {"ExitCodeNumber", "echo nothing >&2; exit 3", "", dc::kFailed, "exit code 3"},
@@ -113,13 +114,17 @@ TEST_F(DwgConverterTest, AConvertedDwgFileIsImportedAndItsWorkFilesGo) {
       "convert.sh", "cp '" + fixtureDxf() + "' \"$2\"; printf '%s' \"$2\" > '" + record + "'");
   if (!useSettings("DwgConverter=" + program + "\n"))
     GTEST_SKIP() << "dxf.ini is not read by this build";
-  ASSERT_EQ(importDwg(dwgFile("PLAN.DWG")), 0) << said();
+  // A release 2004 DWG file: its first six bytes name its release (the
+  // converter's DXF is of release 2000).
+  ASSERT_EQ(importDwg(dwgFile("PLAN.DWG", "AC1018")), 0) << said();
+  EXPECT_NE(said().find("Release AC1018"), std::string::npos) << said();
   // The fixture's five lines and three planes (import_plan_ac1015.dxf).
   EXPECT_EQ(Drawing_Counts.inUse(yv::kLineClass), 5);
   EXPECT_EQ(Drawing_Counts.inUse(yv::kPlaneClass), 3);
   EXPECT_GT(Find_Layer("WALLS", 0), 0);
   EXPECT_EQ(Dxf_Import_Names.storeName, "PLAN.DTA");
-  EXPECT_NE(said().find("DWG"), std::string::npos) << said();
+  // The import's messages are worded for DWG ("DXF/DWG" reads "DWG/DWG").
+  EXPECT_NE(said().find("DWG/DWG translation finished"), std::string::npos) << said();
   // The work file was in a private folder of mode 0700, gone now.
   const fs::path work = textOf(record);
   ASSERT_FALSE(work.empty());

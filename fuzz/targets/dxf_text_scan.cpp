@@ -1,8 +1,10 @@
 // A file given to the import's text scan: its release as a DXF file (the
-// $ACADVER of its header, text or binary) and as a DWG file, then every
-// group-code pair of it read through unit 0.
+// $ACADVER of its header, text or binary) and as a DWG file, the tests of
+// its start (a DWG file to convert, a converter's output that is DXF),
+// then every group-code pair of it read through unit 0.
 #include <cstdio>
 
+#include "exchange/dwg_converter.h"
 #include "exchange/dxf_text_scan.h"
 #include "exchange/import_open.h"
 #include "exchange/import_units.h"
@@ -12,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = yv::fuzz::writeScratchFile("scan.dxf", data, size);
   rdwg_dxf_release(path);
   rdwg_dwg_release(path);
+  rdwg_begins_as_dwg(path);
+  yv::dwg_converter::beginsAsDxf(path);
   rdwg_unit_attach(0, std::fopen(path.c_str(), "rb"));
   for (int mode : {1, 0}) {
     if (std::FILE* in = rdwg_unit_stream(0)) std::rewind(in);

@@ -96,9 +96,9 @@ TEST_F(CommandLine, OpenableTypesGiveTheirKindPresetAndOneOpen) {
     int kind, option, calls;
   } cases[] = {{{"yorvane", "a.dta"}, 1, 2, 0},
                {{"yorvane", "a.dta", "b.dta"}, 2, 2, 0},
-               // A DXF file that is not there is not imported.
+               // A DXF or DWG file that is not there is not imported.
                {{"yorvane", "/x", "plan.DXF"}, 4, 3, 0},
-               {{"yorvane", "plan.dwg"}, 8, 8, 1},
+               {{"yorvane", "plan.dwg"}, 8, 8, 0},
                {{"yorvane", "part.df3", "b.dta"}, 1, 2, 0}};
   for (const auto& c : cases) {
     yv::lastFileCommand() = yv::FileCommandCall();

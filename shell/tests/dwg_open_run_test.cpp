@@ -82,12 +82,15 @@ void openWithStandIn() {
   yv::test::runWhenIdle([] {
     report("converter", dxf_ini_value("DefaultsIn", "DwgConverter").value_or(""));
     openDwg();
-    frametest::runWhen(imported, [] {
-      yv::test::runWhenIdle([] {
-        reportDrawing();
-        leave();
-      });
-    });
+    // Imported, or (where dxf.ini is not read) refused for want of the
+    // installed converter.
+    frametest::runWhen([] { return imported() || said().find("DWG needs") != std::string::npos; },
+                       [] {
+                         yv::test::runWhenIdle([] {
+                           reportDrawing();
+                           leave();
+                         });
+                       });
   });
 }
 
@@ -125,7 +128,7 @@ TEST_F(DwgOpenRun, FileOpenDwgImportsWhatTheConverterWrites) {
   EXPECT_EQ(r.at("planes"), "3");
   EXPECT_EQ(r.at("walls"), "1");
   EXPECT_EQ(r.at("store"), "PLAN.DTA");
-  EXPECT_NE(r.at("said").find("DWG"), std::string::npos) << r.at("said");
+  EXPECT_NE(r.at("said").find("DWG/DWG translation finished"), std::string::npos) << r.at("said");
   EXPECT_NE(r.at("said").find("Time taken: "), std::string::npos) << r.at("said");
 }
 
