@@ -148,8 +148,7 @@ void setDefaults(S& s, const S& d) {
 
 std::string chainText(const S& s) {
   char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%d,%d,%lf", s.chainLines, s.chainCount,
-                s.chainTolerance);
+  std::snprintf(buffer, sizeof buffer, "%d,%d,%lf", s.chainLines, s.chainCount, s.chainTolerance);
   return buffer;
 }
 
@@ -183,7 +182,8 @@ void Write_Dxf_Defaults_In() {
   const std::string& path = Dxf_Ini_Found.dxfIniPath;
   bool ok = written(path, "SaveDefaults", std::to_string(s.saveDefaults));
   if (ok && s.saveDefaults != 0) {
-    for (const Int_Key& k : kWrittenBack) ok = ok && written(path, k.key, std::to_string(s.*k.field));
+    for (const Int_Key& k : kWrittenBack)
+      ok = ok && written(path, k.key, std::to_string(s.*k.field));
     ok = ok && written(path, "ChainLines", chainText(s));
   }
   // One line for the whole write-back: the first failed key ends it.

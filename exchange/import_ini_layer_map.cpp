@@ -66,8 +66,8 @@ void readNumbers(const std::vector<std::string>& w, std::size_t next, Dxf_Layer_
     if (field == 1) {
       e.style = value;
       if (value > kMostStyle) {
-        dwg_text_box(kStyleCaption, yv::formatCatalogue(dwg_msg_text(kStyleText),
-                                                        {std::string_view(e.pattern)}));
+        dwg_text_box(kStyleCaption,
+                     yv::formatCatalogue(dwg_msg_text(kStyleText), {std::string_view(e.pattern)}));
         e.style = 0;
       }
     }

@@ -86,8 +86,8 @@ void rdwg_read_ltype_map(int& status) {
   yv::import_ini::forEachMapLine(path, [&](const std::string& text, int line) {
     if (yv::import_ini::words(text).empty()) return true;
     if (static_cast<int>(entries.size()) >= Dxf_Ltype_Map_Record::kCapacity) {
-      dwg_text_box(kFullCaption, yv::formatCatalogue(dwg_msg_text(kFullText),
-                                                     {Dxf_Ltype_Map_Record::kCapacity}));
+      dwg_text_box(kFullCaption,
+                   yv::formatCatalogue(dwg_msg_text(kFullText), {Dxf_Ltype_Map_Record::kCapacity}));
       return false;
     }
     Dxf_Ltype_Map_Entry e;

@@ -35,9 +35,9 @@ bool sameName(const std::string& a, const std::string& b) {
 }
 
 void report(int message, const std::string& path, int line, const std::string& text) {
-  dwg_text_line(yv::formatCatalogue(dwg_msg_text(message),
-                                    {std::string_view(yv::hostFileName(path)), line,
-                                     std::string_view(shown(text))}));
+  dwg_text_line(yv::formatCatalogue(
+      dwg_msg_text(message),
+      {std::string_view(yv::hostFileName(path)), line, std::string_view(shown(text))}));
 }
 
 }  // namespace

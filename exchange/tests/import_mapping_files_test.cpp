@@ -136,8 +136,8 @@ TEST_F(MappingFiles, PatternsMatchTheirLayers) {
   const struct {
     const char* layer;
     bool wall, door;
-  } cases[] = {{"WALLS", true, false}, {"wall", true, false},  {"WAL", false, false},
-               {"DOOR", false, true},  {"d1or", false, true},  {"DOORS", false, false},
+  } cases[] = {{"WALLS", true, false}, {"wall", true, false}, {"WAL", false, false},
+               {"DOOR", false, true},  {"d1or", false, true}, {"DOORS", false, false},
                {"DOR", false, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(dxf_layer_map_matches(wall, c.layer), c.wall) << c.layer;
@@ -169,10 +169,10 @@ TEST_F(MappingFiles, AFullLayerMap) {
     int capacity, count;
     const char *text, *caption;
   };
-  const Case cases[] = {{Dxf_Import_Settings.maxMappedLayers, 1024, "Too many mapped layers",
-                         "Layer map"},
-                        {10, 10, "Layer map full", "Layer map full"},
-                        {1023, 1023, "Layer map full", "Layer map full"}};
+  const Case cases[] = {
+      {Dxf_Import_Settings.maxMappedLayers, 1024, "Too many mapped layers", "Layer map"},
+      {10, 10, "Layer map full", "Layer map full"},
+      {1023, 1023, "Layer map full", "Layer map full"}};
   for (const Case& c : cases) {
     boxes().clear();
     useLayerFile(many);

@@ -1,7 +1,8 @@
 // The import's settings files in the running program, headless: File >
 // Open > DXF with a dxflayer.ini and a dxf.ini in the work folder renames,
 // restyles and switches off the drawing's layers as mapped (dxf.ini's
-// MaxMappedLayers limiting the map, which says so in a box); a setting
+// MaxMappedLayers limiting the map, which says so in a box), and the
+// drawing area shows it (a golden picture); a setting
 // changed in the options dialog is in the work folder's dxf.ini afterwards,
 // and the next run's dialog shows it. Each run ends the process, so it runs
 // in a death test; what it saw goes to a report file.
@@ -76,6 +77,8 @@ void reportLayers() {
   for (char& c : boxes)
     if (c == '\n') c = '|';
   report("boxes", boxes);
+  report("picture", yv::test::drawingWindowDifference(std::string(YV_TEST_DATA) +
+                                                      "/dxf_import_layer_map.png"));
 }
 
 void openMapped() {
@@ -155,6 +158,8 @@ TEST_F(DxfImportSettingsRun, TheLayerMapRenamesRestylesAndSwitchesOffLayers) {
   // pen of its colour 7.
   EXPECT_EQ(r.at("Defpoints").substr(0, 2), "7,") << r.at("Defpoints");
   EXPECT_NE(r.at("boxes").find("Layer map full"), std::string::npos) << r.at("boxes");
+  // The walls drawn in pen 5 and line style 2, the doors not drawn.
+  EXPECT_EQ(r.at("picture"), "");
   // SaveDefaults=0: only SaveDefaults is written back.
   std::ifstream in(folder() + "/dxf.ini");
   std::stringstream text;
