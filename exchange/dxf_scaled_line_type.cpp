@@ -40,9 +40,16 @@ void Dxf_Scaled_Line_Type(int type, double scale, int& result) {
   const std::string suffix = yv::import_slots::slotText(1).substr(0, kSuffixChars);
   const std::string name = trimmed(Line_Type_Table.current.name()) + suffix;
   // The elements are fractions of the pattern: scaling its length scales
-  // every dash and gap.
+  // every dash and gap. The texts' offsets along and across the line are
+  // lengths of their own.
   Line_Type_Record& r = Line_Type_Table.current;
   r.setReal8(lt::kPatternLength, r.patternLength() * scale);
+  if (!r.composite()) {
+    for (int i = 0; i < lt::kElementSlots; ++i) {
+      for (const int table : {lt::kTextAlong, lt::kTextAcross})
+        r.setReal4(table + 4 * i, static_cast<float>(r.real4(table + 4 * i) * scale));
+    }
+  }
   Line_Type_Table.currentName.set(name.substr(0, lt::kNameChars));
   int n = lt::kMaxTypes;
   Allocate_Line_Type(n, lt::kStoreCurrent);

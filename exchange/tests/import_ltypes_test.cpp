@@ -225,6 +225,9 @@ TEST_F(WidthStyles, WithinATenth) {
   Line_Type_Table.current.setWord(lt::kTextFlag, 1);
   Line_Type_Table.current.setWord(lt::kTextPosition + 4, 1);
   Line_Type_Table.current.setWord(lt::kTextLength + 4, 3);
+  Line_Type_Table.current.setReal4(lt::kTextAlong + 4, 0.2f);
+  Line_Type_Table.current.setReal4(lt::kTextAcross + 4, -0.05f);
+  Line_Type_Table.current.setReal4(lt::kTextHeight + 4, 0.1f);
   Line_Type_Table.currentText.set("GAS");
   Store_Line_Type(b);
   struct Case {
@@ -258,6 +261,10 @@ TEST_F(WidthStyles, WithinATenth) {
   EXPECT_TRUE(copy.hasTexts());
   EXPECT_EQ(copy.chars(lt::kText, 3), "GAS");
   EXPECT_EQ(copy.word(lt::kTextLength + 4), 3);
+  // The text's offsets scale with the pattern.
+  EXPECT_FLOAT_EQ(copy.real4(lt::kTextAlong + 4), 0.3f);
+  EXPECT_FLOAT_EQ(copy.real4(lt::kTextAcross + 4), -0.075f);
+  EXPECT_FLOAT_EQ(copy.real4(lt::kTextHeight + 4), 0.1f);
   EXPECT_EQ(yv::trimmedRight(copy.name()), "Bx1.500");
 }
 
