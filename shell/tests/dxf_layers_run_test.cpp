@@ -2,7 +2,7 @@
 // colour), frozen and hidden, a line type per layer and the current layer
 // WALLS, headless: the drawing's layers are made with their pens, states
 // and widths, the lines are on their layers, and WALLS is current after
-// the import. The run ends the process, so it runs in a death test; what
+// the import, and the drawing area shows the line of WALLS alone. The run ends the process, so it runs in a death test; what
 // it saw goes to a report file.
 #include <gtest/gtest.h>
 
@@ -91,6 +91,8 @@ void reportLayers() {
   report("lines", frametest::liveLinesText());
   report("lineLayers", lineLayers());
   report("current", layerName(Current_Layer()));
+  report("picture",
+         yv::test::drawingWindowDifference(std::string(YV_TEST_DATA) + "/dxf_layers_open.png"));
 }
 
 void openLayers() {
@@ -135,6 +137,8 @@ TEST_F(DxfLayersRun, FileOpenDxfMakesTheDrawingsLayers) {
   EXPECT_EQ(r.at("lines"), "0,0>1000,0;0,0>0,1000;");
   EXPECT_EQ(r.at("lineLayers"), "WALLS;DOORS;");
   EXPECT_EQ(r.at("current"), "WALLS");
+  // Only the line of WALLS shows: DOORS is off.
+  EXPECT_EQ(r.at("picture"), "");
 }
 
 }  // namespace
