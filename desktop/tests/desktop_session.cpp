@@ -90,6 +90,11 @@ std::string Desktop_Session::restart() {
   return launch();
 }
 
+std::string Desktop_Session::restartKeepingWorkFolder() {
+  stop();
+  return launch();
+}
+
 std::string Desktop_Session::launch() {
   progenv::Environment env;
   progenv::environmentWith({"DISPLAY=" + server_.display(), "XDG_DATA_HOME=" + dir_ + "/home"},

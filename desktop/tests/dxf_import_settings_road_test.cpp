@@ -7,7 +7,8 @@
 // switched off absent, the dashed and dotted line types drawn dashed and
 // dotted, against its reference picture), and the work folder's dxf.ini
 // holds the changed option, the values it held before and the export's
-// section.
+// section. Started again in the same work folder, the program's dialog
+// shows the option as it was left: the same keys turn it back.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -135,6 +136,42 @@ std::string fileText(const std::string& path) {
 
 class Dxf_Import_Settings_Road : public Desktop_Test {
  protected:
+  // File > Open > DXF of the plan, the box "no check for double points"
+  // of the import options dialog checked or unchecked (its other state)
+  // by its keys: the dialog opens with the keyboard on OK, the third item
+  // after it is the box, which space turns; Enter then confirms with OK,
+  // the default button.
+  void openTogglingDoublePoints(const std::string& plan) {
+    Desktop_Session& s = session();
+    auto before = s.windows();
+    choose("File > Open > DXF");
+    const Shown_Window prompt = nextWindow(before);
+    ASSERT_NE(prompt.id, 0u) << "no file prompt came up";
+    before = s.windows();
+    ASSERT_NO_FATAL_FAILURE(answerDialog(prompt, plan, "the DXF file named"));
+    const Shown_Window options = nextWindow(before);
+    ASSERT_NE(options.id, 0u) << "no import options dialog came up";
+    s.activate(options.id);
+    s.keys("Tab Tab Tab space");
+    s.settle();
+    ASSERT_NO_FATAL_FAILURE(
+        answerDialog(options, "", "the import options confirmed, double points turned"));
+    ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > DXF"));
+  }
+  // The work folder's dxf.ini once [DefaultsIn] CheckDoublePoints is
+  // `value` (the settings are written back as the import ends), or after
+  // a wait.
+  std::string dxfIniWith(const std::string& value) {
+    Desktop_Session& s = session();
+    std::string ini;
+    s.waitUntil(
+        [&] {
+          ini = fileText(programWorkFolder(s) + "/dxf.ini");
+          return iniValue(ini, "DefaultsIn", "CheckDoublePoints") == value;
+        },
+        std::chrono::seconds(10));
+    return ini;
+  }
   void beforeStart(const std::string& work) override {
     std::filesystem::create_directories(work);
     std::ofstream(work + "/dxf.ini", std::ios::binary) << kDxfIni;
@@ -149,22 +186,7 @@ TEST_F(Dxf_Import_Settings_Road, TheMappedDrawingShowsAndTheChangedOptionIsKept)
   std::filesystem::copy_file(std::string(YV_TEST_DATA) + "/import_settings_plan.dxf", plan,
                              std::filesystem::copy_options::overwrite_existing);
 
-  auto before = s.windows();
-  choose("File > Open > DXF");
-  const Shown_Window prompt = nextWindow(before);
-  ASSERT_NE(prompt.id, 0u) << "no file prompt came up";
-  before = s.windows();
-  answerDialog(prompt, plan, "the DXF file named");
-  const Shown_Window options = nextWindow(before);
-  ASSERT_NE(options.id, 0u) << "no import options dialog came up";
-  // The dialog opens with the keyboard on OK; the third item after it is
-  // the box "no check for double points", which space checks. Enter then
-  // confirms with OK, the default button.
-  s.activate(options.id);
-  s.keys("Tab Tab Tab space");
-  s.settle();
-  answerDialog(options, "", "the import options confirmed with double points unchecked");
-  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > DXF"));
+  ASSERT_NO_FATAL_FAILURE(openTogglingDoublePoints(plan));
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "dxf_import_settings_road.png"), "");
   // The picture's tolerance would pass a line more or less: each line of
   // the plan is looked at along its length.
@@ -197,14 +219,7 @@ TEST_F(Dxf_Import_Settings_Road, TheMappedDrawingShowsAndTheChangedOptionIsKept)
   }
   EXPECT_EQ(alongLine(drawn, frame, 0, 0, 100, 0).colour, kPen5) << "the frame's colour";
 
-  // The settings are written back as the import ends.
-  std::string ini;
-  s.waitUntil(
-      [&] {
-        ini = fileText(work + "/dxf.ini");
-        return iniValue(ini, "DefaultsIn", "CheckDoublePoints") == "0";
-      },
-      std::chrono::seconds(10));
+  const std::string ini = dxfIniWith("0");
   struct Kept {
     const char *section, *key, *value;
   };
@@ -216,6 +231,13 @@ TEST_F(Dxf_Import_Settings_Road, TheMappedDrawingShowsAndTheChangedOptionIsKept)
     EXPECT_EQ(iniValue(ini, k.section, k.key).value_or("(none)"), k.value)
         << "[" << k.section << "] " << k.key << " in the work folder's dxf.ini:\n"
         << ini;
+
+  // Started again, the program shows the box as the option was left: the
+  // same keys now uncheck it, and dxf.ini says so afterwards.
+  ASSERT_EQ(s.restartKeepingWorkFolder(), "");
+  ASSERT_NO_FATAL_FAILURE(openTogglingDoublePoints(plan));
+  EXPECT_EQ(iniValue(dxfIniWith("1"), "DefaultsIn", "CheckDoublePoints").value_or("(none)"), "1")
+      << "the option as the dialog showed it after the restart, turned again";
 }
 
 }  // namespace
