@@ -2,7 +2,8 @@
 // into the file prompt, Enter in the import options dialog. The converter
 // is the one the work folder's dxf.ini names (DwgConverter), put there
 // before the program starts. A converter that is not there is named in the
-// message window and the drawing stays as it was; a stand-in converter (a
+// message window, one that fails has its exit code and its own words shown
+// there, and the drawing stays as it was; a stand-in converter (a
 // shell script that gives a fixture DXF as its output) lets the drawing
 // appear, and the message window says that a DWG file was read. Messages
 // are read as the suite reads them: the pictures of the message window's
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "desktop/tests/desktop_fixture.h"
@@ -100,9 +102,39 @@ class Dwg_Open_Road : public Desktop_Test {
   }
 };
 
-class Dwg_Open_Road_Missing_Converter : public Dwg_Open_Road {
+// A converter the import cannot use, and what the message window then
+// shows above "*** Cannot open file" with the file's name and the time
+// taken.
+struct Refused_Converter {
+  const char* name;      // of the case
+  const char* script;    // the converter's shell script; none: a missing program
+  const char* messages;  // the reference picture of those three lines
+};
+const Refused_Converter kRefusedConverters[] = {
+    // What DWG needs, the program's name and what installs it.
+    {"Missing", nullptr, "dwg_converter_missing_messages.png"},
+    // The DWG file's release, the exit code and the converter's own words.
+    {"Failing",
+     "#!/bin/sh\n"
+     "echo 'no DWG section table in this file' >&2\n"
+     "exit 3\n",
+     "dwg_converter_failed_messages.png"}};
+
+void PrintTo(const Refused_Converter& c, std::ostream* out) { *out << c.name; }
+
+class Dwg_Open_Road_Refused : public Dwg_Open_Road,
+                              public ::testing::WithParamInterface<Refused_Converter> {
  protected:
-  void beforeStart(const std::string& work) override { writeDxfIni(work, kMissingConverter); }
+  void beforeStart(const std::string& work) override {
+    if (GetParam().script == nullptr) {
+      writeDxfIni(work, kMissingConverter);
+      return;
+    }
+    const std::string script = work + "/" + kStandInConverter;
+    writeDxfIni(work, script);
+    std::ofstream(script, std::ios::binary) << GetParam().script;
+    ::chmod(script.c_str(), 0755);
+  }
 };
 
 class Dwg_Open_Road_Stand_In_Converter : public Dwg_Open_Road {
@@ -119,23 +151,24 @@ class Dwg_Open_Road_Stand_In_Converter : public Dwg_Open_Road {
   }
 };
 
-TEST_F(Dwg_Open_Road_Missing_Converter, TheMessageNamesTheConverterAndTheDrawingStays) {
+TEST_P(Dwg_Open_Road_Refused, TheMessageSaysWhyAndTheDrawingStays) {
   Desktop_Session& s = session();
   // A drawing on the screen, for the failed import to leave alone.
   ASSERT_NO_FATAL_FAILURE(openStoreDrawing("PLANS.DTA"));
   const pl::Surface drawing = s.screen().picture(s.drawingArea());
   const pl::Surface counts = s.screen().picture(s.statusBox());
   ASSERT_NO_FATAL_FAILURE(openDwg(false));
-  // Above "*** Cannot open file" with the file's name and the time taken:
-  // what DWG needs, the converter's name and what installs it.
   scrollMessagesUp(3);
-  EXPECT_EQ(differenceFromGolden(s, messageLines(s, 2, 3), "dwg_converter_missing_messages.png"),
-            "");
+  EXPECT_EQ(differenceFromGolden(s, messageLines(s, 2, 3), GetParam().messages), "");
   EXPECT_TRUE(samePixels(s.screen().picture(s.drawingArea()), drawing))
       << "the drawing changed; screenshot " << s.saveScreenshot("drawing_changed");
   EXPECT_TRUE(samePixels(s.screen().picture(s.statusBox()), counts))
       << "the counts changed; screenshot " << s.saveScreenshot("counts_changed");
 }
+
+INSTANTIATE_TEST_SUITE_P(Dwg_Converters, Dwg_Open_Road_Refused,
+                         ::testing::ValuesIn(kRefusedConverters),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Dwg_Open_Road_Stand_In_Converter, TheConvertedDrawingAppearsAndTheMessageSaysDwg) {
   Desktop_Session& s = session();
