@@ -92,11 +92,8 @@ class Dwg_Open_Road : public Desktop_Test {
     Desktop_Session& s = session();
     const pl::Rect& last = s.lastMessageLine();
     const pl::Rect arrow = messageLines(s, 2);
-    // A move to where the pointer already is would wait for a motion that
-    // never comes: one move, then the clicks.
-    s.moveTo(last.right + kScrollBarWidth / 2, arrow.top + arrow.height() / 2);
     for (int i = 0; i < lines; ++i) {
-      s.clickHere(1);
+      s.click(last.right + kScrollBarWidth / 2, arrow.top + arrow.height() / 2);
       s.settle();
     }
   }
