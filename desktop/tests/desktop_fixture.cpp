@@ -17,6 +17,10 @@ bool onPath(const char* program) {
 
 }  // namespace
 
+std::string programWorkFolder(const Desktop_Session& s) {
+  return s.workFolder() + "/home/yorvane/work";
+}
+
 std::vector<Shown_Window> windowsAdded(const std::vector<Shown_Window>& before,
                                        const std::vector<Shown_Window>& now) {
   std::vector<Shown_Window> out;
@@ -39,6 +43,8 @@ void Desktop_Test::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   session_ =
       std::make_unique<Desktop_Session>(std::string(info->test_suite_name()) + "." + info->name());
+  beforeStart(programWorkFolder(*session_));
+  if (HasFatalFailure()) return;
   const std::string bad = session_->start();
   ASSERT_EQ(bad, "");
 }

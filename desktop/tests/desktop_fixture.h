@@ -18,6 +18,10 @@ class Desktop_Test : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Puts what the test needs into the program's work folder (made here if
+  // absent) before the program starts: settings files it reads once a run.
+  // Nothing by default.
+  virtual void beforeStart(const std::string& workFolder) { (void)workFolder; }
 
   Desktop_Session& session() { return *session_; }
   // Chooses the menu item by its path ("Line > Add") with the keyboard, as
@@ -55,6 +59,9 @@ class Desktop_Test : public ::testing::Test {
  private:
   std::unique_ptr<Desktop_Session> session_;
 };
+
+// The program's work folder in the session (under its XDG_DATA_HOME).
+std::string programWorkFolder(const Desktop_Session& s);
 
 // Windows of `now` that `before` did not have.
 std::vector<Shown_Window> windowsAdded(const std::vector<Shown_Window>& before,

@@ -90,6 +90,11 @@ std::string Desktop_Session::restart() {
   return launch();
 }
 
+std::string Desktop_Session::restartKeepingWorkFolder() {
+  stop();
+  return launch();
+}
+
 std::string Desktop_Session::launch() {
   progenv::Environment env;
   progenv::environmentWith({"DISPLAY=" + server_.display(), "XDG_DATA_HOME=" + dir_ + "/home"},
@@ -223,8 +228,8 @@ void Desktop_Session::hold(const std::string& key, std::chrono::milliseconds hel
 }
 
 void Desktop_Session::click(int px, int py, int button) {
-  x("xdotool mousemove --sync " + std::to_string(px) + " " + std::to_string(py) + " click " +
-    std::to_string(button) + " 2>/dev/null");
+  moveTo(px, py);
+  clickHere(button);
 }
 
 void Desktop_Session::clickHere(int button) {
@@ -232,6 +237,11 @@ void Desktop_Session::clickHere(int button) {
 }
 
 void Desktop_Session::moveTo(int px, int py) {
+  // xdotool's --sync waits for a motion, and a move to where the pointer
+  // already is makes none: it would wait 15 s.
+  const std::string at = x("xdotool getmouselocation 2>/dev/null");
+  const std::string here = "x:" + std::to_string(px) + " y:" + std::to_string(py) + " ";
+  if (at.rfind(here, 0) == 0) return;
   x("xdotool mousemove --sync " + std::to_string(px) + " " + std::to_string(py) + " 2>/dev/null");
 }
 

@@ -36,6 +36,9 @@ class Desktop_Session {
   std::string start();
   // The program again, in a fresh work folder (after it ended or hung).
   std::string restart();
+  // The program again in the same work folder: what it wrote there (its
+  // settings files) is what it finds at this start.
+  std::string restartKeepingWorkFolder();
   // Ends the program (SIGTERM) if it still runs.
   void stop();
 
