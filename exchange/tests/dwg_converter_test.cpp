@@ -121,7 +121,7 @@ TEST_F(DwgConverterTest, AConvertedDwgFileIsImportedAndItsWorkFilesGo) {
   EXPECT_GT(Find_Layer("WALLS", 0), 0);
   EXPECT_EQ(Dxf_Import_Names.storeName, "PLAN.DTA");
   // The import's messages are worded for DWG ("DXF/DWG" reads "DWG/DWG").
-  EXPECT_NE(said().find("DWG/DWG translation finished"), std::string::npos) << said();
+  EXPECT_NE(said().find("DWG translation finished"), std::string::npos) << said();
   // The work file was in a private folder of mode 0700, gone now.
   const fs::path work = textOf(record);
   ASSERT_FALSE(work.empty());

@@ -127,7 +127,7 @@ TEST_F(DwgOpenRun, FileOpenDwgImportsWhatTheConverterWrites) {
   EXPECT_EQ(r.at("planes"), "3");
   EXPECT_EQ(r.at("walls"), "1");
   EXPECT_EQ(r.at("store"), "PLAN.DTA");
-  EXPECT_NE(r.at("said").find("DWG/DWG translation finished"), std::string::npos) << r.at("said");
+  EXPECT_NE(r.at("said").find("DWG translation finished"), std::string::npos) << r.at("said");
   EXPECT_NE(r.at("said").find("Time taken: "), std::string::npos) << r.at("said");
 }
 

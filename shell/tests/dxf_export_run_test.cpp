@@ -200,7 +200,7 @@ TEST_F(DxfExportRun, SaveAsDxfWritesTheDrawingInTheChosenReleaseAndEncoding) {
     EXPECT_EXIT(run({"yorvane"}, saveAsDxf), ExitedWithCode(0), "");
     const auto r = reported();
     ASSERT_TRUE(r.count("said")) << "the run did not come back from the export";
-    EXPECT_NE(r.at("said").find("DXF/DWG translation finished"), std::string::npos) << r.at("said");
+    EXPECT_NE(r.at("said").find("DXF translation finished"), std::string::npos) << r.at("said");
     EXPECT_EQ(r.at("dxfName"), scenario().out);
     expectSound(scenario().out, c.acadver, c.line == kR12Line);
     // As another program draws it.
@@ -231,7 +231,7 @@ TEST_F(DxfExportRun, CancelInTheOptionsDialogWritesNoFile) {
   const auto r = reported();
   ASSERT_TRUE(r.count("said")) << "the run did not come back from the export";
   EXPECT_NE(r.at("said").find("Import/export cancelled"), std::string::npos) << r.at("said");
-  EXPECT_EQ(r.at("said").find("DXF/DWG translation finished"), std::string::npos);
+  EXPECT_EQ(r.at("said").find("DXF translation finished"), std::string::npos);
   EXPECT_FALSE(fs::exists(scenario().out));
 }
 
