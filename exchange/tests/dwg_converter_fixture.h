@@ -70,11 +70,6 @@ class DwgConverterTest : public ImportDrawingTest {
     YVRDXF(format, picker, options, status);
     return status;
   }
-  static std::string said() {
-    std::string text;
-    for (const std::string& l : lines()) text += l + "\n";
-    return text;
-  }
   std::filesystem::path root_, work_;
   std::optional<TempDataHome> home_;
 };

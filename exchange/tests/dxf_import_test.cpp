@@ -65,11 +65,6 @@ class DxfImport : public yv::test::ImportDrawingTest {
     YVRDXF(format, picker, options, status);
     return status;
   }
-  static std::string said() {
-    std::string text;
-    for (const std::string& l : lines()) text += l + "\n";
-    return text;
-  }
   static int liveLines() { return Drawing_Counts.inUse(yv::kLineClass); }
   static int livePlanes() { return Drawing_Counts.inUse(yv::kPlaneClass); }
   fs::path root_;

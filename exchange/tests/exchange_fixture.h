@@ -58,6 +58,12 @@ class ExchangeTest : public ::testing::Test {
     const auto& l = yv::textWindowLines();
     return {l.begin(), l.end()};
   }
+  // The text window's lines as one text, a line end after each.
+  static std::string said() {
+    std::string text;
+    for (const std::string& l : lines()) text += l + "\n";
+    return text;
+  }
   static std::string lastLine() {
     const auto& l = yv::textWindowLines();
     return l.empty() ? std::string() : l.back();
