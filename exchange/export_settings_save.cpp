@@ -55,13 +55,6 @@ std::string text(const char* format, int flag, double a, double b) {
   return buffer;
 }
 
-// A file that cannot be written stays as it was: the first failed key ends
-// the write-back.
-bool written(const std::string& path, const char* key, const std::string& value) {
-  iniWriteString(kSection, key, value.c_str(), path.c_str());
-  return iniLastWriteError() == 0;
-}
-
 }  // namespace
 
 void wdwg_save_defaults_out() {
@@ -71,15 +64,14 @@ void wdwg_save_defaults_out() {
   s.started = 0;
   if (!writeBack) return;
   const std::string& path = s.settingsPath;
-  bool ok = written(path, "SaveDefaults", std::to_string(s.saveDefaults));
-  if (ok && s.saveDefaults != 0) {
-    for (const Int_Key& k : kWrittenBack)
-      ok = ok && written(path, k.key, std::to_string(s.*k.field));
-    ok = ok && written(path, "CurveResolution",
-                       text("%d,%lf,%lf", s.curveResolutionOn, s.curveChord, s.curveSecond));
-    ok = ok && written(path, "ThickLines", text("%d,%lf", s.thickLinesOn, s.thickLines));
+  std::vector<std::pair<std::string, std::string>> keys{
+      {"SaveDefaults", std::to_string(s.saveDefaults)}};
+  if (s.saveDefaults != 0) {
+    for (const Int_Key& k : kWrittenBack) keys.emplace_back(k.key, std::to_string(s.*k.field));
+    keys.emplace_back("CurveResolution",
+                      text("%d,%lf,%lf", s.curveResolutionOn, s.curveChord, s.curveSecond));
+    keys.emplace_back("ThickLines", text("%d,%lf", s.thickLinesOn, s.thickLines));
   }
-  // One line for the whole write-back: the file stays as it was.
-  if (!ok)
-    dwg_text_line(yv::formatCatalogue(dwg_msg_text(kNotWrittenMessage), {std::string_view(path)}));
+  // One line for the whole write-back: the first failed key ends it.
+  yv::export_ini::writeKeys(kSection, path, keys, kNotWrittenMessage);
 }

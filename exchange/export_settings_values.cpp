@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "base/settings.h"
 #include "exchange/catalogue_format.h"
 #include "exchange/dwg_messages.h"
 
@@ -69,6 +70,18 @@ int intList(const std::string& text, int* values, int most, bool& clean) {
     ++n;
   }
   return n;
+}
+
+bool writeKeys(const char* section, const std::string& path,
+               const std::vector<std::pair<std::string, std::string>>& keys, int failed) {
+  for (const auto& [key, value] : keys) {
+    iniWriteString(section, key.c_str(), value.c_str(), path.c_str());
+    if (iniLastWriteError() != 0) {
+      dwg_text_line(formatCatalogue(dwg_msg_text(failed), {std::string_view(path)}));
+      return false;
+    }
+  }
+  return true;
 }
 
 void badValue(const char* section, const std::string& key, const std::string& value) {

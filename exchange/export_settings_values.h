@@ -3,6 +3,7 @@
 // only when it is wholly a number (or list) of the expected kind; anything
 // else keeps what the settings held and is named in a message line.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/export_settings.h"
@@ -33,6 +34,11 @@ std::vector<std::string> fields(const std::string& text);
 // read before the first field that is no integer (clean stays true only
 // when every field was one and there were no more than `most`).
 int intList(const std::string& text, int* values, int most, bool& clean);
+// Writes the keys into the section of the settings file in order; the first
+// key that cannot be written ends the writing (the file keeps what it had)
+// and message `failed` names the file, once. True when all were written.
+bool writeKeys(const char* section, const std::string& path,
+               const std::vector<std::pair<std::string, std::string>>& keys, int failed);
 // The message line that names a value of dxf.ini that was not taken.
 void badValue(const char* section, const std::string& key, const std::string& value);
 

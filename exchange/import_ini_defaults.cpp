@@ -152,11 +152,6 @@ std::string chainText(const S& s) {
   return buffer;
 }
 
-bool written(const std::string& path, const char* key, const std::string& value) {
-  iniWriteString(kSection, key, value.c_str(), path.c_str());
-  return iniLastWriteError() == 0;
-}
-
 }  // namespace
 
 void Read_Dxf_Defaults_In() {
@@ -180,13 +175,11 @@ void Write_Dxf_Defaults_In() {
   if (Dxf_Ini_Found.dxfIni == 0 || Ini_Write_Blocked != 0) return;
   const S& s = Dxf_Import_Settings;
   const std::string& path = Dxf_Ini_Found.dxfIniPath;
-  bool ok = written(path, "SaveDefaults", std::to_string(s.saveDefaults));
-  if (ok && s.saveDefaults != 0) {
-    for (const Int_Key& k : kWrittenBack)
-      ok = ok && written(path, k.key, std::to_string(s.*k.field));
-    ok = ok && written(path, "ChainLines", chainText(s));
+  std::vector<std::pair<std::string, std::string>> keys{
+      {"SaveDefaults", std::to_string(s.saveDefaults)}};
+  if (s.saveDefaults != 0) {
+    for (const Int_Key& k : kWrittenBack) keys.emplace_back(k.key, std::to_string(s.*k.field));
+    keys.emplace_back("ChainLines", chainText(s));
   }
-  // One line for the whole write-back: the first failed key ends it.
-  if (!ok)
-    dwg_text_line(yv::formatCatalogue(dwg_msg_text(kNotWrittenMessage), {std::string_view(path)}));
+  ini::writeKeys(kSection, path, keys, kNotWrittenMessage);
 }
