@@ -15,3 +15,6 @@ void Composite_Arc_To_Polyline();
 void Composite_Arc_Segment(double x, double y);
 void Composite_Polyline_Segment(double x, double y);
 void Composite_Single_Segment(double x, double y);
+// The curve drawer ends a curve: the last segment of a composite polyline
+// is drawn with its end cap, and the polyline state cleared.
+void End_Composite_Polyline();

@@ -32,3 +32,8 @@ void Composite_Single_Segment(double x, double y) {
   YV_PENDING();
   Draw_Line_Segment(x, y);
 }
+
+void End_Composite_Polyline() {
+  YV_PENDING();
+  Composite_Line_State.polyline = 0;
+}

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/pending.h"
 #include "graphics/pen_moves.h"
 #include "graphics/symbol_line_types.h"
@@ -28,3 +30,18 @@ void Draw_Element_Text_In_Repeat(int, double, double) { YV_PENDING(); }
 void Draw_Texts_Passed(double, double) { YV_PENDING(); }
 
 void Draw_Texts_Around_Arc() { YV_PENDING(); }
+
+void Draw_Line_Symbol(int, double, double, double) { YV_PENDING(); }
+
+void Repeat_Symbol_Pattern(int, double, double, double) { YV_PENDING(); }
+
+void Draw_Element_Text(int, double, double, double) { YV_PENDING(); }
+
+void Draw_Text_At_Position(int, double, double, double) { YV_PENDING(); }
+
+void Arc_Text_Direction(double, double) { YV_PENDING(); }
+
+double Direction_Angle(double cosine, double sine) {
+  YV_PENDING();
+  return std::atan2(sine, cosine);
+}

@@ -17,6 +17,7 @@ struct Text_Drawing_State_Record {
   int directTrueType = 0;   // the last text went to a TrueType face directly
   int suppressed = 0;       // while set no text is drawn
   int smallTextSwitch = 0;  // small texts: half the limit, nothing drawn instead of a box
+  int lineTypeText = 0;     // set while a line type draws its symbol or texts
   double textScale = 1.0;   // text scale factor (other than 1 inside scaled instances)
   // The style value the symbol drawer sets for the symbol being drawn; 1 or
   // more draws TrueType text upright-slanted (slant 1.0).
