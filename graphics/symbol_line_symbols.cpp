@@ -97,8 +97,8 @@ void prepareFileSymbol(int code) {
   S().fileName = name;
   S().text = std::string(1, static_cast<char>(character));
   S().length = base == kFileSymbolBase ? 1 : -1;
-  Set_Text_Params(number, 0, 0, 0, 1.0, 0.0,
-                  Drawing_Scale_Common.baseScale * kFileSymbolHeight, 1.0, 0.0, 0.0);
+  Set_Text_Params(number, 0, 0, 0, 1.0, 0.0, Drawing_Scale_Common.baseScale * kFileSymbolHeight,
+                  1.0, 0.0, 0.0);
   Text_Extent(S().text, 1, S().width, S().height);
 }
 
@@ -206,7 +206,8 @@ void drawSegment(double x, double y) {
     D().position = 0.0;
     return;
   }
-  S().drawing = Pen_State.colourCode >= yv::kFirstSymbolType && Pen_State.altAuxCode != 0 && hasSymbol();
+  S().drawing =
+      Pen_State.colourCode >= yv::kFirstSymbolType && Pen_State.altAuxCode != 0 && hasSymbol();
   if (S().drawing != 0) {
     // Along the segment; the shared setter also answers inside reference
     // symbols, where the direction is taken in view coordinates.
@@ -261,8 +262,10 @@ void Draw_Line_Symbol(int lengthWord, double x, double y, double factor) {
     Text_Settings = S().settings;
     if (!S().fileName.empty()) {
       int status = 0, number = 0;
-      Load_Symbol_File(S().fileName, 0, status, number);  // read only when another is in memory
-      if (status != 0) return;  // the image is as it was
+      // Read only when another file is in memory; a failure leaves the
+      // image as it was.
+      Load_Symbol_File(S().fileName, 0, status, number);
+      if (status != 0) return;
     }
     Set_Text_Scale(cosine, sine, 0);
     Set_Text_Width_Ratio(S().settings.widthRatio * factor);
