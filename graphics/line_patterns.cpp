@@ -45,6 +45,10 @@ int elementCount() { return std::clamp(current().elementCount(), 0, kMaxElements
 
 int elementState(int i) { return i % 2 == 1 ? kDash : kGap; }
 
+// Line-style files give their gaps as negative lengths; dashes and gaps
+// alternate all the same.
+double elementLength(int i) { return std::fabs(current().elementLength(i)); }
+
 // The symbol line types whose figure is a picked symbol take its width.
 bool symbolWidthType(int n) {
   return (n == 11 || n == 14 || n == 17) && Pen_State.altAuxCode >= 30001;
@@ -83,7 +87,7 @@ void repeatPattern(Dash_Path& path, int k, double stepX, double stepY) {
   const bool continuous = current().word(kInSegment) != 0;
   const bool texts = Has_Line_Type_Texts();
   double lengths[kMaxElements];
-  for (int i = 1; i <= n; ++i) lengths[i - 1] = current().elementLength(i);
+  for (int i = 1; i <= n; ++i) lengths[i - 1] = elementLength(i);
   for (int r = 1; r <= k; ++r) {
     int state = kGap;
     for (int i = 1; i <= n; ++i) {
@@ -225,7 +229,7 @@ void Compute_Dash_Ends(int n) {
   const int count = elementCount();
   double end = 0.0;
   for (int i = 1; i <= kDashEnds; ++i) {
-    if (i <= count) end += current().elementLength(i);
+    if (i <= count) end += elementLength(i);
     D().dashEnds[i - 1] = i <= count ? end * D().length : 0.0;
   }
 }
