@@ -107,7 +107,8 @@ class CompositeTypes : public yv::test::PatternTest {
     k.draw = [](int x, int y) {
       const yv::test::Device_Call last =
           deviceCalls().empty() ? yv::test::Device_Call{} : deviceCalls().back();
-      penPieces().push_back({{last.a, last.b, x, y}, Pen_State.currentPen, Pen_State.lineStyleCode});
+      penPieces().push_back(
+          {{last.a, last.b, x, y}, Pen_State.currentPen, Pen_State.lineStyleCode});
       deviceCalls().push_back({'m', x, y, 0, 0});
     };
     k.line = [](int x1, int y1, int x2, int y2) {
@@ -127,7 +128,10 @@ TEST_F(CompositeTypes, ComponentsLieAtTheirOffsetsOnBothSides) {
       {"rightwards", {{10, 50}, {60, 50}}, 1.0, {{10, 52, 60, 52}, {10, 47, 60, 47}}},
       {"upwards: left is -x", {{50, 10}, {50, 60}}, 1.0, {{48, 10, 48, 60}, {53, 10, 53, 60}}},
       {"leftwards", {{60, 50}, {10, 50}}, 1.0, {{60, 48, 10, 48}, {60, 53, 10, 53}}},
-      {"offsets in base-scale units", {{10, 50}, {60, 50}}, 2.0, {{10, 54, 60, 54}, {10, 44, 60, 44}}},
+      {"offsets in base-scale units",
+       {{10, 50}, {60, 50}},
+       2.0,
+       {{10, 54, 60, 54}, {10, 44, 60, 44}}},
   };
   for (const Case& c : cases) {
     Drawing_Scale_Common.baseScale = c.baseScale;
@@ -144,8 +148,8 @@ TEST_F(CompositeTypes, UnresolvedComponentsDrawSolidBesideTheirPattern) {
   const int d = dashes();
   use({{0, 2.0}, {-1, -2.0}, {d, 0.0}});
   polyline({{10, 50}, {30, 50}});
-  const std::vector<Piece> want = {{10, 52, 30, 52}, {10, 48, 30, 48}, {10, 50, 15, 50},
-                                   {18, 50, 25, 50}, {28, 50, 30, 50}};
+  const std::vector<Piece> want = {
+      {10, 52, 30, 52}, {10, 48, 30, 48}, {10, 50, 15, 50}, {18, 50, 25, 50}, {28, 50, 30, 50}};
   EXPECT_EQ(joined(pieces()), want);
 }
 
@@ -231,10 +235,8 @@ TEST_F(CompositeTypes, CapsOnCurvesCrossAtEveryVertexAndCloseTheEnds) {
     int flags;
     std::vector<Piece> caps;
   };
-  const Case cases[] = {{4, {atFirst, atSecond}},
-                        {1, {start}},
-                        {2, {end}},
-                        {7, {start, atFirst, atSecond, end}}};
+  const Case cases[] = {
+      {4, {atFirst, atSecond}}, {1, {start}}, {2, {end}}, {7, {start, atFirst, atSecond, end}}};
   for (const Case& c : cases) {
     use({{0, 2.0}, {0, -2.0}}, {.flags = c.flags});
     deviceCalls().clear();
@@ -336,9 +338,15 @@ TEST_F(CompositeTypes, ZeroLengthPiecesDrawNothing) {
   const Case cases[] = {
       {"a line of no length, capped", {{10, 50}, {10, 50}}, false, 3, {}},
       {"a curve of one point twice, capped", {{10, 50}, {10, 50}}, true, 7, {}},
-      {"a curve with a vertex repeated", {{10, 50}, {40, 50}, {40, 50 + 1e-7}, {40, 80}}, true, 0,
+      {"a curve with a vertex repeated",
+       {{10, 50}, {40, 50}, {40, 50 + 1e-7}, {40, 80}},
+       true,
+       0,
        leftTurn},
-      {"a curve with its first point repeated", {{10, 50}, {10, 50}, {40, 50}, {40, 80}}, true, 0,
+      {"a curve with its first point repeated",
+       {{10, 50}, {10, 50}, {40, 50}, {40, 80}},
+       true,
+       0,
        leftTurn},
   };
   for (const Case& c : cases) {
@@ -374,9 +382,9 @@ TEST_F(CompositeTypes, ComponentsAndCapsDrawInTheirOwnAttributes) {
       {"pens outside the table left alone", 900, -1, 70, -1, -2, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    const int n = use({{0, 2.0, c.componentPen, c.componentStyle}, {0, -2.0}},
-                      {.flags = 1, .pen = c.capPen, .style = c.capStyle,
-                       .compositeStyle = c.compositeStyle});
+    const int n =
+        use({{0, 2.0, c.componentPen, c.componentStyle}, {0, -2.0}},
+            {.flags = 1, .pen = c.capPen, .style = c.capStyle, .compositeStyle = c.compositeStyle});
     recordPens();
     Move_To_3D(10, 50, 0);
     Draw_To_3D(60, 50, 0);
