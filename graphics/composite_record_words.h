@@ -28,7 +28,5 @@ inline int componentStyle(const Line_Type_Record& r, int k) {
 inline int capFlags(const Line_Type_Record& r) { return r.word(line_type::kCapFlags); }
 inline int capPen(const Line_Type_Record& r) { return r.word(line_type::kCapPen); }
 inline int capStyle(const Line_Type_Record& r) { return r.word(line_type::kCapStyle); }
-inline int compositeStyle(const Line_Type_Record& r) {
-  return r.word(line_type::kCompositeStyle);
-}
+inline int compositeStyle(const Line_Type_Record& r) { return r.word(line_type::kCompositeStyle); }
 }  // namespace yv::composite
