@@ -26,8 +26,7 @@ TEST_F(CompositeGoldenTest, ARoadWithCapsOnACurveACircleAndAnArc) {
   linegolden::kernelScene(kWidth, kHeight);
   set_pen_rgb(1, 999999);
   set_device_pen_colour(1);
-  const int road =
-      compositegolden::loadCompositeStyle(dataFile("composite_styles.lns"), "ROAD");
+  const int road = compositegolden::loadCompositeStyle(dataFile("composite_styles.lns"), "ROAD");
   ASSERT_GT(road, 0);
   compositegolden::drawCompositeScene(road);
   flush_polyline();

@@ -368,6 +368,31 @@ TEST_F(CompositeTypes, ZeroLengthPiecesDrawNothing) {
   EXPECT_TRUE(pieces().empty());
 }
 
+TEST_F(CompositeTypes, ADamagedRecordDrawsWithinItsBounds) {
+  // A component count beyond the record's 16, an offset that is no number,
+  // a line type beyond the table, junk pens and style words.
+  Line_Type_Record r =
+      yv::test::compositeSample("DAMAGED", {{5000, 2.0, 12345, 99}, {0, 0.0, -7, -9}},
+                                {.flags = 7, .pen = 4000, .style = 77, .compositeStyle = 1000});
+  r.setReal4(yv::line_type::kComponentOffset + 4, std::nanf(""));
+  r.setWord(yv::line_type::kComponentCount, 999);
+  Pen_State.colourCode = yv::test::addType(r);
+  for (bool curveMode : {false, true}) {
+    deviceCalls().clear();
+    if (curveMode)
+      curve({{10, 50}, {40, 50}, {40, 80}});
+    else
+      polyline({{10, 50}, {40, 50}});
+    const std::vector<Piece> p = pieces();
+    EXPECT_FALSE(p.empty()) << curveMode;
+    for (const Piece& q : p)
+      EXPECT_TRUE(std::abs(q.x1) < 200 && std::abs(q.y1) < 200 && std::abs(q.x2) < 200 &&
+                  std::abs(q.y2) < 200)
+          << curveMode << ": " << q.x1 << "," << q.y1 << " " << q.x2 << "," << q.y2;
+    EXPECT_EQ(Pen_State.currentPen, 0);
+  }
+}
+
 TEST_F(CompositeTypes, ComponentsAndCapsDrawInTheirOwnAttributes) {
   struct Case {
     const char* what;
