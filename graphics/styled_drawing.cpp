@@ -122,6 +122,7 @@ void prepareAtMove(double u, double v) {
   Dash_Position.position = 0.0;
 }
 
+// A composite's own length is no pattern: its components judge theirs.
 bool tooFineToShow() {
   if (Display_State.recording != 0) return false;
   const Drawing_Scale_Common_Record& s = Drawing_Scale_Common;
@@ -171,7 +172,7 @@ void Draw_Styled_2D(double u, double v) {
   const bool skipped = (code == kConstructionCode && Pen_State.drawingStyle8 != 0) || code >= 32;
   if (!skipped) {
     if (pm().captureFlag != 0 || Pen_State.colourCode <= 0 || Pen_Tables.penOff[0] == 1 ||
-        Pen_State.highlightMode > 0 || tooFineToShow()) {
+        Pen_State.highlightMode > 0 || (tooFineToShow() && !Is_Composite_Line_Type())) {
       Draw_Line_Segment(u, v);
       return;
     }

@@ -49,6 +49,7 @@ class CompositeTypes : public yv::test::PatternTest {
   }
   void TearDown() override {
     Drawing_Scale_Common.baseScale = 1.0;
+    Drawing_Scale_Common.drawingScale = 1.0;
     Arc_Pattern_State = {};
     Composite_State = {};
     PatternTest::TearDown();
@@ -140,6 +141,17 @@ TEST_F(CompositeTypes, ComponentsLieAtTheirOffsetsOnBothSides) {
     polyline(c.path);
     EXPECT_EQ(pieces(), c.want) << c.what;
   }
+}
+
+TEST_F(CompositeTypes, ComponentsShowAtDrawingScalesTheCompositesLengthDoesNot) {
+  // The composite's own length (10) is below a tenth of the drawing scale;
+  // its components still lie at their offsets, each in its own pattern.
+  Drawing_Scale_Common.drawingScale = 200.0;
+  use({{0, 2.0}, {0, -2.0}});
+  polyline({{10, 50}, {60, 50}});
+  const std::vector<Piece> want = {{10, 52, 60, 52}, {10, 48, 60, 48}};
+  EXPECT_EQ(pieces(), want);
+  Drawing_Scale_Common.drawingScale = 1.0;
 }
 
 TEST_F(CompositeTypes, UnresolvedComponentsDrawSolidBesideTheirPattern) {
