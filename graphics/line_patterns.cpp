@@ -50,6 +50,10 @@ int elementState(int i) { return i % 2 == 1 ? kDash : kGap; }
 // current line type, which is 0 while the texts of a segment draw.
 bool typeHasTexts() { return current().hasTexts() && !current().composite(); }
 
+// Line-style files give their gaps as negative lengths; dashes and gaps
+// alternate all the same.
+double elementLength(int i) { return std::fabs(current().elementLength(i)); }
+
 // The symbol line types whose figure is a picked symbol take its width.
 bool symbolWidthType(int n) {
   return (n == 11 || n == 14 || n == 17) && Pen_State.altAuxCode >= 30001;
@@ -88,7 +92,7 @@ void repeatPattern(Dash_Path& path, int k, double stepX, double stepY) {
   const bool continuous = current().word(kInSegment) != 0;
   const bool texts = typeHasTexts();
   double lengths[kMaxElements];
-  for (int i = 1; i <= n; ++i) lengths[i - 1] = std::fabs(current().elementLength(i));
+  for (int i = 1; i <= n; ++i) lengths[i - 1] = elementLength(i);
   for (int r = 1; r <= k; ++r) {
     int state = kGap;
     for (int i = 1; i <= n; ++i) {
@@ -177,6 +181,23 @@ void drawPlainPatternSegment(double x, double y) {
 
 }  // namespace
 
+void Run_Pattern(double ux, double uy, double length) {
+  if (length == 0.0) return;
+  if (!(D().length > 0.0) || length / D().length > kMaxRepetitions) {
+    const double x = D().x + ux * length, y = D().y + uy * length;
+    Pattern_Step(x, y, kDash);
+    D().x = x;
+    D().y = y;
+    D().position = 0.0;
+    return;
+  }
+  Dash_Path path(!typeHasTexts());
+  Line_Type_Record& r = Line_Type_Table.current;
+  r.setWord(kInSegment, 1);
+  runPatternContinuous(path, ux, uy, length);
+  r.setWord(kInSegment, 0);
+}
+
 void Prepare_Line_Type(int n) {
   const int type = std::abs(n);
   Pen_State.colourCode = type;
@@ -193,7 +214,7 @@ void Prepare_Line_Type(int n) {
     A().curveMode = 1;
     Composite_Arc_To_Polyline();
   }
-  if (Composite_Line_State.arcSetup != 0) return;
+  if (Composite_State.arcSetup != 0) return;
   if (A().arcNumber == 0) {
     Pen_State.preparedLineType = type;
   } else {
@@ -214,9 +235,7 @@ void Compute_Dash_Ends(int n) {
   const int count = elementCount();
   double end = 0.0;
   for (int i = 1; i <= kDashEnds; ++i) {
-    // Dashes and gaps go by their places; a line-style file's gaps come
-    // with a minus sign.
-    if (i <= count) end += std::fabs(current().elementLength(i));
+    if (i <= count) end += elementLength(i);
     D().dashEnds[i - 1] = i <= count ? end * D().length : 0.0;
   }
 }
@@ -251,7 +270,7 @@ void Draw_Pattern_Segment(double x, double y) {
     drawPlainPatternSegment(x, y);
   } else if (A().arcNumber != 0)
     Composite_Arc_Segment(x, y);
-  else if (Composite_Line_State.polyline != 0)
+  else if (Composite_State.polyline != 0)
     Composite_Polyline_Segment(x, y);
   else
     Composite_Single_Segment(x, y);

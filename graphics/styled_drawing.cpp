@@ -100,9 +100,16 @@ void prepareAtMove(double u, double v) {
   Dash_Position.dashEndAllowance = 0.0;
   if (type >= kFirstTableType) {
     Select_Line_Type(type);
-    if (Line_Type_Table.current.composite())
-      Prepare_Composite_Line_Type(u, u, v);
-    else if (Has_Line_Type_Texts())
+    if (Line_Type_Table.current.composite()) {
+      Prepare_Composite_Line_Type(u, v);
+      // An arc too short for the composite's pattern is drawn solid.
+      if (Pen_State.colourCode != type) {
+        Dash_Position.x = u;
+        Dash_Position.y = v;
+        Dash_Position.position = 0.0;
+        return;
+      }
+    } else if (Has_Line_Type_Texts())
       Prepare_Line_Type_Texts();
   } else if (type >= kFirstSymbolType) {
     Prepare_Line_Symbol();
@@ -115,6 +122,7 @@ void prepareAtMove(double u, double v) {
   Dash_Position.position = 0.0;
 }
 
+// A composite's own length is no pattern: its components judge theirs.
 bool tooFineToShow() {
   if (Display_State.recording != 0) return false;
   const Drawing_Scale_Common_Record& s = Drawing_Scale_Common;
@@ -164,7 +172,7 @@ void Draw_Styled_2D(double u, double v) {
   const bool skipped = (code == kConstructionCode && Pen_State.drawingStyle8 != 0) || code >= 32;
   if (!skipped) {
     if (pm().captureFlag != 0 || Pen_State.colourCode <= 0 || Pen_Tables.penOff[0] == 1 ||
-        Pen_State.highlightMode > 0 || tooFineToShow()) {
+        Pen_State.highlightMode > 0 || (tooFineToShow() && !Is_Composite_Line_Type())) {
       Draw_Line_Segment(u, v);
       return;
     }
