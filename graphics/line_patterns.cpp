@@ -264,11 +264,12 @@ void Draw_Pattern_Segment(double x, double y) {
   // Texts of the type turn the text direction along the segment; the text
   // entities drawn afterwards find it as it was.
   const Line_Type_Text_Direction_Kept direction;
-  if (!Is_Composite_Line_Type()) {
-    // The dashes of a pattern without texts are drawn together.
-    const yv::Line_Batch batch(!Has_Line_Type_Texts() && A().textsPending == 0);
+  // The dashes of a pattern without texts are drawn together (a pen change
+  // between a composite's components draws what is kept first).
+  const yv::Line_Batch batch(!current().hasTexts() && A().textsPending == 0);
+  if (!Is_Composite_Line_Type())
     drawPlainPatternSegment(x, y);
-  } else if (A().arcNumber != 0)
+  else if (A().arcNumber != 0)
     Composite_Arc_Segment(x, y);
   else if (Composite_State.polyline != 0)
     Composite_Polyline_Segment(x, y);
