@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -50,13 +49,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace P = yv::picker;
 using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kSetLineStyle = 585, kDrawAll = 663, kExitCommand = 185;
-constexpr int kMiddleButton = 3;
+constexpr int kRightButton = 2, kMiddleButton = 3;
 constexpr int kSymbolLineType = 9;  // USER1_YV: repeats the symbol chosen
 constexpr int kFirstFile = 1;       // LTYPE1 of the eight line-type symbol files
 constexpr int kSymbolCell = 2;      // the third symbol of the file
@@ -121,8 +119,8 @@ void giveCurrentAttributes(int& style, int& layer) {
 void drawFixture(int dy) {
   lineAt(60, 60 + dy, 500, 60 + dy);
   lineAt(60, 120 + dy, 400, 260 + dy);
-  const int curve = yv::test::makeCurve(
-      {pointAt(560, 80 + dy), pointAt(760, 80 + dy), pointAt(760, 230 + dy), pointAt(620, 150 + dy)});
+  const int curve = yv::test::makeCurve({pointAt(560, 80 + dy), pointAt(760, 80 + dy),
+                                         pointAt(760, 230 + dy), pointAt(620, 150 + dy)});
   Load_Curve(curve);
   giveCurrentAttributes(Current.curve.rec.w[yv::curve::kStyle],
                         Current.curve.rec.w[yv::curve::kLayer]);
@@ -141,9 +139,8 @@ void loadStylesAndChoose(int userLine) {
   yv::test::clickInDialog(P::kLoadButton);
   yv::test::answerFileChooser(stylesFile());
   yv::test::clickInDialog(P::kBrowseButton);
-  yv::test::lookAtDialog([](int row) {
-    dlgListSelectRange(row, P::kStyleList, 0, kStyleCount - 1, 1);
-  });
+  yv::test::lookAtDialog(
+      [](int row) { dlgListSelectRange(row, P::kStyleList, 0, kStyleCount - 1, 1); });
   yv::test::clickInDialog(kDlgOkId);
   yv::test::selectInDialog(P::kUserList, userLine);
   yv::test::clickInDialog(kDlgOkId);
@@ -257,7 +254,6 @@ void symbolFromThePanel() {
       yv::test::setPanelWaitHook([](const Screen_Panel& p) {
         yv::test::setPanelWaitHook(nullptr);
         report("panelShown", "yes");
-        pokeOutsideThePanel(p);
         frametest::clickPanelCell(p, kSymbolCell);
       });
       yv::test::runWhenIdle([] {
@@ -271,8 +267,7 @@ void symbolFromThePanel() {
           drawFixture(0);
           yv::test::postMenuCommand(kDrawAll);
           yv::test::runWhenIdle([] {
-            report("picture",
-                   yv::test::drawingWindowDifference(reference("line_type_symbol.png")));
+            report("picture", yv::test::drawingWindowDifference(reference("line_type_symbol.png")));
             leave();
           });
         });
@@ -282,14 +277,10 @@ void symbolFromThePanel() {
 }
 
 TEST_F(LineTypeStylesRun, ASymbolClickedOnThePanelIsRepeatedAlongTheLines) {
-  // The line-type symbol file the list offers first.
-  fs::copy_file(std::string(YV_INSTALL_DIR) + "/ARROWS.SYM", installFile("LTYPE1.SYM"));
   EXPECT_EXIT(run({"yorvane"}, symbolFromThePanel), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("panelShown")) << "no symbol panel was shown";
   ASSERT_TRUE(r.count("picture")) << "the run did not reach Draw > All";
-  EXPECT_EQ(r.at("marksKept"), "yes");
-  EXPECT_EQ(r.at("panelKept"), "yes") << "a mark or line outside the panel was drawn";
   EXPECT_EQ(r.at("type"), std::to_string(kSymbolLineType));
   const int code = 29900 + 100 * kFirstFile + kSymbolCell + 1;
   EXPECT_EQ(r.at("symbol"), std::to_string(code));
@@ -298,13 +289,47 @@ TEST_F(LineTypeStylesRun, ASymbolClickedOnThePanelIsRepeatedAlongTheLines) {
   EXPECT_EQ(r.at("picture"), "");
 }
 
+// The panel waits: marks and lines outside it are refused, then the right
+// button cancels the pick and the command keeps the line type it had.
+void pokeThePanelAndCancel() {
+  yv::test::runWhenIdle([] {
+    chooseSymbolLineType();
+    yv::test::chooseInDialog(kFirstFile);
+    yv::test::setPanelWaitHook([](const Screen_Panel& p) {
+      yv::test::setPanelWaitHook(nullptr);
+      report("panelShown", "yes");
+      pokeOutsideThePanel(p);
+      yv::test::clickInDrawingWindow(p.x + 2, p.y + 2, kRightButton);
+    });
+    yv::test::runWhenIdle([] {
+      yv::test::clickInDrawingWindow(600, 600, kMiddleButton);
+      yv::test::runWhenIdle([] {
+        report("type", Pen_State.colourCode);
+        report("symbol", Pen_State.altAuxCode);
+        leave();
+      });
+    });
+  });
+}
+
+TEST_F(LineTypeStylesRun, TheSymbolPanelRefusesMarksAndLinesOutsideIt) {
+  EXPECT_EXIT(run({"yorvane"}, pokeThePanelAndCancel), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("panelShown")) << "no symbol panel was shown";
+  ASSERT_TRUE(r.count("type")) << "the run did not reach the end of the command";
+  EXPECT_EQ(r.at("marksKept"), "yes");
+  EXPECT_EQ(r.at("panelKept"), "yes") << "a mark or line outside the panel was drawn";
+  EXPECT_EQ(r.at("type"), "0") << "the cancelled pick left the line type as it was";
+  EXPECT_EQ(r.at("symbol"), "0");
+}
+
 // A text of the drawing, clicked: its code word is the symbol the lines repeat.
 constexpr int kTextAt[2] = {300, 500}, kTextHeight = 30, kTextFont = 1;
 
 void symbolFromTheDrawing() {
   yv::test::runWhenIdle([] {
-    const int n = yv::test::symbolAt(modelX(kTextAt[0], kTextAt[1]),
-                                     modelY(kTextAt[0], kTextAt[1]));
+    const int n =
+        yv::test::symbolAt(modelX(kTextAt[0], kTextAt[1]), modelY(kTextAt[0], kTextAt[1]));
     yv::test::giveSymbolText(n, "A");
     Load_Symbol(n);
     Symbol_Record& t = Current.symbol.rec;
