@@ -5,10 +5,7 @@
 
 #include "console/messages.h"
 #include "console/option_lists.h"
-#include "database/entities.h"
 #include "database/nearest_entities.h"
-#include "database/records.h"
-#include "database/symbol_record.h"
 #include "graphics/line_type_choice.h"
 #include "graphics/point_wrappers.h"
 #include "graphics/symbol_panel_layout.h"
@@ -81,10 +78,10 @@ void Choose_Line_Type_Symbol(int mode, int& reference, int& status) {
   if (status == kPointGiven) {
     int found = 0, search = kBestWithoutAsking, confirmed = 0;
     Find_Nearest_Symbol(found, x, y, z, search, confirmed, 0);
-    if (found > 0) {
-      Load_Symbol(found);
-      reference = Current.symbol.rec.w[yv::symbol::kCode];
-    }
+    // The reference names the stored symbol by its number (the symbol line
+    // type draws that symbol's text); its code word holds the font.
+    // Numbers from 30000 on would read as the line-type symbol files'.
+    if (found > 0 && found < kReferenceBase + kPerFile) reference = found;
     return;
   }
   if (!chooseFromFiles(reference)) status = kEnded;

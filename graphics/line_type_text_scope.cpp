@@ -23,6 +23,8 @@ Line_Type_Text_Scope::~Line_Type_Text_Scope() {
   TrueType_Display_Switch(yv::truetype::kRestore);
   Text_Settings = settings_;
   Pen_State.colourCode = lineType_;
-  Move_To(penX_, penY_);
+  // The pen first: a device pen change ends the device's polyline, and the
+  // move after it starts the next dash from the right point.
   Apply_Current_Pen();
+  Move_To(penX_, penY_);
 }

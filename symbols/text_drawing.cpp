@@ -470,9 +470,12 @@ void Draw_Text_String(std::string_view text, int n, double x, double y, double z
   Get_Style_And_Line_Type(style, lineType);
   if (fastDrawing() && style == 8) return;
   // While the display list records, the text is kept as its items and the
-  // strokes below are not recorded.
+  // strokes below are not recorded. A line type's symbol or text is neither:
+  // the line's own items draw it again.
   const int recording = Display_State.recording;
-  if (recording != 0 && std::abs(arcCode) < 2 && Any_View_Is_3D(0) == 0) {
+  const bool forLineType = Text_Drawing_State.lineTypeText != 0;
+  if (forLineType) Display_State.recording = 0;
+  if (recording != 0 && !forLineType && std::abs(arcCode) < 2 && Any_View_Is_3D(0) == 0) {
     Record_Display_Item(kListPoint, x, y, z);
     Record_Display_Item(kListFont, font * 10 + L.flag1, L.flag2 * 100 + L.justification,
                         ts.horizontal);
@@ -538,8 +541,9 @@ void Draw_Text_String(std::string_view text, int n, double x, double y, double z
   } else {
     firstOrigin(L, ax, Text_Line_Widths.width[0], x0, y0);
   }
-  // Small texts stand as a box.
-  if (!capturing() && !creatingEntities() && !insideReference() && !fastDrawing() && !printing()) {
+  // Small texts stand as a box; a line type's symbol is drawn as it is.
+  if (!forLineType && !capturing() && !creatingEntities() && !insideReference() && !fastDrawing() &&
+      !printing()) {
     const double limit =
         (Text_Drawing_State.smallTextSwitch != 0 ? kSwitchBoxShare : kBoxShare) * display;
     if (std::min(std::fabs(W), std::fabs(H)) < limit && L.n - L.start >= 2) {

@@ -1,8 +1,9 @@
 // Writes the shipped stroke fonts (.SYM, word-record form) into a folder:
 // ASCIISYM.SYM and the standard fonts from the Hershey stroke fonts in
 // their .jhf text form (with the degree, plus-minus and diameter signs drawn
-// here in place of "|", "~" and "`"), and ARROWS.SYM, whose arrow heads are
-// drawn here.
+// here in place of "|", "~" and "`"), ARROWS.SYM, whose arrow heads are
+// drawn here, and the line-type symbol files LTYPE1.SYM and LTYPE2.SYM, the
+// marks that the symbol line types repeat.
 //
 // Usage: write_symbol_files <folder of .jhf fonts> <output folder>
 #include <algorithm>
@@ -245,6 +246,88 @@ bool writeArrows(const std::string& path) {
   return font.save(path);
 }
 
+// The marks of the symbol line types, each centred on the base line at the
+// pen (the origin lies at the middle of the shape), so that a line drawn in
+// a symbol line type carries the mark on itself; half a mark is 1000 units
+// of the 4000-unit text height. The origin is not at equal offsets along and
+// across, so the marks have an extent and a fitted line closes with one.
+class Line_Marks {
+ public:
+  explicit Line_Marks(FontWriter& font) : font_(font) {}
+  static std::pair<int, int> at(int x, int y) { return {x + kShiftX, y + kShiftY}; }
+  static Stroke ring(int r, int from = 0, int to = 16) {
+    Stroke s;
+    for (int k = from; k <= to; ++k) {
+      const double a = k * 3.14159265358979 / 8.0;
+      s.push_back(at(static_cast<int>(std::lround(r * std::cos(a))),
+                     static_cast<int>(std::lround(r * std::sin(a)))));
+    }
+    return s;
+  }
+  void add(int index, const char* name, const std::vector<Stroke>& strokes,
+           const Stroke* filled = nullptr) {
+    font_.add(index, strokes, kShiftX, kShiftY, kAdvance, filled);
+    font_.label(index, name);
+  }
+
+ private:
+  static constexpr int kShiftX = 2400, kShiftY = 2200;  // the pen, in stored units
+  static constexpr int kAdvance = 2400;
+  FontWriter& font_;
+};
+
+// LTYPE1.SYM: open marks. 1 ring, 2 filled dot, 3 cross, 4 x, 5 triangle,
+// 6 square, 7 arrow head along the line, 8 oblique tick, 9 fence post
+// across the line, 10 one wave along it.
+bool writeLineMarks(const std::string& path) {
+  FontWriter font;
+  Line_Marks m(font);
+  const auto at = &Line_Marks::at;
+  m.add(1, "CIRCLE", {Line_Marks::ring(800)});
+  const Stroke disc = Line_Marks::ring(600);
+  m.add(2, "DOT", {disc}, &disc);
+  m.add(3, "CROSS", {Stroke{at(-1000, 0), at(1000, 0)}, Stroke{at(0, -1000), at(0, 1000)}});
+  m.add(4, "X", {Stroke{at(-800, -800), at(800, 800)}, Stroke{at(-800, 800), at(800, -800)}});
+  m.add(5, "TRIANGLE", {Stroke{at(-900, -700), at(900, -700), at(0, 900), at(-900, -700)}});
+  m.add(6, "SQUARE",
+        {Stroke{at(-800, -800), at(800, -800), at(800, 800), at(-800, 800), at(-800, -800)}});
+  m.add(7, "ARROW", {Stroke{at(-700, 700), at(700, 0), at(-700, -700)}});
+  m.add(8, "TICK", {Stroke{at(-600, -1000), at(600, 1000)}});
+  m.add(9, "POST", {Stroke{at(0, -1000), at(0, 1000)}});
+  Stroke wave;
+  for (int k = 0; k <= 16; ++k) {
+    const double t = k / 16.0;
+    wave.push_back(at(static_cast<int>(std::lround(-1000 + 2000 * t)),
+                      static_cast<int>(std::lround(600 * std::sin(2 * 3.14159265358979 * t)))));
+  }
+  m.add(10, "WAVE", {wave});
+  return font.save(path);
+}
+
+// LTYPE2.SYM: filled and one-sided marks. 1 filled triangle, 2 filled
+// square, 3 diamond, 4 filled diamond, 5 bar on the left of the line, 6 half
+// ring on the left, 7 double tick, 8 ring with a cross.
+bool writeSolidLineMarks(const std::string& path) {
+  FontWriter font;
+  Line_Marks m(font);
+  const auto at = &Line_Marks::at;
+  const Stroke triangle{at(-900, -700), at(900, -700), at(0, 900), at(-900, -700)};
+  m.add(1, "FTRIANGL", {triangle}, &triangle);
+  const Stroke square{at(-700, -700), at(700, -700), at(700, 700), at(-700, 700), at(-700, -700)};
+  m.add(2, "FSQUARE", {square}, &square);
+  const Stroke diamond{at(-1000, 0), at(0, 1000), at(1000, 0), at(0, -1000), at(-1000, 0)};
+  m.add(3, "DIAMOND", {diamond});
+  m.add(4, "FDIAMOND", {diamond}, &diamond);
+  m.add(5, "BAR", {Stroke{at(0, 0), at(0, 1000)}});
+  m.add(6, "HALFRING", {Line_Marks::ring(800, 0, 8)});
+  m.add(7, "DTICK",
+        {Stroke{at(-900, -1000), at(300, 1000)}, Stroke{at(-300, -1000), at(900, 1000)}});
+  m.add(8, "TARGET",
+        {Line_Marks::ring(800), Stroke{at(-1000, 0), at(1000, 0)},
+         Stroke{at(0, -1000), at(0, 1000)}});
+  return font.save(path);
+}
+
 struct FontSource {
   const char* file;
   const char* jhf;
@@ -282,6 +365,10 @@ int main(int argc, char** argv) {
   }
   if (!writeArrows(out + "/ARROWS.SYM")) {
     std::cerr << "write_symbol_files: cannot write ARROWS.SYM\n";
+    return 1;
+  }
+  if (!writeLineMarks(out + "/LTYPE1.SYM") || !writeSolidLineMarks(out + "/LTYPE2.SYM")) {
+    std::cerr << "write_symbol_files: cannot write the line-type symbol files\n";
     return 1;
   }
   return 0;

@@ -19,6 +19,7 @@
 #include "links/current_drawing.h"
 #include "graphics/line_type_choice.h"
 #include "symbols/symbol_files.h"
+#include "symbols/text_settings.h"
 #include "symbols/tests/work_folder.h"
 
 namespace {
@@ -54,6 +55,25 @@ TEST_F(LineTypeSymbolPick, TheChosenFilesSymbolGivesTheReference) {
   EXPECT_EQ(status, 2);
   EXPECT_EQ(reference, 29900 + 100 * 2 + 5);
   EXPECT_GT(Option_Panel_State.rows * Option_Panel_State.columns, 0) << "the panel is laid out";
+}
+
+TEST_F(LineTypeSymbolPick, TheShippedFilesAreOfferedFromTheInstallation) {
+  struct Case {
+    int file, symbol;
+  } cases[] = {{1, 9}, {2, 1}};  // LTYPE1's fence post, LTYPE2's filled triangle
+  for (const Case& c : cases) {
+    yv::startPlayback({});
+    yv::queueMacroKey({c.file, 0, 1, 0});
+    yv::queueMacroKey({c.symbol, 0, 1, 0});
+    int reference = -1, status = -1;
+    Choose_Line_Type_Symbol(yv::line_choice::kChooseForCaller, reference, status);
+    EXPECT_EQ(status, 2) << c.file;
+    EXPECT_EQ(reference, 29900 + 100 * c.file + c.symbol);
+    std::string name;
+    Symbol_File_Name(Text_Settings.fontNumber, name);
+    EXPECT_EQ(name.substr(0, 6), "LTYPE" + std::to_string(c.file));
+    yv::resetMacroState();
+  }
 }
 
 TEST_F(LineTypeSymbolPick, AFileThatIsNotThereOrACancelEndsTheChoice) {

@@ -77,8 +77,10 @@ TEST_F(PickPanelRun, SetTerminatorShowsTheSamplesAndTakesTheClickedShape) {
 }
 
 TEST_F(PickPanelRun, SetLineStyleTakesTheSymbolClickedInTheSymbolPanel) {
-  // The second line-type symbol file of the installation.
-  fs::copy_file(std::string(YV_INSTALL_DIR) + "/ARROWS.SYM", installFile("LTYPE2.SYM"));
+  // The second line-type symbol file of the installation, in place of the
+  // shipped one (the panel's reference shows these symbols).
+  fs::copy_file(std::string(YV_INSTALL_DIR) + "/ARROWS.SYM", installFile("LTYPE2.SYM"),
+                fs::copy_options::overwrite_existing);
   EXPECT_EXIT(
       run({"yorvane"},
           [] {

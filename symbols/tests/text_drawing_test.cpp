@@ -16,6 +16,7 @@
 #include "symbols/tests/stroke_font_fixture.h"
 #include "symbols/text_drawing.h"
 #include "symbols/text_extents.h"
+#include "symbols/text_pen_output.h"
 
 namespace {
 
@@ -255,6 +256,31 @@ TEST_F(TextDrawing, TheDisplayListKeepsTheTextNotItsStrokes) {
   EXPECT_EQ(codes, (std::vector<int>{151, 152, 153, 154, 155, 156}));
   EXPECT_EQ(std::string(characters, 3), std::string("II\0", 3));
   EXPECT_EQ(pieces().size(), 2U);
+}
+
+TEST_F(TextDrawing, ALineTypesSymbolIsDrawnAsItIsAndNotListed) {
+  // A line type's symbol: never the small-text box, and not a text of the
+  // display list (the line's own items draw it again).
+  struct Case {
+    const char* what;
+    double displaySize;
+    int recording;
+    std::size_t pieces;
+  } cases[] = {{"small: the strokes, not the box", 50.0, 0, 2},
+               {"while the list records: drawn, nothing listed", 1.0, 1, 2}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(yv::openDisplayList());
+    Drawing_Scale_Common.displaySize = c.displaySize;
+    Display_State.recording = c.recording;
+    Text_Drawing_State.lineTypeText = 1;
+    EXPECT_EQ(text("II", 100, 150).size(), c.pieces) << c.what;
+    EXPECT_EQ(Display_State.recording, c.recording) << c.what;
+    Text_Drawing_State.lineTypeText = 0;
+    Display_State.recording = 0;
+    Drawing_Scale_Common.displaySize = 1.0;
+    EXPECT_TRUE(yv::displayListItems().empty()) << c.what;
+    yv::closeDisplayList();
+  }
 }
 
 TEST_F(TextDrawing, AShadowIsDrawnFirstAndDisplaced) {
