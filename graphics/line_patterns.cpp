@@ -19,6 +19,7 @@
 #include "graphics/dash_path.h"
 #include "graphics/line_batch.h"
 #include "graphics/line_type_table.h"
+#include "graphics/line_type_text_scope.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_moves.h"
 #include "graphics/symbol_line_types.h"
@@ -45,6 +46,10 @@ int elementCount() { return std::clamp(current().elementCount(), 0, kMaxElements
 
 int elementState(int i) { return i % 2 == 1 ? kDash : kGap; }
 
+// The prepared type has texts. Asked of its record rather than of the
+// current line type, which is 0 while the texts of a segment draw.
+bool typeHasTexts() { return current().hasTexts() && !current().composite(); }
+
 // The symbol line types whose figure is a picked symbol take its width.
 bool symbolWidthType(int n) {
   return (n == 11 || n == 14 || n == 17) && Pen_State.altAuxCode >= 30001;
@@ -54,7 +59,7 @@ bool symbolWidthType(int n) {
 // the rest of the segment is used; true when the segment ended in them.
 bool runElements(Dash_Path& path, int j, double ux, double uy, double& rest, bool firstIsMove) {
   const int n = elementCount();
-  const bool texts = Has_Line_Type_Texts();
+  const bool texts = typeHasTexts();
   for (int i = j; i <= n; ++i) {
     double piece = D().dashEnds[i - 1] - D().position;
     bool last = false;
@@ -81,9 +86,9 @@ bool runElements(Dash_Path& path, int j, double ux, double uy, double& rest, boo
 void repeatPattern(Dash_Path& path, int k, double stepX, double stepY) {
   const int n = elementCount();
   const bool continuous = current().word(kInSegment) != 0;
-  const bool texts = Has_Line_Type_Texts();
+  const bool texts = typeHasTexts();
   double lengths[kMaxElements];
-  for (int i = 1; i <= n; ++i) lengths[i - 1] = current().elementLength(i);
+  for (int i = 1; i <= n; ++i) lengths[i - 1] = std::fabs(current().elementLength(i));
   for (int r = 1; r <= k; ++r) {
     int state = kGap;
     for (int i = 1; i <= n; ++i) {
@@ -92,9 +97,10 @@ void repeatPattern(Dash_Path& path, int k, double stepX, double stepY) {
       D().x += stepX * len;
       D().y += stepY * len;
       // In fitted mode the closing dash of a repetition runs on into the
-      // opening dash of the next one.
-      if (i == n && r < k && !continuous) continue;
-      if (len != 0.0) path.step(D().x, D().y, state);
+      // opening dash of the next one; its text is drawn all the same. A
+      // closing gap is stepped: the next dash starts after it.
+      const bool runsOn = i == n && r < k && !continuous && state == kDash;
+      if (len != 0.0 && !runsOn) path.step(D().x, D().y, state);
       if (texts) Draw_Element_Text_In_Repeat(i, stepX, stepY);
     }
   }
@@ -126,7 +132,7 @@ void runPatternContinuous(Dash_Path& path, double ux, double uy, double length) 
 }
 
 void runPatternFitted(Dash_Path& path, double dx, double dy, double length) {
-  const bool texts = Has_Line_Type_Texts();
+  const bool texts = typeHasTexts();
   if (texts) {
     Set_Text_Direction_Along(D().x + dx, D().y + dy, D().x, D().y, dx, dy, length);
     Pen_State.colourCode = 0;  // texts are drawn solid
@@ -154,7 +160,7 @@ void drawPlainPatternSegment(double x, double y) {
     D().position = 0.0;
     return;
   }
-  const bool texts = Has_Line_Type_Texts();
+  const bool texts = typeHasTexts();
   if (texts) Set_Text_Direction_Along(x, y, D().x, D().y, dx, dy, length);
   // Texts drawn between the dashes move the pen themselves.
   Dash_Path path(!texts);
@@ -208,7 +214,9 @@ void Compute_Dash_Ends(int n) {
   const int count = elementCount();
   double end = 0.0;
   for (int i = 1; i <= kDashEnds; ++i) {
-    if (i <= count) end += current().elementLength(i);
+    // Dashes and gaps go by their places; a line-style file's gaps come
+    // with a minus sign.
+    if (i <= count) end += std::fabs(current().elementLength(i));
     D().dashEnds[i - 1] = i <= count ? end * D().length : 0.0;
   }
 }
@@ -234,6 +242,9 @@ void Draw_Pattern_Segment(double x, double y) {
   Push_View_Mode(0);
   Suspend_Text_Transform(0);
   const int kept = Pen_State.colourCode;
+  // Texts of the type turn the text direction along the segment; the text
+  // entities drawn afterwards find it as it was.
+  const Line_Type_Text_Direction_Kept direction;
   if (!Is_Composite_Line_Type()) {
     // The dashes of a pattern without texts are drawn together.
     const yv::Line_Batch batch(!Has_Line_Type_Texts() && A().textsPending == 0);

@@ -11,20 +11,21 @@ Line_Type_Text_Scope::Line_Type_Text_Scope()
     : settings_(Text_Settings),
       lineType_(Pen_State.colourCode),
       lineTypeText_(Text_Drawing_State.lineTypeText),
+      suspended_(TrueType_Switch.saved == 0),
       penX_(View_Transform.lastWorld[0]),
       penY_(View_Transform.lastWorld[1]) {
-  TrueType_Display_Switch(yv::truetype::kSuspend);
+  if (suspended_) TrueType_Display_Switch(yv::truetype::kSuspend);
   Text_Drawing_State.lineTypeText = 1;
   Pen_State.colourCode = 0;
 }
 
 Line_Type_Text_Scope::~Line_Type_Text_Scope() {
   Text_Drawing_State.lineTypeText = lineTypeText_;
-  TrueType_Display_Switch(yv::truetype::kRestore);
+  if (suspended_) TrueType_Display_Switch(yv::truetype::kRestore);
   Text_Settings = settings_;
   Pen_State.colourCode = lineType_;
-  // The pen first: a device pen change ends the device's polyline, and the
-  // move after it starts the next dash from the right point.
+  // The pen first: applying it flushes the device's open polyline, which
+  // the move back begins.
   Apply_Current_Pen();
   Move_To(penX_, penY_);
 }

@@ -17,5 +17,31 @@ class Line_Type_Text_Scope {
   Text_Settings_Record settings_;
   int lineType_ = 0;
   int lineTypeText_ = 0;
+  // False when the TrueType display was already switched off by a caller,
+  // whose own restore is left to it.
+  bool suspended_ = false;
   double penX_ = 0.0, penY_ = 0.0;
+};
+
+// The text direction and width ratio, which the pattern engine sets along
+// each segment of a type with texts, kept for one segment and put back.
+class Line_Type_Text_Direction_Kept {
+ public:
+  Line_Type_Text_Direction_Kept()
+      : cosine_(Text_Settings.cosine),
+        sine_(Text_Settings.sine),
+        widthRatio_(Text_Settings.widthRatio),
+        horizontal_(Text_Settings.horizontal) {}
+  ~Line_Type_Text_Direction_Kept() {
+    Text_Settings.cosine = cosine_;
+    Text_Settings.sine = sine_;
+    Text_Settings.widthRatio = widthRatio_;
+    Text_Settings.horizontal = horizontal_;
+  }
+  Line_Type_Text_Direction_Kept(const Line_Type_Text_Direction_Kept&) = delete;
+  Line_Type_Text_Direction_Kept& operator=(const Line_Type_Text_Direction_Kept&) = delete;
+
+ private:
+  double cosine_, sine_, widthRatio_;
+  int horizontal_;
 };

@@ -43,6 +43,8 @@ class TextSymbolTest : public StrokeFontTest {
     folder_.close();
     StrokeFontTest::TearDown();
   }
+  // The host path of a file in the work folder.
+  std::string folderPath(const std::string& file) const { return folder_.path(file); }
   // A text of font 1 at (x, y), height 40, left-justified unless given.
   static int textSymbol(const std::string& text, double x, double y, double height = kHeight,
                         int justification = 0) {

@@ -49,6 +49,25 @@ inline int storeCircle(double cx, double cy, double sx, double sy, bool full = t
   return n;
 }
 
+// The segments drawn so far, from the moves and draws of the device.
+inline std::vector<Piece> drawnPieces() {
+  std::vector<Piece> out;
+  int px = 0, py = 0;
+  for (const Device_Call& c : deviceCalls()) {
+    if (c.kind == 'm') {
+      px = c.a;
+      py = c.b;
+    } else if (c.kind == 'd') {
+      out.push_back({px, py, c.a, c.b});
+      px = c.a;
+      py = c.b;
+    } else if (c.kind == 'l') {
+      out.push_back({c.a, c.b, c.c, c.d});
+    }
+  }
+  return out;
+}
+
 class PatternTest : public KernelTest {
  protected:
   void SetUp() override {
@@ -61,23 +80,7 @@ class PatternTest : public KernelTest {
     deviceCalls().clear();
   }
   // The segments drawn so far, from the moves and draws of the device.
-  static std::vector<Piece> pieces() {
-    std::vector<Piece> out;
-    int px = 0, py = 0;
-    for (const Device_Call& c : deviceCalls()) {
-      if (c.kind == 'm') {
-        px = c.a;
-        py = c.b;
-      } else if (c.kind == 'd') {
-        out.push_back({px, py, c.a, c.b});
-        px = c.a;
-        py = c.b;
-      } else if (c.kind == 'l') {
-        out.push_back({c.a, c.b, c.c, c.d});
-      }
-    }
-    return out;
-  }
+  static std::vector<Piece> pieces() { return drawnPieces(); }
   // A polyline of model points in the current line type.
   static void polyline(const std::vector<std::pair<double, double>>& points) {
     Move_To_3D(points[0].first, points[0].second, 0.0);
