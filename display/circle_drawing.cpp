@@ -17,6 +17,7 @@
 #include "geometry/drawing_scale.h"
 #include "geometry/plane_geometry.h"
 #include "graphics/attribute_words.h"
+#include "graphics/composite_line_types.h"
 #include "graphics/device_primitives.h"
 #include "graphics/line_patterns.h"
 #include "graphics/pen_attributes.h"
@@ -117,6 +118,9 @@ void drawCircle(int n, int reverse, int arrival, int keepStyle, double sizeLimit
   Reset_Dash_State();
   Draw_Arc_Geometry(entity, sweep, ratio, c.v, s.v, e.v, w.v, code, reverse, kDrawerPlaneCode);
   Pen_State.lineStyleCode = styleCode;
+  // An arc a composite could not fit ran as a curve: its last piece waits.
+  if (Composite_State.polyline != 0) End_Composite_Polyline();
+  Composite_State.arcSetup = 0;
   Arc_Pattern_State.arcNumber = 0;
   Arc_Pattern_State.curveMode = 0;
   Arc_Pattern_State.repetitions = 0;

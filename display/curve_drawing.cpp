@@ -30,10 +30,13 @@
 #include "geometry/point_transform.h"
 #include "graphics/attribute_words.h"
 #include "graphics/chord_run.h"
+#include "graphics/composite_line_types.h"
 #include "graphics/device_primitives.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/kernel_aliases.h"
 #include "graphics/line_batch.h"
+#include "graphics/line_patterns.h"
+#include "graphics/line_type_table.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_state.h"
 #include "output/print_view.h"
@@ -147,6 +150,9 @@ void Draw_Curve_Points(int count, int kind, int& status) {
   // polyline stay as the caller (a plane's outline) has them.
   const bool device = s.boundary == 0;
   if (device && kind != 6) Set_Style_Override(1);
+  // A composite runs along the curve as one polyline, mitred at its vertices.
+  const bool composite = device && Is_Composite_Line_Type();
+  if (composite) Arc_Pattern_State.curveMode = 1;
   const int code = Pen_State.colourCode;
   s.cullingOff = (code >= kFirstSymbolLineType && code <= kLastSymbolLineType) ||
                          s.perPieceDash != 0 || Group_Pick_State.currentList != 0
@@ -176,6 +182,7 @@ void Draw_Curve_Points(int count, int kind, int& status) {
     if (Dxf_Output_State.running != 0 && s.dxfPolylines != 0) End_Dxf_Polyline();
   }
   if (!device) return;
+  if (composite) End_Composite_Polyline();
   if (Curve_Path_Collection.next == 0) Set_Pen_Colour(0);
   Set_Style_Override(0);
   flush_polyline();

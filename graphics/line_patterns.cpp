@@ -177,6 +177,23 @@ void drawPlainPatternSegment(double x, double y) {
 
 }  // namespace
 
+void Run_Pattern(double ux, double uy, double length) {
+  if (length == 0.0) return;
+  if (!(D().length > 0.0) || length / D().length > kMaxRepetitions) {
+    const double x = D().x + ux * length, y = D().y + uy * length;
+    Pattern_Step(x, y, kDash);
+    D().x = x;
+    D().y = y;
+    D().position = 0.0;
+    return;
+  }
+  Dash_Path path(!Has_Line_Type_Texts());
+  Line_Type_Record& r = Line_Type_Table.current;
+  r.setWord(kInSegment, 1);
+  runPatternContinuous(path, ux, uy, length);
+  r.setWord(kInSegment, 0);
+}
+
 void Prepare_Line_Type(int n) {
   const int type = std::abs(n);
   Pen_State.colourCode = type;
@@ -193,7 +210,7 @@ void Prepare_Line_Type(int n) {
     A().curveMode = 1;
     Composite_Arc_To_Polyline();
   }
-  if (Composite_Line_State.arcSetup != 0) return;
+  if (Composite_State.arcSetup != 0) return;
   if (A().arcNumber == 0) {
     Pen_State.preparedLineType = type;
   } else {
@@ -251,7 +268,7 @@ void Draw_Pattern_Segment(double x, double y) {
     drawPlainPatternSegment(x, y);
   } else if (A().arcNumber != 0)
     Composite_Arc_Segment(x, y);
-  else if (Composite_Line_State.polyline != 0)
+  else if (Composite_State.polyline != 0)
     Composite_Polyline_Segment(x, y);
   else
     Composite_Single_Segment(x, y);

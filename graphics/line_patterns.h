@@ -28,6 +28,9 @@ void Prepare_Line_Type(int n);
 void Compute_Dash_Ends(int n);
 void Prepare_Dash_Table(int n);
 void Draw_Pattern_Segment(double x, double y);
+// The current pattern from the pen position along the unit direction (ux,
+// uy) for length, carried on from the pattern position.
+void Run_Pattern(double ux, double uy, double length);
 void Advance_Pattern_Phase(double x, double y, double z);
 void Pattern_Step(double x, double y, int state);
 void Fit_Pattern_To_Arc(int& result);

@@ -100,9 +100,16 @@ void prepareAtMove(double u, double v) {
   Dash_Position.dashEndAllowance = 0.0;
   if (type >= kFirstTableType) {
     Select_Line_Type(type);
-    if (Line_Type_Table.current.composite())
-      Prepare_Composite_Line_Type(u, u, v);
-    else if (Has_Line_Type_Texts())
+    if (Line_Type_Table.current.composite()) {
+      Prepare_Composite_Line_Type(u, v);
+      // An arc too short for the composite's pattern is drawn solid.
+      if (Pen_State.colourCode != type) {
+        Dash_Position.x = u;
+        Dash_Position.y = v;
+        Dash_Position.position = 0.0;
+        return;
+      }
+    } else if (Has_Line_Type_Texts())
       Prepare_Line_Type_Texts();
   } else if (type >= kFirstSymbolType) {
     Prepare_Line_Symbol();
