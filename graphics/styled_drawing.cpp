@@ -124,6 +124,9 @@ void prepareAtMove(double u, double v) {
 
 bool tooFineToShow() {
   if (Display_State.recording != 0) return false;
+  // A composite's components carry their own patterns: its own length (0
+  // for a compound style read without a scale) leaves them parallel lines.
+  if (Is_Composite_Line_Type()) return false;
   const Drawing_Scale_Common_Record& s = Drawing_Scale_Common;
   const bool paper = Print_View_Common.printerOutput != 0 || pm().diversion > 0;
   const double reference = paper ? std::min(s.baseScale, s.drawingScale) : s.drawingScale;
