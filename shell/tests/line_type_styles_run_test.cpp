@@ -34,6 +34,7 @@
 #include "graphics/line_type_table.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_state.h"
+#include "graphics/viewports.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -54,7 +55,7 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kSetLineStyle = 585, kDrawAll = 663, kExitCommand = 185;
-constexpr int kRightButton = 2, kMiddleButton = 3;
+constexpr int kRightButton = 2, kMiddleButton = 3, kWheelNotch = 120;
 constexpr int kSymbolLineType = 9;  // USER1_YV: repeats the symbol chosen
 constexpr int kFirstFile = 1;       // LTYPE1 of the eight line-type symbol files
 constexpr int kSymbolCell = 2;      // the third symbol of the file
@@ -68,9 +69,9 @@ constexpr const char* kStyles =
     "*DASHY,dash and gap\n12\n1,-0.5\n"
     "*GASLINE,gas line\n90\n4,-5,[\"GAS\",ASCIISYM,S=14,X=8,Y=-7]\n"
     "*PIPE,three lines with caps\nM,3,0,7\n"
-    "EDGE\n5\n0\n0\n"
+    "EDGE\n5\n-1\n0\n"
     "DASHY\n0\n0\n0\n"
-    "EDGE\n-5\n0\n0\n";
+    "EDGE\n-5\n-1\n0\n";
 constexpr int kStyleCount = 4, kPipeLine = 3, kGasLine = 2;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
@@ -208,6 +209,26 @@ TEST_F(LineTypeStylesRun, ALoadedTextStyleDrawsItsTextInTheGaps) {
 
 // --- The symbol of a symbol line type ---
 
+// A symbol is drawn 3.5 drawing units high: notches of the wheel, one at a
+// time, zoom in until a unit is four pixels. Then the step.
+void zoomInToFourPixelsAUnit(void (*step)()) {
+  static void (*s_step)() = nullptr;
+  static int s_notches = 0;
+  s_step = step;
+  s_notches = 12;
+  static void (*notch)() = [] {
+    if (modelX(100, 0) - modelX(0, 0) < 25.5 || s_notches-- == 0) {
+      s_step();
+      return;
+    }
+    int vx = 0, vy = 0, vw = 0, vh = 0;
+    get_viewport_rect(1, vx, vy, vw, vh);
+    yv::test::wheelInDrawingWindow(vx + vw / 2, vy + vh / 2, kWheelNotch);
+    yv::test::runWhenIdle(notch);
+  };
+  yv::test::runWhenIdle(notch);
+}
+
 std::vector<unsigned> drawingPixels() {
   int w = 0, h = 0;
   return yv::test::drawingWindowPixels(w, h);
@@ -243,7 +264,7 @@ void pokeOutsideThePanel(const Screen_Panel& p) {
 }
 
 void symbolFromThePanel() {
-  yv::test::runWhenIdle([] {
+  zoomInToFourPixelsAUnit([] {
     Set_Current_Attributes(0, 2, 0, 0);
     drawFixture(330);  // solid, under where the panel opens
     yv::test::postMenuCommand(kDrawAll);
@@ -323,11 +344,11 @@ TEST_F(LineTypeStylesRun, TheSymbolPanelRefusesMarksAndLinesOutsideIt) {
   EXPECT_EQ(r.at("symbol"), "0");
 }
 
-// A text of the drawing, clicked: its code word is the symbol the lines repeat.
+// A text of the drawing, clicked: the symbol the lines repeat.
 constexpr int kTextAt[2] = {300, 500}, kTextHeight = 30, kTextFont = 1;
 
 void symbolFromTheDrawing() {
-  yv::test::runWhenIdle([] {
+  zoomInToFourPixelsAUnit([] {
     const int n =
         yv::test::symbolAt(modelX(kTextAt[0], kTextAt[1]), modelY(kTextAt[0], kTextAt[1]));
     yv::test::giveSymbolText(n, "A");
@@ -341,7 +362,7 @@ void symbolFromTheDrawing() {
     Pack_Scale_Pair(t.w[yv::symbol::kDirection], 1.0, 0.0);
     t.resetExtents(yv::symbol::kExtents);
     Put_Symbol(n);
-    report("code", yv::test::symbolCode(n));
+    report("number", n);
     yv::test::postMenuCommand(kDrawAll);
     yv::test::runWhenIdle([] {
       chooseSymbolLineType();
@@ -350,7 +371,13 @@ void symbolFromTheDrawing() {
         yv::test::runWhenIdle([] {
           report("type", Pen_State.colourCode);
           report("symbol", Pen_State.altAuxCode);
-          leave();
+          drawFixture(0);
+          yv::test::postMenuCommand(kDrawAll);
+          yv::test::runWhenIdle([] {
+            report("picture",
+                   yv::test::drawingWindowDifference(reference("line_type_picked_text.png")));
+            leave();
+          });
         });
       });
     });
@@ -360,10 +387,11 @@ void symbolFromTheDrawing() {
 TEST_F(LineTypeStylesRun, ATextClickedInTheDrawingIsTheSymbolOfTheLineType) {
   EXPECT_EXIT(run({"yorvane"}, symbolFromTheDrawing), ExitedWithCode(0), "");
   const auto r = reported();
-  ASSERT_TRUE(r.count("symbol")) << "the run did not reach the end of the command";
+  ASSERT_TRUE(r.count("picture")) << "the run did not reach Draw > All";
   EXPECT_EQ(r.at("type"), std::to_string(kSymbolLineType));
-  EXPECT_EQ(r.at("symbol"), r.at("code"));
-  EXPECT_NE(r.at("code"), "0");
+  // The reference names the stored text by its number: the lines repeat its text.
+  EXPECT_EQ(r.at("symbol"), r.at("number"));
+  EXPECT_EQ(r.at("picture"), "");
 }
 
 }  // namespace
