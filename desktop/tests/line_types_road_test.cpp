@@ -43,7 +43,8 @@ class Line_Types_Road : public Desktop_Test {
   // A click on the point of the dialog given in its dialog units.
   void clickInDialog(const Shown_Window& dialog, pl::Point at) {
     const pl::Rect& r = dialog.rect;
-    session().click(r.left + at.x * r.width() / kLoadWidth, r.top + at.y * r.height() / kLoadHeight);
+    session().click(r.left + at.x * r.width() / kLoadWidth,
+                    r.top + at.y * r.height() / kLoadHeight);
     session().settle();
   }
   void beforeStart(const std::string& workFolder) override {
