@@ -26,6 +26,7 @@ struct Symbol_Line_State_Record {
   double width = 1.0, height = 1.0;  // measured at the current size
   double extent[2] = {1.0, 1.0};     // kNoExtent when the symbol has none
   std::string fileName;              // the line-type symbol file; "" a stored symbol
+  std::string fontFile;              // the symbol file it is drawn in
   Text_Settings_Record settings;     // the text settings it is drawn in
   int drawing = 0;                   // 1 while a segment lays its symbols
 };

@@ -94,7 +94,7 @@ void prepareFileSymbol(int code) {
   int status = 0, number = 0;
   Load_Symbol_File(name, 0, status, number);
   if (status != 0) return;
-  S().fileName = name;
+  S().fileName = S().fontFile = name;
   S().text = std::string(1, static_cast<char>(character));
   S().length = base == kFileSymbolBase ? 1 : -1;
   Set_Text_Params(number, 0, 0, 0, 1.0, 0.0, Drawing_Scale_Common.baseScale * kFileSymbolHeight,
@@ -122,6 +122,8 @@ void prepareStoredSymbol(int n) {
   if (notFound != 0 || text.empty()) return;
   double x = 0, y = 0, z = 0;
   Symbol_Text_Extent(n, 0, S().width, S().height, x, y, z);
+  Symbol_File_Name(Text_Settings.fontNumber, S().fontFile);
+  S().fontFile.erase(S().fontFile.find_last_not_of(' ') + 1);
   S().text = text.substr(0, kMaxText);
   S().length = static_cast<int>(S().text.size());
 }
@@ -260,11 +262,11 @@ void Draw_Line_Symbol(int lengthWord, double x, double y, double factor) {
     Line_Type_Text_Scope scope;
     const double cosine = Text_Settings.cosine, sine = Text_Settings.sine;
     Text_Settings = S().settings;
-    if (!S().fileName.empty()) {
+    if (!S().fontFile.empty()) {
       int status = 0, number = 0;
       // Read only when another file is in memory; a failure leaves the
       // image as it was.
-      Load_Symbol_File(S().fileName, 0, status, number);
+      Load_Symbol_File(S().fontFile, 0, status, number);
       if (status != 0) return;
     }
     Set_Text_Scale(cosine, sine, 0);

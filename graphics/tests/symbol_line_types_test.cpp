@@ -170,6 +170,27 @@ TEST_F(SymbolLineTypes, FittedSegmentsStartEveryRepetitionAndEndWithTheSymbol) {
   EXPECT_EQ(postsAlongX(), (std::vector<int>{20, 60, 100, 100, 140, 180}));
 }
 
+TEST_F(SymbolLineTypes, APickedSymbolIsRepeatedInItsOwnFontAndSize) {
+  // A stored text "(" in LTYPE1, 35 high: the fence post of the file.
+  int status = 0, font = 0;
+  Load_Symbol_File("LTYPE1", 0, status, font);
+  ASSERT_EQ(status, 0);
+  const int stored = yv::test::makeSymbol(0, 0, font * 65536);
+  yv::test::giveSymbolText(stored, "(");
+  Load_Symbol(stored);
+  Current.symbol.rec.setDbl(yv::symbol::kHeight, 35.0);
+  Current.symbol.rec.setDbl(yv::symbol::kWidthRatio, 1.0);
+  Put_Symbol(stored);
+  // Whatever is in memory, the symbol's font is loaded for it.
+  Reset_Current_Symbol_File();
+  yv::clearSymbolFileImage();
+  useType(9, stored);
+  deviceCalls().clear();
+  polyline({{20, 50}, {160, 50}});
+  EXPECT_EQ(Symbol_Line_State.text, "(");
+  EXPECT_EQ(postsAlongX(), (std::vector<int>{20, 55, 90, 125, 160}));
+}
+
 TEST_F(SymbolLineTypes, TheSymbolIsSqueezedWithItsRepetitionAndTurnedAlongTheLine) {
   // The x of LTYPE1 spans 1600 units (14 pixels) along; in 3.5 lengths it
   // is squeezed by 0.875.
