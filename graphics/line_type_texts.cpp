@@ -28,6 +28,8 @@ namespace {
 
 const Line_Type_Record& current() { return Line_Type_Table.current; }
 
+constexpr int kFallbackFont = 1;
+
 int elementCount() { return std::clamp(current().elementCount(), 0, kMaxElements); }
 
 int textWord(int table, int i) { return current().word(table + 4 * (i - 1)); }
@@ -88,7 +90,12 @@ void Prepare_Line_Type_Texts() {
   int font = 0;
   for (int i = 1; i <= n && font == 0; ++i)
     if (!elementChars(i).empty()) font = textWord(kElementFont, i);
-  if (!loadTextFont(font)) return;
+  // A font the drawing names but this system lacks gives way to the
+  // drawing's first symbol file: the texts still show.
+  if (!loadTextFont(font)) {
+    font = kFallbackFont;
+    if (!loadTextFont(font)) return;
+  }
   Line_Type_Text_State.font = font;
   // Measured in strokes, as they are drawn.
   const Text_Settings_Record kept = Text_Settings;

@@ -270,13 +270,14 @@ TEST_F(LineTypeTexts, ACallersTrueTypeSwitchOutlastsALineTypeText) {
   TrueType_Switch = TrueType_Switch_Record{};
 }
 
-// A font that cannot be loaded, and texts outside the text field, draw no
-// text (the pattern alone).
-TEST_F(LineTypeTexts, AMissingFontOrAnOutOfFieldTextDrawsNoText) {
+// Texts in a font this system lacks are drawn in the drawing's first
+// symbol file; a text outside the text field draws nothing.
+TEST_F(LineTypeTexts, AMissingFontGivesWayToTheFirstAndAnOutOfFieldTextDrawsNothing) {
   useType(textType({.font = 7}));
   Move_To_3D(10, 100, 0.0);
   Draw_To_3D(90, 100, 0.0);
-  EXPECT_TRUE(drawn().empty());
+  const std::vector<Piece> got = drawn();
+  expectNear(got, expectedTexts({{30, 100}, {70, 100}}, 1, 0), "missing font");
   Line_Type_Record r = textType({});
   r.setWord(yv::line_type::kTextPosition + 4, yv::line_type::kTextChars);
   r.setWord(yv::line_type::kTextLength + 4, 5);
