@@ -95,8 +95,7 @@ void Composite_Arc_Setup(double x, double y) {
     // Away from the centre for an arc drawn the other way.
     const double f = !found || R == 0.0 ? 0.0 : (reversed ? o / R : -o / R);
     double px = x, py = y;
-    if (found)
-      Project_Point_XY(first[0] + dx0 * f, first[1] + dy0 * f, first[2] + dz0 * f, px, py);
+    if (found) Project_Point_XY(first[0] + dx0 * f, first[1] + dy0 * f, first[2] + dz0 * f, px, py);
     c.start[0] = px;
     c.start[1] = py;
     for (auto& a : c.anchors) {

@@ -42,8 +42,8 @@ void findOutermost(const Line_Type_Record& r) {
 
 void Prepare_Composite_Line_Type(double x, double y) {
   const Line_Type_Record& r = Line_Type_Table.current;
-  Dash_Position.length = std::fabs(r.patternLength() * Pen_State.lineTypeScale *
-                                   Drawing_Scale_Common.displayFactor);
+  Dash_Position.length =
+      std::fabs(r.patternLength() * Pen_State.lineTypeScale * Drawing_Scale_Common.displayFactor);
   Composite_State.firstDrawn = 1;
   if (capFlags(r) != 0) findOutermost(r);
   Arc_Pattern_State_Record& a = Arc_Pattern_State;

@@ -164,7 +164,8 @@ void Composite_Polyline_Segment(double x, double y) {
     c.offsetPoint[1] = a[1] - t * o * ps;
     c.joinLength = std::fabs(t * o);
     const double offset = componentOffset(record(), k);
-    if ((angle >= kPi && offset > 0.0) || (angle < kPi && offset < 0.0)) c.joinLength = -c.joinLength;
+    if ((angle >= kPi && offset > 0.0) || (angle < kPi && offset < 0.0))
+      c.joinLength = -c.joinLength;
     if (reversal)
       across(s.currentVertex[0], s.currentVertex[1], o, ux, uy, c.resume);
     else {

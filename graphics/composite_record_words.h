@@ -5,6 +5,7 @@
 // and own line-style code (its second code); per composite the cap flags,
 // the cap pen and the two cap style words.
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/composite_line_types.h"
 #include "graphics/line_type_record.h"
@@ -16,8 +17,10 @@ inline int componentCount(const Line_Type_Record& r) {
   return std::clamp(r.componentCount(), 0, kMaxComponents);
 }
 inline int componentType(const Line_Type_Record& r, int k) { return r.component(k); }
+// An offset that is no number (a damaged record's) lies on the path.
 inline double componentOffset(const Line_Type_Record& r, int k) {
-  return r.real4(line_type::kComponentOffset + 4 * (k - 1));
+  const double o = r.real4(line_type::kComponentOffset + 4 * (k - 1));
+  return std::isfinite(o) ? o : 0.0;
 }
 inline int componentPen(const Line_Type_Record& r, int k) {
   return r.word(line_type::kComponentPen + 4 * (k - 1));
@@ -28,7 +31,5 @@ inline int componentStyle(const Line_Type_Record& r, int k) {
 inline int capFlags(const Line_Type_Record& r) { return r.word(line_type::kCapFlags); }
 inline int capPen(const Line_Type_Record& r) { return r.word(line_type::kCapPen); }
 inline int capStyle(const Line_Type_Record& r) { return r.word(line_type::kCapStyle); }
-inline int compositeStyle(const Line_Type_Record& r) {
-  return r.word(line_type::kCompositeStyle);
-}
+inline int compositeStyle(const Line_Type_Record& r) { return r.word(line_type::kCompositeStyle); }
 }  // namespace yv::composite

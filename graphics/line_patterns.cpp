@@ -50,6 +50,10 @@ int elementState(int i) { return i % 2 == 1 ? kDash : kGap; }
 // current line type, which is 0 while the texts of a segment draw.
 bool typeHasTexts() { return current().hasTexts() && !current().composite(); }
 
+// Line-style files give their gaps as negative lengths; dashes and gaps
+// alternate all the same.
+double elementLength(int i) { return std::fabs(current().elementLength(i)); }
+
 // The symbol line types whose figure is a picked symbol take its width.
 bool symbolWidthType(int n) {
   return (n == 11 || n == 14 || n == 17) && Pen_State.altAuxCode >= 30001;
@@ -88,7 +92,7 @@ void repeatPattern(Dash_Path& path, int k, double stepX, double stepY) {
   const bool continuous = current().word(kInSegment) != 0;
   const bool texts = typeHasTexts();
   double lengths[kMaxElements];
-  for (int i = 1; i <= n; ++i) lengths[i - 1] = std::fabs(current().elementLength(i));
+  for (int i = 1; i <= n; ++i) lengths[i - 1] = elementLength(i);
   for (int r = 1; r <= k; ++r) {
     int state = kGap;
     for (int i = 1; i <= n; ++i) {
@@ -231,9 +235,7 @@ void Compute_Dash_Ends(int n) {
   const int count = elementCount();
   double end = 0.0;
   for (int i = 1; i <= kDashEnds; ++i) {
-    // Dashes and gaps go by their places; a line-style file's gaps come
-    // with a minus sign.
-    if (i <= count) end += std::fabs(current().elementLength(i));
+    if (i <= count) end += elementLength(i);
     D().dashEnds[i - 1] = i <= count ? end * D().length : 0.0;
   }
 }

@@ -122,11 +122,9 @@ void prepareAtMove(double u, double v) {
   Dash_Position.position = 0.0;
 }
 
+// A composite's own length is no pattern: its components judge theirs.
 bool tooFineToShow() {
   if (Display_State.recording != 0) return false;
-  // A composite's components carry their own patterns: its own length (0
-  // for a compound style read without a scale) leaves them parallel lines.
-  if (Is_Composite_Line_Type()) return false;
   const Drawing_Scale_Common_Record& s = Drawing_Scale_Common;
   const bool paper = Print_View_Common.printerOutput != 0 || pm().diversion > 0;
   const double reference = paper ? std::min(s.baseScale, s.drawingScale) : s.drawingScale;
@@ -174,7 +172,7 @@ void Draw_Styled_2D(double u, double v) {
   const bool skipped = (code == kConstructionCode && Pen_State.drawingStyle8 != 0) || code >= 32;
   if (!skipped) {
     if (pm().captureFlag != 0 || Pen_State.colourCode <= 0 || Pen_Tables.penOff[0] == 1 ||
-        Pen_State.highlightMode > 0 || tooFineToShow()) {
+        Pen_State.highlightMode > 0 || (tooFineToShow() && !Is_Composite_Line_Type())) {
       Draw_Line_Segment(u, v);
       return;
     }

@@ -49,6 +49,7 @@ class CompositeTypes : public yv::test::PatternTest {
   }
   void TearDown() override {
     Drawing_Scale_Common.baseScale = 1.0;
+    Drawing_Scale_Common.drawingScale = 1.0;
     Arc_Pattern_State = {};
     Composite_State = {};
     PatternTest::TearDown();
@@ -107,7 +108,8 @@ class CompositeTypes : public yv::test::PatternTest {
     k.draw = [](int x, int y) {
       const yv::test::Device_Call last =
           deviceCalls().empty() ? yv::test::Device_Call{} : deviceCalls().back();
-      penPieces().push_back({{last.a, last.b, x, y}, Pen_State.currentPen, Pen_State.lineStyleCode});
+      penPieces().push_back(
+          {{last.a, last.b, x, y}, Pen_State.currentPen, Pen_State.lineStyleCode});
       deviceCalls().push_back({'m', x, y, 0, 0});
     };
     k.line = [](int x1, int y1, int x2, int y2) {
@@ -127,7 +129,10 @@ TEST_F(CompositeTypes, ComponentsLieAtTheirOffsetsOnBothSides) {
       {"rightwards", {{10, 50}, {60, 50}}, 1.0, {{10, 52, 60, 52}, {10, 47, 60, 47}}},
       {"upwards: left is -x", {{50, 10}, {50, 60}}, 1.0, {{48, 10, 48, 60}, {53, 10, 53, 60}}},
       {"leftwards", {{60, 50}, {10, 50}}, 1.0, {{60, 48, 10, 48}, {60, 53, 10, 53}}},
-      {"offsets in base-scale units", {{10, 50}, {60, 50}}, 2.0, {{10, 54, 60, 54}, {10, 44, 60, 44}}},
+      {"offsets in base-scale units",
+       {{10, 50}, {60, 50}},
+       2.0,
+       {{10, 54, 60, 54}, {10, 44, 60, 44}}},
   };
   for (const Case& c : cases) {
     Drawing_Scale_Common.baseScale = c.baseScale;
@@ -138,14 +143,25 @@ TEST_F(CompositeTypes, ComponentsLieAtTheirOffsetsOnBothSides) {
   }
 }
 
+TEST_F(CompositeTypes, ComponentsShowAtDrawingScalesTheCompositesLengthDoesNot) {
+  // The composite's own length (10) is below a tenth of the drawing scale;
+  // its components still lie at their offsets, each in its own pattern.
+  Drawing_Scale_Common.drawingScale = 200.0;
+  use({{0, 2.0}, {0, -2.0}});
+  polyline({{10, 50}, {60, 50}});
+  const std::vector<Piece> want = {{10, 52, 60, 52}, {10, 48, 60, 48}};
+  EXPECT_EQ(pieces(), want);
+  Drawing_Scale_Common.drawingScale = 1.0;
+}
+
 TEST_F(CompositeTypes, UnresolvedComponentsDrawSolidBesideTheirPattern) {
   // Component numbers 0 (missing) and -1 (never resolved) draw one solid
   // line each; the dash component its pattern, fitted from position 0.
   const int d = dashes();
   use({{0, 2.0}, {-1, -2.0}, {d, 0.0}});
   polyline({{10, 50}, {30, 50}});
-  const std::vector<Piece> want = {{10, 52, 30, 52}, {10, 48, 30, 48}, {10, 50, 15, 50},
-                                   {18, 50, 25, 50}, {28, 50, 30, 50}};
+  const std::vector<Piece> want = {
+      {10, 52, 30, 52}, {10, 48, 30, 48}, {10, 50, 15, 50}, {18, 50, 25, 50}, {28, 50, 30, 50}};
   EXPECT_EQ(joined(pieces()), want);
 }
 
@@ -231,10 +247,8 @@ TEST_F(CompositeTypes, CapsOnCurvesCrossAtEveryVertexAndCloseTheEnds) {
     int flags;
     std::vector<Piece> caps;
   };
-  const Case cases[] = {{4, {atFirst, atSecond}},
-                        {1, {start}},
-                        {2, {end}},
-                        {7, {start, atFirst, atSecond, end}}};
+  const Case cases[] = {
+      {4, {atFirst, atSecond}}, {1, {start}}, {2, {end}}, {7, {start, atFirst, atSecond, end}}};
   for (const Case& c : cases) {
     use({{0, 2.0}, {0, -2.0}}, {.flags = c.flags});
     deviceCalls().clear();
@@ -336,9 +350,15 @@ TEST_F(CompositeTypes, ZeroLengthPiecesDrawNothing) {
   const Case cases[] = {
       {"a line of no length, capped", {{10, 50}, {10, 50}}, false, 3, {}},
       {"a curve of one point twice, capped", {{10, 50}, {10, 50}}, true, 7, {}},
-      {"a curve with a vertex repeated", {{10, 50}, {40, 50}, {40, 50 + 1e-7}, {40, 80}}, true, 0,
+      {"a curve with a vertex repeated",
+       {{10, 50}, {40, 50}, {40, 50 + 1e-7}, {40, 80}},
+       true,
+       0,
        leftTurn},
-      {"a curve with its first point repeated", {{10, 50}, {10, 50}, {40, 50}, {40, 80}}, true, 0,
+      {"a curve with its first point repeated",
+       {{10, 50}, {10, 50}, {40, 50}, {40, 80}},
+       true,
+       0,
        leftTurn},
   };
   for (const Case& c : cases) {
@@ -360,6 +380,31 @@ TEST_F(CompositeTypes, ZeroLengthPiecesDrawNothing) {
   EXPECT_TRUE(pieces().empty());
 }
 
+TEST_F(CompositeTypes, ADamagedRecordDrawsWithinItsBounds) {
+  // A component count beyond the record's 16, an offset that is no number,
+  // a line type beyond the table, junk pens and style words.
+  Line_Type_Record r =
+      yv::test::compositeSample("DAMAGED", {{5000, 2.0, 12345, 99}, {0, 0.0, -7, -9}},
+                                {.flags = 7, .pen = 4000, .style = 77, .compositeStyle = 1000});
+  r.setReal4(yv::line_type::kComponentOffset + 4, std::nanf(""));
+  r.setWord(yv::line_type::kComponentCount, 999);
+  Pen_State.colourCode = yv::test::addType(r);
+  for (bool curveMode : {false, true}) {
+    deviceCalls().clear();
+    if (curveMode)
+      curve({{10, 50}, {40, 50}, {40, 80}});
+    else
+      polyline({{10, 50}, {40, 50}});
+    const std::vector<Piece> p = pieces();
+    EXPECT_FALSE(p.empty()) << curveMode;
+    for (const Piece& q : p)
+      EXPECT_TRUE(std::abs(q.x1) < 200 && std::abs(q.y1) < 200 && std::abs(q.x2) < 200 &&
+                  std::abs(q.y2) < 200)
+          << curveMode << ": " << q.x1 << "," << q.y1 << " " << q.x2 << "," << q.y2;
+    EXPECT_EQ(Pen_State.currentPen, 0);
+  }
+}
+
 TEST_F(CompositeTypes, ComponentsAndCapsDrawInTheirOwnAttributes) {
   struct Case {
     const char* what;
@@ -374,9 +419,9 @@ TEST_F(CompositeTypes, ComponentsAndCapsDrawInTheirOwnAttributes) {
       {"pens outside the table left alone", 900, -1, 70, -1, -2, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    const int n = use({{0, 2.0, c.componentPen, c.componentStyle}, {0, -2.0}},
-                      {.flags = 1, .pen = c.capPen, .style = c.capStyle,
-                       .compositeStyle = c.compositeStyle});
+    const int n =
+        use({{0, 2.0, c.componentPen, c.componentStyle}, {0, -2.0}},
+            {.flags = 1, .pen = c.capPen, .style = c.capStyle, .compositeStyle = c.compositeStyle});
     recordPens();
     Move_To_3D(10, 50, 0);
     Draw_To_3D(60, 50, 0);

@@ -73,6 +73,23 @@ TEST_F(Patterns, FittedSegmentsTakeWholeRepetitions) {
   }
 }
 
+TEST_F(Patterns, GapsGivenAsNegativeLengthsAreGapsAllTheSame) {
+  // A line-style file's "5,-2.5,2.5": the pieces of dash 5, gap 2.5, dash 2.5.
+  Line_Type_Record r = yv::test::dashType("SIGNED", 10.0);
+  r.setElementLength(2, -0.25);
+  Pen_State.colourCode = yv::test::addType(r);
+  for (int continuous = 0; continuous <= 1; ++continuous) {
+    deviceCalls().clear();
+    Set_Style_Override(continuous);
+    polyline({{0.0, 50.0}, {20.0, 50.0}});
+    // Fitted, a repetition's closing dash runs on into the next one's.
+    const std::vector<Piece> want = continuous != 0 ? along({{0, 5}, {8, 10}, {10, 15}, {18, 20}})
+                                                    : along({{0, 5}, {8, 15}, {18, 20}});
+    EXPECT_EQ(pieces(), want) << "continuous " << continuous;
+  }
+  Set_Style_Override(0);
+}
+
 TEST_F(Patterns, ContinuousModeCarriesThePatternAcrossSegments) {
   const int t = dashType(8.0);  // dash 4, gap 2, dash 2
   // By the style override of a circle, and by the type's own continuous flag.
