@@ -6,7 +6,6 @@
 #include "graphics/pen_attributes.h"
 #include "graphics/styled_drawing.h"
 #include "graphics/tests/kernel_strokes.h"
-#include "graphics/tests/line_golden_scenes.h"
 
 namespace symbolgolden {
 
@@ -18,10 +17,7 @@ void useType(int type, int reference, double scale) {
 }
 }  // namespace
 
-void symbolScene(int width, int height) {
-  linegolden::kernelScene(width, height);
-  Forget_Symbol_Line_Figure();
-}
+void forgetSymbolFigure() { Forget_Symbol_Line_Figure(); }
 
 void drawSymbolLines() {
   Drawing_Scale_Common.baseScale = 5.0;  // marks 17.5 units high
