@@ -102,6 +102,15 @@ void drawPendingSegment() {
   s.firstSegment = 1;
 }
 
+// The segment to (x, y) in direction (ux, uy) becomes the one the next
+// vertex joins.
+void moveOn(Composite_State_Record& s, double x, double y, double ux, double uy) {
+  s.currentVertex[0] = x;
+  s.currentVertex[1] = y;
+  s.previousDirection[0] = ux;
+  s.previousDirection[1] = uy;
+}
+
 }  // namespace
 
 void Composite_Polyline_Setup(double x, double y) {
@@ -139,10 +148,7 @@ void Composite_Polyline_Segment(double x, double y) {
       c.resume[0] = c.offsetPoint[0];
       c.resume[1] = c.offsetPoint[1];
     }
-    s.previousDirection[0] = ux;
-    s.previousDirection[1] = uy;
-    s.currentVertex[0] = x;
-    s.currentVertex[1] = y;
+    moveOn(s, x, y, ux, uy);
     s.firstSegment = 0;
     return;
   }
@@ -178,10 +184,7 @@ void Composite_Polyline_Segment(double x, double y) {
   Draw_Composite_Polyline_Components();
   s.previousVertex[0] = s.currentVertex[0];
   s.previousVertex[1] = s.currentVertex[1];
-  s.currentVertex[0] = x;
-  s.currentVertex[1] = y;
-  s.previousDirection[0] = ux;
-  s.previousDirection[1] = uy;
+  moveOn(s, x, y, ux, uy);
 }
 
 void Draw_Composite_Polyline_Components() {

@@ -20,6 +20,7 @@
 #include "graphics/line_batch.h"
 #include "graphics/line_type_table.h"
 #include "graphics/line_type_text_scope.h"
+#include "graphics/pattern_elements.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_moves.h"
 #include "graphics/symbol_line_types.h"
@@ -42,10 +43,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kRestTolerance = 0.001;
 constexpr double kFitMinimum = 0.0001;
 
-int elementCount() { return std::clamp(current().elementCount(), 0, kMaxElements); }
-
-int elementState(int i) { return i % 2 == 1 ? kDash : kGap; }
-
 // The prepared type has texts. Asked of its record rather than of the
 // current line type, which is 0 while the texts of a segment draw.
 bool typeHasTexts() { return current().hasTexts() && !current().composite(); }
@@ -65,23 +62,14 @@ bool runElements(Dash_Path& path, int j, double ux, double uy, double& rest, boo
   const int n = elementCount();
   const bool texts = typeHasTexts();
   for (int i = j; i <= n; ++i) {
-    double piece = D().dashEnds[i - 1] - D().position;
-    bool last = false;
-    if (piece >= rest) {
-      piece = rest;
-      last = true;
-    }
-    if (piece > 0.0) {
-      const double from = D().position;
-      D().position += piece;
-      rest -= piece;
-      D().x += piece * ux;
-      D().y += piece * uy;
+    const double from = D().position;
+    bool ended = false;
+    if (advanceInElement(i, ux, uy, rest, ended) > 0.0) {
       path.step(D().x, D().y, firstIsMove ? kGap : elementState(i));
       firstIsMove = false;
       if (texts && A().arcNumber == 0) Draw_Texts_Passed(from, D().position);
     }
-    if (last) return true;
+    if (ended) return true;
   }
   return false;
 }
@@ -115,9 +103,7 @@ void runPatternContinuous(Dash_Path& path, double ux, double uy, double length) 
   const int n = elementCount();
   const double P = D().length;
   if (D().position != 0.0) {
-    int j = 0;
-    for (int i = 1; i <= n && j == 0; ++i)
-      if (D().dashEnds[i - 1] > D().position) j = i;
+    const int j = elementUnderWay();
     if (j == 0) {
       D().position = 0.0;
     } else if (runElements(path, j, ux, uy, rest, false)) {

@@ -12,6 +12,7 @@
 #include "graphics/line_type_text_scope.h"
 #include "graphics/line_type_text_state.h"
 #include "graphics/line_types.h"
+#include "graphics/pattern_elements.h"
 #include "graphics/symbol_line_types.h"
 #include "symbols/symbol_files.h"
 #include "symbols/symbol_services.h"
@@ -23,14 +24,13 @@
 YV_ENGINE_RECORD(Line_Type_Text_State_Record, Line_Type_Text_State);
 
 using namespace yv::line_type;
+using yv::pattern::elementCount;
 
 namespace {
 
 const Line_Type_Record& current() { return Line_Type_Table.current; }
 
 constexpr int kFallbackFont = 1;
-
-int elementCount() { return std::clamp(current().elementCount(), 0, kMaxElements); }
 
 int textWord(int table, int i) { return current().word(table + 4 * (i - 1)); }
 double textReal(int table, int i) { return current().real4(table + 4 * (i - 1)); }

@@ -20,6 +20,7 @@
 #include "graphics/line_type_table.h"
 #include "graphics/line_type_text_scope.h"
 #include "graphics/line_types.h"
+#include "graphics/pattern_elements.h"
 #include "graphics/pen_moves.h"
 #include "graphics/pen_state.h"
 #include "graphics/symbol_line_state.h"
@@ -46,9 +47,6 @@ const Line_Type_Record& current() { return Line_Type_Table.current; }
 // Near the end of a repetition the pattern starts afresh, so that its
 // symbol is not lost to rounding.
 constexpr double kRepetitionEndShare = 0.005;
-
-int elementCount() { return std::clamp(current().elementCount(), 0, yv::line_type::kMaxElements); }
-int elementState(int i) { return i % 2 == 1 ? kDash : kGap; }
 
 bool hasSymbol() { return S().length != 0 && !S().text.empty(); }
 
@@ -141,20 +139,9 @@ void measureExtent() {
 bool runElements(int j, double ux, double uy, double& rest) {
   if (D().position == 0.0 && S().drawing != 0) Draw_Line_Symbol(S().length, D().x, D().y, 1.0);
   for (int i = j; i <= elementCount(); ++i) {
-    double piece = D().dashEnds[i - 1] - D().position;
-    bool last = false;
-    if (piece >= rest) {
-      piece = rest;
-      last = true;
-    }
-    if (piece > 0.0) {
-      D().position += piece;
-      rest -= piece;
-      D().x += piece * ux;
-      D().y += piece * uy;
-      Pattern_Step(D().x, D().y, elementState(i));
-    }
-    if (last) return true;
+    bool ended = false;
+    if (advanceInElement(i, ux, uy, rest, ended) > 0.0) Pattern_Step(D().x, D().y, elementState(i));
+    if (ended) return true;
   }
   return false;
 }
@@ -166,9 +153,7 @@ void runContinuous(double ux, double uy, double length) {
   if ((P - D().position) / P < kRepetitionEndShare) D().position = 0.0;
   double rest = length;
   if (D().position != 0.0) {
-    int j = 0;
-    for (int i = 1; i <= elementCount() && j == 0; ++i)
-      if (D().dashEnds[i - 1] > D().position) j = i;
+    const int j = elementUnderWay();
     if (j == 0)
       D().position = 0.0;
     else if (runElements(j, ux, uy, rest))

@@ -2,49 +2,29 @@
 // share names with the kernel's.
 #include "graphics/tests/composite_golden_scenes.h"
 
-#include <cmath>
-
 #include "graphics/composite_line_types.h"
 #include "graphics/line_patterns.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/styled_drawing.h"
-#include "graphics/tests/pattern_fixture.h"
+#include "graphics/tests/kernel_strokes.h"
 #include "gui/line_style_loading.h"
 
 namespace compositegolden {
-
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-// An arc about (cx, cy) from angle a0 to a1 (a full circle when equal), as
-// the circle drawer draws it: fitted, continuous, its state cleared after.
-void arc(double cx, double cy, double r, double a0, double a1) {
-  const bool full = a0 == a1;
-  const double sweep = full ? 2 * kPi : a1 - a0;
-  Arc_Pattern_State = {};
-  Arc_Pattern_State.arcNumber =
-      yv::test::storeCircle(cx, cy, cx + r * std::cos(a0), cy + r * std::sin(a0), full,
-                            cx + r * std::cos(a1), cy + r * std::sin(a1));
-  Set_Style_Override(1);
-  constexpr int kChords = 72;
-  Move_To_3D(cx + r * std::cos(a0), cy + r * std::sin(a0), 0.0);
-  for (int i = 1; i <= kChords; ++i) {
-    const double a = a0 + sweep * i / kChords;
-    Draw_To_3D(cx + r * std::cos(a), cy + r * std::sin(a), 0.0);
-  }
-  Set_Style_Override(0);
-  Composite_State.arcSetup = 0;
-  Arc_Pattern_State = {};
-}
-
-}  // namespace
 
 int loadCompositeStyle(const std::string& file, const std::string& style) {
   int result = 0;
   lnsLoadStyleByName(file, style, result);
   return result > 0 ? result : 0;
 }
+
+namespace {
+// An arc as the circle drawer draws it: fitted and continuous, the
+// composite arc set-up cleared after.
+void arc(double cx, double cy, double r, double a0, double a1) {
+  linegolden::chordArc(cx, cy, r, a0, a1, 72, true);
+  Composite_State.arcSetup = 0;
+}
+}  // namespace
 
 void drawCompositeScene(int lineType) {
   // The curve: in curve mode, ended as the curve drawer ends it.

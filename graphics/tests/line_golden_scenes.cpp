@@ -3,7 +3,6 @@
 // names with the kernel's).
 #include "graphics/tests/line_golden_scenes.h"
 
-#include <cmath>
 #include <fstream>
 
 #include "database/tests/drawing_state_reset.h"
@@ -14,15 +13,12 @@
 #include "graphics/pen_attributes.h"
 #include "graphics/styled_drawing.h"
 #include "graphics/terminators.h"
+#include "graphics/tests/kernel_strokes.h"
 #include "graphics/tests/pattern_fixture.h"
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
 
 namespace linegolden {
-
-namespace {
-constexpr double kPi = 3.141592653589793;
-}  // namespace
 
 void kernelScene(int width, int height) {
   yv::test::clearDrawingState();
@@ -31,34 +27,6 @@ void kernelScene(int width, int height) {
   Draw_Switches.entityVisible = 1;
   yv::test::plainPenState();
 }
-
-namespace {
-void polyline(std::initializer_list<std::pair<double, double>> points) {
-  const auto* p = points.begin();
-  Move_To_3D(p->first, p->second, 0.0);
-  for (++p; p != points.end(); ++p) Draw_To_3D(p->first, p->second, 0.0);
-}
-
-}  // namespace
-
-// A circle drawn as the circle drawers do: fitted to its length when
-// `fitted`, else its chords carrying the pattern on.
-namespace {
-void circle(double cx, double cy, double r, bool fitted) {
-  Arc_Pattern_State = {};
-  if (fitted) Arc_Pattern_State.arcNumber = yv::test::storeCircle(cx, cy, cx + r, cy);
-  Set_Style_Override(1);
-  constexpr int kChords = 48;
-  Move_To_3D(cx + r, cy, 0.0);
-  for (int i = 1; i <= kChords; ++i) {
-    const double a = 2 * kPi * i / kChords;
-    Draw_To_3D(cx + r * std::cos(a), cy + r * std::sin(a), 0.0);
-  }
-  Set_Style_Override(0);
-  Arc_Pattern_State = {};
-}
-
-}  // namespace
 
 // Each built-in dash type on a bent line fitted to its segments and carried
 // on across them, and on a circle fitted and not fitted.
@@ -72,9 +40,9 @@ void drawDashTypes() {
     Set_Style_Override(0);
     const double cx = 20.0 + 40.0 * (t - 1);
     Pen_State.colourCode = t;
-    circle(cx, 60.0, 16.0, true);
+    chordArc(cx, 60.0, 16.0, 0.0, 0.0, 48, true);
     Pen_State.colourCode = t;
-    circle(cx, 20.0, 16.0, false);
+    chordArc(cx, 20.0, 16.0, 0.0, 0.0, 48, false);
   }
   Pen_State.colourCode = 0;
 }

@@ -1,69 +1,15 @@
 // Patterned and terminated lines drawn through the kernel onto a memory
 // window, compared with reference files: the window's pixels with a PNG and
 // the SVG output with a text file.
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <string>
-
-#include "device_fixture.h"
-#include "golden_images.h"
 #include "graphics/attribute_samples.h"
-#include "graphics/tests/line_golden_scenes.h"
-#include "graphics/tests/svg_capture.h"
-#include "platform/window/test.h"
+#include "graphics/tests/kernel_golden_fixture.h"
 
 namespace devicetest {
 namespace {
 
 using namespace linegolden;
 
-class LineGoldenTest : public DeviceTest {
- protected:
-  void TearDown() override {
-    Svg_Output = Svg_Output_Record{};
-    Print_View_Common.printerOutput = 0;
-    DeviceTest::TearDown();
-  }
-  // The device on a window of this size, one pixel per world unit from the
-  // lower left, with the built-in line types of a cleared drawing.
-  void scene(int width, int height) {
-    start(width, height, 1280);
-    width_ = width;
-    height_ = height;
-    kernelScene(width, height);
-    set_pen_rgb(1, 999999);
-    set_device_pen_colour(1);
-  }
-  // The window against its reference PNG (rewritten when updating).
-  void expectWindowMatches(const char* name) {
-    flush_polyline();
-    const std::string reference = dataFile(name);
-    if (updating()) { ASSERT_TRUE(pl::test::writePng(window(), reference)); }
-    Image expected;
-    ASSERT_TRUE(readPng(reference, expected)) << reference;
-    ASSERT_EQ(expected.width, width_);
-    ASSERT_EQ(expected.height, height_);
-    int differing = 0, lit = 0;
-    for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x) {
-        differing += expected.pixel(x, y) != at(x, y) ? 1 : 0;
-        lit += at(x, y) != kBlack ? 1 : 0;
-      }
-    EXPECT_EQ(differing, 0) << name;
-    EXPECT_GT(lit, 100) << name;
-  }
-  // The SVG elements of a drawing against their reference text.
-  void expectSvgMatches(const char* name, const std::function<void()>& draw) {
-    const std::string elements = captureSvg(draw);
-    expectSvgReference(elements, name);
-    EXPECT_NE(elements.find("<polyline"), std::string::npos) << name;
-  }
-  int width_ = 0, height_ = 0;
-};
+using LineGoldenTest = KernelGoldenTest;
 
 TEST_F(LineGoldenTest, BuiltInDashTypesOnLinesAndCircles) {
   scene(320, 200);
