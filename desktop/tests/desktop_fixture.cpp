@@ -149,6 +149,19 @@ void Desktop_Test::chooseDrawItem(const std::string& key, const std::string& ste
   ASSERT_NO_FATAL_FAILURE(expectAnswering(step));
 }
 
+void Desktop_Test::clickInDrawing(int dx, int dy, int button) {
+  const pl::Rect& d = session().drawingArea();
+  session().click(d.left + dx, d.top + dy, button);
+  session().settle();
+}
+
+void Desktop_Test::endCommand() {
+  for (int i = 0; i < 2; ++i) {
+    session().clickHere(3);
+    session().settle();
+  }
+}
+
 void Desktop_Test::chooseIsoBackRightTop() {
   // The list has the keyboard on its Cancel button, the last of its focus
   // order: Tab goes round to the first view, twelve Tabs to the twelfth,

@@ -52,6 +52,12 @@ class Desktop_Test : public ::testing::Test {
   // the accelerator of View > Zoom > Zoom Out (Factor)), the item chosen by
   // its key.
   void chooseDrawItem(const std::string& key, const std::string& step);
+  // A click at (dx, dy) from the drawing area's top left corner, then the
+  // program left to settle.
+  void clickInDrawing(int dx, int dy, int button = 1);
+  // The right button ends the chain, or the input, and a second ends the
+  // command, as a user ends it; the pointer stays where it was.
+  void endCommand();
   // View > 3D Transformation, the standard view "Iso back right top" taken
   // from its list; waits until the list has gone.
   void chooseIsoBackRightTop();

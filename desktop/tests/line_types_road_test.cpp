@@ -51,27 +51,24 @@ class Line_Types_Road : public Desktop_Test {
     std::filesystem::create_directories(workFolder);
     std::ofstream(workFolder + "/" + kStylesName) << kStyles;
   }
-  void clickAt(int dx, int dy, int button = 1) {
-    const pl::Rect& d = session().drawingArea();
-    session().click(d.left + dx, d.top + dy, button);
-    session().settle();
-  }
-  void endCommand() {
-    for (int i = 0; i < 2; ++i) {
-      session().clickHere(3);
-      session().settle();
-    }
-  }
   // A line, a chain of two with a right-angle corner, as a user draws them.
   void drawLinesByClicks() {
     choose("Line > Add");
-    for (const pl::Point p : {pl::Point{120, 420}, pl::Point{620, 420}}) clickAt(p.x, p.y);
+    for (const pl::Point p : {pl::Point{120, 420}, pl::Point{620, 420}}) clickInDrawing(p.x, p.y);
     endCommand();
     choose("Line > Add");
     for (const pl::Point p : {pl::Point{120, 200}, pl::Point{520, 200}, pl::Point{520, 380}})
-      clickAt(p.x, p.y);
+      clickInDrawing(p.x, p.y);
     endCommand();
     ASSERT_NO_FATAL_FAILURE(expectAnswering("Line > Add"));
+  }
+  // Set > Line Style: the line-type picker that comes up.
+  void openPicker(Shown_Window& picker) {
+    const auto before = session().windows();
+    choose("Set > Line Style");
+    picker = nextWindow(before);
+    ASSERT_NE(picker.id, 0u) << "no line-type picker came up; screenshot "
+                             << session().saveScreenshot("no_picker");
   }
   // Waits until the window is gone; false when it stays.
   bool gone(const Shown_Window& w) {
@@ -87,21 +84,18 @@ class Line_Types_Road : public Desktop_Test {
 
 TEST_F(Line_Types_Road, ASymbolClickedOnThePanelIsRepeatedAlongLinesDrawnByClicks) {
   Desktop_Session& s = session();
-  auto before = s.windows();
-  choose("Set > Line Style");
-  // The picker: the type's name typed into its name field (the third of
-  // the focus order), Enter its OK.
-  const Shown_Window picker = nextWindow(before);
-  ASSERT_NE(picker.id, 0u) << "no line-type picker came up; screenshot "
-                           << s.saveScreenshot("no_picker");
+  Shown_Window picker;
+  ASSERT_NO_FATAL_FAILURE(openPicker(picker));
+  // The type's name typed into the picker's name field (the third of the
+  // focus order), Enter its OK.
   s.keys("Tab Tab");
   s.type("Symbol line 1");
   s.keys("Return");
   ASSERT_TRUE(gone(picker)) << "the picker stayed; screenshot " << s.saveScreenshot("picker");
   s.settle();
   // The symbol from the list: the middle button in the drawing.
-  before = s.windows();
-  clickAt(700, 500, 2);
+  auto before = s.windows();
+  clickInDrawing(700, 500, 2);
   const Shown_Window files = nextWindow(before);
   ASSERT_NE(files.id, 0u) << "no list of line-type symbol files came up; screenshot "
                           << s.saveScreenshot("no_files");
@@ -113,7 +107,7 @@ TEST_F(Line_Types_Road, ASymbolClickedOnThePanelIsRepeatedAlongLinesDrawnByClick
   // The panel of LTYPE1 over the drawing: its third symbol clicked.
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "line_types_symbol_panel.png"), "")
       << "the panel of LTYPE1";
-  clickAt(kThirdSymbolX, kThirdSymbolY);
+  clickInDrawing(kThirdSymbolX, kThirdSymbolY);
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Set > Line Style, a symbol clicked"));
   ASSERT_NO_FATAL_FAILURE(drawLinesByClicks());
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "line_types_symbol_road.png"), "");
@@ -121,13 +115,10 @@ TEST_F(Line_Types_Road, ASymbolClickedOnThePanelIsRepeatedAlongLinesDrawnByClick
 
 TEST_F(Line_Types_Road, ACompoundStyleLoadedFromAFileDrawsParallelLinesWithCaps) {
   Desktop_Session& s = session();
-  auto before = s.windows();
-  choose("Set > Line Style");
-  const Shown_Window picker = nextWindow(before);
-  ASSERT_NE(picker.id, 0u) << "no line-type picker came up; screenshot "
-                           << s.saveScreenshot("no_picker");
+  Shown_Window picker;
+  ASSERT_NO_FATAL_FAILURE(openPicker(picker));
   // Load..., the last of the picker's focus order.
-  before = s.windows();
+  auto before = s.windows();
   s.keys("Tab Tab Tab Tab Tab space");
   const Shown_Window load = nextWindow(before);
   ASSERT_NE(load.id, 0u) << "no load dialog came up; screenshot " << s.saveScreenshot("no_load");

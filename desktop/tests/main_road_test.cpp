@@ -29,15 +29,6 @@ class Main_Road : public Desktop_Test {
     const pl::Point p = at(dx, dy);
     session().click(p.x, p.y, button);
   }
-  // The right button ends the chain, or the input, and a second ends the
-  // command, as a user ends it.
-  // The pointer stays where it was, so the readout it left stays too.
-  void endCommand() {
-    for (int i = 0; i < 2; ++i) {
-      session().clickHere(3);
-      session().settle();
-    }
-  }
   void expectPictures(const std::string& drawing, const std::string& counts,
                       const std::string& step) {
     EXPECT_EQ(differenceFromGolden(session(), session().drawingArea(), drawing), "") << step;

@@ -17,24 +17,13 @@ constexpr const char* kStoreName = "parts";
 
 class Reference_Symbol_Road : public Desktop_Test {
  protected:
-  void clickAt(int dx, int dy, int button = 1) {
-    const pl::Rect& d = session().drawingArea();
-    session().click(d.left + dx, d.top + dy, button);
-    session().settle();
-  }
-  void endCommand() {
-    for (int i = 0; i < 2; ++i) {
-      session().clickHere(3);
-      session().settle();
-    }
-  }
 };
 
 TEST_F(Reference_Symbol_Road, AddReferenceSymbolShowsASavedSubDrawingWhereItIsClicked) {
   Desktop_Session& s = session();
   choose("Line > Add");
   for (const pl::Point p : {pl::Point{100, 300}, pl::Point{300, 300}, pl::Point{200, 150}})
-    clickAt(p.x, p.y);
+    clickInDrawing(p.x, p.y);
   endCommand();
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Line > Add"));
 
@@ -51,7 +40,7 @@ TEST_F(Reference_Symbol_Road, AddReferenceSymbolShowsASavedSubDrawingWhereItIsCl
   ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {"", kStoreName, ""}, "Add Reference Symbol"));
   // The sub-drawing's own origin goes to the point: its lines come up to
   // the right of where they were drawn.
-  clickAt(700, 800);
+  clickInDrawing(700, 800);
   endCommand();
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Symbol > Add Reference Symbol"));
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "reference_symbol_added.png"), "");

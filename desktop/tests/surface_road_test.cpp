@@ -50,13 +50,6 @@ class Surface_Road : public Desktop_Test {
     session().click(d.left + p.x, d.top + p.y, button);
     session().settle();
   }
-  // The right button ends the figure, once more the command.
-  void endCommand() {
-    for (int i = 0; i < 2; ++i) {
-      session().clickHere(3);
-      session().settle();
-    }
-  }
 };
 
 TEST_F(Surface_Road, APatternPickedFromThePanelHatchesAnAddedAndATracedPlane) {
