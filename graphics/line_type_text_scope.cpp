@@ -8,8 +8,7 @@
 #include "symbols/text_pen_output.h"
 
 Line_Type_Text_Scope::Line_Type_Text_Scope()
-    : settings_(Text_Settings),
-      lineType_(Pen_State.colourCode),
+    : lineType_(Pen_State.colourCode),
       lineTypeText_(Text_Drawing_State.lineTypeText),
       suspended_(TrueType_Switch.saved == 0),
       penX_(View_Transform.lastWorld[0]),
@@ -22,7 +21,6 @@ Line_Type_Text_Scope::Line_Type_Text_Scope()
 Line_Type_Text_Scope::~Line_Type_Text_Scope() {
   Text_Drawing_State.lineTypeText = lineTypeText_;
   if (suspended_) TrueType_Display_Switch(yv::truetype::kRestore);
-  Text_Settings = settings_;
   Pen_State.colourCode = lineType_;
   // The pen first: applying it flushes the device's open polyline, which
   // the move back begins.

@@ -1,10 +1,30 @@
 #pragma once
 // What a line type changes to draw its symbol or one of its texts, kept for
-// the length of one text and put back afterwards: the text settings, the
+// the length of one text and put back afterwards: the text settings (as
+// Text_Settings_Kept keeps them), the
 // TrueType display switch (off while it draws: line-type texts are strokes),
 // the current line type (0 for the strokes), the pen position and the
 // device pen. Text entities drawn afterwards are unaffected.
 #include "symbols/text_settings.h"
+
+// The text settings put back as they were when the scope ends, but for what
+// follows the symbol file in memory (its number and grid rows): a text
+// entity drawn next finds which file is loaded and loads its own font.
+class Text_Settings_Kept {
+ public:
+  Text_Settings_Kept() : kept_(Text_Settings) {}
+  ~Text_Settings_Kept() {
+    const int font = Text_Settings.fontNumber, rows = Text_Settings.rows;
+    Text_Settings = kept_;
+    Text_Settings.fontNumber = font;
+    Text_Settings.rows = rows;
+  }
+  Text_Settings_Kept(const Text_Settings_Kept&) = delete;
+  Text_Settings_Kept& operator=(const Text_Settings_Kept&) = delete;
+
+ private:
+  Text_Settings_Record kept_;
+};
 
 class Line_Type_Text_Scope {
  public:
@@ -14,7 +34,7 @@ class Line_Type_Text_Scope {
   Line_Type_Text_Scope& operator=(const Line_Type_Text_Scope&) = delete;
 
  private:
-  Text_Settings_Record settings_;
+  Text_Settings_Kept settings_;
   int lineType_ = 0;
   int lineTypeText_ = 0;
   // False when the TrueType display was already switched off by a caller,

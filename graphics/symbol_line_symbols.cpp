@@ -50,25 +50,6 @@ constexpr double kRepetitionEndShare = 0.005;
 
 bool hasSymbol() { return S().length != 0 && !S().text.empty(); }
 
-// The text settings of the caller come back when a segment or a load ends,
-// except the font number: it stays that of the symbol file now in memory,
-// so that the next text drawer loads its own font again.
-class Text_Settings_Kept {
- public:
-  Text_Settings_Kept() : kept_(Text_Settings) {}
-  ~Text_Settings_Kept() {
-    const int font = Text_Settings.fontNumber, rows = Text_Settings.rows;
-    Text_Settings = kept_;
-    Text_Settings.fontNumber = font;
-    Text_Settings.rows = rows;
-  }
-  Text_Settings_Kept(const Text_Settings_Kept&) = delete;
-  Text_Settings_Kept& operator=(const Text_Settings_Kept&) = delete;
-
- private:
-  Text_Settings_Record kept_;
-};
-
 // Field f (1-8) of the list of line-type symbol files, trimmed.
 std::string lineTypeSymbolFile(int f) {
   const std::string all = yv::messageText(kFileNamesMessage);
@@ -196,9 +177,7 @@ void drawSegment(double x, double y) {
   S().drawing =
       Pen_State.colourCode >= yv::kFirstSymbolType && Pen_State.altAuxCode != 0 && hasSymbol();
   if (S().drawing != 0) {
-    // Along the segment; the shared setter also answers inside reference
-    // symbols, where the direction is taken in view coordinates.
-    Set_Text_Scale(dx / length, dy / length, 0);
+    // Along the segment (in view coordinates inside reference symbols).
     Set_Text_Direction_Along(x, y, D().x, D().y, dx, dy, length);
     Pen_State.colourCode = 0;  // the symbol's strokes are solid
   }
@@ -242,33 +221,24 @@ double Line_Symbol_Width() {
 
 void Draw_Line_Symbol(int lengthWord, double x, double y, double factor) {
   if (lengthWord == 0 || !hasSymbol()) return;
-  int font = Text_Settings.fontNumber, rows = Text_Settings.rows;
-  {
-    Line_Type_Text_Scope scope;
-    const double cosine = Text_Settings.cosine, sine = Text_Settings.sine;
-    Text_Settings = S().settings;
-    if (!S().fontFile.empty()) {
-      int status = 0, number = 0;
-      // Read only when another file is in memory; a failure leaves the
-      // image as it was.
-      Load_Symbol_File(S().fontFile, 0, status, number);
-      if (status != 0) return;
-    }
-    Set_Text_Scale(cosine, sine, 0);
-    Set_Text_Width_Ratio(S().settings.widthRatio * factor);
-    Set_Text_Size(S().settings.height);
-    double px = x, py = y, pz = 0.0;
-    View_Unproject_Point(px, py, pz);
-    int status = yv::text_draw::kNeverInterrupt;
-    Draw_Text_String(S().text, lengthWord, px, py, pz, S().width * factor, S().height * factor, 0,
-                     status);
-    font = Text_Settings.fontNumber;
-    rows = Text_Settings.rows;
+  Line_Type_Text_Scope scope;
+  if (!S().fontFile.empty()) {
+    int status = 0, number = 0;
+    // Read only when another file is in memory; a failure leaves the image
+    // and the settings as they were.
+    Load_Symbol_File(S().fontFile, 0, status, number);
+    if (status != 0) return;
   }
-  // The settings are the caller's again, but the file in memory is the
-  // symbol's: its number tells the next text to load its own font.
-  Text_Settings.fontNumber = font;
-  Text_Settings.rows = rows;
+  const double cosine = Text_Settings.cosine, sine = Text_Settings.sine;
+  Text_Settings = S().settings;
+  Set_Text_Scale(cosine, sine, 0);
+  Set_Text_Width_Ratio(S().settings.widthRatio * factor);
+  Set_Text_Size(S().settings.height);
+  double px = x, py = y, pz = 0.0;
+  View_Unproject_Point(px, py, pz);
+  int status = yv::text_draw::kNeverInterrupt;
+  Draw_Text_String(S().text, lengthWord, px, py, pz, S().width * factor, S().height * factor, 0,
+                   status);
 }
 
 void Repeat_Symbol_Pattern(int k, double stepX, double stepY, double factor) {
