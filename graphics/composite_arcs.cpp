@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "database/circle_record.h"
-#include "database/entities.h"
-#include "database/point_store.h"
-#include "database/records.h"
 #include "geometry/drawing_scale.h"
-#include "graphics/attribute_words.h"
+#include "graphics/arc_points.h"
 #include "graphics/composite_components.h"
 #include "graphics/composite_line_types.h"
 #include "graphics/composite_record_words.h"
@@ -32,19 +28,6 @@ double largestComponentLength(const Line_Type_Record& r) {
     P = std::max(P, std::fabs(yv::storedLineType(type).patternLength()));
   }
   return std::fabs(P * Pen_State.lineTypeScale * Drawing_Scale_Common.displayFactor);
-}
-
-// The arc's first point (its end when the arc runs the other way) and
-// centre; false when the arc has neither.
-bool arcStart(int n, double first[3], double centre[3], bool& reversed) {
-  int c = 0, s = 0, e = 0, axis = 0, spare = 0;
-  double ratio = 1.0;
-  Get_Circle_Points(n, c, s, e, axis, spare, ratio);
-  if (c <= 0 || s <= 0) return false;
-  reversed = Attribute_Bit30(Current.circle.rec.w[yv::circle::kLayer]) != 0;
-  Get_Point_Xyz(c, centre[0], centre[1], centre[2]);
-  Get_Point_Xyz(reversed && e > 0 ? e : s, first[0], first[1], first[2]);
-  return true;
 }
 
 bool arcPiece(int k, const Component_Piece& main, Component_Piece& p) {
@@ -82,10 +65,10 @@ void Composite_Arc_Setup(double x, double y) {
     Set_Line_Type_Code(0);
     return;
   }
-  double first[3] = {}, centre[3] = {};
-  bool reversed = false;
   const double P = Dash_Position.length;
-  const bool found = arcStart(Arc_Pattern_State.arcNumber, first, centre, reversed);
+  const yv::pattern::Arc_Points arc = yv::pattern::arcPoints(Arc_Pattern_State.arcNumber);
+  const bool found = arc.valid, reversed = arc.reversed;
+  const double *first = arc.first(), *centre = arc.c;
   const double dx0 = first[0] - centre[0], dy0 = first[1] - centre[1], dz0 = first[2] - centre[2];
   const double R = std::sqrt(dx0 * dx0 + dy0 * dy0 + dz0 * dz0);
   const double base = Drawing_Scale_Common.baseScale;

@@ -15,6 +15,7 @@
 #include "geometry/transforms.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
+#include "graphics/arc_points.h"
 #include "graphics/composite_line_types.h"
 #include "graphics/dash_path.h"
 #include "graphics/line_batch.h"
@@ -37,7 +38,6 @@ Dash_Position_Record& D() { return Dash_Position; }
 Arc_Pattern_State_Record& A() { return Arc_Pattern_State; }
 const Line_Type_Record& current() { return Line_Type_Table.current; }
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
 // Rest of a continuous segment below which no further piece is drawn.
 constexpr double kRestTolerance = 0.001;
@@ -320,27 +320,6 @@ void Fit_Pattern_To_Arc(int& result) {
 }
 
 namespace {
-struct Arc_Points {
-  double ratio = 1.0;
-  double c[3] = {}, s[3] = {}, e[3] = {};
-  bool valid = false;
-};
-
-Arc_Points arcPoints(int n) {
-  Arc_Points a;
-  int centre = 0, start = 0, end = 0, axis = 0, spare = 0;
-  Get_Circle_Points(n, centre, start, end, axis, spare, a.ratio);
-  if (centre <= 0 || start <= 0) return a;
-  Get_Point_Xyz(centre, a.c[0], a.c[1], a.c[2]);
-  Get_Point_Xyz(start, a.s[0], a.s[1], a.s[2]);
-  if (end > 0)
-    Get_Point_Xyz(end, a.e[0], a.e[1], a.e[2]);
-  else
-    std::copy(a.s, a.s + 3, a.e);
-  a.valid = true;
-  return a;
-}
-
 double distance(const double* a, const double* b) {
   return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
                    (a[2] - b[2]) * (a[2] - b[2]));
@@ -352,12 +331,9 @@ void Arc_Pattern_Length(int n, double& length) {
   const Arc_Points a = arcPoints(n);
   if (!a.valid) return;
   const double r = distance(a.c, a.s);
-  double sweep =
-      std::atan2(a.e[1] - a.c[1], a.e[0] - a.c[0]) - std::atan2(a.s[1] - a.c[1], a.s[0] - a.c[0]);
-  if (sweep < 0.0) sweep += kTwoPi;
-  const bool full = sweep < 1e-20;
-  if (full) sweep = kTwoPi;
-  length = r * std::fabs(sweep) * a.ratio;
+  bool full = false;
+  const double sweep = a.sweep(full);
+  length = r * sweep * a.ratio;
   if (full && a.ratio != 1.0)
     length = kPi * (1.5 * r * (a.ratio + 1.0) - std::sqrt(r * r * a.ratio));
   A().arcEnd[0] = a.e[0];

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "database/circle_record.h"
-#include "database/entities.h"
-#include "database/point_store.h"
-#include "database/records.h"
+#include "graphics/arc_points.h"
 #include "graphics/line_patterns.h"
 #include "graphics/line_type_table.h"
 #include "graphics/line_type_text_scope.h"
@@ -20,35 +17,22 @@ using namespace yv::line_type;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 // The arc being drawn: centre and the point it starts from (its end when it
 // runs the other way), both projected; its sweep and sense.
 struct Fitted_Arc {
-  double cx = 0, cy = 0, sx = 0, sy = 0, sweep = kTwoPi;
+  double cx = 0, cy = 0, sx = 0, sy = 0, sweep = 0;
   bool reversed = false, valid = false;
 };
 
 Fitted_Arc fittedArc(int n) {
   Fitted_Arc a;
-  int centre = 0, start = 0, end = 0, axis = 0, spare = 0;
-  double ratio = 1.0;
-  Get_Circle_Points(n, centre, start, end, axis, spare, ratio);
-  if (centre <= 0 || start <= 0) return a;
-  double c[3] = {}, s[3] = {}, e[3] = {};
-  Get_Point_Xyz(centre, c[0], c[1], c[2]);
-  Get_Point_Xyz(start, s[0], s[1], s[2]);
-  if (end > 0)
-    Get_Point_Xyz(end, e[0], e[1], e[2]);
-  else
-    std::copy(s, s + 3, e);
-  Load_Circle(n);
-  a.reversed = ((static_cast<unsigned>(Current.circle.rec.w[yv::circle::kLayer]) >> 30) & 1u) != 0;
-  double sweep = std::atan2(e[1] - c[1], e[0] - c[0]) - std::atan2(s[1] - c[1], s[0] - c[0]);
-  if (sweep < 0.0) sweep += kTwoPi;
-  a.sweep = sweep < 1e-20 ? kTwoPi : sweep;
-  const double* from = a.reversed ? e : s;
-  Project_Point_XY(c[0], c[1], c[2], a.cx, a.cy);
+  const yv::pattern::Arc_Points p = yv::pattern::arcPoints(n);
+  if (!p.valid) return a;
+  a.reversed = p.reversed;
+  bool full = false;
+  a.sweep = p.sweep(full);
+  const double* from = p.first();
+  Project_Point_XY(p.c[0], p.c[1], p.c[2], a.cx, a.cy);
   Project_Point_XY(from[0], from[1], from[2], a.sx, a.sy);
   a.valid = true;
   return a;
