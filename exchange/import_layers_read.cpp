@@ -86,7 +86,7 @@ void rdwg_layer_info(int n, std::string& name, int& name_length, int& pen, int& 
   style = layer.style;
   visible = layer.state == kVisible ? 1 : 0;
   width = layer.width;
-  current = yv::upperCase(Dwg_Header_State.currentLayer) == yv::upperCase(layer.name) ? 1 : 0;
+  current = yv::sameIgnoringCase(Dwg_Header_State.currentLayer, layer.name) ? 1 : 0;
 }
 
 std::string rdwg_layer_shown_name(int index) {

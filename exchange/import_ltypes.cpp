@@ -110,7 +110,7 @@ int rdwg_ltype_code(std::string& name) {
   if (!fixed) {
     const auto& names = Dxf_Ltype_Names.names;
     const auto it = std::find_if(names.begin(), names.end(), [&](const Dxf_Ltype_Name& n) {
-      return yv::upperCase(n.name) == u;
+      return yv::sameIgnoringCase(n.name, u);
     });
     code = it != names.end() ? it->code : kByLayer;
     complex = it != names.end() && it->complex;
