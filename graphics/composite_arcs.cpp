@@ -81,10 +81,6 @@ void Composite_Arc_Setup(double x, double y) {
     if (found) Project_Point_XY(first[0] + dx0 * f, first[1] + dy0 * f, first[2] + dz0 * f, px, py);
     c.start[0] = px;
     c.start[1] = py;
-    for (auto& a : c.anchors) {
-      a[0] = px;
-      a[1] = py;
-    }
     c.ratio = 1.0 + f;
     c.length = P * c.ratio;
     c.position = 0.0;

@@ -33,9 +33,24 @@ int penInEffect() {
 // Pens outside the pen table (a hostile file's) leave the pen in effect.
 bool tablePen(int pen) { return pen >= 0 && pen < yv::pens::kPens; }
 
-void takePen(int pen) {
+// A table pen becomes the current one, the pen in effect kept; false for
+// none.
+bool takePen(int pen) {
+  if (!tablePen(pen)) return false;
   S().keptPen = penInEffect();
   Set_Pen_By_Index(pen);
+  return true;
+}
+
+// The line-style code the composite's second style word gives: -1 the
+// fallback (unless it is -1 too), -2 the code in effect, else the word.
+void takeStyle(int fallback) {
+  const int second = compositeStyle(record());
+  if (second == kTakeOther) {
+    if (fallback != kTakeOther) Pen_State.lineStyleCode = fallback;
+  } else if (second != kKeep) {
+    Pen_State.lineStyleCode = second;
+  }
 }
 
 }  // namespace
@@ -44,15 +59,8 @@ void Cap_Attributes_On() {
   S().keptLineType = Pen_State.colourCode;
   S().keptStyleCode = Pen_State.lineStyleCode;
   Pen_State.colourCode = 0;
-  const int pen = capPen(record());
-  S().capPenSet = tablePen(pen) ? 1 : 0;
-  if (S().capPenSet != 0) takePen(pen);
-  const int first = capStyle(record()), second = compositeStyle(record());
-  if (second == kTakeOther) {
-    if (first != kTakeOther) Pen_State.lineStyleCode = first;
-  } else if (second != kKeep) {
-    Pen_State.lineStyleCode = second;
-  }
+  S().capPenSet = takePen(capPen(record())) ? 1 : 0;
+  takeStyle(capStyle(record()));
   Apply_Current_Pen();
 }
 
@@ -65,20 +73,12 @@ void Cap_Attributes_Off() {
 }
 
 void Component_Attributes_On(int k) {
-  const int second = compositeStyle(record()), own = componentStyle(record(), k);
-  if (second == kTakeOther) {
-    if (own != kTakeOther) Pen_State.lineStyleCode = own;
-  } else if (second != kKeep) {
-    Pen_State.lineStyleCode = second;
-  }
-  const int pen = componentPen(record(), k);
-  S().componentPenSet = tablePen(pen) ? 1 : 0;
-  if (S().componentPenSet != 0) takePen(pen);
+  takeStyle(componentStyle(record(), k));
+  S().componentPenSet = takePen(componentPen(record(), k)) ? 1 : 0;
   Apply_Current_Pen();
 }
 
-void Component_Attributes_Off(int k) {
-  if (S().componentPenSet != 0 && tablePen(componentPen(record(), k)))
-    Set_Pen_By_Index(S().keptPen);
+void Component_Attributes_Off(int) {
+  if (S().componentPenSet != 0) Set_Pen_By_Index(S().keptPen);
   S().componentPenSet = 0;
 }

@@ -25,4 +25,11 @@ void drawComponents(const Component_Piece& main, Piece_Of pieceOf, Piece_Done do
 // Offset of component k across the path, in drawing units.
 double componentOffsetAcross(int k);
 
+// The point at offset o across direction (c, s) from (x, y): to the left
+// of the way the path runs for o above 0.
+inline void across(double x, double y, double o, double c, double s, double out[2]) {
+  out[0] = x - o * s;
+  out[1] = y + o * c;
+}
+
 }  // namespace yv::composite

@@ -24,7 +24,6 @@ struct Composite_Component_State {
   double resume[2];       // where its next piece begins (a reversal turns it over)
   double joinLength;      // mitre length at the current vertex (negative inside)
   double phase;           // pattern taken back at the start of the next segment
-  double anchors[4][2];   // text anchors
 };
 
 struct Composite_State_Record {

@@ -21,25 +21,7 @@ namespace {
 Composite_State_Record& S() { return Composite_State; }
 const Line_Type_Record& record() { return Line_Type_Table.current; }
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kOpposite = 1e-8;  // 1 + dot below this: the path turns back
-
-// The point at offset o across direction (c, s) from (x, y).
-void across(double x, double y, double o, double c, double s, double out[2]) {
-  out[0] = x - o * s;
-  out[1] = y + o * c;
-}
-
-// Anticlockwise angle at the current vertex from the previous vertex to
-// (x, y), 0 .. 2 pi.
-double cornerAngle(double x, double y) {
-  const Composite_State_Record& s = S();
-  const double* v = s.currentVertex;
-  double a = std::atan2(y - v[1], x - v[0]) -
-             std::atan2(s.previousVertex[1] - v[1], s.previousVertex[0] - v[0]);
-  if (a < 0.0) a += 2.0 * kPi;
-  return a;
-}
 
 bool polylinePiece(int k, const Component_Piece&, Component_Piece& p) {
   const Composite_Component_State& c = S().component[k - 1];
@@ -159,7 +141,6 @@ void Composite_Polyline_Segment(double x, double y) {
   // components end square at the vertex and come back on the other side.
   const bool reversal = std::fabs(1.0 + dot) < kOpposite;
   const double t = reversal ? 0.0 : cross / (1.0 + dot);
-  const double angle = cornerAngle(x, y);
   startPieces();
   for (int k = 1; k <= m; ++k) {
     Composite_Component_State& c = s.component[k - 1];
@@ -168,10 +149,9 @@ void Composite_Polyline_Segment(double x, double y) {
     across(s.currentVertex[0], s.currentVertex[1], o, pc, ps, a);
     c.offsetPoint[0] = a[0] - t * o * pc;
     c.offsetPoint[1] = a[1] - t * o * ps;
-    c.joinLength = std::fabs(t * o);
-    const double offset = componentOffset(record(), k);
-    if ((angle >= kPi && offset > 0.0) || (angle < kPi && offset < 0.0))
-      c.joinLength = -c.joinLength;
+    // The mitre's length along the segment, negative on the inside of the
+    // turn (t is above 0 for a left turn, o above 0 on the left).
+    c.joinLength = -t * o;
     if (reversal)
       across(s.currentVertex[0], s.currentVertex[1], o, ux, uy, c.resume);
     else {
@@ -201,11 +181,7 @@ void Draw_Composite_Polyline_Components() {
 
 void End_Composite_Polyline() {
   Composite_State_Record& s = S();
-  if (s.polyline != 0 && Get_Drawing_Mode() != 2) {
-    const int kept = Pen_State.colourCode;
-    drawPendingSegment();
-    Pen_State.colourCode = kept;
-  }
+  if (s.polyline != 0 && Get_Drawing_Mode() != 2) drawPendingSegment();
   Arc_Pattern_State.curveMode = 0;
   s.polyline = 0;
   s.firstSegment = 1;  // nothing pending

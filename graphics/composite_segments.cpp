@@ -15,9 +15,10 @@ namespace {
 
 bool segmentPiece(int k, const Component_Piece& main, Component_Piece& p) {
   const double o = componentOffsetAcross(k);
-  const double ux = main.dx / main.length, uy = main.dy / main.length;
-  p.fromX = main.fromX - o * uy;
-  p.fromY = main.fromY + o * ux;
+  double from[2];
+  across(main.fromX, main.fromY, o, main.dx / main.length, main.dy / main.length, from);
+  p.fromX = from[0];
+  p.fromY = from[1];
   p.dx = main.dx;
   p.dy = main.dy;
   p.length = main.length;
