@@ -134,6 +134,26 @@ void runPatternFitted(Dash_Path& path, double dx, double dy, double length) {
   D().position = 0.0;
 }
 
+// A pattern too fine to lay (or without length) is drawn as one line to
+// (x, y); true when it was.
+bool drawnAsOneLine(double x, double y, double length) {
+  if (D().length > 0.0 && length / D().length <= kMaxRepetitions) return false;
+  Pattern_Step(x, y, kDash);
+  D().x = x;
+  D().y = y;
+  D().position = 0.0;
+  return true;
+}
+
+// The pattern carried on along (ux, uy) for length, the record marked as
+// running within a segment meanwhile.
+void runInSegment(Dash_Path& path, double ux, double uy, double length) {
+  Line_Type_Record& r = Line_Type_Table.current;
+  r.setWord(kInSegment, 1);
+  runPatternContinuous(path, ux, uy, length);
+  r.setWord(kInSegment, 0);
+}
+
 void drawPlainPatternSegment(double x, double y) {
   if (A().textsPending != 0) {
     Draw_Texts_Around_Arc();
@@ -141,25 +161,14 @@ void drawPlainPatternSegment(double x, double y) {
   }
   const double dx = x - D().x, dy = y - D().y;
   const double length = std::sqrt(dx * dx + dy * dy);
-  if (length == 0.0) return;
-  // A pattern too fine to lay (or without length) is drawn as one line.
-  if (!(D().length > 0.0) || length / D().length > kMaxRepetitions) {
-    Pattern_Step(x, y, kDash);
-    D().x = x;
-    D().y = y;
-    D().position = 0.0;
-    return;
-  }
+  if (length == 0.0 || drawnAsOneLine(x, y, length)) return;
   const bool texts = typeHasTexts();
   if (texts) Set_Text_Direction_Along(x, y, D().x, D().y, dx, dy, length);
   // Texts drawn between the dashes move the pen themselves.
   Dash_Path path(!texts);
-  Line_Type_Record& r = Line_Type_Table.current;
-  if (Pen_State.styleOverride > 0 || r.word(kContinuous) == 1 || A().curveMode != 0) {
-    r.setWord(kInSegment, 1);
+  if (Pen_State.styleOverride > 0 || current().word(kContinuous) == 1 || A().curveMode != 0) {
     if (texts) Pen_State.colourCode = 0;
-    runPatternContinuous(path, dx / length, dy / length, length);
-    r.setWord(kInSegment, 0);
+    runInSegment(path, dx / length, dy / length, length);
   } else {
     runPatternFitted(path, dx, dy, length);
   }
@@ -168,20 +177,9 @@ void drawPlainPatternSegment(double x, double y) {
 }  // namespace
 
 void Run_Pattern(double ux, double uy, double length) {
-  if (length == 0.0) return;
-  if (!(D().length > 0.0) || length / D().length > kMaxRepetitions) {
-    const double x = D().x + ux * length, y = D().y + uy * length;
-    Pattern_Step(x, y, kDash);
-    D().x = x;
-    D().y = y;
-    D().position = 0.0;
-    return;
-  }
+  if (length == 0.0 || drawnAsOneLine(D().x + ux * length, D().y + uy * length, length)) return;
   Dash_Path path(!typeHasTexts());
-  Line_Type_Record& r = Line_Type_Table.current;
-  r.setWord(kInSegment, 1);
-  runPatternContinuous(path, ux, uy, length);
-  r.setWord(kInSegment, 0);
+  runInSegment(path, ux, uy, length);
 }
 
 void Prepare_Line_Type(int n) {
