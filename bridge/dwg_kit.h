@@ -3,6 +3,7 @@
 // operations and records under the names they use (platform/dwgkit/dwgkit.h
 // says what each promises).
 #include "platform/dwgkit/dwgkit.h"
+#include "platform/dwgkit/entity_runs.h"
 
 using pl::adBlkhdr;
 using pl::adBlob;
@@ -23,10 +24,15 @@ using pl::adHeaderVariable;
 using pl::adLayer;
 using pl::adLoadCallback;
 using pl::adLtype;
+using pl::adLwplineRun;
+using pl::adLwplineVertex;
+using pl::adMlineRun;
+using pl::adMlineVertex;
 using pl::adObjHeader;
 using pl::adObjRecord;
 using pl::adPoint;
 using pl::adRegapp;
+using pl::adSplineRun;
 using pl::adTableRecord;
 using pl::adTstyle;
 using pl::adUcs;
@@ -81,6 +87,11 @@ using pl::AD_ERR_TOO_LARGE;
 using pl::AD_ERR_VALUE;
 using pl::AD_ERR_WRITE;
 using pl::AD_FIRST_DRAWING_TYPE;
+using pl::AD_LWPLINE_BULGES;
+using pl::AD_LWPLINE_CLOSED;
+using pl::AD_LWPLINE_CONSTWIDTH;
+using pl::AD_LWPLINE_PLINEGEN;
+using pl::AD_LWPLINE_WIDTHS;
 using pl::AD_SAVE_DWG;
 using pl::AD_SAVE_DXF;
 using pl::AD_SAVE_DXF_BINARY;
@@ -165,6 +176,8 @@ using pl::adLtypeNext;
 using pl::adLtypeReplace;
 using pl::adLtypeRewind;
 using pl::adLtypeSeekHandle;
+using pl::adLwplineGet;
+using pl::adMlineGet;
 using pl::adNextHandleCopy;
 using pl::adObjListNext;
 using pl::adObjListRewind;
@@ -190,6 +203,7 @@ using pl::adSetFileHooks;
 using pl::adSetLoadCallback;
 using pl::adSetStateFlagA;
 using pl::adSetStateFlagB;
+using pl::adSplineGet;
 using pl::adTstyleAppend;
 using pl::adTstyleCount;
 using pl::adTstyleFindName;

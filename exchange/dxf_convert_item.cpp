@@ -4,6 +4,7 @@
 
 #include "console/typed_input.h"
 #include "exchange/dxf_converters.h"
+#include "exchange/dxf_curve_converters.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_import_steps.h"
 #include "exchange/dxf_later_converters.h"

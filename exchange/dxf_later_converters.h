@@ -1,17 +1,11 @@
 #pragma once
 // The converters of the item kinds that later parts of the import build
-// (circles, texts, curves, hatches, blocks and inserts, dimensions,
+// (texts, leaders, blocks and inserts, dimensions,
 // viewports, external references). Until then each counts its item as not
 // translated, for the end report.
 
-void Dxf_Circle(int& status);
 void Dxf_Text(int& status);
 void Dxf_Mtext(int& status);
-void Dxf_Vertex_Items(int& kind, int& smoothing, int& status);
-void Dxf_Polyline(int& kind, int& status);
-void Dxf_Bspline_Items(int& kind, int& status);
-void Dxf_Boundary_Plane(int& status, int& mode, int& line_flag);
-void Dxf_Face_Items();
 void Dxf_Viewport(int& status);
 void Dxf_Leader(int& status);
 void Dxf_Dimension(int& block, int& status);

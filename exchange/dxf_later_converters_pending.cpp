@@ -6,11 +6,6 @@
 // Pending: the converters of these kinds come with later parts of the
 // import. Each item that reaches one is counted under its kind and named in
 // the end report; nothing is made of it.
-void Dxf_Circle(int& status) {
-  YV_PENDING();
-  yv::dxfNotTranslated(nullptr);
-  status = 0;
-}
 void Dxf_Text(int& status) {
   YV_PENDING();
   yv::dxfNotTranslated(nullptr);
@@ -20,30 +15,6 @@ void Dxf_Mtext(int& status) {
   YV_PENDING();
   yv::dxfNotTranslated(nullptr);
   status = 0;
-}
-void Dxf_Vertex_Items(int&, int&, int& status) {
-  YV_PENDING();
-  yv::dxfNotTranslated(nullptr);
-  status = 0;
-}
-void Dxf_Polyline(int&, int& status) {
-  YV_PENDING();
-  yv::dxfNotTranslated(nullptr);
-  status = 0;
-}
-void Dxf_Bspline_Items(int&, int& status) {
-  YV_PENDING();
-  yv::dxfNotTranslated(nullptr);
-  status = 0;
-}
-void Dxf_Boundary_Plane(int& status, int&, int&) {
-  YV_PENDING();
-  yv::dxfNotTranslated(nullptr);
-  status = 0;
-}
-void Dxf_Face_Items() {
-  YV_PENDING();
-  yv::dxfNotTranslated(nullptr);
 }
 void Dxf_Viewport(int& status) {
   YV_PENDING();

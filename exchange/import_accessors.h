@@ -8,6 +8,9 @@
 void rdwg_get_attrs(int& layer, int& pen, int& style, int& width);
 void rdwg_get_kept_attrs(int& layer, int& pen, int& style, int& width);
 void rdwg_attrs_only(int& layer, int& pen, int& style, int& width);
+// A patterned style (18 and up) whose pattern is longer than length, the
+// line it would draw, becomes 0 (solid).
+void rdwg_width_fits(double length, int& style);
 
 // The shared point output area and the pending attribute-record flag (cleared).
 void rdwg_text_points(double& x, double& y, double& z, int& pending);

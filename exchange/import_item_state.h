@@ -89,6 +89,8 @@ struct Rdwg_Outputs_Record {
   double centre[3]{};
   double radius = 0;
   double startAngle = 0, endAngle = 0;
+  double arcEnds[6]{};  // the arc's chord end points (first, second)
+  double arcBulge = 0;  // the bulge of the polyline segment the arc came from
   Rdwg_Face_Corner corners[4]{};
   int cornerCount = 0;
   int faceFlags = 0;  // the face flag word handed to the engine

@@ -26,16 +26,14 @@ void lengthenIfPoint(double* s) {
     s[3] += kLengthen;
 }
 
-// A patterned style whose pattern is longer than the line it would draw
-// becomes solid.
+}  // namespace
+
 void rdwg_width_fits(double length, int& style) {
   if (style < kFirstPatternStyle) return;
   double pattern = 0;
   Line_Type_Pattern_Length(style, pattern);
   if (length < pattern) style = 0;
 }
-
-}  // namespace
 
 void rdwg_attrs_only(int& layer, int& pen, int& style, int& width) {
   rdwg_get_attrs(layer, pen, style, width);

@@ -1,3 +1,4 @@
+#include "exchange/curve_readers.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_items.h"
 #include "exchange/import_readers.h"

@@ -2,6 +2,7 @@
 
 #include "base/engine_reset.h"
 #include "base/tracing.h"
+#include "exchange/curve_readers.h"
 #include "exchange/dwg_messages.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_items.h"

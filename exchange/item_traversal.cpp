@@ -4,6 +4,7 @@
 #include "exchange/import_readers.h"
 #include "exchange/import_session.h"
 #include "exchange/import_untranslated.h"
+#include "exchange/polyline_state.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void rdwg_items_reset(int acis_seen) {
   if (Rdwg_Entity_Words.attributeBlob != 0) adBlobFree(Rdwg_Entity_Words.attributeBlob);
   Rdwg_Entity_Words = {};
   yv::clearUntranslated();
+  rdwg_curve_state_reset();
   rdwg_scan_regapps();
   int status = 0;
   rdwg_xref_prepare(status);

@@ -35,31 +35,6 @@ int rdwg_read_rtext(int&) {
   YV_PENDING();
   return notTranslated();
 }
-int rdwg_read_polyline(int& out) {
-  YV_PENDING();
-  out = 0;
-  return notTranslated();
-}
-int rdwg_read_lwpolyline(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
-int rdwg_read_polyline2d(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
-int rdwg_read_mline(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
-int rdwg_read_spline(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
-int rdwg_read_ellipse() {
-  YV_PENDING();
-  return notTranslated();
-}
 int rdwg_read_insert(int& status, int&) {
   YV_PENDING();
   status = 0;
