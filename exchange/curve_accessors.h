@@ -62,15 +62,15 @@ void rdwgBulgeArc(const double (&a)[3], const double (&b)[3], double bulge);
 // item code. more 1 when more batches follow (negative: the reader also
 // holds a LINE); pending the attribute-record flag (cleared).
 void rdwg_get_polyline_points(double (&rotation)[3], std::vector<double>& points, int& count,
-                              int& layer, int& pen, int& style, int& width,
-                              double& default_width, int& more, int& error, int& pending);
+                              int& layer, int& pen, int& style, int& width, double& default_width,
+                              int& more, int& error, int& pending);
 
 // --- splines and ellipses -------------------------------------------------------
 // The frame control points (mode 16) or the fitted vertices (mode 8) of a
 // spline-fit polyline, plus the pending attribute-record flag in mode.
-void rdwg_get_fit_points(double (&rotation)[3], std::vector<double>& points, int& count,
-                         int& layer, int& pen, int& style, int& width, double& default_width,
-                         int& more, int& error, int& mode);
+void rdwg_get_fit_points(double (&rotation)[3], std::vector<double>& points, int& count, int& layer,
+                         int& pen, int& style, int& width, double& default_width, int& more,
+                         int& error, int& mode);
 // 1 while fitted vertices remain after the segment position.
 void rdwg_more_fit_vertices(int& more);
 void rdwg_get_spline_degree(int& degree);

@@ -37,7 +37,7 @@ struct Rdwg_Hatch_Edge {
 };
 
 struct Rdwg_Hatch_Row {
-  int flags = 0;  // path flags (group 92): yv::hatch_path bits
+  int flags = 0;                                // path flags (group 92): yv::hatch_path bits
   double extents[4]{1e10, 1e10, -1e10, -1e10};  // min x, min y, max x, max y
   std::vector<Rdwg_Hatch_Edge> edges;
 };

@@ -47,8 +47,8 @@ void rdwg_start_polyface(int& error) {
 }
 void rdwg_drop_repeats(std::vector<double>&, int&) { YV_PENDING(); }
 void rdwg_get_polyline_points(double (&rotation)[3], std::vector<double>& points, int& count,
-                              int& layer, int& pen, int& style, int& width,
-                              double& default_width, int& more, int& error, int& pending) {
+                              int& layer, int& pen, int& style, int& width, double& default_width,
+                              int& more, int& error, int& pending) {
   YV_PENDING();
   for (double& r : rotation) r = 0;
   points.clear();

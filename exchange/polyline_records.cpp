@@ -32,9 +32,7 @@ int rdwg_vertices_grow() {
     if (v.growthStep < kLastDoubling) v.growthStep *= 2;
     v.entries.resize(v.entries.size() + static_cast<std::size_t>(v.growthStep), Rdwg_Vertex{});
     return 1;
-  } catch (const std::bad_alloc&) {
-    return 0;
-  }
+  } catch (const std::bad_alloc&) { return 0; }
 }
 
 int rdwg_vertices_alloc(int n) {
@@ -42,9 +40,7 @@ int rdwg_vertices_alloc(int n) {
   try {
     Rdwg_Vertices.entries.assign(static_cast<std::size_t>(std::max(n, 0)), Rdwg_Vertex{});
     return 1;
-  } catch (const std::bad_alloc&) {
-    return 0;
-  }
+  } catch (const std::bad_alloc&) { return 0; }
 }
 
 void rdwg_curve_state_reset() {

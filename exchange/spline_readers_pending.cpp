@@ -24,9 +24,9 @@ int rdwg_read_ellipse() {
   YV_PENDING();
   return notTranslated();
 }
-void rdwg_get_fit_points(double (&rotation)[3], std::vector<double>& points, int& count,
-                         int& layer, int& pen, int& style, int& width, double& default_width,
-                         int& more, int& error, int& mode) {
+void rdwg_get_fit_points(double (&rotation)[3], std::vector<double>& points, int& count, int& layer,
+                         int& pen, int& style, int& width, double& default_width, int& more,
+                         int& error, int& mode) {
   YV_PENDING();
   for (double& r : rotation) r = 0;
   points.clear();

@@ -25,10 +25,10 @@ enum adLwplineFlag : int {
   AD_LWPLINE_CLOSED = 512,    // group 70 bit 1
 };
 struct adLwplineRun {
-  int flags = 0;                    // adLwplineFlag bits
-  double constwidth = 0;            // group 43
-  double elevation = 0;             // group 38
-  std::int32_t declaredcount = 0;   // group 90 as written
+  int flags = 0;                   // adLwplineFlag bits
+  double constwidth = 0;           // group 43
+  double elevation = 0;            // group 38
+  std::int32_t declaredcount = 0;  // group 90 as written
   std::vector<adLwplineVertex> vertices;
 };
 // False (run emptied) when the record is no LWPOLYLINE's.
@@ -51,10 +51,10 @@ struct adSplineRun {
   int flags = 0;   // group 70 (1 closed, 2 periodic, 4 rational, 8 planar)
   int degree = 0;  // group 71
   std::int32_t declaredknots = 0, declaredcontrol = 0, declaredfit = 0;  // 72, 73, 74
-  std::vector<double> knots;    // groups 40
-  std::vector<double> weights;  // groups 41
-  std::vector<adPoint> control;  // groups 10, 20, 30
-  std::vector<adPoint> fit;      // groups 11, 21, 31
+  std::vector<double> knots;                                             // groups 40
+  std::vector<double> weights;                                           // groups 41
+  std::vector<adPoint> control;                                          // groups 10, 20, 30
+  std::vector<adPoint> fit;                                              // groups 11, 21, 31
   bool hasstarttangent = false, hasendtangent = false;
   adPoint starttangent, endtangent;  // groups 12 and 13
 };
