@@ -149,6 +149,30 @@ TEST_F(PolylineSegments, ARunEndsOnTheBulgedVertexAndGoesOnAfterTheArc) {
   EXPECT_EQ(more, 0);
 }
 
+TEST_F(PolylineSegments, ArraysOfNoSegmentHandOutNothing) {
+  for (int n : {0, 1}) {
+    SCOPED_TRACE(n);
+    setVertices(straight(n));
+    Rdwg_Entity_Words.pendingRecord = 1;
+    EXPECT_EQ(walk(), std::vector<Step>{});
+    EXPECT_EQ(Rdwg_Entity_Words.pendingRecord, 0);
+    double rotation[3];
+    std::vector<double> xyz;
+    std::vector<int> flags;
+    int count, layer, pen, style, width, more, spare, pending, spare2;
+    double defaultWidth;
+    rdwg_get_straight_run(rotation, xyz, flags, count, layer, pen, style, width, defaultWidth, more,
+                          spare, pending, spare2);
+    EXPECT_EQ(count, n);
+    EXPECT_EQ(more, 0);
+    EXPECT_EQ(Rdwg_Polyline.segmentPosition, 0);
+    int arcMore = 1;
+    rdwg_get_bulge_arc(arcMore);
+    EXPECT_EQ(arcMore, 0);
+    EXPECT_EQ(Rdwg_Polyline.segmentPosition, 0);
+  }
+}
+
 TEST_F(PolylineSegments, LongRunsAreCutAt16000PointsSharingTheCut) {
   struct Case {
     int vertices;

@@ -272,9 +272,7 @@ TEST_F(WidthOutlines, DonutsBecomeRingsOrFilledDiscs) {
       EXPECT_EQ(row.edges[0].kind, hatch_edge::kArc);
       EXPECT_EQ(row.edges[0].start, row.edges[0].end);
     }
-    if (c.radii.size() == 1) {
-      EXPECT_DOUBLE_EQ(Rdwg_Current_Item.base[3], 2);
-    }
+    if (c.radii.size() == 1) { EXPECT_DOUBLE_EQ(Rdwg_Current_Item.base[3], 2); }
   }
 }
 
