@@ -199,14 +199,21 @@ TEST_F(WidthOutlines, AWideArcSegmentIsOneSolidBoundary) {
     double startW, endW;  // tapering widths
     double bulge;
     std::vector<int> kinds;
-    double reach;  // the extents about the centre (1, 0), 0 when not checked
+    std::vector<double> box;  // the row's extents, empty when not checked
   } cases[] = {
-      {"constant", 1, 0.5, 0, 0, 1, {kArc, kLine, kBack, kLine}, 1.25},
-      {"constant clockwise", 1, 0.5, 0, 0, -1, {kArc, kLine, kBack, kLine}, 1.25},
-      {"inner arc shrinks", 1, 2, 0, 0, 1, {kArc, kLine, kLine}, 2},
-      {"tapering", 0, 0, 0.5, 0.5, 1, {kArc, kLine, kBack, kLine}, 1.25},
-      {"tapering to the centre", 0, 0, 2, 2, 1, {kArc, kLine, kLine}, 0},
-      {"tapering clockwise", 0, 0, 1, 0.2, -1, {kArc, kLine, kBack, kLine}, 0},
+      {"constant", 1, 0.5, 0, 0, 1, {kArc, kLine, kBack, kLine}, {-0.25, -1.25, 2.25, 1.25}},
+      {"constant clockwise",
+       1,
+       0.5,
+       0,
+       0,
+       -1,
+       {kArc, kLine, kBack, kLine},
+       {-0.25, -1.25, 2.25, 1.25}},
+      {"inner arc shrinks", 1, 2, 0, 0, 1, {kArc, kLine, kLine}, {-1, -2, 3, 2}},
+      {"tapering", 0, 0, 0.5, 0.5, 1, {kArc, kLine, kBack, kLine}, {-0.25, -1.25, 2.25, 1.25}},
+      {"tapering to the centre", 0, 0, 2, 2, 1, {kArc, kLine, kLine}, {}},
+      {"tapering clockwise", 0, 0, 1, 0.2, -1, {kArc, kLine, kBack, kLine}, {-0.5, -1.3, 2.1, 1.3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,7 +230,7 @@ TEST_F(WidthOutlines, AWideArcSegmentIsOneSolidBoundary) {
     expectSolidFill();
     ASSERT_EQ(Rdwg_Hatch.rows.size(), 1u);
     EXPECT_EQ(Rdwg_Hatch.rows[0].flags, hatch_path::kExternal);
-    if (c.reach > 0) expectExtents(Rdwg_Hatch.rows[0], 1 - c.reach, -c.reach, 1 + c.reach, c.reach);
+    if (!c.box.empty()) expectExtents(Rdwg_Hatch.rows[0], c.box[0], c.box[1], c.box[2], c.box[3]);
     // The segment's own arc and style stay.
     EXPECT_NEAR(Rdwg_Outputs.radius, 1, 1e-12);
     EXPECT_NEAR(Rdwg_Outputs.centre[0], 1, 1e-12);
