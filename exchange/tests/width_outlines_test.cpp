@@ -113,6 +113,35 @@ TEST_F(WideSegments, FacesMeetMitredAtCornersAndSquareWhenNearlyStraightOrTurnin
   }
 }
 
+TEST_F(WideSegments, SharpTurnsPastAHundredAndFortyFiveDegreesKeepSquareEnds) {
+  // The corner angle is 180 degrees plus the turn: mitred strictly
+  // between 35 and 325 degrees.
+  struct Case {
+    double turn;  // degrees, counter-clockwise
+    bool mitred;
+    double leftEndX;  // the first face's left end corner, at y 1
+  } cases[] = {{140, true, 1.2525225805453786},
+               {150, false, 4},
+               {-140, true, 6.747477419454621},
+               {-150, false, 4},
+               {90, true, 3},
+               {-90, true, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turn);
+    const double t = c.turn * 3.141592653589793 / 180;
+    setVertices({{0, 0, 0, 0, 0, 0},
+                 {4, 0, 0, 0, 0, 0},
+                 {4 + 4 * std::cos(t), 4 * std::sin(t), 0, 0, 0, 0}});
+    constantWidth(2);
+    rdwg_wide_segment_quad(1);
+    const std::vector<Corner> face = handedFace();
+    ASSERT_EQ(face.size(), 4u);
+    EXPECT_NEAR(face[3].x, c.leftEndX, 1e-9);
+    EXPECT_NEAR(face[3].y, 1, 1e-9);
+    EXPECT_EQ(std::fabs(face[2].x - 4) > 1e-9, c.mitred);
+  }
+}
+
 TEST_F(WideSegments, AClosedPolylineIsMitredAcrossItsFirstVertex) {
   // A square, closed: the array ends with the copy of the first vertex.
   setVertices({{0, 0, 0, 0, 0, 0},
