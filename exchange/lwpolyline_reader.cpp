@@ -8,6 +8,7 @@
 #include "exchange/import_readers.h"
 #include "exchange/polyline_readers.h"
 #include "exchange/polyline_state.h"
+#include "exchange/width_outlines.h"
 
 namespace {
 
@@ -116,6 +117,9 @@ int rdwg_read_lwpolyline(int& error) {
   rdwg_lineweight_rule();
   rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
   Rdwg_Entity_Words.inPaperSpace = paper;
+  // With UseSpecPolyWidths on: a disc or ring (30), or one trace (38).
+  int shape = rdwg_donut_outline(s.closed, Rdwg_Vertices.count);
+  if (shape == 0) shape = rdwg_single_wide_segment(s.closed, Rdwg_Vertices.count, s.singleWidths);
   rdwg_vertices_to_world();
-  return 0;
+  return shape;
 }
