@@ -187,6 +187,28 @@ TEST_F(PolylineReaders, ItemCodeFromThePolylineFlags) {
   }
 }
 
+// With UseSpecPolyWidths on, a closed two-arc polyline with a width is a
+// ring and an open single wide segment a trace; off, both stay polylines.
+TEST_F(PolylineReaders, DonutsAndSingleWideSegments) {
+  struct Case {
+    const char* layer;
+    int spec;
+    int code;
+  };
+  const Case cases[] = {
+      {"LW_DONUT", 1, ITYPE_HATCH},      {"LW_DONUT", 0, ITYPE_LWPOLYLINE},
+      {"LW_TWO", 1, ITYPE_TRACE},        {"LW_TWO", 0, ITYPE_LWPOLYLINE},
+      {"P2_WIDTHS", 1, ITYPE_TRACE},     {"P2_WIDTHS", 0, ITYPE_LWPOLYLINE},
+      {"LW_OPEN3", 1, ITYPE_LWPOLYLINE},
+  };
+  for (const Case& c : cases) {
+    Dxf_Import_Settings.useSpecPolyWidths = c.spec;
+    openFixture();
+    EXPECT_EQ(seek(c.layer), c.code) << c.layer << " spec " << c.spec;
+  }
+  Dxf_Import_Settings.useSpecPolyWidths = 0;
+}
+
 // An LWPOLYLINE and an MLINE whose declared counts lie: the arrays hold the
 // vertices the entities have, and the difference is told once per import.
 TEST_F(PolylineReaders, DeclaredCountsThatLie) {
