@@ -81,6 +81,8 @@ void rdwg_lwpolyline_reset() {
   s.ocs = 0;
   s.donutMode = 0;
   s.constantWidth = s.tapering = s.closed = 0;
+  // The segment accessors start on the new array's first vertex.
+  s.segmentPosition = 0;
 }
 
 int rdwg_read_lwpolyline(int& error) {

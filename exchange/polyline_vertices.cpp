@@ -110,6 +110,7 @@ int rdwg_read_polyline2d(int& error) {
   Rdwg_Current_Item_Record& c = Rdwg_Current_Item;
   if (Rdwg_Entity_Words.pendingRecord) Rdwg_Entity_Words.pendingRecord = 32;
   s.donutMode = 0;
+  s.segmentPosition = 0;
   rdwg_vertices_free();
   // The rest of a streamed polyline after an arc starts at the arc's end,
   // so that no gap opens between the arc and the next vertex.

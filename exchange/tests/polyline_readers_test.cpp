@@ -209,6 +209,17 @@ TEST_F(PolylineReaders, DonutsAndSingleWideSegments) {
   Dxf_Import_Settings.useSpecPolyWidths = 0;
 }
 
+// Each array is handed out from its first vertex, wherever the segment
+// accessors left the one before.
+TEST_F(PolylineReaders, SegmentPositionStartsAtEachArray) {
+  for (const char* layer : {"LW_OPEN3", "P2_BULGE", "ML_OPEN"}) {
+    openFixture();
+    Rdwg_Polyline.segmentPosition = 7;
+    ASSERT_NE(seek(layer), ITYPE_EOF) << layer;
+    EXPECT_EQ(Rdwg_Polyline.segmentPosition, 0) << layer;
+  }
+}
+
 // An LWPOLYLINE and an MLINE whose declared counts lie: the arrays hold the
 // vertices the entities have, and the difference is told once per import.
 TEST_F(PolylineReaders, DeclaredCountsThatLie) {
