@@ -20,7 +20,7 @@ void takeVertices(const pl::adLwplineRun& run, double z) {
   Rdwg_Polyline_State_Record& s = Rdwg_Polyline;
   const double* base = Rdwg_Current_Item.base;
   const bool bulges = run.flags & pl::AD_LWPLINE_BULGES;
-  const bool widths = s.tapering != 0;
+  const bool widths = run.flags & pl::AD_LWPLINE_WIDTHS;
   double smallest = kFirstSmallest, largest = 0;
   const int n = static_cast<int>(run.vertices.size());
   for (int i = 0; i < n; ++i) {

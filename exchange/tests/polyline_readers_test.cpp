@@ -209,6 +209,32 @@ TEST_F(PolylineReaders, DonutsAndSingleWideSegments) {
   Dxf_Import_Settings.useSpecPolyWidths = 0;
 }
 
+// A constant width (group 43) beside widths of the vertices: the polyline
+// is constant-width, and the vertices keep the widths they give.
+TEST_F(PolylineReaders, ConstantWidthBesideVertexWidths) {
+  open(drawing(groups({{0, "LWPOLYLINE"},
+                       {8, "0"},
+                       {90, "2"},
+                       {70, "0"},
+                       {43, "2.5"},
+                       {10, "0"},
+                       {20, "0"},
+                       {40, "1"},
+                       {41, "3"},
+                       {10, "4"},
+                       {20, "0"}})));
+  ASSERT_EQ(next(), ITYPE_LWPOLYLINE);
+  EXPECT_EQ(Rdwg_Polyline.constantWidth, 1);
+  EXPECT_EQ(Rdwg_Polyline.tapering, 0);
+  EXPECT_DOUBLE_EQ(Rdwg_Current_Item.base[3], 2.5);
+  ASSERT_EQ(Rdwg_Vertices.count, 2);
+  EXPECT_DOUBLE_EQ(Rdwg_Vertices.entries[0].startWidth, 1);
+  EXPECT_DOUBLE_EQ(Rdwg_Vertices.entries[0].endWidth, 3);
+  // The single-segment widths are the constant width.
+  EXPECT_DOUBLE_EQ(Rdwg_Polyline.singleWidths[0], 2.5);
+  EXPECT_DOUBLE_EQ(Rdwg_Polyline.singleWidths[1], 2.5);
+}
+
 // Each array is handed out from its first vertex, wherever the segment
 // accessors left the one before.
 TEST_F(PolylineReaders, SegmentPositionStartsAtEachArray) {
