@@ -137,6 +137,10 @@ int rdwg_read_fit_vertex(Rdwg_Fit_Vertex& vertex, int&) {
 int rdwg_read_splinefit(int& error) {
   rdwg_fitverts_free();
   Rdwg_Polyline.segmentPosition = 0;
+  // The words a SPLINE read before leaves are not this polyline's: its
+  // curve is a cubic, and its repeated points are dropped.
+  Rdwg_Spline.degree = 3;
+  Rdwg_Spline.keepRepeatsOnce = 0;
   const adenhd* h = rdwg_entity_header();
   if (!h || h->enttype != AD_ENT_VERTEX) return kSkipped;
   if (!rdwg_fitverts_grow()) {

@@ -203,5 +203,25 @@ TEST_F(SplineFitPolylines, AVertexWithoutFlagsCountsAsFitted) {
   EXPECT_EQ(Rdwg_Fit_Vertices.entries[2].flags, 8);
 }
 
+TEST_F(SplineFitPolylines, TheWordsOfASplineReadBeforeDoNotCarryOver) {
+  // An open SPLINE of 13 control points: degree 5, its repeats kept once.
+  std::string controls;
+  for (int i = 0; i < 13; ++i)
+    controls += groups({{10, std::to_string(i)}, {20, std::to_string(i % 2)}, {30, "0"}});
+  open(drawing(groups({{0, "SPLINE"}, {8, "0"}, {71, "3"}}) + controls +
+               splineFit(groups({{70, "4"}}), {{0, 8, ""}, {1, 8, ""}, {2, 8, ""}},
+                         groups({{0, "SEQEND"}, {8, "0"}}))));
+  ASSERT_EQ(next(), ITYPE_SPLINE);
+  ASSERT_EQ(Rdwg_Spline.degree, 5);
+  ASSERT_EQ(Rdwg_Spline.keepRepeatsOnce, 1);
+  ASSERT_TRUE(onPolylineOf("0"));
+  int error = 0;
+  ASSERT_EQ(rdwg_read_splinefit(error), 0);
+  int degree = 0;
+  rdwg_get_spline_degree(degree);
+  EXPECT_EQ(degree, 3);
+  EXPECT_EQ(Rdwg_Spline.keepRepeatsOnce, 0);
+}
+
 }  // namespace
 }  // namespace yv::test
