@@ -203,6 +203,43 @@ TEST_F(SplineFitPolylines, AVertexWithoutFlagsCountsAsFitted) {
   EXPECT_EQ(Rdwg_Fit_Vertices.entries[2].flags, 8);
 }
 
+TEST_F(SplineFitPolylines, AnExtrudedPolylineIsTakenIntoTheWorld) {
+  struct Case {
+    const char* label;
+    std::string extrusion;
+    double x, y, z;  // the vertex (2, 1, 0.5) in the world
+    bool rotated;
+  };
+  const Case cases[] = {
+      {"no extrusion", "", 2, 1, 0.5, false},
+      // Seen from below the object x axis runs along world -x.
+      {"extrusion -Z", groups({{210, "0"}, {220, "0"}, {230, "-1"}}), -2, 1, -0.5, true},
+      {"extrusion +X", groups({{210, "1"}, {220, "0"}, {230, "0"}}), 0.5, 2, 1, true},
+  };
+  for (const Case& c : cases) {
+    open(drawing(splineFit(groups({{70, "4"}}) + c.extrusion, {}, "") + groups({{0, "VERTEX"},
+                                                                                {8, "0"},
+                                                                                {10, "2"},
+                                                                                {20, "1"},
+                                                                                {30, "0.5"},
+                                                                                {70, "8"},
+                                                                                {0, "SEQEND"},
+                                                                                {8, "0"}})));
+    ASSERT_TRUE(onPolylineOf("0")) << c.label;
+    int error = 0;
+    ASSERT_EQ(rdwg_read_splinefit(error), 0) << c.label;
+    ASSERT_EQ(Rdwg_Fit_Vertices.count, 1) << c.label;
+    const Rdwg_Fit_Vertex& v = Rdwg_Fit_Vertices.entries[0];
+    EXPECT_NEAR(v.x, c.x, 1e-12) << c.label;
+    EXPECT_NEAR(v.y, c.y, 1e-12) << c.label;
+    EXPECT_NEAR(v.z, c.z, 1e-12) << c.label;
+    const double* a = Rdwg_Entity_Words.angles;
+    EXPECT_EQ(a[0] != 0 || a[1] != 0 || a[2] != 0, c.rotated) << c.label;
+    adCloseFile(Dwg_Handle_Table.drawing);
+    Dwg_Handle_Table.drawing = nullptr;
+  }
+}
+
 TEST_F(SplineFitPolylines, TheWordsOfASplineReadBeforeDoNotCarryOver) {
   // An open SPLINE of 13 control points: degree 5, its repeats kept once.
   std::string controls;
