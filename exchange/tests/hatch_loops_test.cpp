@@ -78,15 +78,24 @@ class HatchLoops : public yv::test::ImportDrawingTest {
 };
 
 TEST_F(HatchLoops, TheExternalRowComesFirstThenTheIslands) {
-  const auto p = store({{0, 0}, {10, 0}, {10, 10}, {1, 1}, {2, 1}, {2, 2}, {5, 5}, {6, 5}, {6, 6},
-                        {8, 8}, {9, 8}, {9, 9}});
+  const auto p = store({{0, 0},
+                        {10, 0},
+                        {10, 10},
+                        {1, 1},
+                        {2, 1},
+                        {2, 2},
+                        {5, 5},
+                        {6, 5},
+                        {6, 6},
+                        {8, 8},
+                        {9, 8},
+                        {9, 9}});
   auto triangle = [&](int k, int flags) {
     return row({edge(p[k], p[k + 1]), edge(p[k + 1], p[k + 2]), edge(p[k + 2], p[k])}, flags);
   };
   using yv::hatch_path::kExternal;
   using yv::hatch_path::kTextBox;
-  Rdwg_Hatch.rows = {triangle(3, 0), triangle(0, kExternal), triangle(9, kTextBox),
-                     triangle(6, 0)};
+  Rdwg_Hatch.rows = {triangle(3, 0), triangle(0, kExternal), triangle(9, kTextBox), triangle(6, 0)};
   const auto loops = allLoops();
   ASSERT_EQ(loops.size(), 3u);  // the text box is left out
   EXPECT_EQ(loops[0].words, (Words{p[0], p[1], p[2], p[0]}));
@@ -135,7 +144,8 @@ TEST_F(HatchLoops, SolidPiecesAreTurnedToFollowOneAnother) {
       {"first reversed", {{1, 0, kStraight}, {1, 2, kArc}, {2, 0, kStraight}}, {0, 1, -2, 109, 0}},
       {"arc reversed", {{0, 1, kStraight}, {2, 1, kArc}, {2, 0, kStraight}}, {0, 1, -2, 109, 0}},
       {"last reversed", {{0, 1, kStraight}, {1, 2, kArc}, {0, 2, kStraight}}, {0, 1, -2, 109, 0}},
-      {"circle the other way", {{0, 1, kStraight}, {1, 2, kArcReversed}, {2, 0, kStraight}},
+      {"circle the other way",
+       {{0, 1, kStraight}, {1, 2, kArcReversed}, {2, 0, kStraight}},
        {0, 1, -2, -109, 0}},
       // The first piece meets the second nowhere: its end is nearer to the
       // second's start, so it stays.
@@ -203,8 +213,8 @@ TEST_F(HatchLoops, InStoredOrderCornersOfEdgesThatDoNotMeetAreFound) {
   // Two sides of a square that stop just short of the corner at (10, 0),
   // and an arc that is met from its end.
   const auto p = store({{0, 0}, {9.95, 0}, {10, 0.05}, {10, 10}, {0, 10}});
-  const Rdwg_Hatch_Row r = row({edge(p[0], p[1]), edge(p[2], p[3]), edge(p[4], p[3], kArc, 6),
-                                edge(p[4], p[0])});
+  const Rdwg_Hatch_Row r =
+      row({edge(p[0], p[1]), edge(p[2], p[3]), edge(p[4], p[3], kArc, 6), edge(p[4], p[0])});
   Words words;
   rdwg_loop_in_order(r, words);
   ASSERT_EQ(words.size(), 6u);
