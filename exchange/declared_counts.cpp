@@ -17,9 +17,8 @@ bool rdwg_check_declared_count(const char* kind, long declared, long held) {
   ctracePrintf("%s: declared count %ld, held %ld\n", kind, declared, held);
   if (Rdwg_Polyline.countReported) return true;
   Rdwg_Polyline.countReported = 1;
-  const std::string line =
-      yv::formatCatalogue(dwg_msg_text(kCountDiffers),
-                          {kind, static_cast<int>(declared), static_cast<int>(held)});
+  const std::string line = yv::formatCatalogue(
+      dwg_msg_text(kCountDiffers), {kind, static_cast<int>(declared), static_cast<int>(held)});
   Write_Text_Window_Line(line, static_cast<int>(line.size()));
   return true;
 }

@@ -92,17 +92,17 @@ class BoundaryPlane : public yv::test::ImportDrawingTest {
 };
 
 TEST_F(BoundaryPlane, AnIslandBecomesAHoleOfTheOnePlane) {
-  Rdwg_Resolved.layer = 3;  // the hatch entity's own layer
+  Rdwg_Resolved.layer = 3;   // the hatch entity's own layer
   Rdwg_Hatch.lineStyle = 2;  // the mapped line style stands for its colour code
   const auto p = store({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, 2}, {4, 2}, {3, 4}});
-  Rdwg_Hatch.rows = {ring({p[4], p[5], p[6]}), ring({p[0], p[1], p[2], p[3]},
-                                                    yv::hatch_path::kExternal)};
+  Rdwg_Hatch.rows = {ring({p[4], p[5], p[6]}),
+                     ring({p[0], p[1], p[2], p[3]}, yv::hatch_path::kExternal)};
   int status = 0;
   run(0, status);
   EXPECT_EQ(status, 0);
   ASSERT_EQ(highest(yv::kPlaneClass), 1);
-  EXPECT_EQ(planeChain(1), (Words{p[0], p[1], p[2], p[3], p[0], -p[4], -32000, p[5], p[6], p[4],
-                                  -p[0], -32000}));
+  EXPECT_EQ(planeChain(1),
+            (Words{p[0], p[1], p[2], p[3], p[0], -p[4], -32000, p[5], p[6], p[4], -p[0], -32000}));
   EXPECT_EQ(Last_Entity.number, 1);
   EXPECT_EQ(Last_Entity.kind, yv::dxf_entity::kPlane);
   Load_Plane(1);
