@@ -10,9 +10,11 @@ namespace yv::hatch_words {
 inline bool isArc(const Rdwg_Hatch_Edge& e) {
   return e.kind == yv::hatch_edge::kArc || e.kind == yv::hatch_edge::kArcReversed;
 }
-inline int circleWord(const Rdwg_Hatch_Edge& e) {
-  return e.kind == yv::hatch_edge::kArcReversed ? -e.third : e.third;
-}
+// The circle of an arc edge as the plane's chain names it: always its
+// positive number. The outline drawer and the writers read a negative word
+// there as a curve, and take an arc's direction from the point before it,
+// so a circle that runs the other way needs no sign of its own.
+inline int circleWord(const Rdwg_Hatch_Edge& e) { return e.third; }
 inline int freeWords(const std::vector<int>& words) {
   return kHatchLoopWords - static_cast<int>(words.size());
 }

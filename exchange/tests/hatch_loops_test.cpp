@@ -144,9 +144,11 @@ TEST_F(HatchLoops, SolidPiecesAreTurnedToFollowOneAnother) {
       {"first reversed", {{1, 0, kStraight}, {1, 2, kArc}, {2, 0, kStraight}}, {0, 1, -2, 109, 0}},
       {"arc reversed", {{0, 1, kStraight}, {2, 1, kArc}, {2, 0, kStraight}}, {0, 1, -2, 109, 0}},
       {"last reversed", {{0, 1, kStraight}, {1, 2, kArc}, {0, 2, kStraight}}, {0, 1, -2, 109, 0}},
+      // The outline drawer reads a negative word after an arc's end as a
+      // curve: a circle running the other way keeps its positive number.
       {"circle the other way",
        {{0, 1, kStraight}, {1, 2, kArcReversed}, {2, 0, kStraight}},
-       {0, 1, -2, -109, 0}},
+       {0, 1, -2, 109, 0}},
       // The first piece meets the second nowhere: its end is nearer to the
       // second's start, so it stays.
       {"gap kept", {{0, 3, kStraight}, {1, 2, kArc}, {2, 0, kStraight}}, {0, 3, 1, -2, 109, 0}},
