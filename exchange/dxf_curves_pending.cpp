@@ -4,19 +4,6 @@
 
 // Pending: each item that reaches one of these is counted under its kind
 // and named in the end report; nothing is made of it.
-void Dxf_Circle(int& status) {
-  YV_PENDING();
-  yv::dxfNotTranslated(nullptr);
-  status = 0;
-}
-void Dxf_Circle_Item(int&, int& number, int& centre, int& start, int& end, int& status) {
-  YV_PENDING();
-  number = centre = start = end = status = 0;
-}
-void Dxf_Bulge_Arc(int& status) {
-  YV_PENDING();
-  status = 0;
-}
 void Dxf_Vertex_Items(int&, int&, int& status) {
   YV_PENDING();
   yv::dxfNotTranslated(nullptr);
