@@ -3,14 +3,6 @@
 
 namespace pl {
 
-bool adLwplineGet(const adenhd&, const adEntityRecord&, adLwplineRun* run) {
-  if (run) *run = {};
-  return false;
-}
-bool adMlineGet(const adenhd&, const adEntityRecord&, adMlineRun* run) {
-  if (run) *run = {};
-  return false;
-}
 bool adSplineGet(const adenhd&, const adEntityRecord&, adSplineRun* run) {
   if (run) *run = {};
   return false;
