@@ -5,6 +5,7 @@
 #include "exchange/import_settings.h"
 #include "exchange/later_readers.h"
 #include "exchange/polyline_readers.h"
+#include "exchange/polyline_state.h"
 
 namespace {
 
@@ -35,7 +36,20 @@ int readItem(int& code, int& block_index, int& error) {
       code = ITYPE_SYMBOL;
       return result;
     }
-    case ITYPE_SPLINE: return rdwg_read_spline(error);
+    case ITYPE_SPLINE: {
+      // A sampled or non-planar spline is a polyline of its points.
+      const int result = rdwg_read_spline(error);
+      if (result != kSkip && (Rdwg_Spline.nonPlanar || Rdwg_Spline.closedSampled))
+        code = ITYPE_LWPOLYLINE;
+      return result;
+    }
+    case ITYPE_BSPLINE_CURVE:
+    case ITYPE_WIDE_BSPLINE_CURVE: {
+      const int result = rdwg_read_splinefit(error);
+      if (result != kSkip && (Rdwg_Polyline.constantWidth || Rdwg_Polyline.tapering))
+        code = ITYPE_WIDE_BSPLINE_CURVE;
+      return result;
+    }
     case ITYPE_MLINE: return rdwg_read_mline(error);
     case ITYPE_WIPEOUT: return rdwg_read_wipeout(error);
     case ITYPE_DIMENSION: {
