@@ -116,3 +116,66 @@ TEST_F(CurveRuns, TheCurveKeepsItsKindPlaneAndExtents) {
 }
 
 }  // namespace
+
+namespace {
+
+class CurveImport : public CurveRuns {};
+
+TEST_F(CurveImport, TwoStraightVerticesAreALineAndABulgedSegmentAnArc) {
+  ASSERT_EQ(import("lwpolylines_ac1015.dxf"), 0) << said();
+  // The first polyline is one line; the second its straight first segment
+  // as a line and its arc (bulge 1: a half circle about (15, 220)).
+  EXPECT_TRUE(curves().empty());
+  const auto lines = linePoints();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(point(lines[0].first), (std::array<double, 3>{0, 200, 0}));
+  EXPECT_EQ(point(lines[0].second), (std::array<double, 3>{10, 200, 0}));
+  EXPECT_EQ(point(lines[1].first), (std::array<double, 3>{0, 220, 0}));
+  EXPECT_EQ(point(lines[1].second), (std::array<double, 3>{10, 220, 0}));
+  const std::vector<int> arcs = circles();
+  ASSERT_EQ(arcs.size(), 1u);
+  Load_Circle(arcs[0]);
+  const Circle_Record r = Current.circle.rec;
+  const auto centre = point(r.w[yv::circle::kCentre]);
+  EXPECT_NEAR(centre[0], 15, 1e-9);
+  EXPECT_NEAR(centre[1], 220, 1e-9);
+  // The arc's ends are the polyline's own points.
+  EXPECT_EQ(r.w[yv::circle::kStart], lines[1].second);
+  EXPECT_EQ(point(r.w[yv::circle::kEnd]), (std::array<double, 3>{20, 220, 0}));
+}
+
+TEST_F(CurveImport, ASplinesDegreeGivesItsCurveKind) {
+  ASSERT_EQ(import("spline_degrees_ac1015.dxf"), 0) << said();
+  const std::vector<int> made = curves();
+  ASSERT_EQ(made.size(), 2u);
+  // Degree 2 is taken as 3 (kind 34); degree 12 with 13 control points
+  // rises to 14 and is held at 9 (kind 94).
+  const struct {
+    int kind;
+    std::size_t points;
+  } rows[] = {{34, 4}, {94, 13}};
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(kindOf(made[i]), rows[i].kind) << i;
+    EXPECT_EQ(curveChain(made[i]).size(), rows[i].points) << i;
+  }
+}
+
+TEST_F(CurveImport, ALongThreeDPolylineIsConsecutiveCurvesOfItsBatches) {
+  ASSERT_EQ(import("polyline_long_ac1009.dxf"), 0) << said();
+  const std::vector<int> made = curves();
+  // 40000 vertices in batches of at most 16000 points, each batch after
+  // the first starting at the last point of the one before.
+  ASSERT_EQ(made.size(), 3u);
+  const std::size_t sizes[] = {16000, 16000, 8002};
+  std::vector<int> previous;
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(kindOf(made[i]), 6) << i;
+    const std::vector<int> chain = curveChain(made[i]);
+    ASSERT_EQ(chain.size(), sizes[i]) << i;
+    if (!previous.empty()) { EXPECT_EQ(chain.front(), previous.back()) << i; }
+    previous = chain;
+  }
+  EXPECT_EQ(point(previous.back()), (std::array<double, 3>{39999, 39999 % 7, 0}));
+}
+
+}  // namespace

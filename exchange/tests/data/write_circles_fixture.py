@@ -10,7 +10,7 @@
 #       by 90 degrees from parameter 0 to pi/2
 #   lwpolylines_ac1015.dxf  LWPOLYLINEs: two vertices without bulges; three
 #       vertices whose second segment is an arc (bulge 1)
-#   splines_ac1015.dxf  SPLINEs of degree 2 (4 control points) and 12 (13
+#   spline_degrees_ac1015.dxf  SPLINEs of degree 2 (4 control points) and 12 (13
 #       control points)
 # Regenerate in this folder with Debian's python3-ezdxf (0.18.1):
 #   cd exchange/tests/data && /usr/bin/python3 write_circles_fixture.py
@@ -45,8 +45,8 @@ def lwpolylines(msp):
 
 
 def splines(msp):
-    msp.add_spline([(0, 300), (10, 310), (20, 300), (30, 310)], degree=2)
-    msp.add_spline([(10 * i, 350 + 10 * (i % 2)) for i in range(13)], degree=12)
+    msp.add_open_spline([(0, 300), (10, 310), (20, 300), (30, 310)], degree=2)
+    msp.add_open_spline([(10 * i, 350 + 10 * (i % 2)) for i in range(13)], degree=12)
 
 
 for version, suffix in (("R2000", "ac1015"), ("R12", "ac1009")):
@@ -55,7 +55,7 @@ for version, suffix in (("R2000", "ac1015"), ("R12", "ac1009")):
         add(doc.modelspace())
         doc.saveas(f"{name}_{suffix}.dxf")
 
-for name, add in (("ellipses", ellipses), ("lwpolylines", lwpolylines), ("splines", splines)):
+for name, add in (("ellipses", ellipses), ("lwpolylines", lwpolylines), ("spline_degrees", splines)):
     doc = ezdxf.new("R2000")
     add(doc.modelspace())
     doc.saveas(f"{name}_ac1015.dxf")
