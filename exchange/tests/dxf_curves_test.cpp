@@ -5,13 +5,18 @@
 // (data/write_circles_fixture.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "database/chains.h"
+#include "database/circle_record.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
+#include "database/plane_record.h"
+#include "database/style_words.h"
 #include "database/records.h"
 #include "database/utilities.h"
 #include "display/curve_words.h"
@@ -176,6 +181,63 @@ TEST_F(CurveImport, ALongThreeDPolylineIsConsecutiveCurvesOfItsBatches) {
     previous = chain;
   }
   EXPECT_EQ(point(previous.back()), (std::array<double, 3>{39999, 39999 % 7, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+class WidthImport : public CurveRuns {
+ protected:
+  static int planesInUse() {
+    int count = 0;
+    for (int n = 1; n <= highest(yv::kPlaneClass); ++n) {
+      Load_Plane(n);
+      if (Current.plane.rec.w[yv::plane::kStyle] != yv::plane::kFree) ++count;
+    }
+    return count;
+  }
+};
+
+TEST_F(WidthImport, ARunOfARealWidthTakesTheCodeOfThatWidth) {
+  ASSERT_EQ(import("widths_ac1015.dxf"), 0) << said();
+  const std::vector<int> made = curves();
+  ASSERT_EQ(made.size(), 2u);
+  const int codes[] = {4, 1};  // 1.0 and 0.3 mm
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    Load_Curve(made[i]);
+    int pen = 0, code = 0;
+    Split_Style_Word(Current.curve.rec.w[yv::curve::kStyle], pen, code);
+    EXPECT_EQ(code, codes[i]) << i;
+  }
+}
+
+TEST_F(WidthImport, AWideArcIsAFilledOutlineOrWithFillOffItsLinesAndArcs) {
+  const struct {
+    const char* file;
+    int planes;
+    bool lines;
+  } cases[] = {{"wide_arc_fill1_ac1015.dxf", 1, false}, {"wide_arc_fill0_ac1015.dxf", 0, true}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(import(c.file), 0) << c.file << "\n" << said();
+    EXPECT_EQ(planesInUse(), c.planes) << c.file;
+    // The outer and the inner arc of the outline: radii 12 and 8 about
+    // (10, 500).
+    std::vector<double> radii;
+    for (const int n : circles()) {
+      Load_Circle(n);
+      const auto centre = point(Current.circle.rec.w[yv::circle::kCentre]);
+      const auto start = point(Current.circle.rec.w[yv::circle::kStart]);
+      EXPECT_NEAR(centre[0], 10, 1e-6) << c.file;
+      EXPECT_NEAR(centre[1], 500, 1e-6) << c.file;
+      radii.push_back(std::hypot(start[0] - centre[0], start[1] - centre[1]));
+    }
+    std::sort(radii.begin(), radii.end());
+    ASSERT_EQ(radii.size(), 2u) << c.file;
+    EXPECT_NEAR(radii[0], 8, 1e-6) << c.file;
+    EXPECT_NEAR(radii[1], 12, 1e-6) << c.file;
+    EXPECT_EQ(Drawing_Counts.inUse(yv::kLineClass) >= 2, c.lines) << c.file;
+  }
 }
 
 }  // namespace
