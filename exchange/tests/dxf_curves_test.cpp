@@ -20,6 +20,8 @@
 #include "database/records.h"
 #include "database/utilities.h"
 #include "display/curve_words.h"
+#include "display/plane_points.h"
+#include "exchange/dxf_curve_converters.h"
 #include "exchange/dxf_curve_records.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/tests/curve_import_fixture.h"
@@ -237,6 +239,42 @@ TEST_F(WidthImport, AWideArcIsAFilledOutlineOrWithFillOffItsLinesAndArcs) {
     EXPECT_NEAR(radii[0], 8, 1e-6) << c.file;
     EXPECT_NEAR(radii[1], 12, 1e-6) << c.file;
     EXPECT_EQ(Drawing_Counts.inUse(yv::kLineClass) >= 2, c.lines) << c.file;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The shared point list as it was before a test.
+struct Shared_Points_Kept {
+  std::vector<double> rows = Plane_Points_Common.xyz;
+  ~Shared_Points_Kept() { Plane_Points_Common.xyz = rows; }
+};
+
+TEST_F(CurveRuns, ARectangleOfTheSharedPointListIsAPolyline) {
+  const Shared_Points_Kept kept;
+  const double corners[5][3] = {{0, 0, 0}, {40, 0, 0}, {40, 30, 0}, {0, 30, 0}, {0, 0, 0}};
+  for (int r = 0; r < 5; ++r)
+    for (int i = 0; i < 3; ++i) Plane_Points_Common.xyz[3 * (r + 1) + i] = corners[r][i];
+  const struct {
+    int count;
+    bool made;
+  } cases[] = {{5, true}, {1, false}, {0, false}};
+  for (const auto& c : cases) {
+    yv::test::clearDrawingForFiles();
+    int curve = -1, count = c.count;
+    Dxf_Rectangle_Curve(curve, count);
+    ASSERT_EQ(curve != 0, c.made) << c.count;
+    if (!c.made) {
+      EXPECT_TRUE(curves().empty()) << c.count;
+      continue;
+    }
+    EXPECT_EQ(kindOf(curve), 6);
+    const std::vector<int> chain = curveChain(curve);
+    ASSERT_EQ(chain.size(), 5u);
+    EXPECT_EQ(chain.front(), chain.back());
+    EXPECT_EQ(point(chain[2]), (std::array<double, 3>{40, 30, 0}));
   }
 }
 
