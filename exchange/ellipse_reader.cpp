@@ -12,6 +12,7 @@
 #include "exchange/import_readers.h"
 #include "exchange/ocs_geometry.h"
 #include "exchange/ocs_vectors.h"
+#include "exchange/reader_frame.h"
 #include "exchange/spline_readers.h"
 #include "exchange/vector_angle.h"
 
@@ -57,8 +58,7 @@ void rdwg_ellipse_points(const double (&axis)[3], double start_parameter, double
   double inPlane[3]{axis[0], axis[1], axis[2]};
   const bool extruded = w.extrusion != 0;
   if (extruded) {
-    double alpha = 0, beta = 0;
-    dwg_angles_from_ocs(w.direction, 0.0, w.angles, alpha, beta, w.extrusion);
+    yv::frame::ocsAngles();
     worldToOcs(w.direction, inPlane);
   }
   const double a = dwg_dist3d(e.centre, e.majorEnd);
@@ -71,17 +71,11 @@ void rdwg_ellipse_points(const double (&axis)[3], double start_parameter, double
 
 int rdwg_read_ellipse() {
   Rdwg_Ellipse_Record& e = Rdwg_Ellipse;
-  rdwg_reset_attrs();
-  e = {};
-  rdwg_entity_common();
-  const int paper = rdwg_in_paper_space();
-  if (rdwg_entity_skipped(0) != 0) return kSkipped;
+  int paper = 0;
+  if (!yv::frame::start(paper, [] { Rdwg_Ellipse = {}; })) return kSkipped;
   const adEntityRecord* r = rdwg_entity_record();
   if (!r) return kSkipped;
-  const double* base = Rdwg_Current_Item.base;
-  e.centre[0] = r->pt[0].x - base[0];
-  e.centre[1] = r->pt[0].y - base[1];
-  e.centre[2] = r->pt[0].z - base[2];
+  yv::frame::takePoint(r->pt[0], e.centre);
   const double axis[3]{r->pt[1].x, r->pt[1].y, r->pt[1].z};
   // The ratio cut (not rounded) to 4 decimals.
   e.ratio = std::trunc(r->real[0] * kRatioScale) / kRatioScale;
@@ -89,8 +83,7 @@ int rdwg_read_ellipse() {
   e.endParameter = r->real[2];
   rdwg_check_own_data();
   rdwg_ellipse_points(axis, e.startParameter, e.endParameter);
-  Rdwg_Entity_Words.inPaperSpace = paper;
-  rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
+  yv::frame::end(paper);
   return 0;
 }
 

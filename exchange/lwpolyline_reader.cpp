@@ -8,6 +8,7 @@
 #include "exchange/import_readers.h"
 #include "exchange/polyline_readers.h"
 #include "exchange/polyline_state.h"
+#include "exchange/reader_frame.h"
 #include "exchange/width_outlines.h"
 
 namespace {
@@ -86,11 +87,8 @@ void rdwg_lwpolyline_reset() {
 }
 
 int rdwg_read_lwpolyline(int& error) {
-  rdwg_reset_attrs();
-  rdwg_lwpolyline_reset();
-  rdwg_entity_common();
-  const int paper = rdwg_in_paper_space();
-  if (rdwg_entity_skipped(0) != 0) return kSkip;
+  int paper = 0;
+  if (!yv::frame::start(paper, rdwg_lwpolyline_reset)) return kSkip;
   const adenhd* h = rdwg_entity_header();
   const adEntityRecord* r = rdwg_entity_record();
   pl::adLwplineRun run;
@@ -117,8 +115,7 @@ int rdwg_read_lwpolyline(int& error) {
   rdwg_check_own_data();
   closeVertices();
   rdwg_lineweight_rule();
-  rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
-  Rdwg_Entity_Words.inPaperSpace = paper;
+  yv::frame::end(paper);
   // With UseSpecPolyWidths on: a disc or ring (30), or one trace (38).
   int shape = rdwg_donut_outline(s.closed, Rdwg_Vertices.count);
   if (shape == 0) shape = rdwg_single_wide_segment(s.closed, Rdwg_Vertices.count, s.singleWidths);

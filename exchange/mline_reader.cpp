@@ -4,6 +4,7 @@
 #include "exchange/import_readers.h"
 #include "exchange/polyline_readers.h"
 #include "exchange/polyline_state.h"
+#include "exchange/reader_frame.h"
 
 namespace {
 constexpr int kSkip = 2;
@@ -13,11 +14,8 @@ constexpr int kClosedBit = 2;
 // The MLINE as its centre path: the vertices of the run, without bulges
 // or widths; the element and fill parameters are not translated.
 int rdwg_read_mline(int& error) {
-  rdwg_reset_attrs();
-  rdwg_lwpolyline_reset();
-  rdwg_entity_common();
-  const int paper = rdwg_in_paper_space();
-  if (rdwg_entity_skipped(0) != 0) return kSkip;
+  int paper = 0;
+  if (!yv::frame::start(paper, rdwg_lwpolyline_reset)) return kSkip;
   const adenhd* h = rdwg_entity_header();
   const adEntityRecord* r = rdwg_entity_record();
   pl::adMlineRun run;
@@ -30,11 +28,12 @@ int rdwg_read_mline(int& error) {
     error = 1;
     return kSkip;
   }
-  const double* base = Rdwg_Current_Item.base;
   Rdwg_Vertex_Array_Record& a = Rdwg_Vertices;
-  for (const pl::adMlineVertex& in : run.vertices)
-    a.entries[static_cast<std::size_t>(a.count++)] = {
-        in.point.x - base[0], in.point.y - base[1], in.point.z - base[2], 0, 0, 0};
+  for (const pl::adMlineVertex& in : run.vertices) {
+    double p[3];
+    yv::frame::takePoint(in.point, p);
+    a.entries[static_cast<std::size_t>(a.count++)] = {p[0], p[1], p[2], 0, 0, 0};
+  }
   rdwg_check_own_data();
   const Rdwg_Vertex first = a.entries[0];
   const Rdwg_Vertex& last = a.entries[static_cast<std::size_t>(a.count - 1)];
@@ -42,8 +41,7 @@ int rdwg_read_mline(int& error) {
   if (Rdwg_Polyline.closed && !rdwg_same_xyz(p, q))
     a.entries[static_cast<std::size_t>(a.count++)] = first;
   rdwg_lineweight_rule();
-  rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
-  Rdwg_Entity_Words.inPaperSpace = paper;
+  yv::frame::end(paper);
   rdwg_vertices_to_world();
   return 0;
 }

@@ -2,9 +2,9 @@
 
 #include "exchange/import_header_state.h"
 #include "exchange/import_item_state.h"
-#include "exchange/ocs_geometry.h"
-#include "exchange/polyline_state.h"
 #include "exchange/polyline_readers.h"
+#include "exchange/polyline_state.h"
+#include "exchange/reader_frame.h"
 
 namespace {
 constexpr double kSame = 1e-10;
@@ -34,28 +34,13 @@ bool rdwg_same_xyz(const double* a, const double* b) {
   return true;
 }
 
-void rdwg_vertex_point(double (&p)[3]) {
-  const adEntityRecord* r = rdwg_entity_record();
-  const double* base = Rdwg_Current_Item.base;
-  p[0] = r->pt[0].x - base[0];
-  p[1] = r->pt[0].y - base[1];
-  p[2] = r->pt[0].z - base[2];
-}
+void rdwg_vertex_point(double (&p)[3]) { yv::frame::takePoint(rdwg_entity_record()->pt[0], p); }
 
 void rdwg_vertices_to_world() {
-  Rdwg_Entity_Words_Record& w = Rdwg_Entity_Words;
-  if (!w.extrusion) return;
-  double alpha = 0, beta = 0;
-  dwg_angles_from_ocs(w.direction, 0.0, w.angles, alpha, beta, w.extrusion);
-  if (!w.extrusion) return;
-  for (int i = 0; i < Rdwg_Vertices.count; ++i) {
-    Rdwg_Vertex& v = Rdwg_Vertices.entries[static_cast<std::size_t>(i)];
-    double p[3] = {v.x, v.y, v.z};
-    dwg_ocs_to_wcs(w.direction, p);
-    v.x = p[0];
-    v.y = p[1];
-    v.z = p[2];
-  }
+  if (!Rdwg_Entity_Words.extrusion) return;
+  yv::frame::ocsAngles();
+  for (int i = 0; i < Rdwg_Vertices.count; ++i)
+    yv::frame::vertexToWorld(Rdwg_Vertices.entries[static_cast<std::size_t>(i)]);
 }
 
 void rdwg_lineweight_rule() {

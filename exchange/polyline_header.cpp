@@ -9,9 +9,9 @@
 #include "exchange/import_items.h"
 #include "exchange/import_readers.h"
 #include "exchange/import_settings.h"
-#include "exchange/ocs_geometry.h"
 #include "exchange/polyline_readers.h"
 #include "exchange/polyline_state.h"
+#include "exchange/reader_frame.h"
 
 namespace {
 
@@ -52,10 +52,8 @@ int rdwg_read_polyline_header() {
   Rdwg_Polyline_State_Record& s = Rdwg_Polyline;
   s.thickness = s.startWidth = s.endWidth = 0;
   s.flags = 0;
-  rdwg_reset_attrs();
-  rdwg_entity_common();
-  const int paper = rdwg_in_paper_space();
-  if (rdwg_entity_skipped(0) != 0) return kSkip;
+  int paper = 0;
+  if (!yv::frame::start(paper)) return kSkip;
   const adenhd* h = rdwg_entity_header();
   const adEntityRecord* r = rdwg_entity_record();
   if (!h || !r) return 0;
@@ -75,13 +73,10 @@ int rdwg_read_polyline_header() {
   }
   // A POLYLINE followed at once by its SEQEND is not translated.
   if (rdwg_next_polyline_entity() != 1) return kSkip;
-  rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
-  Rdwg_Entity_Words.inPaperSpace = paper;
-  Rdwg_Entity_Words_Record& w = Rdwg_Entity_Words;
-  if (w.extrusion) {
-    double alpha = 0, beta = 0;
-    dwg_angles_from_ocs(w.direction, 0.0, w.angles, alpha, beta, w.extrusion);
-    s.extrusionInUse = w.extrusion;
+  yv::frame::end(paper);
+  if (Rdwg_Entity_Words.extrusion) {
+    yv::frame::ocsAngles();
+    s.extrusionInUse = Rdwg_Entity_Words.extrusion;
   }
   return 1;
 }

@@ -4,7 +4,9 @@
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
 #include "exchange/import_settings.h"
-#include "exchange/ocs_geometry.h"
+#include "exchange/reader_frame.h"
+
+namespace frame = yv::frame;
 
 namespace {
 
@@ -12,46 +14,6 @@ constexpr double kDegenerate = 1e-10;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kSameCorner = 1e-10;
 constexpr int kEdgeBits[4] = {1, 2, 4, 8};
-
-// Frame steps 1, 3, 4 and 5 (each reader clears its own output area, step
-// 2): false when the entity is not translated. paper is the paper-space note.
-bool frameStart(int& paper) {
-  rdwg_reset_attrs();
-  rdwg_entity_common();
-  paper = rdwg_in_paper_space();
-  return rdwg_entity_skipped(0) == 0;
-}
-
-// Frame step 6: a kit point minus the base point.
-void takePoint(const adPoint& p, double (&out)[3]) {
-  const double* base = Rdwg_Current_Item.base;
-  out[0] = p.x - base[0];
-  out[1] = p.y - base[1];
-  out[2] = p.z - base[2];
-}
-
-// Frame step 8: the rotation angles of the extrusion and the points taken
-// into world coordinates.
-void toWorld(double (&p)[3]) {
-  if (Rdwg_Entity_Words.extrusion) dwg_ocs_to_wcs(Rdwg_Entity_Words.direction, p);
-}
-void extrusionAngles() {
-  Rdwg_Entity_Words_Record& w = Rdwg_Entity_Words;
-  if (!w.extrusion) return;
-  double alpha = 0, beta = 0;
-  dwg_angles_from_ocs(w.direction, 0.0, w.angles, alpha, beta, w.extrusion);
-  if (std::fabs(w.angles[0]) < kDegenerate && std::fabs(w.angles[1]) < kDegenerate &&
-      std::fabs(w.angles[2]) < kDegenerate) {
-    w.angles[0] = w.angles[1] = w.angles[2] = 0;
-    w.extrusion = 0;
-  }
-}
-
-// Frame steps 9 and 10.
-void frameEnd(int paper) {
-  rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
-  Rdwg_Entity_Words.inPaperSpace = paper;
-}
 
 bool sameCorner(const Rdwg_Face_Corner& a, const Rdwg_Face_Corner& b) {
   for (int i = 0; i < 3; ++i)
@@ -68,12 +30,12 @@ void clearFace() {
 // The four corners (groups 10 to 13) minus the base point.
 void takeCorners() {
   const adEntityRecord* r = rdwg_entity_record();
-  for (int i = 0; i < 4; ++i) takePoint(r->pt[i], Rdwg_Outputs.corners[i].xyz);
+  for (int i = 0; i < 4; ++i) frame::takePoint(r->pt[i], Rdwg_Outputs.corners[i].xyz);
 }
 
 void cornersToWorld() {
-  extrusionAngles();
-  for (Rdwg_Face_Corner& c : Rdwg_Outputs.corners) toWorld(c.xyz);
+  frame::extrusionAngles();
+  for (Rdwg_Face_Corner& c : Rdwg_Outputs.corners) frame::toWorld(c.xyz);
 }
 
 // A circle or an arc: centre, radius and (arc) angles; 2 when skipped or
@@ -81,12 +43,12 @@ void cornersToWorld() {
 int readRound(bool arc) {
   Rdwg_Outputs_Record& o = Rdwg_Outputs;
   int paper = 0;
-  const bool translated = frameStart(paper);
+  const bool translated = frame::start(paper);
   o.centre[0] = o.centre[1] = o.centre[2] = 0;
   o.radius = o.startAngle = o.endAngle = 0;
   if (!translated) return 2;
   const adEntityRecord* r = rdwg_entity_record();
-  takePoint(r->pt[0], o.centre);
+  frame::takePoint(r->pt[0], o.centre);
   o.radius = r->real[0];
   if (arc) {
     // The file's angles are degrees; the arc output area holds radians.
@@ -95,9 +57,9 @@ int readRound(bool arc) {
   }
   rdwg_check_own_data();
   if (std::fabs(o.radius) < kDegenerate) return 2;
-  extrusionAngles();
-  toWorld(o.centre);
-  frameEnd(paper);
+  frame::extrusionAngles();
+  frame::toWorld(o.centre);
+  frame::end(paper);
   return 0;
 }
 
@@ -106,14 +68,14 @@ int readRound(bool arc) {
 int rdwg_read_point(int&) {
   Rdwg_Outputs_Record& o = Rdwg_Outputs;
   int paper = 0;
-  const bool translated = frameStart(paper);
+  const bool translated = frame::start(paper);
   o.point[0] = o.point[1] = o.point[2] = 0;
   if (!translated) return 2;
-  takePoint(rdwg_entity_record()->pt[0], o.point);
+  frame::takePoint(rdwg_entity_record()->pt[0], o.point);
   rdwg_check_own_data();
   // No rotation angles and no colour resolution here: the point accessor
   // resolves them.
-  toWorld(o.point);
+  frame::toWorld(o.point);
   Rdwg_Entity_Words.inPaperSpace = paper;
   return 1;
 }
@@ -121,19 +83,19 @@ int rdwg_read_point(int&) {
 int rdwg_read_line(int&) {
   Rdwg_Outputs_Record& o = Rdwg_Outputs;
   int paper = 0;
-  const bool translated = frameStart(paper);
+  const bool translated = frame::start(paper);
   for (double& v : o.line) v = 0;
   if (!translated) return 2;
   const adEntityRecord* r = rdwg_entity_record();
   double start[3], end[3];
-  takePoint(r->pt[0], start);
-  takePoint(r->pt[1], end);
+  frame::takePoint(r->pt[0], start);
+  frame::takePoint(r->pt[1], end);
   for (int i = 0; i < 3; ++i) {
     o.line[i] = start[i];
     o.line[3 + i] = end[i];
   }
   rdwg_check_own_data();
-  frameEnd(paper);
+  frame::end(paper);
   if (Dxf_Import_Settings.chainLines) rdwg_chain_append(o.line);
   return 1;
 }
@@ -150,7 +112,7 @@ int rdwg_read_arc() { return readRound(true); }
 int rdwg_read_face(int&) {
   Rdwg_Outputs_Record& o = Rdwg_Outputs;
   int paper = 0;
-  const bool translated = frameStart(paper);
+  const bool translated = frame::start(paper);
   clearFace();
   if (!translated) return 2;
   takeCorners();
@@ -170,14 +132,14 @@ int rdwg_read_face(int&) {
   } else {
     o.cornerCount = sameCorner(o.corners[3], o.corners[0]) ? 3 : 4;
   }
-  frameEnd(paper);
+  frame::end(paper);
   return 1;
 }
 
 int rdwg_read_trace(int&) {
   Rdwg_Outputs_Record& o = Rdwg_Outputs;
   int paper = 0;
-  const bool translated = frameStart(paper);
+  const bool translated = frame::start(paper);
   clearFace();
   if (!translated) return 2;
   takeCorners();
@@ -185,7 +147,7 @@ int rdwg_read_trace(int&) {
   o.faceFlags = 15;
   o.cornerCount = 4;
   cornersToWorld();
-  frameEnd(paper);
+  frame::end(paper);
   return 1;
 }
 
@@ -193,7 +155,7 @@ int rdwg_read_shape() {
   // Shapes are not translated: the frame runs so that the entity's layer
   // is met as for any other, then the entity is passed over.
   int paper = 0;
-  frameStart(paper);
+  frame::start(paper);
   return 2;
 }
 

@@ -11,8 +11,8 @@
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
-#include "exchange/ocs_geometry.h"
 #include "exchange/polyline_state.h"
+#include "exchange/reader_frame.h"
 #include "exchange/spline_readers.h"
 
 YV_ENGINE_RECORD(Rdwg_Fit_Vertex_Array_Record, Rdwg_Fit_Vertices);
@@ -66,14 +66,8 @@ void appendClosingCopies() {
 }
 
 void verticesToWorld() {
-  for (int i = 0; i < Rdwg_Fit_Vertices.count; ++i) {
-    Rdwg_Fit_Vertex& v = Rdwg_Fit_Vertices.entries[static_cast<std::size_t>(i)];
-    double p[3]{v.x, v.y, v.z};
-    dwg_ocs_to_wcs(Rdwg_Entity_Words.direction, p);
-    v.x = p[0];
-    v.y = p[1];
-    v.z = p[2];
-  }
+  for (int i = 0; i < Rdwg_Fit_Vertices.count; ++i)
+    yv::frame::vertexToWorld(Rdwg_Fit_Vertices.entries[static_cast<std::size_t>(i)]);
 }
 
 // The vertex kind handed out: the frame control points when there are more
@@ -163,7 +157,7 @@ int rdwg_read_splinefit(int& error) {
   rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
   if (Rdwg_Entity_Words.extrusion) {
     verticesToWorld();
-    yv::splineExtrusionAngles();
+    yv::frame::extrusionAngles();
   }
   if (Rdwg_Polyline.constantWidth || Rdwg_Polyline.tapering) rdwg_fit_to_vertices();
   return 0;

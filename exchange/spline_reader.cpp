@@ -12,8 +12,8 @@
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
 #include "exchange/import_settings.h"
-#include "exchange/ocs_geometry.h"
 #include "exchange/polyline_state.h"
+#include "exchange/reader_frame.h"
 #include "exchange/spline_fit.h"
 #include "exchange/spline_readers.h"
 
@@ -24,17 +24,15 @@ constexpr int kClosed = 1;
 constexpr int kLowestDegree = 3, kHighestDegree = 9;
 constexpr int kManyControlPoints = 12, kDegreeRaise = 2;
 constexpr double kPlanarSpread = 0.1;
-constexpr double kDegenerate = 1e-10;
 
 // Points minus the base point, three reals each.
 std::vector<double> takePoints(const std::vector<adPoint>& run) {
-  const double* base = Rdwg_Current_Item.base;
   std::vector<double> out;
   out.reserve(3 * run.size());
   for (const adPoint& p : run) {
-    out.push_back(p.x - base[0]);
-    out.push_back(p.y - base[1]);
-    out.push_back(p.z - base[2]);
+    double q[3];
+    yv::frame::takePoint(p, q);
+    out.insert(out.end(), q, q + 3);
   }
   return out;
 }
@@ -88,7 +86,6 @@ bool nonPlanar(const std::vector<double>& points) {
 }
 
 void resetSplineWords() {
-  rdwg_reset_attrs();
   Rdwg_Current_Item.base[3] = 0;
   Rdwg_Current_Item.realWidth = 0;
   Rdwg_Polyline.ocs = 0;
@@ -104,18 +101,6 @@ void resetSplineWords() {
 
 namespace yv {
 
-void splineExtrusionAngles() {
-  Rdwg_Entity_Words_Record& w = Rdwg_Entity_Words;
-  if (!w.extrusion) return;
-  double alpha = 0, beta = 0;
-  dwg_angles_from_ocs(w.direction, 0.0, w.angles, alpha, beta, w.extrusion);
-  if (std::fabs(w.angles[0]) < kDegenerate && std::fabs(w.angles[1]) < kDegenerate &&
-      std::fabs(w.angles[2]) < kDegenerate) {
-    w.angles[0] = w.angles[1] = w.angles[2] = 0;
-    w.extrusion = 0;
-  }
-}
-
 int closedSplineSamples(int c) {
   const int perVertex = c < 10 ? 15 : c < 20 ? 12 : c < 50 ? 10 : 8;
   return perVertex * c;
@@ -124,10 +109,8 @@ int closedSplineSamples(int c) {
 }  // namespace yv
 
 int rdwg_read_spline(int& error) {
-  resetSplineWords();
-  rdwg_entity_common();
-  const int paper = rdwg_in_paper_space();
-  if (rdwg_entity_skipped(0) != 0) return kSkipped;
+  int paper = 0;
+  if (!yv::frame::start(paper, resetSplineWords)) return kSkipped;
   const adenhd* header = rdwg_entity_header();
   const adEntityRecord* record = rdwg_entity_record();
   adSplineRun run;
@@ -188,13 +171,12 @@ int rdwg_read_spline(int& error) {
     return kSkipped;
   }
   rdwg_check_own_data();
-  rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
-  Rdwg_Entity_Words.inPaperSpace = paper;
+  yv::frame::end(paper);
   if (!closed) {
     Rdwg_Spline.nonPlanar = nonPlanar(points) ? 1 : 0;
     Rdwg_Spline.keepRepeatsOnce = 1;
   }
-  yv::splineExtrusionAngles();
+  yv::frame::extrusionAngles();
   return 0;
 }
 

@@ -59,9 +59,6 @@ extern Rdwg_Ellipse_Record Rdwg_Ellipse;
 void rdwg_ellipse_points(const double (&axis)[3], double start_parameter, double end_parameter);
 
 namespace yv {
-// The rotation angles of the entity's extrusion (Rdwg_Entity_Words); the
-// extrusion flag is cleared when they all vanish.
-void splineExtrusionAngles();
 // The number of samples of a closed spline of c vertices: 15 per vertex
 // below 10 vertices, 12 below 20, 10 below 50, else 8.
 int closedSplineSamples(int c);
