@@ -3,12 +3,12 @@
 // vertices, or (with widths) as wide segments of the polyline vertex array.
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "base/engine_reset.h"
 #include "exchange/curve_accessors.h"
 #include "exchange/curve_readers.h"
 #include "exchange/dwg_kit_frame.h"
+#include "exchange/growing_array.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
 #include "exchange/polyline_state.h"
@@ -20,7 +20,6 @@ YV_ENGINE_RECORD(Rdwg_Fit_Vertex_Array_Record, Rdwg_Fit_Vertices);
 namespace {
 
 constexpr int kSkipped = 2;
-constexpr int kFirstStep = 32, kLastDoubling = 1024;
 constexpr int kMostPoints = 16000;
 constexpr int kFitted = 8, kFrame = 16;
 constexpr int kClosed = 1;
@@ -80,26 +79,9 @@ int chosenKind() {
 
 }  // namespace
 
-void rdwg_fitverts_free() {
-  Rdwg_Fit_Vertices.entries.clear();
-  Rdwg_Fit_Vertices.entries.shrink_to_fit();
-  Rdwg_Fit_Vertices.count = 0;
-  Rdwg_Fit_Vertices.growthStep = kFirstStep;
-}
+void rdwg_fitverts_free() { yv::freeArray(Rdwg_Fit_Vertices); }
 
-int rdwg_fitverts_grow() {
-  Rdwg_Fit_Vertex_Array_Record& f = Rdwg_Fit_Vertices;
-  try {
-    if (f.entries.empty()) {
-      f.entries.assign(static_cast<std::size_t>(std::max(f.growthStep, f.count + 1)), {});
-      return 1;
-    }
-    if (f.count < static_cast<int>(f.entries.size())) return 1;
-    if (f.growthStep < kLastDoubling) f.growthStep *= 2;
-    f.entries.resize(f.entries.size() + static_cast<std::size_t>(f.growthStep));
-    return 1;
-  } catch (const std::bad_alloc&) { return 0; }
-}
+int rdwg_fitverts_grow() { return yv::growArray(Rdwg_Fit_Vertices, Rdwg_Fit_Vertices.count + 1); }
 
 int rdwg_read_fit_vertex(Rdwg_Fit_Vertex& vertex, int&) {
   adenhd* h = rdwg_entity_header();

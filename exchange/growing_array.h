@@ -1,0 +1,40 @@
+#pragma once
+// The growth rule of the readers' vertex arrays: records of entries (a
+// std::vector whose size is the capacity), count (the entries in use) and
+// growthStep.
+#include <algorithm>
+#include <cstddef>
+#include <new>
+
+namespace yv {
+
+constexpr int kFirstGrowthStep = 32, kLastGrowthDoubling = 1024;
+
+// Count and capacity 0, growth step 32 again.
+template <class Array>
+void freeArray(Array& a) {
+  a.entries.clear();
+  a.entries.shrink_to_fit();
+  a.count = 0;
+  a.growthStep = kFirstGrowthStep;
+}
+
+// Room for one more entry: with no array max(growth step, least) zeroed
+// entries; at capacity the step doubles while below 1024 and the capacity
+// grows by it. 0 when memory is short.
+template <class Array>
+int growArray(Array& a, int least) {
+  using Entry = typename decltype(a.entries)::value_type;
+  try {
+    if (a.entries.empty()) {
+      a.entries.assign(static_cast<std::size_t>(std::max(a.growthStep, least)), Entry{});
+      return 1;
+    }
+    if (a.count < static_cast<int>(a.entries.size())) return 1;
+    if (a.growthStep < kLastGrowthDoubling) a.growthStep *= 2;
+    a.entries.resize(a.entries.size() + static_cast<std::size_t>(a.growthStep), Entry{});
+    return 1;
+  } catch (const std::bad_alloc&) { return 0; }
+}
+
+}  // namespace yv
