@@ -12,14 +12,10 @@
 #include "database/entities.h"
 #include "database/numbering.h"
 #include "database/plane_record.h"
-#include "exchange/curve_accessors.h"
 #include "exchange/dxf_curve_converters.h"
 #include "exchange/dxf_header_step.h"
 #include "exchange/dxf_plane_limits.h"
-#include "exchange/dxf_point_store.h"
-#include "exchange/hatch_loops.h"
-#include "exchange/import_item_state.h"
-#include "exchange/tests/import_drawing_fixture.h"
+#include "exchange/tests/hatch_table_fixture.h"
 #include "database/style_words.h"
 #include "graphics/attribute_words.h"
 
@@ -29,31 +25,18 @@ using Words = std::vector<int>;
 using yv::hatch_edge::kArc;
 using yv::hatch_edge::kStraight;
 
-class BoundaryPlane : public yv::test::ImportDrawingTest {
+class BoundaryPlane : public yv::test::HatchTableTest {
  protected:
   void SetUp() override {
-    ImportDrawingTest::SetUp();
-    rdwg_free_boundary_table();
-    Rdwg_Hatch.solidFill = 1;
+    HatchTableTest::SetUp();
     Rdwg_Hatch.pattern = -1;
     Dxf_Import_State.fillMode = 1;
   }
   void TearDown() override {
-    Rdwg_Hatch = {};
     Rdwg_Resolved = {};
     Dxf_Import_State.fillMode = 1;
     Dxf_Header_Step = {};
-    ImportDrawingTest::TearDown();
-  }
-  static std::vector<int> store(const std::vector<std::pair<double, double>>& xy) {
-    std::vector<int> numbers;
-    for (const auto& [x, y] : xy) {
-      const double p[3]{x, y, 0};
-      int n = 0, status = 0;
-      Dxf_Store_Points(p, &n, 1, status, 100);
-      numbers.push_back(n);
-    }
-    return numbers;
+    HatchTableTest::TearDown();
   }
   // A circle record about point centre through point start.
   static int circle(int centre, int start) {
@@ -66,11 +49,6 @@ class BoundaryPlane : public yv::test::ImportDrawingTest {
     Current.circle.rec.w[yv::circle::kStart] = start;
     Put_Circle(n);
     return n;
-  }
-  static Rdwg_Hatch_Edge edge(int start, int end, int kind = kStraight, int third = 0) {
-    Rdwg_Hatch_Edge e;
-    e.start = start, e.end = end, e.kind = kind, e.third = third;
-    return e;
   }
   // A closed row through the points in order.
   static Rdwg_Hatch_Row ring(const std::vector<int>& p, int flags = 0) {
