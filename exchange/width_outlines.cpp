@@ -86,6 +86,22 @@ int storePoint(double (&p)[3]) {
   return status == 0 ? number : 0;
 }
 
+// The arc made, or (a missing arc) the point stored as both its ends.
+Made_Arc arcOrPoint(bool has, const Plane_Arc& arc, double (&point)[3]) {
+  if (has) return makeArc(arc);
+  Made_Arc made;
+  made.start = made.end = storePoint(point);
+  return made;
+}
+
+// The box of the arc's circle, or of the point a missing arc shrank to.
+void widenByArc(Rdwg_Hatch_Row& row, bool has, const Plane_Arc& arc, const double (&point)[3]) {
+  if (has)
+    widenExtents(row, arc.centre[0], arc.centre[1], arc.radius);
+  else
+    widenExtents(row, point[0], point[1], 0);
+}
+
 void addEdge(Rdwg_Hatch_Row& row, int start, int end, int third, int kind) {
   Rdwg_Hatch_Edge e;
   e.start = start;
@@ -185,35 +201,17 @@ void rdwg_wide_arc_outline() {
     row.flags = yv::hatch_path::kExternal;
     // Outer arc start to end, across to the inner end, the inner arc back
     // to its start, across to the outer start; a missing arc is a point.
-    int os = 0, oe = 0, is = 0, ie = 0;
-    Made_Arc madeOuter, madeInner;
-    if (hasOuter) {
-      madeOuter = makeArc(outer);
-      os = madeOuter.start;
-      oe = madeOuter.end;
-    } else {
-      os = oe = storePoint(outerPoint);
-    }
-    if (hasInner) {
-      madeInner = makeArc(inner);
-      is = madeInner.start;
-      ie = madeInner.end;
-    } else {
-      is = ie = storePoint(innerPoint);
-    }
+    const Made_Arc madeOuter = arcOrPoint(hasOuter, outer, outerPoint);
+    const Made_Arc madeInner = arcOrPoint(hasInner, inner, innerPoint);
+    const int os = madeOuter.start, oe = madeOuter.end;
+    const int is = madeInner.start, ie = madeInner.end;
     if (hasOuter) addEdge(row, os, oe, madeOuter.circle, yv::hatch_edge::kArc);
     addEdge(row, oe, ie, 0, yv::hatch_edge::kStraight);
     if (hasInner) addEdge(row, ie, is, madeInner.circle, yv::hatch_edge::kArcReversed);
     addEdge(row, is, os, 0, yv::hatch_edge::kStraight);
     // The box of each arc's circle, or the point a missing arc shrank to.
-    if (hasOuter)
-      widenExtents(row, outer.centre[0], outer.centre[1], outer.radius);
-    else
-      widenExtents(row, outerPoint[0], outerPoint[1], 0);
-    if (hasInner)
-      widenExtents(row, inner.centre[0], inner.centre[1], inner.radius);
-    else
-      widenExtents(row, innerPoint[0], innerPoint[1], 0);
+    widenByArc(row, hasOuter, outer, outerPoint);
+    widenByArc(row, hasInner, inner, innerPoint);
     Rdwg_Hatch.rows.push_back(row);
   }
   // The segment's arc stays in the arc output area.
