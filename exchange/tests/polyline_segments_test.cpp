@@ -25,6 +25,22 @@ struct Step {
   bool operator==(const Step&) const = default;
 };
 
+// What the straight-run accessor hands out.
+struct Straight_Run {
+  double rotation[3]{};
+  std::vector<double> xyz;
+  std::vector<int> flags;
+  int count = 0, layer = 0, pen = 0, style = 0, width = 0, more = 0, spare = 0, pending = 0,
+      spare2 = 0;
+  double defaultWidth = 0;
+};
+Straight_Run straightRun() {
+  Straight_Run r;
+  rdwg_get_straight_run(r.rotation, r.xyz, r.flags, r.count, r.layer, r.pen, r.style, r.width,
+                        r.defaultWidth, r.more, r.spare, r.pending, r.spare2);
+  return r;
+}
+
 // Every segment the engine's converter would take, as it takes them.
 std::vector<Step> walk() {
   std::vector<Step> steps;
@@ -34,13 +50,7 @@ std::vector<Step> walk() {
     if (!more) break;
     int points = 0;
     if (kind == segment_kind::kStraightRun) {
-      double rotation[3];
-      std::vector<double> xyz;
-      std::vector<int> flags;
-      int layer, pen, style, width, runMore, spare, pending, spare2;
-      double defaultWidth;
-      rdwg_get_straight_run(rotation, xyz, flags, points, layer, pen, style, width, defaultWidth,
-                            runMore, spare, pending, spare2);
+      points = straightRun().count;
     } else if (kind == segment_kind::kArc || kind == segment_kind::kWideArc) {
       int arcMore = 0;
       rdwg_get_bulge_arc(arcMore);
@@ -114,35 +124,29 @@ TEST_F(PolylineSegments, ARunEndsOnTheBulgedVertexAndGoesOnAfterTheArc) {
   Rdwg_Spline.converted = 1;
   Rdwg_Current_Item.base[3] = 0.25;
   Rdwg_Current_Item.realWidth = 1;
-  double rotation[3];
-  std::vector<double> xyz;
-  std::vector<int> flags;
-  int count, layer, pen, style, width, more, spare, pending, spare2;
-  double defaultWidth;
-  rdwg_get_straight_run(rotation, xyz, flags, count, layer, pen, style, width, defaultWidth, more,
-                        spare, pending, spare2);
-  EXPECT_EQ(count, 3);
-  EXPECT_EQ(xyz, (std::vector<double>{0, 0, 0, 1, 1, 0, 2, 0, 0}));
-  EXPECT_EQ(flags, (std::vector<int>{0, 0, 0}));
-  EXPECT_EQ(more, 1);
-  EXPECT_EQ(pending, 3);  // the attribute record + 2 x the spline-converted flag
-  EXPECT_EQ(width, -1);   // the real width is handed out instead
-  EXPECT_DOUBLE_EQ(defaultWidth, 0.25);
-  EXPECT_DOUBLE_EQ(rotation[0], 30);
+  Straight_Run run = straightRun();
+  EXPECT_EQ(run.count, 3);
+  EXPECT_EQ(run.xyz, (std::vector<double>{0, 0, 0, 1, 1, 0, 2, 0, 0}));
+  EXPECT_EQ(run.flags, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(run.more, 1);
+  EXPECT_EQ(run.pending, 3);  // the attribute record + 2 x the spline-converted flag
+  EXPECT_EQ(run.width, -1);   // the real width is handed out instead
+  EXPECT_DOUBLE_EQ(run.defaultWidth, 0.25);
+  EXPECT_DOUBLE_EQ(run.rotation[0], 30);
   EXPECT_EQ(Rdwg_Polyline.segmentPosition, 2);
 
-  int kind = 0;
+  int kind = 0, more = run.more;
   rdwg_next_segment_kind(kind, more);
   ASSERT_EQ(kind, kArc);
   rdwg_get_bulge_arc(more);
   EXPECT_EQ(Rdwg_Polyline.segmentPosition, 3);
   rdwg_next_segment_kind(kind, more);
   ASSERT_EQ(kind, kRun);
-  rdwg_get_straight_run(rotation, xyz, flags, count, layer, pen, style, width, defaultWidth, more,
-                        spare, pending, spare2);
-  EXPECT_EQ(xyz, (std::vector<double>{3, 1, 0, 4, 0, 0}));
-  EXPECT_EQ(more, 0);
-  EXPECT_EQ(pending, 3);
+  run = straightRun();
+  more = run.more;
+  EXPECT_EQ(run.xyz, (std::vector<double>{3, 1, 0, 4, 0, 0}));
+  EXPECT_EQ(run.more, 0);
+  EXPECT_EQ(run.pending, 3);
   // Spent with the last run.
   EXPECT_EQ(Rdwg_Entity_Words.pendingRecord, 0);
   EXPECT_EQ(Rdwg_Spline.converted, 0);
@@ -157,15 +161,9 @@ TEST_F(PolylineSegments, ArraysOfNoSegmentHandOutNothing) {
     Rdwg_Entity_Words.pendingRecord = 1;
     EXPECT_EQ(walk(), std::vector<Step>{});
     EXPECT_EQ(Rdwg_Entity_Words.pendingRecord, 0);
-    double rotation[3];
-    std::vector<double> xyz;
-    std::vector<int> flags;
-    int count, layer, pen, style, width, more, spare, pending, spare2;
-    double defaultWidth;
-    rdwg_get_straight_run(rotation, xyz, flags, count, layer, pen, style, width, defaultWidth, more,
-                          spare, pending, spare2);
-    EXPECT_EQ(count, n);
-    EXPECT_EQ(more, 0);
+    const Straight_Run run = straightRun();
+    EXPECT_EQ(run.count, n);
+    EXPECT_EQ(run.more, 0);
     EXPECT_EQ(Rdwg_Polyline.segmentPosition, 0);
     int arcMore = 1;
     rdwg_get_bulge_arc(arcMore);
