@@ -21,22 +21,21 @@ class SegmentTest : public ExchangeTest {
     keptSettings = Dxf_Import_Settings;
     // Outlines store points and circles: a new drawing takes them.
     clearDrawingForFiles();
-    rdwg_curve_state_reset();
-    Rdwg_Outputs = {};
-    Rdwg_Entity_Words = {};
-    Rdwg_Resolved = {};
-    Rdwg_Current_Item = {};
-    Rdwg_Hatch = {};
+    clearReaderState();
   }
   void TearDown() override {
-    rdwg_curve_state_reset();
-    Rdwg_Outputs = {};
-    Rdwg_Hatch = {};
-    Rdwg_Current_Item = {};
-    Rdwg_Resolved = {};
-    Rdwg_Entity_Words = {};
+    clearReaderState();
     Dxf_Import_Settings = keptSettings;
     ExchangeTest::TearDown();
+  }
+  // The curve state and the reader's output, entity and item words.
+  static void clearReaderState() {
+    rdwg_curve_state_reset();
+    Rdwg_Outputs = {};
+    Rdwg_Entity_Words = {};
+    Rdwg_Resolved = {};
+    Rdwg_Current_Item = {};
+    Rdwg_Hatch = {};
   }
   Dxf_Import_Settings_Record keptSettings;
   // The vertices as the array holds them (a closed polyline ends with the
