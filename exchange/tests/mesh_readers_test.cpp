@@ -142,25 +142,11 @@ TEST_F(MeshReaders, HostileMeshCounts) {
 }
 
 TEST_F(MeshReaders, HostilePolyfaceIndices) {
-  const std::string face = groups({{0, "VERTEX"},
-                                   {8, "0"},
-                                   {10, "0"},
-                                   {20, "0"},
-                                   {30, "0"},
-                                   {70, "128"},
-                                   {71, "1"},
-                                   {72, "-2000000000"},
-                                   {73, "3"}});
-  const std::string good = groups({{0, "VERTEX"},
-                                   {8, "0"},
-                                   {10, "0"},
-                                   {20, "0"},
-                                   {30, "0"},
-                                   {70, "128"},
-                                   {71, "1"},
-                                   {72, "2"},
-                                   {73, "-3"},
-                                   {74, "0"}});
+  // A face record whose first corner is vertex 1; its other corners follow.
+  const std::string faceStart =
+      groups({{0, "VERTEX"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "128"}, {71, "1"}});
+  const std::string face = faceStart + groups({{72, "-2000000000"}, {73, "3"}});
+  const std::string good = faceStart + groups({{72, "2"}, {73, "-3"}, {74, "0"}});
   open(drawing(meshHeader(64, "3", "2") + meshVertices(3, 192) + face + good + kSeqend));
   ASSERT_EQ(next(), ITYPE_POLYFACE_MESH);
   const std::vector<Face> got = faces();
