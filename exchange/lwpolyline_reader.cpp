@@ -89,10 +89,8 @@ void rdwg_lwpolyline_reset() {
 int rdwg_read_lwpolyline(int& error) {
   int paper = 0;
   if (!yv::frame::start(paper, rdwg_lwpolyline_reset)) return kSkip;
-  const adenhd* h = rdwg_entity_header();
-  const adEntityRecord* r = rdwg_entity_record();
   pl::adLwplineRun run;
-  if (!h || !r || !adLwplineGet(*h, *r, &run)) return kSkip;
+  if (!yv::frame::takeRun(adLwplineGet, run)) return kSkip;
   Rdwg_Polyline_State_Record& s = Rdwg_Polyline;
   s.elevation = run.elevation - Rdwg_Current_Item.base[2];
   s.closed = run.flags & pl::AD_LWPLINE_CLOSED ? 1 : 0;

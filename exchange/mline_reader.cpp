@@ -16,10 +16,8 @@ constexpr int kClosedBit = 2;
 int rdwg_read_mline(int& error) {
   int paper = 0;
   if (!yv::frame::start(paper, rdwg_lwpolyline_reset)) return kSkip;
-  const adenhd* h = rdwg_entity_header();
-  const adEntityRecord* r = rdwg_entity_record();
   pl::adMlineRun run;
-  if (!h || !r || !adMlineGet(*h, *r, &run)) return kSkip;
+  if (!yv::frame::takeRun(adMlineGet, run)) return kSkip;
   Rdwg_Polyline.closed = run.flags & kClosedBit ? 1 : 0;
   const long held = static_cast<long>(run.vertices.size());
   rdwg_check_declared_count("MLINE", run.declaredcount, held);

@@ -4,6 +4,7 @@
 // test), points minus the item's base point, the extrusion's rotation
 // angles, points into world coordinates and the end of the frame.
 #include "bridge/dwg_kit.h"
+#include "exchange/import_item_state.h"
 
 namespace yv::frame {
 
@@ -13,6 +14,15 @@ namespace yv::frame {
 bool start(int& paper, void (*clear)() = nullptr);
 // Resolves the colour and line style and sets the paper-space note.
 void end(int paper);
+
+// The entity's run as the kit's reader get gives it; false when there is
+// none.
+template <class Run>
+bool takeRun(bool (*get)(const adenhd&, const adEntityRecord&, Run*), Run& run) {
+  const adenhd* h = rdwg_entity_header();
+  const adEntityRecord* r = rdwg_entity_record();
+  return h && r && get(*h, *r, &run);
+}
 
 // A kit point minus the item's base point.
 void takePoint(const adPoint& p, double (&out)[3]);

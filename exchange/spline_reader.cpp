@@ -111,10 +111,8 @@ int closedSplineSamples(int c) {
 int rdwg_read_spline(int& error) {
   int paper = 0;
   if (!yv::frame::start(paper, resetSplineWords)) return kSkipped;
-  const adenhd* header = rdwg_entity_header();
-  const adEntityRecord* record = rdwg_entity_record();
   adSplineRun run;
-  if (!header || !record || !adSplineGet(*header, *record, &run)) return kSkipped;
+  if (!yv::frame::takeRun(adSplineGet, run)) return kSkipped;
   reportDeclared(run);
 
   // Counts are those the entity holds, whatever it declares.
