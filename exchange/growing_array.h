@@ -1,18 +1,25 @@
 #pragma once
-// The growth rule of the readers' vertex arrays: records of entries (a
-// std::vector whose size is the capacity), count (the entries in use) and
-// growthStep.
+// The readers' vertex arrays and their growth rule.
 #include <algorithm>
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace yv {
 
 constexpr int kFirstGrowthStep = 32, kLastGrowthDoubling = 1024;
 
+// entries[0, count) in use; entries.size() is the capacity.
+template <class Entry>
+struct Growing_Array {
+  std::vector<Entry> entries;
+  int count = 0;
+  int growthStep = kFirstGrowthStep;
+};
+
 // Count and capacity 0, growth step 32 again.
-template <class Array>
-void freeArray(Array& a) {
+template <class Entry>
+void freeArray(Growing_Array<Entry>& a) {
   a.entries.clear();
   a.entries.shrink_to_fit();
   a.count = 0;
@@ -22,9 +29,8 @@ void freeArray(Array& a) {
 // Room for one more entry: with no array max(growth step, least) zeroed
 // entries; at capacity the step doubles while below 1024 and the capacity
 // grows by it. 0 when memory is short.
-template <class Array>
-int growArray(Array& a, int least) {
-  using Entry = typename decltype(a.entries)::value_type;
+template <class Entry>
+int growArray(Growing_Array<Entry>& a, int least) {
   try {
     if (a.entries.empty()) {
       a.entries.assign(static_cast<std::size_t>(std::max(a.growthStep, least)), Entry{});

@@ -6,6 +6,8 @@
 // engine side. Every coordinate is minus the base point of the item.
 #include <vector>
 
+#include "exchange/growing_array.h"
+
 struct Rdwg_Vertex {
   double x = 0, y = 0, z = 0;
   double bulge = 0;
@@ -14,11 +16,7 @@ struct Rdwg_Vertex {
 
 // The polyline vertex array: entries[0, count) in use; entries.size() is
 // the capacity.
-struct Rdwg_Vertex_Array_Record {
-  std::vector<Rdwg_Vertex> entries;
-  int count = 0;
-  int growthStep = 32;
-};
+using Rdwg_Vertex_Array_Record = yv::Growing_Array<Rdwg_Vertex>;
 extern Rdwg_Vertex_Array_Record Rdwg_Vertices;
 
 // Frees the array: count and capacity 0, growth step 32.

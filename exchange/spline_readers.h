@@ -5,6 +5,8 @@
 // (exchange/curve_accessors.h) call.
 #include <vector>
 
+#include "exchange/growing_array.h"
+
 // One VERTEX of a spline-fit POLYLINE as the kit gives it: x and y minus the
 // base point (z as given), the vertex flags (group 70: 8 a fitted vertex, 16
 // a frame control point), the widths (groups 40 and 41) with their presence
@@ -19,11 +21,7 @@ struct Rdwg_Fit_Vertex {
 
 // The fit-vertex array: entries[0, count) in use, entries.size() the
 // capacity, grown as the polyline vertex array is.
-struct Rdwg_Fit_Vertex_Array_Record {
-  std::vector<Rdwg_Fit_Vertex> entries;
-  int count = 0;
-  int growthStep = 32;
-};
+using Rdwg_Fit_Vertex_Array_Record = yv::Growing_Array<Rdwg_Fit_Vertex>;
 extern Rdwg_Fit_Vertex_Array_Record Rdwg_Fit_Vertices;
 
 // Frees the array (growth step 32 again).
