@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "exchange/curve_readers.h"
-#include "exchange/declared_counts.h"
 #include "exchange/import_header_state.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
@@ -103,12 +102,7 @@ int rdwg_read_lwpolyline(int& error) {
   // The array is sized from the vertices the entity holds, not from the
   // count it declares.
   const long held = static_cast<long>(run.vertices.size());
-  rdwg_check_declared_count("LWPOLYLINE", run.declaredcount, held);
-  if (held == 0) return kSkip;
-  if (!rdwg_vertices_alloc(static_cast<int>(held) + 1)) {
-    error = 1;
-    return kSkip;
-  }
+  if (!rdwg_vertices_for_run("LWPOLYLINE", run.declaredcount, held, 1, error)) return kSkip;
   takeVertices(run, s.elevation);
   rdwg_check_own_data();
   closeVertices();

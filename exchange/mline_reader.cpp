@@ -1,5 +1,4 @@
 #include "exchange/curve_readers.h"
-#include "exchange/declared_counts.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
 #include "exchange/polyline_readers.h"
@@ -20,12 +19,7 @@ int rdwg_read_mline(int& error) {
   if (!yv::frame::takeRun(adMlineGet, run)) return kSkip;
   Rdwg_Polyline.closed = run.flags & kClosedBit ? 1 : 0;
   const long held = static_cast<long>(run.vertices.size());
-  rdwg_check_declared_count("MLINE", run.declaredcount, held);
-  if (held == 0) return kSkip;
-  if (!rdwg_vertices_alloc(static_cast<int>(held) + 2)) {
-    error = 1;
-    return kSkip;
-  }
+  if (!rdwg_vertices_for_run("MLINE", run.declaredcount, held, 2, error)) return kSkip;
   Rdwg_Vertex_Array_Record& a = Rdwg_Vertices;
   for (const pl::adMlineVertex& in : run.vertices) {
     double p[3];

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "exchange/declared_counts.h"
 #include "exchange/import_header_state.h"
 #include "exchange/import_item_state.h"
 #include "exchange/polyline_readers.h"
@@ -41,6 +42,16 @@ void rdwg_vertices_to_world() {
   yv::frame::ocsAngles();
   for (int i = 0; i < Rdwg_Vertices.count; ++i)
     yv::frame::vertexToWorld(Rdwg_Vertices.entries[static_cast<std::size_t>(i)]);
+}
+
+int rdwg_vertices_for_run(const char* kind, long declared, long held, int spare, int& error) {
+  rdwg_check_declared_count(kind, declared, held);
+  if (held == 0) return 0;
+  if (!rdwg_vertices_alloc(static_cast<int>(held) + spare)) {
+    error = 1;
+    return 0;
+  }
+  return 1;
 }
 
 void rdwg_lineweight_rule() {

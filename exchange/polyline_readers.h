@@ -68,6 +68,10 @@ int rdwg_next_mesh_face(int& corner_count, int& error);
 // The rotation angles of the entity's extrusion (none for a direction that
 // gives no rotation) and every vertex of the array into world coordinates.
 void rdwg_vertices_to_world();
+// The vertex array for a run of held vertices (the count declared is
+// checked against them) with room for spare more: 0 when there are none,
+// or (error 1) when memory is short.
+int rdwg_vertices_for_run(const char* kind, long declared, long held, int spare, int& error);
 // The release-2000 lineweight rule of lightweight polylines: without a
 // width the lineweight decides, not the real width.
 void rdwg_lineweight_rule();
