@@ -30,8 +30,9 @@ def add_round_kinds(msp, modern):
     msp.add_circle((20, 20), 10, dxfattribs=ROUND)
     msp.add_arc((50, 20), 10, 300, 60, dxfattribs=ROUND)  # through 0 degrees
     msp.add_arc((80, 20), 10, 30, 150, dxfattribs=ROUND)
-    # Seen from below: the arc's angles run clockwise in the world.
-    msp.add_arc((110, 20), 10, 0, 90, dxfattribs=on(ROUND, extrusion=(0, 0, -1)))
+    # Seen from below: the arc's angles run clockwise in the world, and its
+    # centre (-110, 20) in its own axes is (110, 20) in the world's.
+    msp.add_arc((-110, 20), 10, 0, 90, dxfattribs=on(ROUND, extrusion=(0, 0, -1)))
     # Tilted about the y axis: the circle shows as an ellipse from above.
     msp.add_circle((0, 0, 0), 8, dxfattribs=on(ROUND, extrusion=(0.6, 0, 0.8)))
     if modern:
@@ -108,7 +109,7 @@ def write(version, name, fmt="asc"):
     doc = ezdxf.new(version)
     doc.layers.add("ROUND", color=1)
     doc.layers.add("PATHS", color=5)
-    doc.header["$EXTMIN"] = (-10.0, 0.0, 0.0)
+    doc.header["$EXTMIN"] = (-10.0, -10.0, 0.0)
     doc.header["$EXTMAX"] = (210.0, 180.0, 0.0)
     msp = doc.modelspace()
     modern = version != "R12"
