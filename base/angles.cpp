@@ -93,6 +93,18 @@ int lineIntersection(double x1, double y1, double x2, double y2, double x3, doub
   return 1;
 }
 
+int linesIntersect2D(const double (&a1)[2], const double (&a2)[2], const double (&b1)[2],
+                     const double (&b2)[2], double& x, double& y) {
+  return lineIntersection(a1[0], a1[1], a2[0], a2[1], b1[0], b1[1], b2[0], b2[1], x, y);
+}
+
+void angleAtCorner2D(const double (&a)[2], const double (&b)[2], const double (&corner)[2],
+                     double& angle) {
+  const bool onCorner =
+      (a[0] == corner[0] && a[1] == corner[1]) || (b[0] == corner[0] && b[1] == corner[1]);
+  angle = onCorner ? kTwoPi : sweepAngle(a[0], a[1], b[0], b[1], corner[0], corner[1]);
+}
+
 void floorToMultiple(double& x, double y) { x -= std::fmod(x, y); }
 
 bool collinear3(double x1, double y1, double x2, double y2, double x3, double y3) {

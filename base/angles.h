@@ -21,6 +21,15 @@ double angleBetweenLines(double a1, double b1, double a2, double b2);
 // angle between them is 0.1 degrees or less.
 int lineIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                      double y4, double& x, double& y);
+// The crossing of the line through a1 and a2 with the line through b1 and
+// b2 (x, y pairs): 1 and the point, or 0 when the lines are within 0.1
+// degree of parallel.
+int linesIntersect2D(const double (&a1)[2], const double (&a2)[2], const double (&b1)[2],
+                     const double (&b2)[2], double& x, double& y);
+// The angle in radians, 0 to 2 pi, turning from the direction corner->a to
+// the direction corner->b; 2 pi when a or b lies on the corner.
+void angleAtCorner2D(const double (&a)[2], const double (&b)[2], const double (&corner)[2],
+                     double& angle);
 // x minus the remainder of x / y (a multiple of y, towards 0).
 void floorToMultiple(double& x, double y);
 bool collinear3(double x1, double y1, double x2, double y2, double x3, double y3);

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double kDegenerate = 1e-10;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kSameCorner = 1e-10;
 constexpr int kEdgeBits[4] = {1, 2, 4, 8};
 
@@ -88,8 +89,9 @@ int readRound(bool arc) {
   takePoint(r->pt[0], o.centre);
   o.radius = r->real[0];
   if (arc) {
-    o.startAngle = r->angle[0];
-    o.endAngle = r->angle[1];
+    // The file's angles are degrees; the arc output area holds radians.
+    o.startAngle = r->angle[0] * kRadiansPerDegree;
+    o.endAngle = r->angle[1] * kRadiansPerDegree;
   }
   rdwg_check_own_data();
   if (std::fabs(o.radius) < kDegenerate) return 2;
