@@ -4,6 +4,7 @@
 #include "exchange/import_readers.h"
 #include "exchange/import_settings.h"
 #include "exchange/later_readers.h"
+#include "exchange/polyline_state.h"
 
 namespace {
 
@@ -34,7 +35,13 @@ int readItem(int& code, int& block_index, int& error) {
       code = ITYPE_SYMBOL;
       return result;
     }
-    case ITYPE_SPLINE: return rdwg_read_spline(error);
+    case ITYPE_SPLINE: {
+      // A sampled or non-planar spline is a polyline of its points.
+      const int result = rdwg_read_spline(error);
+      if (result != kSkip && (Rdwg_Spline.nonPlanar || Rdwg_Spline.closedSampled))
+        code = ITYPE_LWPOLYLINE;
+      return result;
+    }
     case ITYPE_MLINE: return rdwg_read_mline(error);
     case ITYPE_WIPEOUT: return rdwg_read_wipeout(error);
     case ITYPE_DIMENSION: {

@@ -12,10 +12,6 @@ int notTranslated() {
 }
 }  // namespace
 
-int rdwg_read_spline(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
 int rdwg_read_splinefit(int&) {
   YV_PENDING();
   return notTranslated();
@@ -36,10 +32,6 @@ void rdwg_get_fit_points(double (&rotation)[3], std::vector<double>& points, int
 void rdwg_more_fit_vertices(int& more) {
   YV_PENDING();
   more = 0;
-}
-void rdwg_get_spline_degree(int& degree) {
-  YV_PENDING();
-  degree = 3;
 }
 int rdwg_get_ellipse(double (&ellipse)[12], double (&rotation)[3], double& ratio, int& layer,
                      int& pen, int& style, int& width) {

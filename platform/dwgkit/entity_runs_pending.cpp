@@ -11,9 +11,5 @@ bool adMlineGet(const adenhd&, const adEntityRecord&, adMlineRun* run) {
   if (run) *run = {};
   return false;
 }
-bool adSplineGet(const adenhd&, const adEntityRecord&, adSplineRun* run) {
-  if (run) *run = {};
-  return false;
-}
 
 }  // namespace pl
