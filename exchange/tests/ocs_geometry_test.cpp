@@ -3,6 +3,8 @@
 // object-to-world transform.
 #include "exchange/ocs_geometry.h"
 
+#include "exchange/export_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,6 +121,21 @@ TEST(OcsGeometry, SnapAndCounterClockwiseAngles) {
   EXPECT_EQ(z, 0.5);
   EXPECT_NEAR(dwg_ccw_angle({0, 0, 1}, {1, 0, 0}, {0, 1, 0}), std::numbers::pi / 2, 1e-12);
   EXPECT_NEAR(dwg_ccw_angle({0, 0, 1}, {1, 0, 0}, {0, -1, 0}), 1.5 * std::numbers::pi, 1e-12);
+}
+
+TEST(OcsGeometry, EdgeCasesOfTheExportSideRoutines) {
+  // Turning Z by 90 degrees about X points it along -Y.
+  double n[3], rotation = 0, pair1[2], pair2[2];
+  dwg_ocs_from_angles(0, 90, 0, n, rotation, pair1, pair2);
+  expectNear(n, {0, -1, 0});
+  struct Norm {
+    double in, out;
+  };
+  for (const Norm& c : {Norm{7.0, 7.0 - 2 * std::numbers::pi}, Norm{-2 * std::numbers::pi, 0.0}}) {
+    double a = c.in;
+    dwg_angle_norm(a);
+    EXPECT_NEAR(a, c.out, 1e-12) << c.in;
+  }
 }
 
 }  // namespace
