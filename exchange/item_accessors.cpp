@@ -5,6 +5,7 @@
 #include "exchange/import_item_state.h"
 #include "exchange/import_items.h"
 #include "exchange/import_readers.h"
+#include "exchange/polyline_readers.h"
 #include "graphics/line_type_table.h"
 
 namespace {
@@ -81,10 +82,17 @@ void rdwg_segments_out(std::vector<double>& segments, int& layer, int& pen, int&
 void rdwg_face_out(int& count_or_flag, int& layer, int& pen, int& style, int& width, int& more,
                    int& error, int& pending) {
   // The engine's face converter reads the corner count here and each
-  // corner's edge flag through rdwg_face_corner.
-  count_or_flag = Rdwg_Outputs.cornerCount;
-  more = 0;
+  // corner's edge flag through rdwg_face_corner. A mesh gives its next face
+  // into the corners at each call.
   error = 0;
+  more = 0;
+  const int code = Rdwg_Current_Item.readerCode;
+  if (code == ITYPE_POLYGON_MESH)
+    more = rdwg_next_mesh_face(count_or_flag, error);
+  else if (code == ITYPE_POLYFACE_MESH)
+    more = rdwg_next_polyface_face(count_or_flag, error);
+  else
+    count_or_flag = Rdwg_Outputs.cornerCount;
   rdwg_get_attrs(layer, pen, style, width);
   style = 0;
   pending = takePending();

@@ -4,6 +4,7 @@
 #include "exchange/import_readers.h"
 #include "exchange/import_settings.h"
 #include "exchange/later_readers.h"
+#include "exchange/polyline_readers.h"
 #include "exchange/polyline_state.h"
 
 namespace {
@@ -60,6 +61,22 @@ int readItem(int& code, int& block_index, int& error) {
           code == ITYPE_LWPOLYLINE ? rdwg_read_lwpolyline(error) : rdwg_read_polyline2d(error);
       code = result == ITYPE_HATCH || result == ITYPE_TRACE ? result : ITYPE_LWPOLYLINE;
       return result;
+    }
+    case ITYPE_POLYLINE_ARC: return rdwg_read_polyline_arc(error);
+    case ITYPE_3DPOLYLINE:
+      // The stream starts afresh: no point carried over from another polyline.
+      rdwg_stream_reset();
+      return 1;
+    case ITYPE_POLYGON_MESH:
+    case ITYPE_POLYFACE_MESH: {
+      // A mesh that cannot be read is skipped with its vertices; the loop
+      // goes on to the next item.
+      int meshError = 0;
+      if (code == ITYPE_POLYGON_MESH)
+        rdwg_start_mesh(meshError);
+      else
+        rdwg_start_polyface(meshError);
+      return meshError ? kSkip : 1;
     }
     case ITYPE_HATCH: return rdwg_hatch_result(rdwg_read_hatch(error), code);
     case ITYPE_BLOCK: {

@@ -29,14 +29,14 @@ TEST_F(ReaderFile, AnEzdxfDrawingIsWalkedInOrder) {
   ASSERT_FALSE(text.empty());
   open(text);
   // Paper space's line is passed over (PaperSpaceEntities is 0), and so is
-  // the frozen layer's line; the insert and the polyline are counted.
+  // the frozen layer's line; the insert is counted, the polyline read.
   EXPECT_EQ(items(), (std::vector<int>{ITYPE_LINE_CHAIN, ITYPE_POINT, ITYPE_LINE_CHAIN,
-                                       ITYPE_3DFACE, ITYPE_SOLID, ITYPE_ENDSEC}));
+                                       ITYPE_3DFACE, ITYPE_SOLID, ITYPE_LWPOLYLINE, ITYPE_ENDSEC}));
   const auto& counted = yv::importUntranslated();
   EXPECT_EQ(counted.at("BLOCK"), 1);
   EXPECT_EQ(counted.at("INSERT"), 1);
-  EXPECT_EQ(counted.at("LWPOLYLINE"), 1);
-  EXPECT_EQ(counted.size(), 3u);
+  EXPECT_EQ(counted.count("LWPOLYLINE"), 0u);
+  EXPECT_EQ(counted.size(), 2u);
 }
 
 TEST_F(ReaderFile, ValuesOfTheItems) {
