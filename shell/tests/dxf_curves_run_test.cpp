@@ -49,10 +49,10 @@ struct Curve_Fixture {
 // What each release of the drawing makes. R12 holds no ELLIPSE,
 // LWPOLYLINE, MLINE or SPLINE; the other three hold the same drawing.
 const std::vector<std::string> kR12Records = {
-    "PLANES 0",
+    "PLANES 8",
 };
 const std::vector<std::string> kR2000Records = {
-    "PLANES 0",
+    "PLANES 8",
 };
 
 const Curve_Fixture kFixtures[] = {

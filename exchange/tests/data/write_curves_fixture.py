@@ -100,8 +100,10 @@ def add_meshes(msp):
     face = msp.add_polyface(dxfattribs=ROUND)
     face.append_face([(50, 150, 0), (70, 150, 0), (70, 170, 0), (50, 170, 0)])
     face.append_face([(70, 150, 0), (90, 150, 0), (90, 170, 0), (70, 170, 0)])
-    # The shared edge 2-3 of the second face is invisible: a negative index.
+    # The shared edge from vertex 2 to 3 is invisible in both faces: a
+    # negative index at the vertex that starts it.
     faces = [v for v in face.vertices if v.is_face_record]
+    faces[0].dxf.vtx1 = -abs(faces[0].dxf.vtx1)
     faces[1].dxf.vtx3 = -abs(faces[1].dxf.vtx3)
 
 
