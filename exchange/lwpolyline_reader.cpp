@@ -8,6 +8,7 @@
 #include "exchange/import_readers.h"
 #include "exchange/polyline_readers.h"
 #include "exchange/polyline_state.h"
+#include "exchange/width_outlines.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void takeVertices(const pl::adLwplineRun& run, double z) {
   Rdwg_Polyline_State_Record& s = Rdwg_Polyline;
   const double* base = Rdwg_Current_Item.base;
   const bool bulges = run.flags & pl::AD_LWPLINE_BULGES;
-  const bool widths = s.tapering != 0;
+  const bool widths = run.flags & pl::AD_LWPLINE_WIDTHS;
   double smallest = kFirstSmallest, largest = 0;
   const int n = static_cast<int>(run.vertices.size());
   for (int i = 0; i < n; ++i) {
@@ -80,6 +81,8 @@ void rdwg_lwpolyline_reset() {
   s.ocs = 0;
   s.donutMode = 0;
   s.constantWidth = s.tapering = s.closed = 0;
+  // The segment accessors start on the new array's first vertex.
+  s.segmentPosition = 0;
 }
 
 int rdwg_read_lwpolyline(int& error) {
@@ -116,6 +119,9 @@ int rdwg_read_lwpolyline(int& error) {
   rdwg_lineweight_rule();
   rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
   Rdwg_Entity_Words.inPaperSpace = paper;
+  // With UseSpecPolyWidths on: a disc or ring (30), or one trace (38).
+  int shape = rdwg_donut_outline(s.closed, Rdwg_Vertices.count);
+  if (shape == 0) shape = rdwg_single_wide_segment(s.closed, Rdwg_Vertices.count, s.singleWidths);
   rdwg_vertices_to_world();
-  return 0;
+  return shape;
 }

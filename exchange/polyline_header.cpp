@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "exchange/curve_readers.h"
+#include "exchange/drawing_nga.h"
 #include "exchange/import_header_state.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_items.h"
 #include "exchange/import_readers.h"
+#include "exchange/import_settings.h"
 #include "exchange/ocs_geometry.h"
 #include "exchange/polyline_readers.h"
 #include "exchange/polyline_state.h"
@@ -64,9 +66,13 @@ int rdwg_read_polyline_header() {
   s.thickness = h->thickness;
   s.startWidth = r->real[0];
   s.endWidth = r->real[1];
-  // The attribute record of the polyline's own data is handed over with
-  // its first item (the pending attribute-record flag).
-  rdwg_check_own_data();
+  // The polyline's own data goes to the attribute holder at once, for the
+  // curve its vertices become; the entity words stay as they were.
+  if (rdwg_check_own_data() && Dxf_Import_Settings.createNgasFromAttribs) {
+    const Rdwg_Entity_Words_Record kept = Rdwg_Entity_Words;
+    Dxf_Drawing_NGA();
+    Rdwg_Entity_Words = kept;
+  }
   // A POLYLINE followed at once by its SEQEND is not translated.
   if (rdwg_next_polyline_entity() != 1) return kSkip;
   rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);

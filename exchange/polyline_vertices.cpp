@@ -11,6 +11,7 @@
 #include "exchange/ocs_geometry.h"
 #include "exchange/polyline_readers.h"
 #include "exchange/polyline_state.h"
+#include "exchange/width_outlines.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ int rdwg_read_polyline2d(int& error) {
   Rdwg_Current_Item_Record& c = Rdwg_Current_Item;
   if (Rdwg_Entity_Words.pendingRecord) Rdwg_Entity_Words.pendingRecord = 32;
   s.donutMode = 0;
+  s.segmentPosition = 0;
   rdwg_vertices_free();
   // The rest of a streamed polyline after an arc starts at the arc's end,
   // so that no gap opens between the arc and the next vertex.
@@ -159,7 +161,9 @@ int rdwg_read_polyline2d(int& error) {
   }
   if (a.count == 0) return kSkip;
   rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
-  return 0;
+  // With UseSpecPolyWidths on: a disc or ring (30), or one trace (38).
+  const int shape = rdwg_donut_outline(s.closed, a.count);
+  return shape != 0 ? shape : rdwg_single_wide_segment(s.closed, a.count, s.singleWidths);
 }
 
 void rdwg_drop_repeats(std::vector<double>& points, int& count) {

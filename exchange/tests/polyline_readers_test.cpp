@@ -187,6 +187,65 @@ TEST_F(PolylineReaders, ItemCodeFromThePolylineFlags) {
   }
 }
 
+// With UseSpecPolyWidths on, a closed two-arc polyline with a width is a
+// ring and an open single wide segment a trace; off, both stay polylines.
+TEST_F(PolylineReaders, DonutsAndSingleWideSegments) {
+  struct Case {
+    const char* layer;
+    int spec;
+    int code;
+  };
+  const Case cases[] = {
+      {"LW_DONUT", 1, ITYPE_HATCH},      {"LW_DONUT", 0, ITYPE_LWPOLYLINE},
+      {"LW_TWO", 1, ITYPE_TRACE},        {"LW_TWO", 0, ITYPE_LWPOLYLINE},
+      {"P2_WIDTHS", 1, ITYPE_TRACE},     {"P2_WIDTHS", 0, ITYPE_LWPOLYLINE},
+      {"LW_OPEN3", 1, ITYPE_LWPOLYLINE},
+  };
+  for (const Case& c : cases) {
+    Dxf_Import_Settings.useSpecPolyWidths = c.spec;
+    openFixture();
+    EXPECT_EQ(seek(c.layer), c.code) << c.layer << " spec " << c.spec;
+  }
+  Dxf_Import_Settings.useSpecPolyWidths = 0;
+}
+
+// A constant width (group 43) beside widths of the vertices: the polyline
+// is constant-width, and the vertices keep the widths they give.
+TEST_F(PolylineReaders, ConstantWidthBesideVertexWidths) {
+  open(drawing(groups({{0, "LWPOLYLINE"},
+                       {8, "0"},
+                       {90, "2"},
+                       {70, "0"},
+                       {43, "2.5"},
+                       {10, "0"},
+                       {20, "0"},
+                       {40, "1"},
+                       {41, "3"},
+                       {10, "4"},
+                       {20, "0"}})));
+  ASSERT_EQ(next(), ITYPE_LWPOLYLINE);
+  EXPECT_EQ(Rdwg_Polyline.constantWidth, 1);
+  EXPECT_EQ(Rdwg_Polyline.tapering, 0);
+  EXPECT_DOUBLE_EQ(Rdwg_Current_Item.base[3], 2.5);
+  ASSERT_EQ(Rdwg_Vertices.count, 2);
+  EXPECT_DOUBLE_EQ(Rdwg_Vertices.entries[0].startWidth, 1);
+  EXPECT_DOUBLE_EQ(Rdwg_Vertices.entries[0].endWidth, 3);
+  // The single-segment widths are the constant width.
+  EXPECT_DOUBLE_EQ(Rdwg_Polyline.singleWidths[0], 2.5);
+  EXPECT_DOUBLE_EQ(Rdwg_Polyline.singleWidths[1], 2.5);
+}
+
+// Each array is handed out from its first vertex, wherever the segment
+// accessors left the one before.
+TEST_F(PolylineReaders, SegmentPositionStartsAtEachArray) {
+  for (const char* layer : {"LW_OPEN3", "P2_BULGE", "ML_OPEN"}) {
+    openFixture();
+    Rdwg_Polyline.segmentPosition = 7;
+    ASSERT_NE(seek(layer), ITYPE_EOF) << layer;
+    EXPECT_EQ(Rdwg_Polyline.segmentPosition, 0) << layer;
+  }
+}
+
 // An LWPOLYLINE and an MLINE whose declared counts lie: the arrays hold the
 // vertices the entities have, and the difference is told once per import.
 TEST_F(PolylineReaders, DeclaredCountsThatLie) {

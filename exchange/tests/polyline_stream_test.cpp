@@ -67,6 +67,10 @@ TEST_F(PolylineStream, ArcsBetweenStreamedVertices) {
   EXPECT_EQ(more, 0);
   ASSERT_EQ(next(), ITYPE_POLYLINE_ARC);
   EXPECT_DOUBLE_EQ(Rdwg_Polyline.arcStart[0], 20);
+  // Bulge 1 from (10, 0) to (20, 0): the half circle about (15, 0).
+  EXPECT_NEAR(Rdwg_Outputs.centre[0], 15, 1e-9);
+  EXPECT_NEAR(Rdwg_Outputs.centre[1], 0, 1e-9);
+  EXPECT_NEAR(Rdwg_Outputs.radius, 5, 1e-9);
   ASSERT_EQ(next(), ITYPE_LWPOLYLINE);
   std::vector<Xyz> rest;
   for (const Rdwg_Vertex& v : vertices()) rest.push_back({v.x, v.y, v.z});
@@ -89,6 +93,9 @@ TEST_F(PolylineStream, ArcsBetweenStreamedVertices) {
   EXPECT_EQ(Rdwg_Current_Item.pendingArc, 1);
   ASSERT_EQ(next(), ITYPE_POLYLINE_ARC);
   EXPECT_DOUBLE_EQ(Rdwg_Polyline.arcStart[0], 30);
+  // Bulge -1 from (20, 0) to (30, 0): the other half circle about (25, 0).
+  EXPECT_NEAR(Rdwg_Outputs.centre[0], 25, 1e-9);
+  EXPECT_NEAR(Rdwg_Outputs.radius, 5, 1e-9);
   EXPECT_EQ(Rdwg_Current_Item.verticesPending, 0);
   EXPECT_EQ(next(), ITYPE_MLINE);
 }

@@ -31,6 +31,9 @@ msp.add_lwpolyline([(0, 0, 1, 3), (10, 0, 1, 1), (20, 0, 2, 2)], format="xyse",
 msp.add_lwpolyline([(0, 0, 1.0, 1.005), (10, 0, 1.002, 1.0), (20, 0, 1.0, 1.0)],
                    format="xyse", dxfattribs=on("LW_ALIKE"))
 msp.add_lwpolyline([(0, 0, 2, 4), (10, 0, 0, 0)], format="xyse", dxfattribs=on("LW_TWO"))
+donut = msp.add_lwpolyline([(0, 0, 1.0), (4, 0, 1.0)], format="xyb", close=True,
+                           dxfattribs=on("LW_DONUT"))
+donut.dxf.const_width = 1.0
 elev = msp.add_lwpolyline([(0, 0), (10, 0)], dxfattribs=on("LW_ELEV"))
 elev.dxf.elevation = 5.0
 for n in (2, 3, 17, 100):
