@@ -69,7 +69,7 @@ void rdwg_get_straight_run(double (&rotation)[3], std::vector<double>& points,
                           (yv::rdwgSegmentIsBulged(p) || startsTaperedSegment(v));
     if (p == last || count == kMaxRunPoints || stopsRun) break;
   }
-  Rdwg_Polyline.segmentPosition = p > last ? last : p;
+  if (last >= 0) Rdwg_Polyline.segmentPosition = p > last ? last : p;
   rdwg_get_attrs_width(layer, pen, style, width, default_width);
   if (Rdwg_Current_Item.realWidth) width = -1;
   more = atLastVertex() ? 0 : 1;

@@ -205,8 +205,15 @@ void rdwg_wide_arc_outline() {
     addEdge(row, oe, ie, 0, yv::hatch_edge::kStraight);
     if (hasInner) addEdge(row, ie, is, madeInner.circle, yv::hatch_edge::kArcReversed);
     addEdge(row, is, os, 0, yv::hatch_edge::kStraight);
-    for (const Plane_Arc* arc : {&outer, &inner})
-      widenExtents(row, arc->centre[0], arc->centre[1], std::fabs(arc->radius));
+    // The box of each arc's circle, or the point a missing arc shrank to.
+    if (hasOuter)
+      widenExtents(row, outer.centre[0], outer.centre[1], outer.radius);
+    else
+      widenExtents(row, outerPoint[0], outerPoint[1], 0);
+    if (hasInner)
+      widenExtents(row, inner.centre[0], inner.centre[1], inner.radius);
+    else
+      widenExtents(row, innerPoint[0], innerPoint[1], 0);
     Rdwg_Hatch.rows.push_back(row);
   }
   // The segment's arc stays in the arc output area.

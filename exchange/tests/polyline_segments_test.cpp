@@ -10,6 +10,7 @@
 #include "exchange/import_accessors.h"
 #include "exchange/tests/segment_fixture.h"
 #include "exchange/wide_segments.h"
+#include "geometry/local_axes.h"
 #include "graphics/line_type_table.h"
 
 namespace yv::test {
@@ -149,6 +150,30 @@ TEST_F(PolylineSegments, ARunEndsOnTheBulgedVertexAndGoesOnAfterTheArc) {
   EXPECT_EQ(more, 0);
 }
 
+TEST_F(PolylineSegments, ArraysOfNoSegmentHandOutNothing) {
+  for (int n : {0, 1}) {
+    SCOPED_TRACE(n);
+    setVertices(straight(n));
+    Rdwg_Entity_Words.pendingRecord = 1;
+    EXPECT_EQ(walk(), std::vector<Step>{});
+    EXPECT_EQ(Rdwg_Entity_Words.pendingRecord, 0);
+    double rotation[3];
+    std::vector<double> xyz;
+    std::vector<int> flags;
+    int count, layer, pen, style, width, more, spare, pending, spare2;
+    double defaultWidth;
+    rdwg_get_straight_run(rotation, xyz, flags, count, layer, pen, style, width, defaultWidth, more,
+                          spare, pending, spare2);
+    EXPECT_EQ(count, n);
+    EXPECT_EQ(more, 0);
+    EXPECT_EQ(Rdwg_Polyline.segmentPosition, 0);
+    int arcMore = 1;
+    rdwg_get_bulge_arc(arcMore);
+    EXPECT_EQ(arcMore, 0);
+    EXPECT_EQ(Rdwg_Polyline.segmentPosition, 0);
+  }
+}
+
 TEST_F(PolylineSegments, LongRunsAreCutAt16000PointsSharingTheCut) {
   struct Case {
     int vertices;
@@ -207,6 +232,28 @@ TEST_F(PolylineSegments, BulgeArcsRunCounterClockwiseFromTheirFirstPoint) {
       EXPECT_DOUBLE_EQ(o.arcEnds[3 + i], second[i]);
     }
     EXPECT_DOUBLE_EQ(o.arcBulge, c.bulge);
+  }
+}
+
+TEST_F(PolylineSegments, BulgeArcAnglesAreTakenInThePlaneOfTheRotationAngles) {
+  // The chord (0, 0) to (0, 2) seen from below (turned 180 degrees about
+  // x) runs downwards: the same centre, the angles of the other side.
+  struct Case {
+    double angles[3];
+    double start, end;
+  } cases[] = {{{0, 0, 0}, 3 * kPi / 2, kPi / 2}, {{0, 180, 0}, kPi / 2, 3 * kPi / 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angles[1]);
+    for (int i = 0; i < 3; ++i) Rdwg_Entity_Words.angles[i] = c.angles[i];
+    yv::rdwgBulgeArc({0, 0, 0}, {0, 2, 0}, 1);
+    const Rdwg_Outputs_Record& o = Rdwg_Outputs;
+    EXPECT_NEAR(o.centre[0], 0, 1e-9);
+    EXPECT_NEAR(o.centre[1], 1, 1e-9);
+    EXPECT_NEAR(o.centre[2], 0, 1e-9);
+    EXPECT_NEAR(o.radius, 1, 1e-9);
+    EXPECT_NEAR(std::remainder(o.startAngle - c.start, 2 * kPi), 0, 1e-9);
+    EXPECT_NEAR(std::remainder(o.endAngle - c.end, 2 * kPi), 0, 1e-9);
+    EXPECT_EQ(Local_Axes_On(), 0);  // the axes are back as they were
   }
 }
 

@@ -113,6 +113,35 @@ TEST_F(WideSegments, FacesMeetMitredAtCornersAndSquareWhenNearlyStraightOrTurnin
   }
 }
 
+TEST_F(WideSegments, SharpTurnsPastAHundredAndFortyFiveDegreesKeepSquareEnds) {
+  // The corner angle is 180 degrees plus the turn: mitred strictly
+  // between 35 and 325 degrees.
+  struct Case {
+    double turn;  // degrees, counter-clockwise
+    bool mitred;
+    double leftEndX;  // the first face's left end corner, at y 1
+  } cases[] = {{140, true, 1.2525225805453786},
+               {150, false, 4},
+               {-140, true, 6.747477419454621},
+               {-150, false, 4},
+               {90, true, 3},
+               {-90, true, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turn);
+    const double t = c.turn * 3.141592653589793 / 180;
+    setVertices({{0, 0, 0, 0, 0, 0},
+                 {4, 0, 0, 0, 0, 0},
+                 {4 + 4 * std::cos(t), 4 * std::sin(t), 0, 0, 0, 0}});
+    constantWidth(2);
+    rdwg_wide_segment_quad(1);
+    const std::vector<Corner> face = handedFace();
+    ASSERT_EQ(face.size(), 4u);
+    EXPECT_NEAR(face[3].x, c.leftEndX, 1e-9);
+    EXPECT_NEAR(face[3].y, 1, 1e-9);
+    EXPECT_EQ(std::fabs(face[2].x - 4) > 1e-9, c.mitred);
+  }
+}
+
 TEST_F(WideSegments, AClosedPolylineIsMitredAcrossItsFirstVertex) {
   // A square, closed: the array ends with the copy of the first vertex.
   setVertices({{0, 0, 0, 0, 0, 0},
@@ -199,14 +228,21 @@ TEST_F(WidthOutlines, AWideArcSegmentIsOneSolidBoundary) {
     double startW, endW;  // tapering widths
     double bulge;
     std::vector<int> kinds;
-    double reach;  // the extents about the centre (1, 0), 0 when not checked
+    std::vector<double> box;  // the row's extents, empty when not checked
   } cases[] = {
-      {"constant", 1, 0.5, 0, 0, 1, {kArc, kLine, kBack, kLine}, 1.25},
-      {"constant clockwise", 1, 0.5, 0, 0, -1, {kArc, kLine, kBack, kLine}, 1.25},
-      {"inner arc shrinks", 1, 2, 0, 0, 1, {kArc, kLine, kLine}, 2},
-      {"tapering", 0, 0, 0.5, 0.5, 1, {kArc, kLine, kBack, kLine}, 1.25},
-      {"tapering to the centre", 0, 0, 2, 2, 1, {kArc, kLine, kLine}, 0},
-      {"tapering clockwise", 0, 0, 1, 0.2, -1, {kArc, kLine, kBack, kLine}, 0},
+      {"constant", 1, 0.5, 0, 0, 1, {kArc, kLine, kBack, kLine}, {-0.25, -1.25, 2.25, 1.25}},
+      {"constant clockwise",
+       1,
+       0.5,
+       0,
+       0,
+       -1,
+       {kArc, kLine, kBack, kLine},
+       {-0.25, -1.25, 2.25, 1.25}},
+      {"inner arc shrinks", 1, 2, 0, 0, 1, {kArc, kLine, kLine}, {-1, -2, 3, 2}},
+      {"tapering", 0, 0, 0.5, 0.5, 1, {kArc, kLine, kBack, kLine}, {-0.25, -1.25, 2.25, 1.25}},
+      {"tapering to the centre", 0, 0, 2, 2, 1, {kArc, kLine, kLine}, {}},
+      {"tapering clockwise", 0, 0, 1, 0.2, -1, {kArc, kLine, kBack, kLine}, {-0.5, -1.3, 2.1, 1.3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,7 +259,7 @@ TEST_F(WidthOutlines, AWideArcSegmentIsOneSolidBoundary) {
     expectSolidFill();
     ASSERT_EQ(Rdwg_Hatch.rows.size(), 1u);
     EXPECT_EQ(Rdwg_Hatch.rows[0].flags, hatch_path::kExternal);
-    if (c.reach > 0) expectExtents(Rdwg_Hatch.rows[0], 1 - c.reach, -c.reach, 1 + c.reach, c.reach);
+    if (!c.box.empty()) expectExtents(Rdwg_Hatch.rows[0], c.box[0], c.box[1], c.box[2], c.box[3]);
     // The segment's own arc and style stay.
     EXPECT_NEAR(Rdwg_Outputs.radius, 1, 1e-12);
     EXPECT_NEAR(Rdwg_Outputs.centre[0], 1, 1e-12);
@@ -272,9 +308,7 @@ TEST_F(WidthOutlines, DonutsBecomeRingsOrFilledDiscs) {
       EXPECT_EQ(row.edges[0].kind, hatch_edge::kArc);
       EXPECT_EQ(row.edges[0].start, row.edges[0].end);
     }
-    if (c.radii.size() == 1) {
-      EXPECT_DOUBLE_EQ(Rdwg_Current_Item.base[3], 2);
-    }
+    if (c.radii.size() == 1) { EXPECT_DOUBLE_EQ(Rdwg_Current_Item.base[3], 2); }
   }
 }
 
