@@ -43,6 +43,13 @@ int readItem(int& code, int& block_index, int& error) {
         code = ITYPE_LWPOLYLINE;
       return result;
     }
+    case ITYPE_BSPLINE_CURVE:
+    case ITYPE_WIDE_BSPLINE_CURVE: {
+      const int result = rdwg_read_splinefit(error);
+      if (result != kSkip && (Rdwg_Polyline.constantWidth || Rdwg_Polyline.tapering))
+        code = ITYPE_WIDE_BSPLINE_CURVE;
+      return result;
+    }
     case ITYPE_MLINE: return rdwg_read_mline(error);
     case ITYPE_WIPEOUT: return rdwg_read_wipeout(error);
     case ITYPE_DIMENSION: {

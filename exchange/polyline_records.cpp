@@ -4,6 +4,7 @@
 #include "base/engine_reset.h"
 #include "exchange/hatch_boundary.h"
 #include "exchange/polyline_state.h"
+#include "exchange/spline_readers.h"
 
 YV_ENGINE_RECORD(Rdwg_Vertex_Array_Record, Rdwg_Vertices);
 YV_ENGINE_RECORD(Rdwg_Polyline_State_Record, Rdwg_Polyline);
@@ -48,4 +49,5 @@ void rdwg_curve_state_reset() {
   Rdwg_Polyline = {};
   Rdwg_Spline = {};
   Rdwg_Hatch = {};
+  rdwg_fitverts_free();
 }

@@ -257,6 +257,21 @@ TEST_F(SplineReaders, ADifferingDeclaredCountIsToldOncePerImport) {
   EXPECT_EQ(lines().size(), 1u);
 }
 
+TEST_F(SplineReaders, AnExtrudedSplineKeepsItsWorldPointsAndGetsRotationAngles) {
+  // SPLINE points are world points: the extrusion only gives the angles.
+  open(drawing(splineEntity(groups({{71, "3"}, {210, "0"}, {220, "0"}, {230, "-1"}}) +
+                            controlPoints(4, 1.5))));
+  ASSERT_EQ(next(), ITYPE_SPLINE);
+  ASSERT_EQ(Rdwg_Vertices.count, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(Rdwg_Vertices.entries[i].x, i) << i;
+    EXPECT_DOUBLE_EQ(Rdwg_Vertices.entries[i].y, i % 2) << i;
+    EXPECT_DOUBLE_EQ(Rdwg_Vertices.entries[i].z, 1.5) << i;
+  }
+  const double* a = Rdwg_Entity_Words.angles;
+  EXPECT_TRUE(a[0] != 0 || a[1] != 0 || a[2] != 0);
+}
+
 TEST_F(SplineReaders, VerticesAreMinusTheBasePoint) {
   open(drawing(splineEntity(groups({{71, "3"}}) + controlPoints(4, 2.0))));
   ASSERT_TRUE(onFirst(AD_ENT_SPLINE));
