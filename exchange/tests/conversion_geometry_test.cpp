@@ -19,9 +19,8 @@ TEST(ConversionGeometry, DirectionsInDegrees) {
     double y, x, degrees;
   };
   const Case cases[] = {
-      {1, -1, 135},  {0, 1, 0},   {1, 1, 45},      {-1, 1, -45},     {-1, -1, 225},
-      {0, -1, 180},  {5, 0, 90},  {-5, 0, -90},    {0, 0, 90},       {3, 1e-11, 90},
-      {-2, -1e-11, -90},
+      {1, -1, 135}, {0, 1, 0},    {1, 1, 45}, {-1, 1, -45},   {-1, -1, 225},     {0, -1, 180},
+      {5, 0, 90},   {-5, 0, -90}, {0, 0, 90}, {3, 1e-11, 90}, {-2, -1e-11, -90},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(dwg_angle_deg(c.y, c.x), c.degrees, 1e-9) << c.y << ", " << c.x;

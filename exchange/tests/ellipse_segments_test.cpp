@@ -21,9 +21,12 @@ TEST(EllipseSegments, SweepAndPieceCounts) {
     int full;
   };
   const Case cases[] = {
-      {"full", 0, 0, 61, 360, 1},         {"full from 90", 90, 90, 61, 360, 1},
-      {"quarter", 0, 90, 16, 90, 0},      {"30 degrees", 10, 40, 11, 30, 0},
-      {"reversed", 300, 60, 20 + 1, 120, 0}, {"half", 0, 180, 31, 180, 0},
+      {"full", 0, 0, 61, 360, 1},
+      {"full from 90", 90, 90, 61, 360, 1},
+      {"quarter", 0, 90, 16, 90, 0},
+      {"30 degrees", 10, 40, 11, 30, 0},
+      {"reversed", 300, 60, 20 + 1, 120, 0},
+      {"half", 0, 180, 31, 180, 0},
       {"second quadrant", 100, 170, 12, 70, 0},
   };
   const double a = 4, b = 2;
@@ -67,7 +70,10 @@ TEST(EllipseSegments, ParameterAnglesAndCirclePoints) {
   struct Case {
     double x, y, param;
   };
-  const Case cases[] = {{2, 0, 0}, {0, 1, kPi / 2}, {-2, 0, kPi}, {0, -1, -kPi / 2},
+  const Case cases[] = {{2, 0, 0},
+                        {0, 1, kPi / 2},
+                        {-2, 0, kPi},
+                        {0, -1, -kPi / 2},
                         {2.0000001, 0, 0}};  // just off the ellipse: no NaN
   for (const Case& c : cases) EXPECT_NEAR(rdwg_ellipse_param(2, {c.x, c.y}), c.param, 1e-12);
   double p[2];

@@ -1,0 +1,5 @@
+#pragma once
+// The symbol of a symbol-fill hatch, placed on the layer "VWHATSYM" at the
+// first point of the first loop; the hatch's pattern becomes 1000 + the
+// symbol's number.
+void rdwg_hatch_symbol_fill();
