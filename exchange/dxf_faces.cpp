@@ -9,6 +9,7 @@
 #include "database/plane_record.h"
 #include "database/point_operations.h"
 #include "database/records.h"
+#include "exchange/curve_accessors.h"
 #include "exchange/dxf_converters.h"
 #include "exchange/dxf_header_step.h"
 #include "exchange/dxf_import_state.h"
@@ -23,12 +24,26 @@ constexpr int kDefaultReach = 100;
 bool edgeMode(int item) {
   return item == ITYPE_3DFACE || item == ITYPE_POLYGON_MESH || item == ITYPE_POLYFACE_MESH;
 }
+bool wideSegment(int item) { return item == 130 || item == 131; }
 // The items whose ring of points is closed in the plane's chain (130 a wide
 // straight polyline segment).
 bool ringClosing(int item) { return item == ITYPE_TRACE || item == 130 || edgeMode(item); }
 // The items drawn filled while the header's fill mode is on.
 bool filledKind(int item) {
   return item == ITYPE_SOLID || item == ITYPE_TRACE || item == 130 || item == 131;
+}
+
+// The wide segments of polylines (130, 131) are faces the segment
+// accessors built; the others the face readers'.
+void readFace(int item, int& count, int& layer, int& pen, int& style, int& width, int& more,
+              int& error, int& pending) {
+  if (wideSegment(item)) {
+    int spare = 0;
+    error = 0;
+    rdwg_get_wide_face(count, layer, pen, style, width, more, spare, pending);
+    return;
+  }
+  rdwg_face_out(count, layer, pen, style, width, more, error, pending);
 }
 
 void addEdge(const double* from, const double* to, int (&pair)[2], int& status) {
@@ -108,7 +123,7 @@ void Dxf_Face(int& item, int& status) {
     Current.plane.rec.resetExtents(yv::plane::kExtents);
     yv::Dxf_Face_Corners face;
     int layer = 0, pen = 0, style = 0, width = 0, error = 0, pending = 0;
-    rdwg_face_out(face.count, layer, pen, style, width, more, error, pending);
+    readFace(item, face.count, layer, pen, style, width, more, error, pending);
     if (error != 0) {
       Dxf_Drop_Plane(n);
       return;

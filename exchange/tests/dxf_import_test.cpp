@@ -19,6 +19,7 @@
 #include "console/prompt_line.h"
 #include "database/journal.h"
 #include "database/layers.h"
+#include "database/circle_record.h"
 #include "database/plane_record.h"
 #include "database/style_words.h"
 #include "database/tests/dialog_windows.h"
@@ -109,7 +110,12 @@ TEST_F(DxfImport, TheDrawingsLinesPointsAndFacesBecomeItsRecords) {
     EXPECT_TRUE(pointFound) << c.file;
     const std::string s = said();
     EXPECT_NE(s.find(yv::messageText(c.releaseMessage).substr(0, 12)), std::string::npos) << s;
-    EXPECT_NE(s.find("Not translated yet: 1 CIRCLE"), std::string::npos) << s;
+    // The CIRCLE is a circle record about its centre.
+    EXPECT_EQ(s.find("CIRCLE"), std::string::npos) << s;
+    ASSERT_EQ(highest(yv::kCircleClass), 1) << c.file;
+    Load_Circle(1);
+    EXPECT_EQ(point(Current.circle.rec.w[yv::circle::kCentre]), (std::array<double, 3>{50, 30, 0}))
+        << c.file;
     EXPECT_NE(s.find("Not translated yet: 1 TEXT"), std::string::npos) << s;
     EXPECT_NE(s.find("Time taken: "), std::string::npos) << s;
     EXPECT_EQ(Dxf_Import_Names.storeName, fs::path(c.file).stem().string() + ".DTA");

@@ -235,6 +235,58 @@ TEST_F(PolylineReaders, ConstantWidthBesideVertexWidths) {
   EXPECT_DOUBLE_EQ(Rdwg_Polyline.singleWidths[1], 2.5);
 }
 
+// Polylines in object coordinates of the extrusion (0, 0, -1), which
+// takes (x, y, z) to (-x, y, -z); 3D polylines are in world coordinates.
+TEST_F(PolylineReaders, ExtrudedPolylinesInWorldCoordinates) {
+  const std::string mirrored = groups({{210, "0"}, {220, "0"}, {230, "-1"}});
+  const std::string vertex1 = groups({{0, "VERTEX"}, {8, "0"}, {10, "1"}, {20, "2"}, {30, "5"}});
+  const std::string vertex2 = groups({{0, "VERTEX"}, {8, "0"}, {10, "3"}, {20, "4"}, {30, "5"}});
+  const std::string seqend = groups({{0, "SEQEND"}, {8, "0"}});
+  struct Case {
+    const char* label;
+    std::string entity;
+    int code;
+    std::vector<Xyz> points;
+  };
+  const Case cases[] = {
+      {"LWPOLYLINE",
+       groups({{0, "LWPOLYLINE"},
+               {8, "0"},
+               {90, "2"},
+               {70, "0"},
+               {38, "5"},
+               {10, "1"},
+               {20, "2"},
+               {10, "3"},
+               {20, "4"}}) +
+           mirrored,
+       ITYPE_LWPOLYLINE,
+       {{-1, 2, -5}, {-3, 4, -5}}},
+      {"2D POLYLINE",
+       groups({{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {10, "0"}, {20, "0"}, {30, "5"}, {70, "0"}}) +
+           mirrored + vertex1 + vertex2 + seqend,
+       ITYPE_LWPOLYLINE,
+       {{-1, 2, -5}, {-3, 4, -5}}},
+      {"3D POLYLINE",
+       groups({{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "8"}}) +
+           mirrored + vertex1 + vertex2 + seqend,
+       ITYPE_3DPOLYLINE,
+       {{1, 2, 5}, {3, 4, 5}}},
+  };
+  for (const Case& c : cases) {
+    open(drawing(c.entity));
+    ASSERT_EQ(next(), c.code) << c.label;
+    std::vector<Xyz> got;
+    if (c.code == ITYPE_3DPOLYLINE) {
+      int more = -1;
+      got = batch(more);
+    } else {
+      for (const Rdwg_Vertex& v : vertices()) got.push_back({v.x, v.y, v.z});
+    }
+    expectPoints(got, c.points, c.label);
+  }
+}
+
 // Each array is handed out from its first vertex, wherever the segment
 // accessors left the one before.
 TEST_F(PolylineReaders, SegmentPositionStartsAtEachArray) {

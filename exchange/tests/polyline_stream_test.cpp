@@ -97,6 +97,18 @@ TEST_F(PolylineStream, ArcsBetweenStreamedVertices) {
   EXPECT_NEAR(Rdwg_Outputs.centre[0], 25, 1e-9);
   EXPECT_NEAR(Rdwg_Outputs.radius, 5, 1e-9);
   EXPECT_EQ(Rdwg_Current_Item.verticesPending, 0);
+
+  // Closed, with an arc inside: the rest after the arc closes on the
+  // polyline's first vertex.
+  ASSERT_EQ(next(), ITYPE_3DPOLYLINE);
+  EXPECT_EQ(layerName(rdwg_get_layer()), "P3_ARC_CLOSED");
+  expectPoints(batch(more), {{0, 0, 0}, {10, 0, 0}}, "closed with an arc");
+  ASSERT_EQ(next(), ITYPE_POLYLINE_ARC);
+  ASSERT_EQ(next(), ITYPE_LWPOLYLINE);
+  rest.clear();
+  for (const Rdwg_Vertex& v : vertices()) rest.push_back({v.x, v.y, v.z});
+  expectPoints(rest, {{10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, "closed rest");
+  EXPECT_EQ(Rdwg_Current_Item.verticesPending, 0);
   EXPECT_EQ(next(), ITYPE_MLINE);
 }
 

@@ -188,7 +188,8 @@ TEST_F(DxfImportRun, FileOpenDxfImportsTheDrawingAndADamagedFileLeavesIt) {
   const std::string& s = r.at("openedSaid");
   EXPECT_NE(s.find("Release AC1015"), std::string::npos) << s;
   EXPECT_NE(s.find("Time taken: "), std::string::npos) << s;
-  EXPECT_NE(s.find("Not translated yet: 1 CIRCLE"), std::string::npos) << s;
+  // The CIRCLE is translated.
+  EXPECT_EQ(s.find("CIRCLE"), std::string::npos) << s;
   EXPECT_EQ(r.at("picture"), "");
   // The damaged file: its line named, the drawing as it was.
   ASSERT_TRUE(r.count("afterDamaged"));

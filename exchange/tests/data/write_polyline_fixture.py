@@ -80,6 +80,9 @@ p = msp.add_polyline3d([(0, 0, 0), (10, 0, 0), (20, 0, 0), (30, 0, 0)],
                        dxfattribs=on("P3_TWO_ARCS"))
 p.vertices[1].dxf.bulge = 1.0
 p.vertices[2].dxf.bulge = -1.0
+p = msp.add_polyline3d([(0, 0, 0), (10, 0, 0), (10, 10, 0), (0, 10, 0)], close=True,
+                       dxfattribs=on("P3_ARC_CLOSED"))
+p.vertices[1].dxf.bulge = 0.5
 
 # Multilines: their centre paths.
 msp.add_mline([(0, 0), (10, 0), (10, 10)], dxfattribs=on("ML_OPEN"))

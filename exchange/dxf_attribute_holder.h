@@ -1,0 +1,7 @@
+#pragma once
+// The attribute holder of the import: the attribute records kept for an
+// item until the entity it becomes is made.
+
+// Every attribute of the holder with a value goes to entity number of the
+// class kind.
+void Dxf_Copy_Drawing_NGA(int kind, int number, int& status);
