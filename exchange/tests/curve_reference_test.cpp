@@ -231,8 +231,8 @@ class CurveReference : public yv::test::ExchangeTest {
     }
     std::printf("[ compared ] %zu drawings:", drawings.size());
     for (const auto& [kind, count] : compared) std::printf(" %d %s", count, kind.c_str());
-    std::printf("; not compared: %d wide polylines, %d splines of other knots\n",
-                counted["wide"], counted["knots"]);
+    std::printf("; not compared: %d wide polylines, %d splines of other knots\n", counted["wide"],
+                counted["knots"]);
     if (faults > 0) ADD_FAILURE() << faults << " curves without their record:" << shown;
     return compared;
   }
