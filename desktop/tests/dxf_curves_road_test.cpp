@@ -3,8 +3,8 @@
 // File > Open > DXF, the file's name typed into the file prompt, Enter in
 // the import options dialog. The drawing area then shows its circles,
 // arcs, ellipses, polylines with their bulges and widths, splines and
-// meshes, and the status box the counts of what was made (each against
-// its reference picture).
+// meshes, and the status box the counts of what was made: 16 circles, 7
+// curves, 28 lines and 11 faces (each against its reference picture).
 #include <filesystem>
 #include <string>
 
