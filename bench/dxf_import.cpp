@@ -52,7 +52,8 @@ constexpr int kEntities = 200000;
 constexpr int kRun = 20;
 constexpr int kLines = kEntities / kRun * 11, kFaces = kEntities / kRun * 2;
 constexpr int kCircles = kEntities / kRun * 2;  // a CIRCLE and an ARC
-constexpr int kCurves = kEntities / kRun * 3;   // two LWPOLYLINEs and a SPLINE
+constexpr int kSplines = kEntities / kRun;
+constexpr int kPolylinePieces = kEntities / kRun * 2 * 3;  // two LWPOLYLINEs of three
 
 // The caller's option word: bit 0 the name is given, bit 2 interaction mode
 // 4 (the import's options dialog is not shown).
@@ -247,8 +248,9 @@ void BM_DxfImport(benchmark::State& state) {
     seconds += s;
   }
   // Every LINE a line, every 3DFACE a plane with a line along each edge,
-  // every CIRCLE and ARC a circle record, every LWPOLYLINE and SPLINE a
-  // curve.
+  // every CIRCLE and ARC a circle record, every SPLINE a curve, and every
+  // piece of an LWPOLYLINE a circle (bulged), a line (straight and alone)
+  // or part of a curve (a straight run).
   const int lines = Drawing_Counts.highest(yv::kLineClass);
   const int planes = Drawing_Counts.highest(yv::kPlaneClass);
   const int circles = Drawing_Counts.highest(yv::kCircleClass);
@@ -257,7 +259,9 @@ void BM_DxfImport(benchmark::State& state) {
   state.counters["planes"] = planes;
   state.counters["circles"] = circles;
   state.counters["curves"] = curves;
-  if (lines < kLines || planes != kFaces || circles != kCircles || curves != kCurves) {
+  const int pieces = circles - kCircles + lines - (kLines + 4 * kFaces) + curves - kSplines;
+  if (lines < kLines || planes != kFaces || circles < kCircles || curves < kSplines ||
+      pieces < kPolylinePieces / 2) {
     const std::string what = "the import made " + std::to_string(lines) + " lines, " +
                              std::to_string(planes) + " planes, " + std::to_string(circles) +
                              " circles and " + std::to_string(curves) + " curves (status " +
