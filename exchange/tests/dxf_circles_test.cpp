@@ -189,3 +189,77 @@ TEST_F(CircleImport, EachCircleIsARecordInItsPlaneWithItsExtents) {
 }
 
 }  // namespace
+
+namespace {
+
+class ArcImport : public yv::test::CurveImportTest {};
+
+TEST_F(ArcImport, ArcsThroughZeroAndWholeOnesAreKeptAndTooShortOnesDropped) {
+  const double c10 = 10 * std::cos(kPi / 18), s10 = 10 * std::sin(kPi / 18);
+  const struct {
+    std::array<double, 3> centre, start, end;
+    Box box;
+  } rows[] = {
+      // 350 to 10 degrees: the right extreme only.
+      {{0, 0, 0}, {c10, -s10, 0}, {c10, s10, 0}, {10, c10, s10, -s10, 0, 0}},
+      // 0 to 360: start and end one point, the whole circle's box.
+      {{100, 0, 0}, {105, 0, 0}, {105, 0, 0}, {105, 95, 5, -5, 0, 0}},
+      // Seen from below: 90 to 180 runs from (400, 4) to (404, 0) in the
+      // world.
+      {{400, 0, 0}, {400, 4, 0}, {404, 0, 0}, {404, 400, 4, 0, 0, 0}},
+  };
+  for (const char* file : {"arcs_ac1015.dxf", "arcs_ac1009.dxf"}) {
+    ASSERT_EQ(import(file), 0) << file << "\n" << said();
+    const std::vector<int> made = circles();
+    ASSERT_EQ(made.size(), std::size(rows)) << file << ": the two short arcs are dropped";
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      const std::string what = std::string(file) + " arc " + std::to_string(i + 1);
+      Load_Circle(made[i]);
+      const Circle_Record r = Current.circle.rec;
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(point(r.w[yv::circle::kCentre])[k], rows[i].centre[k], 1e-6) << what;
+        EXPECT_NEAR(point(r.w[yv::circle::kStart])[k], rows[i].start[k], 1e-6) << what;
+        EXPECT_NEAR(point(r.w[yv::circle::kEnd])[k], rows[i].end[k], 1e-6) << what;
+      }
+      EXPECT_EQ(r.w[yv::circle::kRatio], yv::circle::kRatioScale) << what;
+      expectNear(circleExtents(made[i]), rows[i].box, what);
+    }
+  }
+}
+
+class EllipseImport : public yv::test::CurveImportTest {};
+
+TEST_F(EllipseImport, TheRatioWordIsTruncatedAndTheAxisPointIsTheMajorAxisEnd) {
+  const struct {
+    int ratioWord;
+    std::array<double, 3> centre, start, end, axis;
+    Box box;
+  } rows[] = {
+      {3333,
+       {0, 100, 0},
+       {10, 100, 0},
+       {10, 100, 0},
+       {10, 100, 0},
+       {10, -10, 103.333, 96.667, 0, 0}},
+      {5000, {50, 100, 0}, {50, 120, 0}, {40, 100, 0}, {50, 120, 0}, {60, 40, 120, 80, 0, 0}},
+  };
+  ASSERT_EQ(import("ellipses_ac1015.dxf"), 0) << said();
+  const std::vector<int> made = circles();
+  ASSERT_EQ(made.size(), std::size(rows));
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    const std::string what = "ellipse " + std::to_string(i + 1);
+    Load_Circle(made[i]);
+    const Circle_Record r = Current.circle.rec;
+    EXPECT_EQ(r.w[yv::circle::kRatio], rows[i].ratioWord) << what;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(point(r.w[yv::circle::kCentre])[k], rows[i].centre[k], 1e-6) << what;
+      EXPECT_NEAR(point(r.w[yv::circle::kStart])[k], rows[i].start[k], 1e-6) << what;
+      EXPECT_NEAR(point(r.w[yv::circle::kEnd])[k], rows[i].end[k], 1e-6) << what;
+      EXPECT_NEAR(point(r.w[yv::circle::kAxisPoint])[k], rows[i].axis[k], 1e-6) << what;
+    }
+    const Box got = circleExtents(made[i]);
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], rows[i].box[k], 1e-3) << what << " " << k;
+  }
+}
+
+}  // namespace

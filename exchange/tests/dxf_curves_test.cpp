@@ -5,16 +5,23 @@
 // (data/write_circles_fixture.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "database/chains.h"
+#include "database/circle_record.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
+#include "database/plane_record.h"
+#include "database/style_words.h"
 #include "database/records.h"
 #include "database/utilities.h"
 #include "display/curve_words.h"
+#include "display/plane_points.h"
+#include "exchange/dxf_curve_converters.h"
 #include "exchange/dxf_curve_records.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/tests/curve_import_fixture.h"
@@ -112,6 +119,162 @@ TEST_F(CurveRuns, TheCurveKeepsItsKindPlaneAndExtents) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(e.v[i], want[i]) << kind << " word " << i;
     EXPECT_GE(rec.w[yv::curve::kStyle], 0) << kind;
     EXPECT_EQ(curveChain(n).size(), 3u) << kind;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class CurveImport : public CurveRuns {};
+
+TEST_F(CurveImport, TwoStraightVerticesAreALineAndABulgedSegmentAnArc) {
+  ASSERT_EQ(import("lwpolylines_ac1015.dxf"), 0) << said();
+  // The first polyline is one line; the second its straight first segment
+  // as a line and its arc (bulge 1: a half circle about (15, 220)).
+  EXPECT_TRUE(curves().empty());
+  const auto lines = linePoints();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(point(lines[0].first), (std::array<double, 3>{0, 200, 0}));
+  EXPECT_EQ(point(lines[0].second), (std::array<double, 3>{10, 200, 0}));
+  EXPECT_EQ(point(lines[1].first), (std::array<double, 3>{0, 220, 0}));
+  EXPECT_EQ(point(lines[1].second), (std::array<double, 3>{10, 220, 0}));
+  const std::vector<int> arcs = circles();
+  ASSERT_EQ(arcs.size(), 1u);
+  Load_Circle(arcs[0]);
+  const Circle_Record r = Current.circle.rec;
+  const auto centre = point(r.w[yv::circle::kCentre]);
+  EXPECT_NEAR(centre[0], 15, 1e-9);
+  EXPECT_NEAR(centre[1], 220, 1e-9);
+  // The arc's ends are the polyline's own points.
+  EXPECT_EQ(r.w[yv::circle::kStart], lines[1].second);
+  EXPECT_EQ(point(r.w[yv::circle::kEnd]), (std::array<double, 3>{20, 220, 0}));
+}
+
+TEST_F(CurveImport, ASplinesDegreeGivesItsCurveKind) {
+  ASSERT_EQ(import("spline_degrees_ac1015.dxf"), 0) << said();
+  const std::vector<int> made = curves();
+  ASSERT_EQ(made.size(), 2u);
+  // Degree 2 is taken as 3 (kind 34); degree 12 with 13 control points
+  // rises to 14 and is held at 9 (kind 94).
+  const struct {
+    int kind;
+    std::size_t points;
+  } rows[] = {{34, 4}, {94, 13}};
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(kindOf(made[i]), rows[i].kind) << i;
+    EXPECT_EQ(curveChain(made[i]).size(), rows[i].points) << i;
+  }
+}
+
+TEST_F(CurveImport, ALongThreeDPolylineIsConsecutiveCurvesOfItsBatches) {
+  ASSERT_EQ(import("polyline_long_ac1009.dxf"), 0) << said();
+  const std::vector<int> made = curves();
+  // 40000 vertices in batches of at most 16000 points, each batch after
+  // the first starting at the last point of the one before.
+  ASSERT_EQ(made.size(), 3u);
+  const std::size_t sizes[] = {16000, 16000, 8002};
+  std::vector<int> previous;
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(kindOf(made[i]), 6) << i;
+    const std::vector<int> chain = curveChain(made[i]);
+    ASSERT_EQ(chain.size(), sizes[i]) << i;
+    if (!previous.empty()) { EXPECT_EQ(chain.front(), previous.back()) << i; }
+    previous = chain;
+  }
+  EXPECT_EQ(point(previous.back()), (std::array<double, 3>{39999, 39999 % 7, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+class WidthImport : public CurveRuns {
+ protected:
+  static int planesInUse() {
+    int count = 0;
+    for (int n = 1; n <= highest(yv::kPlaneClass); ++n) {
+      Load_Plane(n);
+      if (Current.plane.rec.w[yv::plane::kStyle] != yv::plane::kFree) ++count;
+    }
+    return count;
+  }
+};
+
+TEST_F(WidthImport, ARunOfARealWidthTakesTheCodeOfThatWidth) {
+  ASSERT_EQ(import("widths_ac1015.dxf"), 0) << said();
+  const std::vector<int> made = curves();
+  ASSERT_EQ(made.size(), 2u);
+  const int codes[] = {4, 1};  // 1.0 and 0.3 mm
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    Load_Curve(made[i]);
+    int pen = 0, code = 0;
+    Split_Style_Word(Current.curve.rec.w[yv::curve::kStyle], pen, code);
+    EXPECT_EQ(code, codes[i]) << i;
+  }
+}
+
+TEST_F(WidthImport, AWideArcIsAFilledOutlineOrWithFillOffItsLinesAndArcs) {
+  const struct {
+    const char* file;
+    int planes;
+    bool lines;
+  } cases[] = {{"wide_arc_fill1_ac1015.dxf", 1, false}, {"wide_arc_fill0_ac1015.dxf", 0, true}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(import(c.file), 0) << c.file << "\n" << said();
+    EXPECT_EQ(planesInUse(), c.planes) << c.file;
+    // The outer and the inner arc of the outline: radii 12 and 8 about
+    // (10, 500).
+    std::vector<double> radii;
+    for (const int n : circles()) {
+      Load_Circle(n);
+      const auto centre = point(Current.circle.rec.w[yv::circle::kCentre]);
+      const auto start = point(Current.circle.rec.w[yv::circle::kStart]);
+      EXPECT_NEAR(centre[0], 10, 1e-6) << c.file;
+      EXPECT_NEAR(centre[1], 500, 1e-6) << c.file;
+      radii.push_back(std::hypot(start[0] - centre[0], start[1] - centre[1]));
+    }
+    std::sort(radii.begin(), radii.end());
+    ASSERT_EQ(radii.size(), 2u) << c.file;
+    EXPECT_NEAR(radii[0], 8, 1e-6) << c.file;
+    EXPECT_NEAR(radii[1], 12, 1e-6) << c.file;
+    EXPECT_EQ(Drawing_Counts.inUse(yv::kLineClass) >= 2, c.lines) << c.file;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The shared point list as it was before a test.
+struct Shared_Points_Kept {
+  std::vector<double> rows = Plane_Points_Common.xyz;
+  ~Shared_Points_Kept() { Plane_Points_Common.xyz = rows; }
+};
+
+TEST_F(CurveRuns, ARectangleOfTheSharedPointListIsAPolyline) {
+  const Shared_Points_Kept kept;
+  const double corners[5][3] = {{0, 0, 0}, {40, 0, 0}, {40, 30, 0}, {0, 30, 0}, {0, 0, 0}};
+  for (int r = 0; r < 5; ++r)
+    for (int i = 0; i < 3; ++i) Plane_Points_Common.xyz[3 * (r + 1) + i] = corners[r][i];
+  const struct {
+    int count;
+    bool made;
+  } cases[] = {{5, true}, {1, false}, {0, false}};
+  for (const auto& c : cases) {
+    yv::test::clearDrawingForFiles();
+    int curve = -1, count = c.count;
+    Dxf_Rectangle_Curve(curve, count);
+    ASSERT_EQ(curve != 0, c.made) << c.count;
+    if (!c.made) {
+      EXPECT_TRUE(curves().empty()) << c.count;
+      continue;
+    }
+    EXPECT_EQ(kindOf(curve), 6);
+    const std::vector<int> chain = curveChain(curve);
+    ASSERT_EQ(chain.size(), 5u);
+    EXPECT_EQ(chain.front(), chain.back());
+    EXPECT_EQ(point(chain[2]), (std::array<double, 3>{40, 30, 0}));
   }
 }
 

@@ -112,14 +112,13 @@ TEST_F(DxfLineTypesRun, FileOpenDxfShowsDashedAndDottedLines) {
   EXPECT_EXIT(run({"yorvane"}, openDxf), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("types")) << "the run did not come back from the import";
-  // The four lines and the GAS_LINE line. The polyline is a kind the
-  // import does not translate yet: the message window names it; the arc is
-  // translated.
-  EXPECT_EQ(r.at("types"), "DASHED;DOT;DASHDOT;CENTER;GAS_LINE;|");
+  // The four lines and the GAS_LINE line, then the arc's circle record.
+  // The polyline is a curve; only the blocks are left untranslated.
+  EXPECT_EQ(r.at("types"), "DASHED;DOT;DASHDOT;CENTER;GAS_LINE;|DASHED;");
   const std::string& said = r.at("said");
   EXPECT_NE(said.find("Not translated yet"), std::string::npos) << said;
   EXPECT_EQ(said.find("ARC"), std::string::npos) << said;
-  EXPECT_NE(said.find("POLYLINE"), std::string::npos) << said;
+  EXPECT_EQ(said.find("POLYLINE"), std::string::npos) << said;
   EXPECT_EQ(r.at("picture"), "");
 }
 

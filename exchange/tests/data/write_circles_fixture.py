@@ -10,8 +10,12 @@
 #       by 90 degrees from parameter 0 to pi/2
 #   lwpolylines_ac1015.dxf  LWPOLYLINEs: two vertices without bulges; three
 #       vertices whose second segment is an arc (bulge 1)
-#   splines_ac1015.dxf  SPLINEs of degree 2 (4 control points) and 12 (13
+#   spline_degrees_ac1015.dxf  SPLINEs of degree 2 (4 control points) and 12 (13
 #       control points)
+#   widths_ac1015.dxf  three-vertex LWPOLYLINEs of constant width 1.0 and 0.3
+#   wide_arc_fill0_ac1015.dxf, wide_arc_fill1_ac1015.dxf  an LWPOLYLINE of
+#       constant width 4 whose one segment is a half circle (bulge 1), with
+#       $FILLMODE 0 and 1
 # Regenerate in this folder with Debian's python3-ezdxf (0.18.1):
 #   cd exchange/tests/data && /usr/bin/python3 write_circles_fixture.py
 import ezdxf
@@ -45,8 +49,18 @@ def lwpolylines(msp):
 
 
 def splines(msp):
-    msp.add_spline([(0, 300), (10, 310), (20, 300), (30, 310)], degree=2)
-    msp.add_spline([(10 * i, 350 + 10 * (i % 2)) for i in range(13)], degree=12)
+    msp.add_open_spline([(0, 300), (10, 310), (20, 300), (30, 310)], degree=2)
+    msp.add_open_spline([(10 * i, 350 + 10 * (i % 2)) for i in range(13)], degree=12)
+
+
+def widths(msp):
+    msp.add_lwpolyline([(0, 400), (10, 400), (10, 410)], dxfattribs={"const_width": 1.0})
+    msp.add_lwpolyline([(0, 450), (10, 450), (10, 460)], dxfattribs={"const_width": 0.3})
+
+
+def wide_arc(msp):
+    msp.add_lwpolyline([(0, 500, 0, 0, 1), (20, 500, 0, 0, 0)], format="xyseb",
+                       dxfattribs={"const_width": 4.0})
 
 
 for version, suffix in (("R2000", "ac1015"), ("R12", "ac1009")):
@@ -55,7 +69,17 @@ for version, suffix in (("R2000", "ac1015"), ("R12", "ac1009")):
         add(doc.modelspace())
         doc.saveas(f"{name}_{suffix}.dxf")
 
-for name, add in (("ellipses", ellipses), ("lwpolylines", lwpolylines), ("splines", splines)):
+for name, add in (("ellipses", ellipses), ("lwpolylines", lwpolylines), ("spline_degrees", splines)):
     doc = ezdxf.new("R2000")
     add(doc.modelspace())
     doc.saveas(f"{name}_ac1015.dxf")
+
+doc = ezdxf.new("R2000")
+widths(doc.modelspace())
+doc.saveas("widths_ac1015.dxf")
+
+for fill in (0, 1):
+    doc = ezdxf.new("R2000")
+    doc.header["$FILLMODE"] = fill
+    wide_arc(doc.modelspace())
+    doc.saveas(f"wide_arc_fill{fill}_ac1015.dxf")
