@@ -3,7 +3,7 @@
 // lines of text, one a record, for the import's run tests to compare with
 // what the file holds: the layer by name, key coordinates rounded to three
 // decimals, radii and ratio words; a curve's kind, its point count and the
-// bulge codes of its arc pieces.
+// bulge codes of its arc pieces; the counts of lines and planes.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -27,7 +27,7 @@ inline std::string layerNameOfWord(int layerWord) {
   int number = yv::layerOfWord(layerWord), pen = 0, code = 0, colour = 0, on = 0, back = 0;
   std::string name;
   Get_Layer_Fields(number, name, pen, code, colour, on, back);
-  return name;
+  return name.substr(0, name.find_last_not_of(' ') + 1);  // the field is blank-padded
 }
 
 // "(x,y,z)" to three decimals, -0 written as 0.
@@ -89,14 +89,15 @@ inline std::string curveText(int n) {
          (last ? pointText(last) : "-") + " bulges=[" + bulges + "]";
 }
 
-// Every live circle, then every live curve, one line each; then the count
-// of planes.
+// Every live circle, then every live curve, one line each; then the
+// counts of lines and planes.
 inline std::vector<std::string> importedRecordLines() {
   std::vector<std::string> lines;
   for (int n = 1; n <= Drawing_Counts.highest(yv::kCircleClass); ++n)
     if (std::string t = circleText(n); !t.empty()) lines.push_back(t);
   for (int n = 1; n <= Drawing_Counts.highest(yv::kCurveClass); ++n)
     if (std::string t = curveText(n); !t.empty()) lines.push_back(t);
+  lines.push_back("LINES " + std::to_string(Drawing_Counts.inUse(yv::kLineClass)));
   lines.push_back("PLANES " + std::to_string(Drawing_Counts.inUse(yv::kPlaneClass)));
   return lines;
 }
