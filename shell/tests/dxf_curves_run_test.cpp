@@ -212,6 +212,8 @@ TEST_P(DxfCurvesRun, FileOpenDxfMakesTheRecordsOfEveryCurve) {
   EXPECT_EQ(r.at("records"), joined(f.records));
   EXPECT_NE(r.at("said").find(yv::messageUsed(f.releaseMessage)), std::string::npos)
       << r.at("said");
+  // Every entity of the drawing is a kind the import translates.
+  EXPECT_EQ(r.at("said").find("Not translated yet"), std::string::npos) << r.at("said");
   EXPECT_EQ(r.at("layers"), "11");
   EXPECT_EQ(r.at("picture"), "");
 }
