@@ -1,6 +1,7 @@
-// The DXF import of a drawing of 200,000 entities (of every ten eight LINEs,
-// one POINT and one 3DFACE, on 20 layers; a release 2000 file that ezdxf
-// writes, about 35 MB), against three readers of the same file in the same
+// The DXF import of a drawing of 200,000 entities (of every twenty eleven
+// LINEs, two POINTs and two 3DFACEs, and a quarter curves: a CIRCLE, an
+// ARC, two LWPOLYLINEs with bulges and a SPLINE; on 20 layers; a release
+// 2000 file that ezdxf writes), against three readers of the same file in the same
 // run: a plain group-code reader (the file in memory, codes and reals
 // converted, nothing kept), dxflib's parse alone (bench/reference/
 // dxflib_parse) and, for context, ezdxf.readfile; beside them the drawing-
@@ -47,7 +48,12 @@ using benchdrawing::referenceScript;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kEntities = 200000;
-constexpr int kLines = kEntities / 10 * 8, kFaces = kEntities / 10;
+// Of every twenty entities (bench/reference/write_import_drawing.py).
+constexpr int kRun = 20;
+constexpr int kLines = kEntities / kRun * 11, kFaces = kEntities / kRun * 2;
+constexpr int kCircles = kEntities / kRun * 2;  // a CIRCLE and an ARC
+constexpr int kSplines = kEntities / kRun;
+constexpr int kPolylinePieces = kEntities / kRun * 2 * 3;  // two LWPOLYLINEs of three
 
 // The caller's option word: bit 0 the name is given, bit 2 interaction mode
 // 4 (the import's options dialog is not shown).
@@ -241,15 +247,25 @@ void BM_DxfImport(benchmark::State& state) {
     state.SetIterationTime(s);
     seconds += s;
   }
-  // Every LINE a line, and every 3DFACE a plane with a line along each edge.
+  // Every LINE a line, every 3DFACE a plane with a line along each edge,
+  // every CIRCLE and ARC a circle record, every SPLINE a curve, and every
+  // piece of an LWPOLYLINE a circle (bulged), a line (straight and alone)
+  // or part of a curve (a straight run).
   const int lines = Drawing_Counts.highest(yv::kLineClass);
   const int planes = Drawing_Counts.highest(yv::kPlaneClass);
+  const int circles = Drawing_Counts.highest(yv::kCircleClass);
+  const int curves = Drawing_Counts.highest(yv::kCurveClass);
   state.counters["lines"] = lines;
   state.counters["planes"] = planes;
-  if (lines < kLines || planes != kFaces) {
-    const std::string what = "the import made " + std::to_string(lines) + " lines and " +
-                             std::to_string(planes) + " planes (status " + std::to_string(status) +
-                             ")";
+  state.counters["circles"] = circles;
+  state.counters["curves"] = curves;
+  const int pieces = circles - kCircles + lines - (kLines + 4 * kFaces) + curves - kSplines;
+  if (lines < kLines || planes != kFaces || circles < kCircles || curves < kSplines ||
+      pieces < kPolylinePieces / 2) {
+    const std::string what = "the import made " + std::to_string(lines) + " lines, " +
+                             std::to_string(planes) + " planes, " + std::to_string(circles) +
+                             " circles and " + std::to_string(curves) + " curves (status " +
+                             std::to_string(status) + ")";
     state.SkipWithError(what.c_str());
     return;
   }

@@ -1,6 +1,8 @@
 // The dxflib reference of the DXF import benchmark: dxflib's own reader
 // (Debian's libdxflib) parses the file through a creation interface that
-// counts the points, lines and faces it is handed and keeps nothing.
+// counts the points, lines, faces, circles, arcs, polylines and splines it
+// is handed and keeps nothing (their vertices and control points are read
+// and passed over).
 // Prints the entity count and the seconds the parse took:
 //   dxflib_parse FILE
 #include <dl_creationadapter.h>
@@ -17,6 +19,10 @@ class Counting_Interface : public DL_CreationAdapter {
   void addPoint(const DL_PointData&) override { ++entities; }
   void addLine(const DL_LineData&) override { ++entities; }
   void add3dFace(const DL_3dFaceData&) override { ++entities; }
+  void addCircle(const DL_CircleData&) override { ++entities; }
+  void addArc(const DL_ArcData&) override { ++entities; }
+  void addPolyline(const DL_PolylineData&) override { ++entities; }
+  void addSpline(const DL_SplineData&) override { ++entities; }
 };
 
 }  // namespace

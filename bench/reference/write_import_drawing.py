@@ -1,7 +1,9 @@
 """Writes the drawing of the DXF import benchmark with ezdxf (Debian's
 python3-ezdxf, run by /usr/bin/python3): a release 2000 DXF of COUNT
-entities on 20 layers, of every ten eight LINEs, one POINT and one 3DFACE,
-at places a fixed seed draws from a 10,000-unit square.
+entities on 20 layers, at places a fixed seed draws from a 10,000-unit
+square. Of every twenty entities eleven are LINEs, two POINTs and two
+3DFACEs; the other quarter are curves: a CIRCLE, an ARC, two LWPOLYLINEs
+of four vertices with bulges and a SPLINE of five control points.
 
     write_import_drawing.py FILE COUNT
 """
@@ -11,6 +13,33 @@ import sys
 import ezdxf
 
 LAYERS = 20
+# The kind of each entity by its place in a run of twenty.
+KINDS = ["LINE"] * 11 + ["POINT"] * 2 + ["3DFACE"] * 2 + ["CIRCLE", "ARC"] + ["LWPOLYLINE"] * 2 + [
+    "SPLINE"]
+
+
+def add_entity(msp, kind, draw, x, y, attribs):
+    if kind == "LINE":
+        end = (x + draw.uniform(-50, 50), y + draw.uniform(-50, 50), 0)
+        msp.add_line((x, y, 0), end, dxfattribs=attribs)
+    elif kind == "POINT":
+        msp.add_point((x, y, 0), dxfattribs=attribs)
+    elif kind == "3DFACE":
+        corners = [(x, y, 0), (x + 10, y, 0), (x + 10, y + 10, 5), (x, y + 10, 5)]
+        msp.add_3dface(corners, dxfattribs=attribs)
+    elif kind == "CIRCLE":
+        msp.add_circle((x, y), draw.uniform(1, 50), dxfattribs=attribs)
+    elif kind == "ARC":
+        start = draw.uniform(0, 360)
+        msp.add_arc((x, y), draw.uniform(1, 50), start, start + draw.uniform(10, 350),
+                    dxfattribs=attribs)
+    elif kind == "LWPOLYLINE":
+        points = [(x + 10 * i, y + draw.uniform(-20, 20), 0, 0, draw.uniform(-1, 1))
+                  for i in range(4)]
+        msp.add_lwpolyline(points, format="xyseb", dxfattribs=attribs)
+    else:
+        controls = [(x + 10 * i, y + draw.uniform(-20, 20)) for i in range(5)]
+        msp.add_open_spline(controls, degree=3, dxfattribs=attribs)
 
 
 def main():
@@ -23,15 +52,7 @@ def main():
     for i in range(count):
         attribs = {"layer": "LAYER%02d" % (i % LAYERS)}
         x, y = draw.uniform(0, 10000), draw.uniform(0, 10000)
-        kind = i % 10
-        if kind < 8:
-            end = (x + draw.uniform(-50, 50), y + draw.uniform(-50, 50), 0)
-            msp.add_line((x, y, 0), end, dxfattribs=attribs)
-        elif kind == 8:
-            msp.add_point((x, y, 0), dxfattribs=attribs)
-        else:
-            corners = [(x, y, 0), (x + 10, y, 0), (x + 10, y + 10, 5), (x, y + 10, 5)]
-            msp.add_3dface(corners, dxfattribs=attribs)
+        add_entity(msp, KINDS[i % len(KINDS)], draw, x, y, attribs)
     doc.saveas(path)
 
 

@@ -54,38 +54,49 @@ inline std::vector<Listed_Drawing> parseEzdxfListing(std::istream& in) {
   return drawings;
 }
 
-// The listing of every drawing under the folders; empty with a test
-// failure when the script did not run.
-inline std::vector<Listed_Drawing> ezdxfListing(const std::vector<std::string>& folders) {
+// Runs the script of tests/data by Debian's own python (which has ezdxf,
+// even when another python comes first on PATH) with a new temporary
+// output file and the paths, then hands the output to read and removes
+// it. False, with a test failure, when the script did not run.
+template <typename Read>
+bool runEzdxfScript(const std::string& name, const std::vector<std::string>& paths, Read read) {
   std::string out = (std::filesystem::temp_directory_path() / "yvezdxfXXXXXX").string();
   const int fd = ::mkstemp(out.data());
   if (fd < 0) {
     ADD_FAILURE() << "no temporary file for the ezdxf listing";
-    return {};
+    return false;
   }
   ::close(fd);
-  const std::string script = std::string(YV_TEST_DATA) + "/list_model_lines.py";
+  const std::string script = std::string(YV_TEST_DATA) + "/" + name;
   std::vector<std::string> args{"python3", script, out};
-  args.insert(args.end(), folders.begin(), folders.end());
+  args.insert(args.end(), paths.begin(), paths.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const pid_t pid = ::fork();
   if (pid == 0) {
-    // Debian's python, which has ezdxf, even when another comes first on PATH.
     ::execv("/usr/bin/python3", argv.data());
     ::_exit(127);
   }
   int status = 0;
   ::waitpid(pid, &status, 0);
-  std::vector<Listed_Drawing> drawings;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+  const bool ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (ran) {
     std::ifstream in(out);
-    drawings = parseEzdxfListing(in);
+    read(in);
   } else {
-    ADD_FAILURE() << "list_model_lines.py failed: is python3-ezdxf installed (scripts/deps)?";
+    ADD_FAILURE() << name << " failed: is python3-ezdxf installed (scripts/deps)?";
   }
   std::filesystem::remove(out);
+  return ran;
+}
+
+// The listing of every drawing under the folders; empty with a test
+// failure when the script did not run.
+inline std::vector<Listed_Drawing> ezdxfListing(const std::vector<std::string>& folders) {
+  std::vector<Listed_Drawing> drawings;
+  runEzdxfScript("list_model_lines.py", folders,
+                 [&](std::istream& in) { drawings = parseEzdxfListing(in); });
   return drawings;
 }
 
