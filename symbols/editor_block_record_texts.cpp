@@ -17,7 +17,6 @@ namespace eb = yv::editor_block;
 
 constexpr char kFlagBase = 32;
 constexpr char kEscape = '&';
-constexpr int kStates = 9;
 
 std::string format(const char* pattern, auto... values) {
   char buffer[512];
