@@ -171,8 +171,8 @@ TEST_F(Dwg_Open_Road_Stand_In_Converter, TheConvertedDrawingAppearsAndTheMessage
   Desktop_Session& s = session();
   ASSERT_NO_FATAL_FAILURE(openDwg(true));
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "dwg_open_road.png"), "");
-  // Above the kinds not translated yet and the time taken: the
-  // translation's end, worded for a DWG file.
+  // Above the time taken: the translation's end, worded for a DWG file
+  // (every kind of the drawing, its circle too, is translated).
   scrollMessagesUp(3);
   EXPECT_EQ(differenceFromGolden(s, messageLines(s, 2, 3), "dwg_open_road_messages.png"), "");
 }
