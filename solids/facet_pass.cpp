@@ -52,7 +52,7 @@ constexpr double kEdgeLiftShare = static_cast<double>(0.003f);
 constexpr double kFrontLength = 6.015790870191911;  // |4 (0,0,-1) + 2 u1 + u2|
 constexpr double kGamma = static_cast<double>(2.2f);
 constexpr double kTwoDimensional = -1e19;  // the point form's 2D marker
-constexpr int kItemSuppressBar = 8, kItemOverDrawing = 9, kItemZOption = 10;
+constexpr int kItemOverDrawing = 9, kItemZOption = 10;
 
 // The window of the current view kept across the pass.
 struct Saved_View_Window_Record {
