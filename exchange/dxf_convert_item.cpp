@@ -8,6 +8,7 @@
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_import_steps.h"
 #include "exchange/dxf_later_converters.h"
+#include "exchange/dxf_text_converters.h"
 #include "exchange/dxf_messages.h"
 #include "exchange/import_items.h"
 #include "graphics/device_primitives.h"
@@ -61,7 +62,10 @@ void wideSpline(int, int, int& s) {
   Dxf_Face_Items();
   s = 0;
 }
-void text(int, int, int& s) { Dxf_Text(s); }
+void text(int, int, int& s) {
+  int symbol = 0;
+  Dxf_Text(s, symbol);
+}
 void mtext(int, int, int& s) { Dxf_Mtext(s); }
 void circle(int, int, int& s) { Dxf_Circle(s); }
 void polyline(int, int, int& s) {

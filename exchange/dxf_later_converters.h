@@ -1,11 +1,9 @@
 #pragma once
 // The converters of the item kinds that later parts of the import build
-// (texts, leaders, blocks and inserts, dimensions,
-// viewports, external references). Until then each counts its item as not
+// (leaders, blocks and inserts, dimensions, viewports, external
+// references). Until then each counts its item as not
 // translated, for the end report.
 
-void Dxf_Text(int& status);
-void Dxf_Mtext(int& status);
 void Dxf_Viewport(int& status);
 void Dxf_Leader(int& status);
 void Dxf_Dimension(int& block, int& status);

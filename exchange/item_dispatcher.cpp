@@ -3,7 +3,9 @@
 #include "exchange/import_items.h"
 #include "exchange/import_readers.h"
 #include "exchange/import_settings.h"
+#include "exchange/import_text_state.h"
 #include "exchange/later_readers.h"
+#include "exchange/mtext_layout.h"
 #include "exchange/polyline_readers.h"
 #include "exchange/polyline_state.h"
 

@@ -1,13 +1,10 @@
 #pragma once
 // Readers of entity kinds that later work translates. Each gives 2 (the
 // entity is not translated) until its kind is built; the dispatcher calls
-// them where their kinds' codes say.
+// them where their kinds' codes say. The text readers are in
+// import_text_state.h and mtext_layout.h.
 
-int rdwg_read_text(int& error);
-int rdwg_read_arc_text(int& error);
 int rdwg_read_attdef(int& error);
-int rdwg_read_mtext(int& error);
-int rdwg_read_rtext(int& error);
 int rdwg_read_insert(int& status, int& block_index);
 int rdwg_read_dimension(int& block_index, int& error);
 int rdwg_read_hatch(int& error);

@@ -15,23 +15,7 @@ int notTranslated() {
 
 }  // namespace
 
-int rdwg_read_text(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
-int rdwg_read_arc_text(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
 int rdwg_read_attdef(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
-int rdwg_read_mtext(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
-int rdwg_read_rtext(int&) {
   YV_PENDING();
   return notTranslated();
 }

@@ -1,0 +1,3 @@
+#include "exchange/text_codes.h"
+
+Rdwg_Format_State_Record Rdwg_Format_State;
