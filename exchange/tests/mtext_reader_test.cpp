@@ -74,8 +74,8 @@ TEST_F(MtextReader, AttachmentPoints) {
     double firstBaseline;
   };
   const Case cases[] = {
-      {1, 0, 0, 18.0},          {2, 1, 0, 18.0},          {3, 2, 0, 18.0},
-      {4, 0, 2, 20.0 + 5 / 3.}, {5, 1, 2, 20.0 + 5 / 3.}, {6, 2, 2, 20.0 + 5 / 3.},
+      {1, 0, 0, 18.0},           {2, 1, 0, 18.0},           {3, 2, 0, 18.0},
+      {4, 0, 2, 20.0 + 5 / 3.},  {5, 1, 2, 20.0 + 5 / 3.},  {6, 2, 2, 20.0 + 5 / 3.},
       {7, 0, 0, 20.0 + 10 / 3.}, {8, 1, 0, 20.0 + 10 / 3.}, {9, 2, 0, 20.0 + 10 / 3.},
   };
   for (const Case& c : cases) {
@@ -164,9 +164,7 @@ TEST_F(MtextReader, BlankTextsAsTheSettingSays) {
     open(fixtureText(kFixture));
     EXPECT_EQ(seek("BLANK"), c.read);
     // Read or not, nothing visible is handed over.
-    if (c.read) {
-      EXPECT_TRUE(handOver().empty());
-    }
+    if (c.read) { EXPECT_TRUE(handOver().empty()); }
   }
 }
 
