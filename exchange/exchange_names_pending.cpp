@@ -19,11 +19,6 @@ void dwgBlockNames(char* first, int& firstCount, char* second, int& secondCount,
   none(second, secondCount);
   out = 0;
 }
-void dwgEntityText(char* buffer, int& count, int& out) {
-  YV_PENDING();
-  none(buffer, count);
-  out = 0;
-}
 void dwgBlockEntryName(char* buffer, int& count, int, int, int& out) {
   YV_PENDING();
   none(buffer, count);
