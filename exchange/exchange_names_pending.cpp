@@ -44,8 +44,3 @@ void dwgPaperName(char* buffer, int& count) {
   YV_PENDING();
   none(buffer, count);
 }
-void dxfStyleName(char* buffer, int& count, int& values) {
-  YV_PENDING();
-  none(buffer, count);
-  values = 0;
-}
