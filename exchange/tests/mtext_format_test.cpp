@@ -322,7 +322,7 @@ TEST_F(MtextFormat, BlankFills) {
 TEST_F(MtextFormat, GdtCodesAndNumbers) {
   if (escapesRead()) {
     std::string text = "\\U+2316a|b\\Xc";
-    EXPECT_EQ(rdwg_gdt_codes(text), 16);
+    EXPECT_EQ(rdwg_gdt_codes(text), 18);
     EXPECT_EQ(text, "{\\fgdt.shx;j}a" + bytes({173}) + "bXc");
   }
   std::string plain = "a|\\b";

@@ -137,9 +137,25 @@ TEST_F(TextControlCodes, FullWidthCharactersFold) {
 }
 
 TEST_F(TextControlCodes, FoldingOnlyForExtfontStyles) {
+  rdwg_reset_text_styles();
+  Rdwg_Text_Style style;
+  style.name = "KANJI";
+  style.font = "txt";
+  style.bigFont = "extfont.shx";
+  style.special = yv::text_styles::kExtfont;
+  Rdwg_Text_Styles.styles.push_back(style);
+  Rdwg_Text_Styles.extfontExists = 1;
   std::string text = bytes({130, 96});
-  EXPECT_EQ(rdwg_fold_fullwidth(text, "NO_SUCH_STYLE"), 0);
+  EXPECT_EQ(rdwg_fold_fullwidth(text, "STANDARD"), 0);
   EXPECT_EQ(text, bytes({130, 96}));
+  EXPECT_EQ(rdwg_fold_fullwidth(text, "KANJI"), 1);
+  EXPECT_EQ(text, "A");
+  text = bytes({130, 96});
+  EXPECT_EQ(rdwg_fold_fullwidth(text.erase(1), "KANJI"), 0);  // one byte: nothing to fold
+  std::string in = bytes({131, 211, '1', '0', 129, 139}), out;
+  rdwg_text_codes(in, out, "KANJI", static_cast<int>(in.size()));
+  EXPECT_EQ(out, "%%c10%%d");
+  rdwg_reset_text_styles();
 }
 
 TEST_F(TextControlCodes, InsertCodeMovesTheRestWhenCaughtUp) {
