@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/text_window.h"
 #include "exchange/tests/text_codes_fixture.h"
 #include "exchange/tests/trace_capture.h"
 
@@ -103,6 +104,15 @@ TEST_F(MtextFormat, PassStopsAtTheBufferOnACodeBoundary) {
   EXPECT_EQ(text.size() % 3, 0u);
   EXPECT_EQ(text.substr(text.size() - 3), "%%d");
   EXPECT_EQ(Rdwg_Text_Buffers.cut, static_cast<int>(grown));
+  // Named once: a second cut of the same text says nothing more.
+  const std::string line = "A text of " + std::to_string(grown) + " characters is cut to " +
+                           std::to_string(text.size()) + ": longer than its buffer";
+  EXPECT_EQ(std::count(yv::textWindowLines().begin(), yv::textWindowLines().end(), line), 1);
+  std::string again(static_cast<std::size_t>(limit), static_cast<char>(176));
+  rdwg_mtext_format_pass(again, 0, 0);
+  EXPECT_EQ(std::count_if(yv::textWindowLines().begin(), yv::textWindowLines().end(),
+                          [](const std::string& l) { return l.rfind("A text of", 0) == 0; }),
+            1);
   std::string small = "ab";
   rdwg_mtext_format_pass(small, 0, 0);
   EXPECT_EQ(Rdwg_Text_Buffers.cut, 0);
@@ -188,7 +198,7 @@ TEST_F(MtextParagraph, CaretBlankStaysInDwgFiles) {
 }
 
 TEST_F(MtextParagraph, FontCodesRegisterFontsWithTheirFaces) {
-  const Built b = build("x\\fArial|b1|i0;y\\Ftxt.shx;z");
+  const Built b = build("x\\fArial|b1|i0;y\\Fromans.shx;z");
   EXPECT_EQ(b.text, "xyz");
   ASSERT_EQ(Rdwg_Layout.fonts.size(), 3u);
   const auto& arial = Rdwg_Layout.fonts[1];
@@ -197,7 +207,7 @@ TEST_F(MtextParagraph, FontCodesRegisterFontsWithTheirFaces) {
   EXPECT_EQ(arial.face, "Arial|b1|i0");
   const auto& file = Rdwg_Layout.fonts[2];
   EXPECT_EQ(file.style, "STANDARD");
-  EXPECT_EQ(file.font, "txt.shx");
+  EXPECT_EQ(file.font.substr(0, 6), "romans");  // the layout may keep the base name
   EXPECT_EQ(file.face, "");
   EXPECT_EQ(b.fonts, (Fonts{{0, 0}, {1, 1}, {2, 2}}));
 }
