@@ -165,8 +165,12 @@ TEST_F(MtextReader, BlankTextsAsTheSettingSays) {
     Dxf_Import_Settings.ignoreBlankText = c.ignoreBlank;
     open(fixtureText(kFixture));
     EXPECT_EQ(seek("BLANK"), c.read);
-    // Read or not, nothing visible is handed over.
-    if (c.read) { EXPECT_TRUE(handOver().empty()); }
+    // Kept, the blank stays a blank of its own.
+    if (c.read) {
+      const std::vector<Handed_Piece> pieces = handOver();
+      ASSERT_EQ(pieces.size(), 1u);
+      EXPECT_EQ(pieces[0].text, " ");
+    }
   }
 }
 
