@@ -154,6 +154,19 @@ TEST_F(MtextReader, RotatedAndMirroredTexts) {
   }
 }
 
+// The text's style gives the layout's base font and the width factor; a
+// built-in stroke font's tall characters add to the line's height.
+TEST_F(MtextReader, StyleOfTheText) {
+  openAt(kFixture, "STYLED");
+  EXPECT_EQ(Rdwg_Text_State.style, "NARROWS");
+  EXPECT_DOUBLE_EQ(Rdwg_Text_State.widthFactor, 0.8);
+  ASSERT_FALSE(Rdwg_Layout.fonts.empty());
+  EXPECT_EQ(Rdwg_Layout.fonts[0].font, "romans");
+  EXPECT_EQ(Rdwg_Layout.fonts[0].builtin, 3);
+  ASSERT_EQ(Rdwg_Layout.lines.size(), 1u);
+  EXPECT_NEAR(Rdwg_Layout.lines[0].largestPieceHeight, 25 / 21., kTolerance);
+}
+
 TEST_F(MtextReader, BlankTextsAsTheSettingSays) {
   struct Case {
     int ignoreBlank;
