@@ -184,6 +184,11 @@ TEST_F(MtextParagraph, CodesBecomeTextAndHeightChanges) {
       {"caret blank", "x^ y", "x^y", {{0, 1}}},
       {"lone backslash", "a\\", "a\\", {{0, 1}}},
       {"unterminated code", "a\\H2", "a", {{0, 1}, {1, 2}}},
+      // The ninth group is not saved: its end brings back the eighth's state.
+      {"ninth nested group",
+       "{\\H2;{\\H3;{\\H4;{\\H5;{\\H6;{\\H7;{\\H8;{\\H9;{\\H10;x}y",
+       "xy",
+       {{0, 10}, {1, 8}}},
   };
   for (const auto& c : cases) {
     Rdwg_Format_State = Rdwg_Format_State_Record{};
