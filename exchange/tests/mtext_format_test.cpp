@@ -386,6 +386,10 @@ TEST_F(MtextParagraph, HostileTextsBuild) {
   braces += std::string(200, '}');
   build(braces);
   EXPECT_EQ(Rdwg_Format_State.depth, 0);
+  // Blanks between many braces are filled once each, not again at every brace.
+  std::string spaced;
+  while (spaced.size() < static_cast<std::size_t>(yv::mtext::kBufferBytes - 2)) spaced += " {";
+  EXPECT_EQ(build(spaced).text, std::string(spaced.size() / 2, yv::text_codes::kKeepBlank));
 }
 
 }  // namespace
