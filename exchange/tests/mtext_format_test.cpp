@@ -390,6 +390,11 @@ TEST_F(MtextParagraph, HostileTextsBuild) {
   std::string spaced;
   while (spaced.size() < static_cast<std::size_t>(yv::mtext::kBufferBytes - 2)) spaced += " {";
   EXPECT_EQ(build(spaced).text, std::string(spaced.size() / 2, yv::text_codes::kKeepBlank));
+  // A text of backslashes and escapes goes through in one sweep.
+  std::string slashes(static_cast<std::size_t>(yv::mtext::kBufferBytes - 1), '\\');
+  for (std::size_t i = 0; i + 7 < slashes.size(); i += 14) slashes.replace(i, 7, "\\U+4E2D");
+  rdwg_mtext_format_pass(slashes, 0, 0);
+  EXPECT_EQ(build(slashes).text.substr(0, 7), "\\U+4E2D");
 }
 
 }  // namespace
