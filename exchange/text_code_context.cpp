@@ -18,7 +18,10 @@ constexpr int kTextCut = 4011;  // a text cut at its buffer, with both lengths
 
 int escapeAt(const std::string& text, std::size_t at) {
   if (at >= text.size() || text[at] != '\\') return 0;
-  return rdwg_unicode_escape(text.c_str() + at);
+  // The escape's own seven characters only: the reader measures what it is
+  // given, and the rest of a long text would be measured at every backslash.
+  const std::string escape = text.substr(at, kEscapeLength);
+  return rdwg_unicode_escape(escape.c_str());
 }
 
 void keepWithinBuffer(std::string& text) {

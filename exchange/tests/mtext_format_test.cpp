@@ -184,6 +184,11 @@ TEST_F(MtextParagraph, CodesBecomeTextAndHeightChanges) {
       {"caret blank", "x^ y", "x^y", {{0, 1}}},
       {"lone backslash", "a\\", "a\\", {{0, 1}}},
       {"unterminated code", "a\\H2", "a", {{0, 1}, {1, 2}}},
+      // The ninth group is not saved: its end brings back the eighth's state.
+      {"ninth nested group",
+       "{\\H2;{\\H3;{\\H4;{\\H5;{\\H6;{\\H7;{\\H8;{\\H9;{\\H10;x}y",
+       "xy",
+       {{0, 10}, {1, 8}}},
   };
   for (const auto& c : cases) {
     Rdwg_Format_State = Rdwg_Format_State_Record{};
@@ -381,6 +386,15 @@ TEST_F(MtextParagraph, HostileTextsBuild) {
   braces += std::string(200, '}');
   build(braces);
   EXPECT_EQ(Rdwg_Format_State.depth, 0);
+  // Blanks between many braces are filled once each, not again at every brace.
+  std::string spaced;
+  while (spaced.size() < static_cast<std::size_t>(yv::mtext::kBufferBytes - 2)) spaced += " {";
+  EXPECT_EQ(build(spaced).text, std::string(spaced.size() / 2, yv::text_codes::kKeepBlank));
+  // A text of backslashes and escapes goes through in one sweep.
+  std::string slashes(static_cast<std::size_t>(yv::mtext::kBufferBytes - 1), '\\');
+  for (std::size_t i = 0; i + 7 < slashes.size(); i += 14) slashes.replace(i, 7, "\\U+4E2D");
+  rdwg_mtext_format_pass(slashes, 0, 0);
+  EXPECT_EQ(build(slashes).text.substr(0, 7), "\\U+4E2D");
 }
 
 }  // namespace
