@@ -43,6 +43,7 @@ class FontMapping : public ::testing::Test {
   void ini(const std::string& text) {
     const std::string path = (folder_ / "dxf.ini").string();
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    Rdwg_Text_Styles.mapValues.clear();  // a new file: read afresh
     Dxf_Ini_Found.lookedFor = 1;
     Dxf_Ini_Found.dxfIni = 1;
     Dxf_Ini_Found.dxfIniPath = path;
@@ -111,6 +112,7 @@ TEST_F(FontMapping, SectionsAreReadInTheirOrder) {
     } else {
       Dxf_Ini_Found.lookedFor = 1;
       Dxf_Ini_Found.dxfIni = 0;
+      Rdwg_Text_Styles.mapValues.clear();
     }
     Dxf_Import_Settings.matchFontsFirst = c.matchFontsFirst;
     int arial = -1;
@@ -214,6 +216,7 @@ TEST_F(FontMapping, TheShippedMapsNameShippedFonts) {
   Dxf_Ini_Found.lookedFor = 1;
   Dxf_Ini_Found.dxfIni = 1;
   Dxf_Ini_Found.dxfIniPath = shipped;
+  Rdwg_Text_Styles.mapValues.clear();
   const std::vector<Map_Case> cases = {
       {"txt", nullptr, 0, "STANDARD", "txt", "ASCIISYM", 0},
       {"romans", nullptr, 0, "NOTES", "romans.shx", "SIMPLEXQ", 0},
