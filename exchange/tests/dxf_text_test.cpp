@@ -203,5 +203,25 @@ TEST_F(DxfSymbolChar, TheTextBufferIsMeasuredAtTheHeightAndWidthGiven) {
   EXPECT_NEAR(past, all, 1e-9) << "no further than the buffer";
 }
 
+TEST_F(DxfSymbolChar, TheDefaultArrowIsAReferenceSymbolOfTheProgramsArrow) {
+  int status = -1;
+  Dxf_Default_Arrow(status);
+  EXPECT_EQ(status, 0);
+  const int n = Last_Entity.number;
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(Last_Entity.kind, dxf_entity::kSymbol);
+  Load_Symbol(n);
+  EXPECT_EQ(Current.symbol.rec.w[sym::kCode], 998);
+  EXPECT_EQ(symbolText(n), "DIMARROW|");
+}
+
+TEST_F(DxfSymbolChar, ALeaderWithoutAnArrowMakesNoSymbol) {
+  const int before = highest(kSymbolClass);
+  int status = -1;
+  Dxf_Leader_Arrow(status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(highest(kSymbolClass), before);
+}
+
 }  // namespace
 }  // namespace yv::test
