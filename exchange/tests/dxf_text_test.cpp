@@ -85,7 +85,8 @@ TEST_F(DxfTextImport, EachTextHasItsJustificationSizeAndPoint) {
     double height, widthFactor, x, y;
   } cases[] = {{"JLB", 0, 2, 1, 0, 0},         {"JRT", 7, 2, 1, 25, 31},
                {"JCM", 5, 2, 1, 15, 21},       {"MIDDLE", 5, 2, 1, 8, 121},
-               {"GEN4", 0, -2, -0.8, 100, 30}, {"GEN6", 0, -2, 0.8, 100, 40}};
+               {"GEN4", 0, -2, -0.8, 100, 30}, {"GEN6", 0, -2, 0.8, 100, 40},
+               {"FARZ", 0, 2, 1, 100, 110}};
   for (const auto& c : cases) {
     ASSERT_EQ(texts.count(c.name), 1u) << c.name;
     const int n = texts.at(c.name);
@@ -95,6 +96,7 @@ TEST_F(DxfTextImport, EachTextHasItsJustificationSizeAndPoint) {
     EXPECT_NEAR(r.dbl(sym::kWidthRatio), c.widthFactor, 1e-9) << c.name;
     EXPECT_NEAR(r.dbl(sym::kPosition), c.x, 1e-9) << c.name;
     EXPECT_NEAR(r.dbl(sym::kPosition + 2), c.y, 1e-9) << c.name;
+    EXPECT_EQ(r.dbl(sym::kPosition + 4), 0) << c.name << ": a far z is 0";
   }
 }
 
