@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -152,6 +154,32 @@ TEST_F(DxfTextImport, TheImportTellsWhetherPaperSpaceLayersExist) {
   for (const auto& c : cases) {
     ASSERT_EQ(import(c.file), 0) << c.file;
     EXPECT_EQ(Dxf_Import_State.paperSpaceFound, c.found) << c.file;
+  }
+}
+
+// Texts of values no writer gives, imported whole: symbols within reason
+// or none, never a crash.
+TEST_F(DxfTextImport, TextsOfExtremeValuesAreImportedWithoutHarm) {
+  const char* const entities[] = {
+      "0\nTEXT\n8\n0\n10\n1e308\n20\n-1e308\n30\n0\n40\n1e308\n1\nHUGE\n",
+      "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n-3\n50\n1e300\n51\n90\n1\nODD\n",
+      "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2\n41\n-1e-300\n72\n5\n1\nTHIN\n",
+      "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n1\n\n",
+  };
+  for (const char* entity : entities) {
+    const std::filesystem::path file = importHome_->root() / "extreme.dxf";
+    std::ofstream(file, std::ios::binary)
+        << "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n0\nSECTION\n2\n"
+           "ENTITIES\n"
+        << entity << "0\nENDSEC\n0\nEOF\n";
+    clearDrawingForFiles();
+    clearTextWindowLines();
+    Dxf_Import_Names.dxfName = file.string();
+    int format = 0, picker = 0, status = -99;
+    int options = dxf_option::kNameGiven | dxf_option::kQuietStart;
+    YVRDXF(format, picker, options, status);
+    EXPECT_EQ(status, 0) << entity << said();
+    EXPECT_LE(highest(kSymbolClass), 1) << entity;
   }
 }
 
