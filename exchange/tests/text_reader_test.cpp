@@ -385,5 +385,17 @@ TEST_F(TextReaderTest, TheEngineIsGivenTheEntitysTextInItsBuffer) {
   EXPECT_EQ(count, 0);
 }
 
+TEST_F(TextReaderTest, ANewTextStartsWithoutTheArcFlagsAndPointsOfTheLast) {
+  open(drawing(arcText(1, 2)));
+  ASSERT_EQ(next(), ITYPE_SYMBOL);
+  ASSERT_GT(Rdwg_Text_State.pointNumbers[0], 0);
+  rdwg_reset_text_state();
+  EXPECT_EQ(Rdwg_Text_State.arc, 0);
+  EXPECT_EQ(Rdwg_Text_State.arcReversed, 0);
+  EXPECT_EQ(Rdwg_Text_State.pointNumbers[0], 0);
+  EXPECT_EQ(Rdwg_Text_State.pointNumbers[1], 0);
+  EXPECT_EQ(placement().flags & (kArcFlag | kReversedFlag), 0);
+}
+
 }  // namespace
 }  // namespace yv::test
