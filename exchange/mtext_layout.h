@@ -31,6 +31,7 @@ struct Rdwg_Piece {
   double alongShift = 0;   // alignment shift along the baseline
   double acrossShift = 0;  // shift across it
   int font = 0;
+  int underline = 0;  // the piece is underlined (its text has no toggles left)
   std::string text;
 };
 struct Rdwg_Line {
@@ -63,6 +64,7 @@ struct Rdwg_Layout_Record {
   double totalHeight = 0;
   int currentLine = 0, currentPiece = 0;
   int lastLoadedFont = -1;
+  int underlineOn = 0;  // the underline state after the pieces laid out so far
 };
 extern Rdwg_Layout_Record Rdwg_Layout;
 

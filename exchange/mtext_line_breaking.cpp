@@ -15,6 +15,13 @@ constexpr double kWideBox = 1.01;
 constexpr char kKeepBlank = 1;
 constexpr char kEscape = 27;
 
+// True when an underline or overline toggle ("%%U", "%%O") starts at i.
+bool toggleAt(const std::string& text, std::size_t i, std::size_t end) {
+  if (i + 2 >= end || text[i] != '%' || text[i + 1] != '%') return false;
+  const char c = text[i + 2];
+  return c == 'U' || c == 'u' || c == 'O' || c == 'o';
+}
+
 // The run of text from..to as measured by the engine.
 double measure(const std::string& text, std::size_t from, std::size_t to, double height,
                double width) {
@@ -54,6 +61,10 @@ double extraHeight(const std::string& text, int font, double height) {
 }
 
 void addPiece(int lineIndex, const std::string& text, double width, double height, int font) {
+  // The toggles a run opens with set the piece's underline; those it ends
+  // with carry over to the next piece.
+  const int on = Rdwg_Layout.underlineOn;
+  Rdwg_Layout.underlineOn = yv::mtext::underlineAfter(text, on);
   const int index = rdwg_add_piece(lineIndex);
   if (index < 0) return;
   Rdwg_Line& line = Rdwg_Layout.lines[static_cast<std::size_t>(lineIndex)];
@@ -62,6 +73,8 @@ void addPiece(int lineIndex, const std::string& text, double width, double heigh
   piece.height = height;
   piece.extraHeight = extraHeight(text, font, height);
   piece.font = font;
+  piece.underline =
+      yv::mtext::underlineAfter(text.substr(0, yv::mtext::nextToggle(text, 0, text.size())), on);
   piece.text = text;
   line.largestPieceHeight = std::max(line.largestPieceHeight, height + piece.extraHeight);
   const int kind = stackKind(text);
@@ -95,6 +108,7 @@ void breakLine(int p, std::size_t& pos, double width) {
     std::size_t end = std::min({static_cast<std::size_t>(std::min(nextFont, nextHeight)),
                                 text.size(), pos + yv::mtext::kMaxRun});
     if (end <= pos) end = pos + 1;
+    end = yv::mtext::nextToggle(text, pos, end);
     std::size_t take = end;
     double taken = 0;
     if (!l.hasBox) {
@@ -149,7 +163,11 @@ std::string plainRun(const std::string& text, std::size_t from, std::size_t to) 
   to = std::min(to, text.size());
   for (std::size_t i = from; i < to; ++i) {
     const char c = text[i];
-    if (c == kKeepBlank || c == 2) {
+    if (toggleAt(text, i, to)) {
+      i += 2;
+    } else if (c == kEscape && i + 1 < to && text[i + 1] == '\\') {
+      out += "[[";
+    } else if (c == kKeepBlank || c == 2) {
       out += ' ';
     } else if (c == '\\' && i + 1 < to && text[i + 1] == '\\') {
       out += '\\';
@@ -159,6 +177,24 @@ std::string plainRun(const std::string& text, std::size_t from, std::size_t to) 
     }
   }
   return out;
+}
+
+std::size_t nextToggle(const std::string& text, std::size_t from, std::size_t end) {
+  end = std::min(end, text.size());
+  // Toggles the run opens with belong to it.
+  while (toggleAt(text, from, end)) from += 3;
+  for (std::size_t i = from; i < end; ++i)
+    if (toggleAt(text, i, end)) return i;
+  return end;
+}
+
+int underlineAfter(const std::string& text, int on) {
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    if (!toggleAt(text, i, text.size())) continue;
+    if (text[i + 2] == 'U' || text[i + 2] == 'u') on = !on;
+    i += 2;
+  }
+  return on;
 }
 
 bool hasDescender(const std::string& text) {

@@ -56,7 +56,9 @@ int rdwg_mtext_piece(int& more, int& spare, int keepFont) {
   const double width = Rdwg_Text_State.widthFactor;
   rdwg_set_text_height_width(piece.height, width);
   Dxf_Set_Text_Size(piece.height, std::fabs(width));
-  const std::string text = yv::mtext::plainRun(piece.text, 0, piece.text.size());
+  std::string text = yv::mtext::plainRun(piece.text, 0, piece.text.size());
+  // The drawer underlines a text that opens with the underline code.
+  if (piece.underline && !text.empty()) text.insert(0, "%%U");
   rdwg_set_text(text);
   double point[3];
   piecePoint(line, piece, point);

@@ -53,9 +53,16 @@ double builtinCharHeight(int builtin, unsigned char character);
 // The built-in fonts whose pieces get no extra height.
 bool builtinWithoutExtra(int builtin);
 
-// A run of a paragraph as measured and handed over: characters 1 and 2
-// become blanks and a doubled backslash one.
+// A run of a paragraph as measured and handed over, in the form the
+// engine's text drawer reads: characters 1 and 2 become blanks, a doubled
+// backslash one, the underline and overline toggles go (a piece is
+// underlined as a whole) and a stacked fraction opens with "[[".
 std::string plainRun(const std::string& text, std::size_t from, std::size_t to);
+// Where the next underline or overline toggle after from begins (the end
+// when none): a run ends there, so that each piece is underlined or not.
+std::size_t nextToggle(const std::string& text, std::size_t from, std::size_t end);
+// The underline state after the toggles of text, from on.
+int underlineAfter(const std::string& text, int on);
 // True when the text holds a letter that goes below the baseline.
 bool hasDescender(const std::string& text);
 

@@ -297,3 +297,42 @@ TEST_F(MtextLayout, SingleLineTextsThroughTheLayout) {
 
 }  // namespace
 }  // namespace yv::test
+
+namespace yv::test {
+namespace {
+
+// The pieces of a formatted text as the engine is handed them.
+std::vector<std::string> handedPieces(const std::string& text) {
+  std::string work = text;
+  rdwg_mtext_format_pass(work, 0, 0);
+  Rdwg_Layout.boxWidth = 0;
+  Rdwg_Layout.attachment = 1;
+  Rdwg_Text_Buffers.work = work;
+  std::vector<std::string> pieces;
+  if (yv::mtext::layOut({1.0, 1.0, "STANDARD", "txt", ""}) == 0) return pieces;
+  int more = 1, spare = 0;
+  while (more != 0)
+    if (rdwg_mtext_piece(more, spare, 1) > 0) pieces.push_back(Rdwg_Text_State.text);
+  return pieces;
+}
+
+// The drawer underlines a text as a whole and reads a stacked fraction
+// after "[[": underlined runs become pieces of their own, the toggles go.
+TEST_F(MtextLayout, PiecesInTheFormTheDrawerReads) {
+  const struct {
+    const char* text;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"{\\L ab} c", {"%%U ab", " c"}},         {"a \\Lb\\l c \\Ld", {"a ", "%%Ub", " c ", "%%Ud"}},
+      {"{\\Oover\\o} text", {"over", " text"}}, {"Half \\S1/2; inch", {"Half [[\\S0:1/2; inch"}},
+      {"\\Lone\\Ptwo", {"%%Uone", "%%Utwo"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(rdwg_new_layout(), 1);
+    EXPECT_EQ(handedPieces(c.text), c.pieces);
+  }
+}
+
+}  // namespace
+}  // namespace yv::test

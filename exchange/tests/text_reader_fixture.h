@@ -68,7 +68,9 @@ class TextReaderTest : public ReaderTest {
   // Every item handed over up to the end of the drawing, by the entity's
   // own text (group 1); each taken by the engine's order: pieces first,
   // then the placement.
-  std::map<std::string, Read_Text> readAll() {
+  // currentFile, when given, names the symbol file each text mapped to
+  // before its placement is taken.
+  std::map<std::string, Read_Text> readAll(const char* currentFile = nullptr) {
     std::map<std::string, Read_Text> out;
     for (int i = 0; i < 200; ++i) {
       const int code = next();
@@ -81,6 +83,7 @@ class TextReaderTest : public ReaderTest {
       std::string more;
       r.secondLength = r.pieceLength;
       rdwg_text_piece(more, r.secondLength);
+      if (currentFile) Rdwg_Text_Styles.files[Rdwg_Text_Styles.current] = currentFile;
       r.out = placement();
       out[rdwg_entity_record()->text[1]] = r;
     }

@@ -149,7 +149,7 @@ TEST_F(TextEntities, ABlankTextWithoutOwnDataIsNotHandedOver) {
   EXPECT_EQ(texts_.count("   "), 0u);
 }
 
-// A narrow text read again with the current symbol file named.
+// A narrow text read again, the symbol file its style maps to named.
 TEST_F(TextReaderTest, ANarrowTextInATrueTypeFaceIsNotFitted) {
   const struct {
     const char* file;
@@ -157,9 +157,7 @@ TEST_F(TextReaderTest, ANarrowTextInATrueTypeFaceIsNotFitted) {
   } cases[] = {{"TTF=DejaVu Sans", 0}, {"ttf=x", 0}, {"TTF=", kFitFlag}, {"ROMANS", kFitFlag}};
   for (const auto& c : cases) {
     open(textFixture("text_entities_ac1015.dxf"));
-    Rdwg_Text_Styles.files[1] = c.file;
-    Rdwg_Text_Styles.current = 1;
-    const auto texts = readAll();
+    const auto texts = readAll(c.file);
     ASSERT_EQ(texts.count("NARROW"), 1u);
     EXPECT_EQ(texts.at("NARROW").out.flags & kFitFlag, c.fit) << c.file;
   }
