@@ -4,8 +4,10 @@
 #include "base/fixed_text.h"
 #include "bridge/bridge.h"
 #include "database/file_name_forms.h"
+#include "display/draw_switches.h"
 #include "exchange/dxf_symbol_file_state.h"
 #include "exchange/dxf_text_converters.h"
+#include "exchange/import_text_styles.h"
 #include "graphics/line_type_table.h"
 #include "symbols/symbol_files.h"
 #include "symbols/symbol_selection.h"
@@ -22,9 +24,10 @@ constexpr char kOutOfOrder[] = "E:403";
 
 // The font number of a name new to the engine: its entry in the
 // drawing's list (font 1 when the list is full, reported). A "TTF=" name
-// is a TrueType face: the engine's direct TrueType mode draws the font in
-// the face its name gives.
+// is a TrueType face: the engine's direct TrueType mode, switched on by
+// it, draws the font in the face its name gives.
 int enterName(const std::string& name) {
+  if (yv::isTrueTypeFaceName(name)) Draw_Switches.directTrueType = 1;
   const int before = Symbol_File_Table.count;
   int font = 0;
   Register_Symbol_File_Name(yv::fixedField(name, kNameChars), font);
@@ -54,6 +57,11 @@ int Dxf_Symbol_File(int mode, int& fontNumber) {
   if (mode == -1) {
     std::string file(kNameChars, ' ');
     Get_Symbol_File_Name(fontNumber, file);
+    // A face has no file to load: the drawer makes its font when it draws.
+    if (yv::isTrueTypeFaceName(yv::usedText(file))) {
+      Text_Settings.fontNumber = fontNumber;
+      return fontNumber;
+    }
     int status = 0, loaded = 0;
     Load_Symbol_File(file, -1, status, loaded);
     if (status == 0) Text_Settings.fontNumber = fontNumber;

@@ -48,11 +48,7 @@ void copy(const double (&from)[3], double (&to)[3]) {
 bool trueTypeFile() {
   const Rdwg_Text_Styles_Record& s = Rdwg_Text_Styles;
   if (s.current < 0 || s.current >= static_cast<int>(s.files.size())) return false;
-  const std::string& name = s.files[s.current];
-  if (name.size() < 5) return false;
-  std::string head = name.substr(0, 4);
-  for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return head == "TTF=";
+  return yv::isTrueTypeFaceName(s.files[s.current]);
 }
 
 // Aligned and fit texts keep both points as program points.

@@ -10,6 +10,8 @@
 #include "console/messages.h"
 #include "bridge/bridge.h"
 #include "database/file_name_forms.h"
+#include "display/draw_switches.h"
+#include "symbols/symbol_files.h"
 #include "exchange/dxf_text_converters.h"
 #include "exchange/import_text_styles.h"
 #include "exchange/tests/reader_fixture.h"
@@ -118,6 +120,25 @@ TEST_F(DxfSymbolFile, TheBridgeHandsTheNameOverOnce) {
   Get_Dwg_Symbol_File(name, number);
   EXPECT_EQ(name, std::string(256, 'L'));
   EXPECT_EQ(number, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A face named by the maps is no file: the drawer's direct TrueType mode
+// comes on to draw it, and mode -1 loads nothing (no read error shown).
+TEST_F(DxfSymbolFile, AFaceTurnsDirectTrueTypeOnAndLoadsNoFile) {
+  const Draw_Switches_Record kept = Draw_Switches;
+  Draw_Switches.directTrueType = 0;
+  const int stroke = fontOf("SIMPLEXQ", -1);
+  EXPECT_EQ(Draw_Switches.directTrueType, 0) << "a stroke font leaves the mode";
+  const int face = fontOf("TTF=Liberation Sans", -1);
+  EXPECT_NE(face, stroke);
+  EXPECT_EQ(Draw_Switches.directTrueType, 1);
+  EXPECT_EQ(Text_Settings.fontNumber, face);
+  EXPECT_EQ(linesWith(yv::messageUsed(yv::kSymbolReadErrorMessage)), 0);
+  Draw_Switches = kept;
 }
 
 }  // namespace
