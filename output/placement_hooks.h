@@ -17,7 +17,7 @@ struct Placement_Hooks {
   void (*viewPoint)(double x, double y, double z, double& u, double& v) = nullptr;
   // As Start_Bitmap_Link_Display (links/bitmap_symbols.h).
   void (*startBitmapDisplay)() = nullptr;
-  // New_Symbol_With_Attrs (exchange/new_symbol_with_attrs.h): the number it
+  // New_Symbol_With_Attrs (database/new_symbol_record.h): the number it
   // reserved and left loaded, 0 when the symbol store is full.
   int (*newSymbolWithAttrs)(int layer, int pen, int colour, int style) = nullptr;
   // As Place_Bitmap_Symbol (links/bitmap_symbols.h).

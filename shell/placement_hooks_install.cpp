@@ -1,6 +1,6 @@
 #include "shell/placement_hooks_install.h"
 
-#include "exchange/new_symbol_with_attrs.h"
+#include "database/new_symbol_record.h"
 #include "database/records.h"
 #include "geometry/view_projection.h"
 #include "links/bitmap_symbols.h"

@@ -13,7 +13,7 @@
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "database/tests/journal_fixture.h"
-#include "exchange/new_symbol_with_attrs.h"
+#include "database/new_symbol_record.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/attribute_words.h"
 #include "shell/text_slots.h"

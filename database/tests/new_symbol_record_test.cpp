@@ -1,6 +1,6 @@
 // The new, empty symbol record that pictures and images fill: it takes the
 // current attributes, and the attributes given in place of them.
-#include "exchange/new_symbol_with_attrs.h"
+#include "database/new_symbol_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "exchange/new_symbol_with_attrs.h"
+#include "database/new_symbol_record.h"
 
 #include "database/edit_permission.h"
 #include "database/entities.h"
