@@ -6,6 +6,12 @@
 #   texts_ac1015.dxf   R2000: TEXTs, MTEXTs and the text along an arc
 #   texts_ac1032.dxf   R2018 (UTF-8): the same, with a degree sign and an
 #                      omega written as themselves rather than as codes
+#   mtext_hostile_ac1015.dxf  R2000: MTEXTs no drawing program writes: 40,000
+#                      bytes with a code across the 32,768th, 20 nested
+#                      braces, codes left unterminated ("\S" without ";",
+#                      "\H" without its value, "\U+" cut short), and TEXTs
+#                      with cut percent codes (also a seed of the import's
+#                      fuzz target: fuzz/regressions/dxf_import)
 # The styles:
 #   ROMANS   a stroke font, romans.shx
 #   BOLDFACE arial.ttf with the extended data of a bold face (1000 "Arial",
@@ -137,6 +143,27 @@ def write(version, name):
         add_arc_text(name, handle, owner)
 
 
+def hostile_mtext():
+    long_text = "{" * 20 + "\\H2x;deep" + "word " * 6545
+    long_text += "\\fArial|b1|i0;" + "x" * 7230 + "}" * 3 + "\\S3/4" + "{\\L" + "\\U+03"
+    return long_text
+
+
+def write_hostile(name):
+    doc = ezdxf.new("R2000")
+    add_styles(doc)
+    msp = doc.modelspace()
+    msp.add_mtext(hostile_mtext(), dxfattribs={"style": "ROMANS", "char_height": 2.5,
+                                               "width": 60.0}).dxf.insert = (0, 100)
+    for short in ("\\S1/2", "{{{\\H", "\\f", "\\U+", "\\U+03A", "\\P\\P\\", "%%", "\\"):
+        msp.add_mtext(short, dxfattribs={"style": "BOLDFACE", "char_height": 2.5}) \
+            .dxf.insert = (0, 50)
+    for short in ("%%", "%%9", "%%999", "%%u%%o", "\\U+", "\\U+03A"):
+        msp.add_text(short, dxfattribs={"style": "ROMANS", "height": 2.5}).set_placement((0, 20))
+    doc.saveas(name)
+
+
 write("R12", "texts_ac1009.dxf")
 write("R2000", "texts_ac1015.dxf")
 write("R2018", "texts_ac1032.dxf")
+write_hostile("mtext_hostile_ac1015.dxf")
