@@ -116,6 +116,9 @@ void Get_Import_Block_Names(std::string& name, int& count, std::string& second, 
                             int& out);
 void Get_Import_Entity_Text(std::string& text, int& count, int& out);
 void Get_Dwg_Block_Name(std::string& name, int& count, int kind, int number, int& out);
+// The import's next symbol file (256 characters, blank-padded; blank when
+// the engine has it already) and its number on the conversion side.
+void Get_Dwg_Symbol_File(std::string& name, int& number);
 void Get_Import_Xref_Name(std::string& name, int& count, int& flag, int& values);
 void Get_Export_Names(std::string& name, std::string& second, int& count, int& secondCount,
                       int index, int& status);

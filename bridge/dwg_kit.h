@@ -117,6 +117,7 @@ using pl::adBlobGetShort;
 using pl::adBlobGetXdataItem;
 using pl::adBlobOpenRead;
 using pl::adBlobOpenReadObj;
+using pl::adBlobOpenReadTable;
 using pl::adBlobOpenWrite;
 using pl::adBlobPutBytes;
 using pl::adBlobPutDouble;

@@ -10,11 +10,6 @@ void Dxf_Text(int& status, int& symbol) {
   status = 0;
   symbol = 0;
 }
-void Dxf_Mtext(int& status) {
-  YV_PENDING();
-  yv::dxfNotTranslated(nullptr);
-  status = 0;
-}
 void Dxf_Style_Text(int& status) {
   YV_PENDING();
   status = 0;

@@ -19,11 +19,6 @@ void dwgBlockNames(char* first, int& firstCount, char* second, int& secondCount,
   none(second, secondCount);
   out = 0;
 }
-void dwgEntityText(char* buffer, int& count, int& out) {
-  YV_PENDING();
-  none(buffer, count);
-  out = 0;
-}
 void dwgBlockEntryName(char* buffer, int& count, int, int, int& out) {
   YV_PENDING();
   none(buffer, count);
@@ -43,9 +38,4 @@ void dxfTableName(char* buffer, int& count, int, int& values) {
 void dwgPaperName(char* buffer, int& count) {
   YV_PENDING();
   none(buffer, count);
-}
-void dxfStyleName(char* buffer, int& count, int& values) {
-  YV_PENDING();
-  none(buffer, count);
-  values = 0;
 }

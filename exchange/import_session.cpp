@@ -18,6 +18,7 @@
 #include "exchange/import_open.h"
 #include "exchange/import_session_state.h"
 #include "exchange/import_settings.h"
+#include "exchange/import_text_styles.h"
 #include "exchange/import_units.h"
 
 YV_ENGINE_RECORD(Dwg_Session_State_Record, Dwg_Session_State);
@@ -97,6 +98,8 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
     rdwg_read_ltype_map(mode_status);
     if (mode_status != 0) return;
   }
+  // The symbol-file list of the text styles starts with "ASTAND" alone.
+  rdwg_reset_text_styles();
   readDefaults();
   if (Dxf_Import_Settings.mapPensIn == 1)
     Map_Pens_In(Dxf_Pen_Map);

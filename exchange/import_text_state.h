@@ -10,23 +10,23 @@ inline constexpr double kDegreesPerRadian = 57.29577951308232;
 }  // namespace yv::text_state
 
 struct Rdwg_Text_State_Record {
-  std::string text;  // the converted symbol string
+  std::string text;       // the converted symbol string
   double insertion[3]{};  // group 10, less the block base point
   double alignment[3]{};  // group 11, with the insertion point's z
   double height = 0, widthFactor = 1.0;
-  double rotation = 0;  // degrees
-  double oblique = 0;   // degrees
-  int generation = 0;   // group 71: 2 backwards, 4 upside down
-  int hjust = 0;        // 0 left, 1 centre, 2 right, 3 aligned, 4 middle, 5 fit
-  int vjust = 0;        // 0 baseline, 1 bottom, 2 middle, 3 top
-  int attrFlags = 0;    // group 70 of attributes: 1 invisible, 2 constant
+  double rotation = 0;      // degrees
+  double oblique = 0;       // degrees
+  int generation = 0;       // group 71: 2 backwards, 4 upside down
+  int hjust = 0;            // 0 left, 1 centre, 2 right, 3 aligned, 4 middle, 5 fit
+  int vjust = 0;            // 0 baseline, 1 bottom, 2 middle, 3 top
+  int attrFlags = 0;        // group 70 of attributes: 1 invisible, 2 constant
   double planeAngles[2]{};  // angles 2 and 3 from the extrusion
   int fit = 0, arc = 0, arcReversed = 0;
   // Special fonts of the text: set by the font mapping and the maps.
   int asSym = 0, spec = 0, greek = 0, cyrillic = 0, rightToLeft = 0;
   int mirrored = 0;
   std::string style = "STANDARD", font, face;
-  double runPoint[3]{};  // the end of the previous piece of a text
+  double runPoint[3]{};   // the end of the previous piece of a text
   int pointNumbers[2]{};  // program points of aligned and fit texts
   int piecesGiven = 0;    // rdwg_text_piece calls since the text was set
 };

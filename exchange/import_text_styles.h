@@ -44,7 +44,7 @@ struct Rdwg_Text_Styles_Record {
   int lastNumber = 0;
   // The last style mapped and its result.
   std::string cachedStyle;
-  int cachedNumber = 0, cachedRightToLeft = 0;
+  int cachedNumber = 0, cachedRightToLeft = 0, cachedArial = 0;
   std::string cachedFace;
   std::string currentFontName;  // base name of the font last mapped
   int overflowReported = 0;     // a cut name or face was named once

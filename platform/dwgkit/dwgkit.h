@@ -163,10 +163,11 @@ struct adTableRecord {
   std::string bigfontname;                               // group 4
   double height = 0, widthfactor = 1, obliqueangle = 0;  // 40, 41, 50
   // Block headers (from the block's BLOCK entity)
-  adPoint base;                  // group 10
-  std::string xrefpath;          // group 1
-  adHandle layoutobjhandle = 0;  // group 340 of the record
-  bool xdata = false;            // the record has extended data
+  adPoint base;                       // group 10
+  std::string xrefpath;               // group 1
+  adHandle layoutobjhandle = 0;       // group 340 of the record
+  bool xdata = false;                 // the record has extended data
+  const void* xdatasource = nullptr;  // adBlobOpenReadTable reads it
   // Groups of the record that its fields do not give (a UCS's origin and
   // axes, a viewport's view); the fields win over groups of the same code.
   std::vector<adGroup> groups;
@@ -387,6 +388,8 @@ int adTypeOfName(const adDrawing* dwg, const std::string& dxfname);
 // --- blobs (extended data, read in sequence) -------------------------------
 adBlob adBlobOpenRead(adDrawing* dwg, const adenhd* header);
 adBlob adBlobOpenReadObj(adDrawing* dwg, const adObjHeader* header);
+// The extended data of a table record given by a table's Next or SeekHandle.
+adBlob adBlobOpenReadTable(adDrawing* dwg, const adTableRecord* record);
 adBlob adBlobCreate(adDrawing* dwg);
 bool adBlobOpenWrite(adBlob blob);
 bool adBlobCloseWrite(adBlob blob);

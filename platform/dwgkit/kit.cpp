@@ -64,11 +64,18 @@ void tableRewind(adDrawing* dwg, TableKind kind) {
   if (dwgkit::Table* t = tableOf(dwg, kind)) t->cursor = 0;
 }
 
+// Points a record given out at its extended data, for adBlobOpenReadTable.
+void withXdata(dwgkit::Table& t, std::size_t i, adTableRecord& record) {
+  record.xdatasource = i < t.xdata.size() && !t.xdata[i].empty() ? &t.xdata[i] : nullptr;
+  record.xdata = record.xdatasource != nullptr;
+}
+
 bool tableNext(adDrawing* dwg, TableKind kind, adTableRecord* record) {
   dwgkit::Table* t = tableOf(dwg, kind);
   if (!t || !record) return badArgument();
   if (t->cursor >= t->records.size()) return false;
-  *record = t->records[t->cursor++];
+  *record = t->records[t->cursor];
+  withXdata(*t, t->cursor++, *record);
   return true;
 }
 
@@ -81,7 +88,10 @@ bool tableSeek(adDrawing* dwg, TableKind kind, adHandle h, adTableRecord* record
   if (!t) return badArgument();
   for (std::size_t i = 0; i < t->records.size(); ++i) {
     if (t->records[i].handle == h) {
-      if (record) *record = t->records[i];
+      if (record) {
+        *record = t->records[i];
+        withXdata(*t, i, *record);
+      }
       t->cursor = i + 1;
       return true;
     }
@@ -431,6 +441,10 @@ adBlob adBlobOpenRead(adDrawing* dwg, const adenhd* header) {
 
 adBlob adBlobOpenReadObj(adDrawing* dwg, const adObjHeader* header) {
   return header && header->xdata ? openBlob(dwg, header->xdatasource) : (badArgument(), 0);
+}
+
+adBlob adBlobOpenReadTable(adDrawing* dwg, const adTableRecord* record) {
+  return record && record->xdata ? openBlob(dwg, record->xdatasource) : (badArgument(), 0);
 }
 
 adBlob adBlobCreate(adDrawing* dwg) {

@@ -115,4 +115,12 @@ struct GlyphOutline {
 };
 bool glyphOutline(Hdc dc, unsigned char ch, GlyphOutline& out);
 
+// The full path of the installed font file of that file name (folder
+// dropped, any case): the extra folder first, then the files fontconfig
+// knows; "" when none has that name.
+std::string fontFileNamed(std::string_view fileName);
+// A folder looked in before the installed fonts ("" none): programs that
+// ship fonts of their own, and tests.
+void setExtraFontFolder(const std::string& folder);
+
 }  // namespace pl

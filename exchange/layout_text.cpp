@@ -1,0 +1,38 @@
+// A TEXT whose content the single-line path cannot carry, laid out like an
+// MTEXT and handed to the engine piece by piece at once.
+#include <string>
+
+#include "exchange/dxf_text_converters.h"
+#include "exchange/import_text_state.h"
+#include "exchange/mtext_layout.h"
+#include "exchange/mtext_steps.h"
+
+namespace {
+
+constexpr int kDone = 1;
+constexpr int kNothing = 2;
+constexpr int kBottomRow = 7;  // the baseline of the single line on the point
+
+int columnOf(int hjust) { return hjust == 1 ? 1 : hjust == 2 ? 2 : 0; }
+
+}  // namespace
+
+int rdwg_layout_text(const double (&point)[3], double boxWidth, double height,
+                     const std::string& style, const std::string& font, const std::string& face) {
+  if (!Rdwg_Text_Buffers.allocated || rdwg_new_layout() == 0) return kNothing;
+  Rdwg_Layout_Record& l = Rdwg_Layout;
+  const Rdwg_Text_State_Record& t = Rdwg_Text_State;
+  for (int i = 0; i < 3; ++i) l.insertion[i] = point[i];
+  l.boxWidth = boxWidth;
+  l.attachment = kBottomRow + columnOf(t.hjust);
+  l.rotation = t.rotation;
+  yv::mtext::boundedCopy(Rdwg_Text_Buffers.work, Rdwg_Text_Buffers.source);
+  const yv::mtext::Layout_Base base{height, t.widthFactor, style, font, face};
+  const int laidOut = yv::mtext::layOut(base);
+  rdwg_free_text_buffers();
+  if (!laidOut) return kNothing;
+  l.currentLine = l.currentPiece = 0;
+  int status = 0;
+  Dxf_Mtext(status);
+  return kDone;
+}
