@@ -10,4 +10,7 @@ namespace yv {
 inline std::string systemFontFile(const std::string& fileName) {
   return pl::fontFileNamed(fileName);
 }
+// A folder looked in before the system's fonts ("" none): fonts shipped
+// with the program, and tests.
+inline void setExtraFontFolder(const std::string& folder) { pl::setExtraFontFolder(folder); }
 }  // namespace yv

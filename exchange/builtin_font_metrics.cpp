@@ -18,9 +18,9 @@ constexpr double kDotted = 22.0 / 21.0;
 constexpr const char* kShortLetters = "acegmnopqrsuvwxyz";
 
 struct Builtin_Metrics {
-  const char* tall;       // characters above the capitals
-  const char* dotted;     // characters a little above them
-  double shortHeight;     // short lower-case letters
+  const char* tall;    // characters above the capitals
+  const char* dotted;  // characters a little above them
+  double shortHeight;  // short lower-case letters
 };
 
 // In the order of the built-in font index.

@@ -29,9 +29,7 @@ int enterName(const std::string& name) {
   int font = 0;
   Register_Symbol_File_Name(yv::fixedField(name, kNameChars), font);
   if (font < 1) font = 1;
-  if (Symbol_File_Table.count > before) {
-    Select_Symbol_File(font);
-  }
+  if (Symbol_File_Table.count > before) { Select_Symbol_File(font); }
   return font;
 }
 

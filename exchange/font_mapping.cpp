@@ -32,8 +32,7 @@ std::string iniValue(const char* section, const std::string& key, const std::str
 
 // The symbol file of the font's base name and the style name, with the
 // order of the keys the settings choose.
-std::string mappedName(const std::string& style, const std::string& base, int refresh,
-                       int& arial) {
+std::string mappedName(const std::string& style, const std::string& base, int refresh, int& arial) {
   const std::string byFont = iniValue(kFontsSection, base, kNoMapping);
   if (byFont != kNoMapping) return byFont;
   arial = yv::sameIgnoringCase(base, "arial") ? 1 : 0;

@@ -41,8 +41,7 @@ const Change* changeAt(const std::vector<Change>& changes, int position, int& ne
 }
 
 const Rdwg_Paragraph* paragraphAt(int paragraph) {
-  if (paragraph < 0 || paragraph >= static_cast<int>(Rdwg_Layout.paragraphs.size()))
-    return nullptr;
+  if (paragraph < 0 || paragraph >= static_cast<int>(Rdwg_Layout.paragraphs.size())) return nullptr;
   return &Rdwg_Layout.paragraphs[static_cast<std::size_t>(paragraph)];
 }
 

@@ -15,6 +15,12 @@ constexpr int kBottomRow = 7;  // the baseline of the single line on the point
 
 int columnOf(int hjust) { return hjust == 1 ? 1 : hjust == 2 ? 2 : 0; }
 
+bool anyPiece() {
+  for (const Rdwg_Line& line : Rdwg_Layout.lines)
+    if (!line.pieces.empty()) return true;
+  return false;
+}
+
 }  // namespace
 
 int rdwg_layout_text(const double (&point)[3], double boxWidth, double height,
@@ -30,7 +36,7 @@ int rdwg_layout_text(const double (&point)[3], double boxWidth, double height,
   const yv::mtext::Layout_Base base{height, t.widthFactor, style, font, face};
   const int laidOut = yv::mtext::layOut(base);
   rdwg_free_text_buffers();
-  if (!laidOut) return kNothing;
+  if (!laidOut || !anyPiece()) return kNothing;
   l.currentLine = l.currentPiece = 0;
   int status = 0;
   Dxf_Mtext(status);

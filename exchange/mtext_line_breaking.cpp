@@ -132,9 +132,7 @@ void breakLines(double widthFactor) {
   for (int p = 0; p < static_cast<int>(l.paragraphs.size()); ++p) {
     const Rdwg_Paragraph& paragraph = l.paragraphs[static_cast<std::size_t>(p)];
     std::size_t pos = 0;
-    do {
-      breakLine(p, pos, width);
-    } while (pos < paragraph.text.size());
+    do { breakLine(p, pos, width); } while (pos < paragraph.text.size());
     // An empty paragraph is a line without pieces of its own height.
     if (!l.lines.empty() && l.lines.back().paragraph == p && l.lines.back().pieces.empty())
       l.lines.back().largestPieceHeight = paragraph.largestHeight;

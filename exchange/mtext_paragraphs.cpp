@@ -57,16 +57,12 @@ bool addParagraph(const std::string& text, double height) {
 void paragraphHeights() {
   for (Rdwg_Paragraph& p : Rdwg_Layout.paragraphs) {
     p.largestHeight = 0;
-    for (const Rdwg_Height_Change& c : p.heights) p.largestHeight = std::max(p.largestHeight, c.height);
+    for (const Rdwg_Height_Change& c : p.heights)
+      p.largestHeight = std::max(p.largestHeight, c.height);
     if (p.heights.empty()) p.largestHeight = Rdwg_Layout.height;
   }
   if (!Rdwg_Layout.paragraphs.empty())
     Rdwg_Layout.firstLineHeight = Rdwg_Layout.paragraphs.front().largestHeight;
-}
-
-bool anyPiece() {
-  return std::any_of(Rdwg_Layout.lines.begin(), Rdwg_Layout.lines.end(),
-                     [](const Rdwg_Line& l) { return !l.pieces.empty(); });
 }
 
 }  // namespace
@@ -86,7 +82,7 @@ int layOut(const Layout_Base& base) {
     if (!addParagraph(text, base.height)) return 0;
   paragraphHeights();
   breakLines(base.widthFactor);
-  if (!anyPiece()) return 0;
+  if (Rdwg_Layout.lines.empty()) return 0;
   spaceLines();
   placeText();
   return 1;

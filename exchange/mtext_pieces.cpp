@@ -16,7 +16,8 @@ constexpr double kNoOffset = 1e-6;
 bool nextPlace() {
   Rdwg_Layout_Record& l = Rdwg_Layout;
   while (l.currentLine < static_cast<int>(l.lines.size()) &&
-         l.currentPiece >= static_cast<int>(l.lines[static_cast<std::size_t>(l.currentLine)].pieces.size())) {
+         l.currentPiece >=
+             static_cast<int>(l.lines[static_cast<std::size_t>(l.currentLine)].pieces.size())) {
     ++l.currentLine;
     l.currentPiece = 0;
   }
@@ -26,16 +27,17 @@ bool nextPlace() {
 // The point of a piece from the insertion point, its line's offset and its
 // own offset and shifts.
 void piecePoint(const Rdwg_Line& line, const Rdwg_Piece& piece, double (&point)[3]) {
-  double s = 0, c = 0;
-  yv::mtext::layoutDirection(s, c);
+  double along[2], up[2];
+  yv::mtext::layoutAxes(along, up);
   double h = line.offset;
   // Beside a centred fraction a lower piece sits on the line's middle.
   if (line.stackKind == 2 && piece.height < line.largestPieceHeight)
     h += (line.largestPieceHeight - piece.height) / 2;
   const double o = piece.offset;
   const double* p = Rdwg_Layout.insertion;
-  point[0] = p[0] + o * c - s * h + piece.alongShift * c - piece.acrossShift * s;
-  point[1] = p[1] + o * s + h * c + piece.alongShift * s + piece.acrossShift * c;
+  const double a = o + piece.alongShift, u = h + piece.acrossShift;
+  point[0] = p[0] + a * along[0] + u * up[0];
+  point[1] = p[1] + a * along[1] + u * up[1];
   point[2] = p[2];
 }
 
@@ -68,9 +70,7 @@ int rdwg_mtext_piece(int& more, int& spare, int keepFont) {
 void rdwg_mtext_next(int& more, int& spare, int& length, int keepFont) {
   rdwg_mtext_restore_height();
   length = 0;
-  do {
-    length = rdwg_mtext_piece(more, spare, keepFont);
-  } while (length == 0 && more != 0);
+  do { length = rdwg_mtext_piece(more, spare, keepFont); } while (length == 0 && more != 0);
 }
 
 void rdwg_mtext_restore_height() { rdwg_set_text_height(Rdwg_Layout.height); }

@@ -44,14 +44,16 @@ double descenderLift() {
 
 namespace yv::mtext {
 
-void layoutDirection(double& s, double& c) {
+void layoutAxes(double (&along)[2], double (&up)[2]) {
   const double angle = Rdwg_Layout.rotation * kRadiansPerDegree;
-  s = std::sin(angle);
-  c = std::cos(angle);
-  if (Rdwg_Text_State.widthFactor < 0) {
-    s = -s;
-    c = -c;
-  }
+  const double s = std::sin(angle), c = std::cos(angle);
+  // A mirrored text runs backwards along its baseline; its glyphs' up
+  // stays that of its rotation, so its lines still follow each other down.
+  const double sign = Rdwg_Text_State.widthFactor < 0 ? -1.0 : 1.0;
+  along[0] = sign * c;
+  along[1] = sign * s;
+  up[0] = -s;
+  up[1] = c;
 }
 
 void placeText() {
@@ -60,12 +62,12 @@ void placeText() {
   const int attachment = std::clamp(l.attachment, 1, 9);
   const int row = (attachment - 1) / 3, column = (attachment - 1) % 3;
   placePieces(column);
-  double s = 0, c = 0;
-  layoutDirection(s, c);
+  double along[2], upward[2];
+  layoutAxes(along, upward);
   double* p = l.insertion;
   const auto up = [&](double h) {
-    p[0] -= s * h;
-    p[1] += c * h;
+    p[0] += upward[0] * h;
+    p[1] += upward[1] * h;
   };
   int vertical = kBaseline;
   if (row == 0) {

@@ -55,7 +55,8 @@ void takeGeometry(const adEntityRecord& r) {
   yv::frame::takePoint(r.pt[0], l.insertion);
   l.attachment = r.flag[1];
   l.spacingStyle = r.flag[3] == 2 ? 2 : 1;
-  if (Dwg_Header_State.releaseCode == kReleaseR14) rdwg_mtext_xdata(l.spacingFactor, l.spacingStyle);
+  if (Dwg_Header_State.releaseCode == kReleaseR14)
+    rdwg_mtext_xdata(l.spacingFactor, l.spacingStyle);
   rdwg_style_shape(t.style, t.oblique, t.widthFactor);
   t.height = l.height;
 }

@@ -35,18 +35,14 @@ int rdwg_new_layout() {
 int rdwg_add_line() {
   try {
     Rdwg_Layout.lines.emplace_back();
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
+  } catch (const std::bad_alloc&) { return -1; }
   return lastIndex(Rdwg_Layout.lines);
 }
 
 int rdwg_add_paragraph() {
   try {
     Rdwg_Layout.paragraphs.emplace_back();
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
+  } catch (const std::bad_alloc&) { return -1; }
   return lastIndex(Rdwg_Layout.paragraphs);
 }
 
@@ -59,9 +55,7 @@ int rdwg_grow_paragraph(int paragraph, int bytes) {
   if (wanted > static_cast<std::size_t>(yv::mtext::kTextLimit)) return 0;
   try {
     text.reserve((wanted + 63) / 64 * 64);
-  } catch (const std::bad_alloc&) {
-    return 0;
-  }
+  } catch (const std::bad_alloc&) { return 0; }
   return 1;
 }
 
@@ -70,8 +64,6 @@ int rdwg_add_piece(int line) {
   std::vector<Rdwg_Piece>& pieces = Rdwg_Layout.lines[static_cast<std::size_t>(line)].pieces;
   try {
     pieces.emplace_back();
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
+  } catch (const std::bad_alloc&) { return -1; }
   return lastIndex(pieces);
 }

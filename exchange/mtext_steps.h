@@ -19,19 +19,20 @@ void boundText(std::string& text);
 
 // The base values of a layout before it runs.
 struct Layout_Base {
-  double height = 0;        // text height
-  double widthFactor = 1.0; // negative: mirrored
+  double height = 0;              // text height
+  double widthFactor = 1.0;       // negative: mirrored
   std::string style, font, face;  // the text's style, its font file and face
 };
 // The layout of the work text: paragraphs split at "\P", built, measured,
 // broken into lines (box width and attachment in Rdwg_Layout), spaced and
-// placed; 0 when no line holds a piece.
+// placed; 0 when no line results.
 int layOut(const Layout_Base& base);
 // The insertion point and justification of the text in hand, from the
 // attachment point (Rdwg_Layout.attachment) and the line spacing.
 void placeText();
-// Sine and cosine of the text's direction, both negated for a mirrored text.
-void layoutDirection(double& s, double& c);
+// The unit vectors along the text's baseline (backwards for a mirrored
+// text) and up from it.
+void layoutAxes(double (&along)[2], double (&up)[2]);
 
 // Breaks every paragraph into lines; the box width becomes the widest line
 // times 1.01 when there is no box.

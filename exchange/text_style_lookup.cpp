@@ -25,8 +25,7 @@ int rdwg_text_style_index(const std::string& name) {
   return i < 0 ? 0 : i;
 }
 
-int rdwg_style_by_handle(adHandle handle, std::string& name, std::string& font,
-                         std::string& face) {
+int rdwg_style_by_handle(adHandle handle, std::string& name, std::string& font, std::string& face) {
   const auto& styles = Rdwg_Text_Styles.styles;
   if (styles.empty()) return -1;
   std::size_t at = 0;

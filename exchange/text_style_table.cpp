@@ -78,8 +78,8 @@ std::string extendedFace(adDrawing* dwg, const adTstyle& record) {
 }
 
 bool endsWithTtf(const std::string& font) {
-  return font.size() >= 4 && yv::sameIgnoringCase(std::string_view(font).substr(font.size() - 4),
-                                                   ".ttf");
+  return font.size() >= 4 &&
+         yv::sameIgnoringCase(std::string_view(font).substr(font.size() - 4), ".ttf");
 }
 
 Rdwg_Text_Style styleOf(adDrawing* dwg, const adTstyle& record) {

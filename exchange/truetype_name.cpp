@@ -31,8 +31,8 @@ class Font_File {
     if (!in_ || offset > size_ || count > size_ - offset) return std::nullopt;
     std::vector<unsigned char> out(static_cast<std::size_t>(count));
     in_.seekg(static_cast<std::streamoff>(offset));
-    if (count > 0 && !in_.read(reinterpret_cast<char*>(out.data()),
-                               static_cast<std::streamsize>(count)))
+    if (count > 0 &&
+        !in_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count)))
       return std::nullopt;
     return out;
   }

@@ -1,0 +1,188 @@
+// The MTEXT reader on drawings ezdxf wrote: paragraphs, line breaks in a
+// box, the nine attachment points, the descender rule, exact spacing,
+// rotated and mirrored texts, blank texts and texts longer than the
+// layout's buffers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/text_window.h"
+#include "exchange/mtext_layout.h"
+#include "exchange/tests/mtext_reader_fixture.h"
+#include "exchange/text_codes.h"
+
+namespace yv::test {
+namespace {
+
+constexpr double kTolerance = 1e-9;
+constexpr const char* kFixture = "mtext_ac1015.dxf";
+
+using Lines = std::vector<std::string>;
+
+class MtextReader : public MtextReaderTest {};
+
+TEST_F(MtextReader, LinesOfTheFixture) {
+  struct Case {
+    const char* layer;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"PARAGRAPHS", {"ABC", "DEF"}},
+      // "\p" splits as "\P" does.
+      {"LOWER_P", {"one", "two", "three"}},
+      // Without a box a paragraph is one line.
+      {"NO_BOX", {"one two three four"}},
+      // Each word fills the box; the blank before it starts no line.
+      {"BOX", {"aaaa", "bbbb", "cccc", "dddd"}},
+      {"BOX_TWO_WORDS", {"aa bb", "cccccccc"}},
+      // A word longer than the box still forms a line of its own.
+      {"LONG_WORD", {"abcdefghijkl", "xyz"}},
+      // An empty paragraph is an empty line.
+      {"EMPTY_PARAGRAPH", {"A", "", "B"}},
+      // Right-hand attachment points drop a paragraph's trailing blanks.
+      {"TRAILING_RIGHT", {"AB", "CD"}},
+      {"TRAILING_LEFT", {"AB   ", "CD "}},
+      // An escaped backslash before P splits nothing and is handed as one.
+      {"DOUBLED_BACKSLASH", {"a\\Pb"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layer);
+    openAt(kFixture, c.layer);
+    EXPECT_EQ(lineTexts(), c.lines);
+  }
+}
+
+TEST_F(MtextReader, NoBoxWidensToTheWidestLine) {
+  openAt(kFixture, "PARAGRAPHS");
+  EXPECT_EQ(Rdwg_Layout.hasBox, 0);
+  double widest = 0;
+  for (const Rdwg_Line& line : Rdwg_Layout.lines) widest = std::max(widest, line.width);
+  EXPECT_GT(widest, 0);
+  EXPECT_NEAR(Rdwg_Layout.boxWidth, widest * 1.01, kTolerance);
+}
+
+// "AB\PCD", height 2 at (10, 20): the lines lie 10/3 apart and the whole
+// text is 16/3 high, so the first baseline is 2 below the point for the
+// top row, 5/3 above it for the middle row and 10/3 above it for the
+// bottom row.
+TEST_F(MtextReader, AttachmentPoints) {
+  struct Case {
+    int point;
+    int hjust, vjust;
+    double firstBaseline;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 18.0},           {2, 1, 0, 18.0},           {3, 2, 0, 18.0},
+      {4, 0, 2, 20.0 + 5 / 3.},  {5, 1, 2, 20.0 + 5 / 3.},  {6, 2, 2, 20.0 + 5 / 3.},
+      {7, 0, 0, 20.0 + 10 / 3.}, {8, 1, 0, 20.0 + 10 / 3.}, {9, 2, 0, 20.0 + 10 / 3.},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point);
+    openAt(kFixture, "ATTACH_" + std::to_string(c.point));
+    EXPECT_NEAR(Rdwg_Layout.totalHeight, 16 / 3., kTolerance);
+    const std::vector<Handed_Piece> pieces = handOver();
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const Handed_Piece& p : pieces) {
+      EXPECT_EQ(p.hjust, c.hjust);
+      EXPECT_EQ(p.vjust, c.vjust);
+      EXPECT_NEAR(p.point[0], 10.0, kTolerance);
+      EXPECT_DOUBLE_EQ(p.height, 2.0);
+      EXPECT_EQ(p.fit, 0);
+    }
+    EXPECT_NEAR(pieces[0].point[1], c.firstBaseline, kTolerance);
+    EXPECT_NEAR(pieces[1].point[1], c.firstBaseline - 10 / 3., kTolerance);
+  }
+}
+
+// Bottom-right texts: the last baseline is on the point, or a third of the
+// height above it when the last line goes below its baseline.
+TEST_F(MtextReader, DescendersLiftTheLastBaseline) {
+  struct Case {
+    const char* layer;
+    double lastBaseline;
+  };
+  const Case cases[] = {{"PARAGRAPHS", 0.0}, {"DESCENDERS", 1 / 3.}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layer);
+    openAt(kFixture, c.layer);
+    const std::vector<Handed_Piece> pieces = handOver();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[1].hjust, 2);
+    EXPECT_NEAR(pieces[1].point[1], c.lastBaseline, kTolerance);
+  }
+}
+
+// Exact spacing, factor 1.5, height 1: each line 1.5 x 5/3 below the one
+// before.
+TEST_F(MtextReader, ExactSpacingWithItsFactor) {
+  openAt(kFixture, "SPACING_EXACT");
+  EXPECT_EQ(Rdwg_Layout.spacingStyle, 2);
+  EXPECT_DOUBLE_EQ(Rdwg_Layout.spacingFactor, 1.5);
+  ASSERT_EQ(Rdwg_Layout.lines.size(), 3u);
+  EXPECT_NEAR(Rdwg_Layout.lines[1].offset, -2.5, kTolerance);
+  EXPECT_NEAR(Rdwg_Layout.lines[2].offset, -5.0, kTolerance);
+}
+
+// Top-left texts: the first baseline lies one height below the point,
+// across the baseline's direction.
+TEST_F(MtextReader, RotatedAndMirroredTexts) {
+  struct Case {
+    const char* layer;
+    double rotation, widthFactor;
+    double x, y;
+  };
+  const Case cases[] = {
+      {"ROTATED", 90, 1.0, 6, 5},
+      {"ROTATION_ONLY", 30, 1.0, std::sin(30 * M_PI / 180), -std::cos(30 * M_PI / 180)},
+      // Seen from below: mirrored and turned by 180 degrees, so the glyphs
+      // stand upside down and the line hangs above the point.
+      {"MIRRORED", 180, -1.0, 3, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layer);
+    openAt(kFixture, c.layer);
+    EXPECT_NEAR(Rdwg_Text_State.rotation, c.rotation, kTolerance);
+    EXPECT_DOUBLE_EQ(Rdwg_Text_State.widthFactor, c.widthFactor);
+    const std::vector<Handed_Piece> pieces = handOver();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_NEAR(pieces[0].point[0], c.x, kTolerance);
+    EXPECT_NEAR(pieces[0].point[1], c.y, kTolerance);
+  }
+}
+
+TEST_F(MtextReader, BlankTextsAsTheSettingSays) {
+  struct Case {
+    int ignoreBlank;
+    bool read;
+  };
+  const Case cases[] = {{1, false}, {0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ignoreBlank);
+    Dxf_Import_Settings.ignoreBlankText = c.ignoreBlank;
+    open(fixtureText(kFixture));
+    EXPECT_EQ(seek("BLANK"), c.read);
+    // Read or not, nothing visible is handed over.
+    if (c.read) { EXPECT_TRUE(handOver().empty()); }
+  }
+}
+
+// 40,000 bytes: the source is cut to its buffer and the cut named once.
+TEST_F(MtextReader, TextLongerThanItsBuffer) {
+  openAt("mtext_long_ac1015.dxf", "LONG");
+  std::size_t handed = 0;
+  for (const Handed_Piece& p : handOver()) {
+    EXPECT_LE(p.text.size(), static_cast<std::size_t>(yv::mtext::kMaxRun));
+    handed += p.text.size();
+  }
+  EXPECT_GT(handed, 30000u);
+  EXPECT_LT(handed, static_cast<std::size_t>(yv::mtext::kBufferBytes));
+  int named = 0;
+  for (const std::string& line : textWindowLines())
+    if (line.find("40000") != std::string::npos) ++named;
+  EXPECT_EQ(named, 1);
+}
+
+}  // namespace
+}  // namespace yv::test
