@@ -71,6 +71,10 @@ struct Rdwg_Text_Buffers_Record {
   std::string source, work, spare;
   int allocated = 0;
   int cutReported = 0;  // a cut text was named once
+  // The length a rewritten text (the formatting pass, a paragraph) would
+  // have had when it was cut at the bound; 0 while none was cut (cleared
+  // by the formatting pass at the start of each text).
+  int cut = 0;
 };
 extern Rdwg_Text_Buffers_Record Rdwg_Text_Buffers;
 

@@ -4,6 +4,7 @@
 #include "base/system_services.h"
 #include "bridge/timers.h"
 #include "exchange/dwg_release.h"
+#include "exchange/text_codes.h"
 #include "gui/dialog_buffers.h"
 #include "output/print_buffers.h"
 
@@ -20,6 +21,7 @@ void releaseOtherBuffers() {
   dlgClearListState();
   dlgFreeWorkBuffer();
   dwg_free_style_buffers();
+  rdwg_free_rtl_lists();
   dwg_free_import_buffers();
   Free_Font_Buffers();
   print_free_buffer();

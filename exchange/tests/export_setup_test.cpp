@@ -16,12 +16,14 @@
 #include "exchange/tests/export_referee.h"
 #include "exchange/tests/export_setup_fixture.h"
 #include "exchange/tests/temp_data_home.h"
+#include "exchange/tests/trace_capture.h"
 #include "graphics/line_type_table.h"
 
 namespace {
 
 using namespace yv::line_type;
 using yv::test::setSlot;
+using yv::test::TraceCapture;
 
 constexpr const char* kReleaseNames[] = {"",       "",       "",       "",       "AC1009",
                                          "AC1012", "AC1014", "AC1015", "AC1018", "AC1021",
@@ -449,32 +451,6 @@ TEST_F(ExportSetup, FontsOfOneStyleNameShareItsRecord) {
   EXPECT_EQ(Text_Style_Slots.slot[120].written, 0);
   EXPECT_EQ(Text_Style_Slots.slot[0].written, 1);
 }
-
-// The C trace of the test's own work folder, read when closed.
-class TraceCapture {
- public:
-  TraceCapture() : home_("yv_export_trace") {
-    ini_ = home_.root().string() + "/main.ini";
-    std::ofstream(ini_) << "[miscellaneous]\nctrace=3\n";
-    setMainIniFile(ini_.c_str());
-    char where[512] = "";
-    ctraceInit(where, sizeof where);
-    path_ = where;
-  }
-  ~TraceCapture() {
-    ctraceClose();
-    setMainIniFile("");
-  }
-  std::string text() {
-    ctraceClose();
-    std::ifstream in(yv::hostFileName(path_));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
- private:
-  yv::test::TempDataHome home_;
-  std::string ini_, path_;
-};
 
 // A block defined before in this export is refused, with a trace line; a
 // placeholder is taken over with its handle and loses its content.

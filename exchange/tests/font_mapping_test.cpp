@@ -84,8 +84,10 @@ struct Map_Case {
 TEST_F(FontMapping, SectionsAreReadInTheirOrder) {
   const char* both = "[MapSymbolsIn]\nMYSTYLE=BYSTYLE\nromans=BYFONT\nNO_MATCH=ASCIISYM\n";
   const std::vector<Map_Case> cases = {
-      {"the font's base name in MapFontsIn wins", "[MapFontsIn]\nromans=ROMAN\n[MapSymbolsIn]\n"
-       "MYSTYLE=BYSTYLE\n", 0, "MYSTYLE", "C:\\f\\ROMANS.SHX", "ROMAN", 0},
+      {"the font's base name in MapFontsIn wins",
+       "[MapFontsIn]\nromans=ROMAN\n[MapSymbolsIn]\n"
+       "MYSTYLE=BYSTYLE\n",
+       0, "MYSTYLE", "C:\\f\\ROMANS.SHX", "ROMAN", 0},
       {"no entries: the style name", "[MapFontsIn]\n[MapSymbolsIn]\n", 0, "MYSTYLE", "romans.shx",
        "MYSTYLE", 0},
       {"no entries, fonts first: the font's base name", "", 1, "MYSTYLE", "romans.shx", "romans",
@@ -99,8 +101,8 @@ TEST_F(FontMapping, SectionsAreReadInTheirOrder) {
       {"arial: the font first", "[MapSymbolsIn]\nBODY=BYSTYLE\narial=TTF=Liberation Sans\n", 0,
        "BODY", "arial.ttf", "TTF=Liberation Sans", 1},
       {"arial unmapped: its name", "", 0, "BODY", "Arial.TTF", "Arial", 1},
-      {"arial in MapFontsIn: no arial rule", "[MapFontsIn]\narial=TTF=Liberation Sans\n", 0,
-       "BODY", "arial.ttf", "TTF=Liberation Sans", 0},
+      {"arial in MapFontsIn: no arial rule", "[MapFontsIn]\narial=TTF=Liberation Sans\n", 0, "BODY",
+       "arial.ttf", "TTF=Liberation Sans", 0},
       {"no dxf.ini", nullptr, 0, "MYSTYLE", "romans.shx", "MYSTYLE", 0},
   };
   for (const Map_Case& c : cases) {

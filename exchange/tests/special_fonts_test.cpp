@@ -15,10 +15,10 @@ struct Name_Case {
 
 TEST(SpecialFonts, NamesAreKnownInAnyCase) {
   const std::vector<Name_Case> cases = {
-      {"as_sym", 1, 0, 0},      {"AS_SYM.SHX", 1, 0, 0},  {"asd_bkap", 1, 0, 0},
-      {"Asd_Bkap.shx", 1, 0, 0}, {"spec", 0, 1, 0},       {"SPEC.shx", 0, 1, 0},
-      {"special.shx", 0, 1, 0}, {"special", 0, 0, 0},     {"extfont", 0, 0, 1},
-      {"EXTFONT.SHX", 0, 0, 1}, {"as_sym2.shx", 0, 0, 0}, {"", 0, 0, 0},
+      {"as_sym", 1, 0, 0},       {"AS_SYM.SHX", 1, 0, 0},  {"asd_bkap", 1, 0, 0},
+      {"Asd_Bkap.shx", 1, 0, 0}, {"spec", 0, 1, 0},        {"SPEC.shx", 0, 1, 0},
+      {"special.shx", 0, 1, 0},  {"special", 0, 0, 0},     {"extfont", 0, 0, 1},
+      {"EXTFONT.SHX", 0, 0, 1},  {"as_sym2.shx", 0, 0, 0}, {"", 0, 0, 0},
   };
   for (const Name_Case& c : cases) {
     EXPECT_EQ(rdwg_is_as_sym(c.name), c.asSym) << c.name;
@@ -49,10 +49,10 @@ TEST(SpecialFonts, UnicodeEscapesAtTheStart) {
   for (const Case& c : std::vector<Case>{{"\\U+00B0", 0xB0},
                                          {"\\u+03a9rest", 0x3A9},
                                          {"\\U+FFFF", 0xFFFF},
-                                         {"\\U+00G0", 0},    // not hexadecimal
-                                         {"\\U+00B", 0},     // six characters only
-                                         {"\\X+00B0", 0},    // not an escape
-                                         {"x\\U+00B0", 0},   // not at the start
+                                         {"\\U+00G0", 0},   // not hexadecimal
+                                         {"\\U+00B", 0},    // six characters only
+                                         {"\\X+00B0", 0},   // not an escape
+                                         {"x\\U+00B0", 0},  // not at the start
                                          {"", 0}})
     EXPECT_EQ(rdwg_unicode_escape(c.text), c.value) << c.text;
   EXPECT_EQ(rdwg_unicode_escape(nullptr), 0);

@@ -72,10 +72,10 @@ std::string font(const std::vector<Name_Entry>& names, std::uint32_t before = 1)
 }
 
 const std::vector<Name_Entry> kNames = {
-    {1, 0, 0, 1, "Family"},          // Macintosh family: not the full name
-    {1, 0, 0, 4, "First Full"},      // a Macintosh full name, replaced below
+    {1, 0, 0, 1, "Family"},                         // Macintosh family: not the full name
+    {1, 0, 0, 4, "First Full"},                     // a Macintosh full name, replaced below
     {3, 1, 0x409, 4, std::string("\0W\0i\0n", 6)},  // Windows: not read
-    {1, 0, 0, 4, "Made Sans Bold"},  // the last Macintosh full name wins
+    {1, 0, 0, 4, "Made Sans Bold"},                 // the last Macintosh full name wins
 };
 // Where the made font's pieces lie (one dummy table before the name).
 constexpr std::size_t kNameEntry = kDirectory + kEntry;
@@ -85,9 +85,10 @@ constexpr std::size_t kFirstRecord = kNameTable + 6;
 class TrueTypeName : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("ttf_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "_" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("ttf_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
@@ -169,9 +170,9 @@ TEST_F(TrueTypeName, AStyleFaceComesFromTheFontFileFound) {
     std::string font, faceBefore, face;
   };
   const std::vector<Case> cases = {
-      {"madefont.TTF", "", "Made Sans Bold"},         // any case
+      {"madefont.TTF", "", "Made Sans Bold"},                      // any case
       {"C:\\WINDOWS\\FONTS\\MadeFont.ttf", "", "Made Sans Bold"},  // the folder dropped
-      {"MadeFont.ttf", "Given|b0|i0|p34|", "Given|b0|i0|p34|"},   // a face given stays
+      {"MadeFont.ttf", "Given|b0|i0|p34|", "Given|b0|i0|p34|"},    // a face given stays
       {"CutFont.ttf", "", ""},
       {"NoSuchFont.ttf", "", ""},
       {"MadeFont.shx", "", ""},  // not a TrueType file name
