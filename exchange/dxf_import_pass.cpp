@@ -15,6 +15,7 @@
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_import_steps.h"
 #include "exchange/dxf_messages.h"
+#include "exchange/dxf_text_converters.h"
 #include "exchange/dxf_point_store.h"
 #include "exchange/import_file.h"
 #include "exchange/import_items.h"
@@ -50,6 +51,7 @@ void unpackOptions(int bits) {
 
 void afterRead() {
   Put_Dxf_Message(kFinishedMessage);
+  Dxf_Find_Paper_Layers();
   Set_Wait_Cursor(1);
   Dxf_Final_View();
   Dxf_Warn_Empty();

@@ -334,13 +334,30 @@ struct FontSource {
 };
 // The shipped fonts and the Hershey face each is drawn from.
 constexpr FontSource kFonts[] = {
-    {"ASCIISYM.SYM", "rowmans"},   {"CENTURYS.SYM", "rowmant"}, {"ISOCT.SYM", "futural"},
-    {"GOTHFILL.SYM", "gothiceng"}, {"ISOBSYM.SYM", "futuram"},  {"EUROSYM.SYM", "rowmand"},
-    {"ENVIRO.SYM", "futuram"},     {"HELVET.SYM", "futuram"},   {"GOTHMED.SYM", "gothicger"},
-    {"OPTIMA.SYM", "rowmand"},     {"AVANT.SYM", "futural"},    {"SOUVENIR.SYM", "timesr"},
-    {"MONOTXT.SYM", "rowmans"},    {"SANSERIF.SYM", "futural"}, {"SIMPLEXQ.SYM", "rowmans"},
-    {"VELMOFNT.SYM", "cursive"},   {"STENCIL.SYM", "timesrb"},  {"FUTURLYT.SYM", "futural"},
-    {"HOLOFSYM.SYM", "scriptc"},   {"CITYMED.SYM", "timesrb"},  {"DATA70SY.SYM", "futuram"},
+    {"ASCIISYM.SYM", "rowmans"},
+    {"CENTURYS.SYM", "rowmant"},
+    {"ISOCT.SYM", "futural"},
+    {"GOTHFILL.SYM", "gothiceng"},
+    {"ISOBSYM.SYM", "futuram"},
+    {"EUROSYM.SYM", "rowmand"},
+    {"ENVIRO.SYM", "futuram"},
+    {"HELVET.SYM", "futuram"},
+    {"GOTHMED.SYM", "gothicger"},
+    {"OPTIMA.SYM", "rowmand"},
+    {"AVANT.SYM", "futural"},
+    {"SOUVENIR.SYM", "timesr"},
+    {"MONOTXT.SYM", "rowmans"},
+    {"SANSERIF.SYM", "futural"},
+    {"SIMPLEXQ.SYM", "rowmans"},
+    {"VELMOFNT.SYM", "cursive"},
+    {"STENCIL.SYM", "timesrb"},
+    {"FUTURLYT.SYM", "futural"},
+    {"HOLOFSYM.SYM", "scriptc"},
+    {"CITYMED.SYM", "timesrb"},
+    {"DATA70SY.SYM", "futuram"},
+    // Greek letters at the Latin positions, as the Greek texts of imports
+    // are mapped.
+    {"GREEK.SYM", "greek"},
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "database/circle_record.h"
 #include "database/plane_record.h"
 #include "database/style_words.h"
+#include "database/symbol_text.h"
 #include "database/tests/dialog_windows.h"
 #include "exchange/dxf_import_steps.h"
 #include "exchange/import_names.h"
@@ -116,7 +117,10 @@ TEST_F(DxfImport, TheDrawingsLinesPointsAndFacesBecomeItsRecords) {
     Load_Circle(1);
     EXPECT_EQ(point(Current.circle.rec.w[yv::circle::kCentre]), (std::array<double, 3>{50, 30, 0}))
         << c.file;
-    EXPECT_NE(s.find("Not translated yet: 1 TEXT"), std::string::npos) << s;
+    // The TEXT is a symbol string.
+    EXPECT_EQ(s.find("Not translated yet"), std::string::npos) << s;
+    ASSERT_EQ(highest(yv::kSymbolClass), 1) << c.file;
+    EXPECT_EQ(yv::symbolText(1), "PLAN") << c.file;
     EXPECT_NE(s.find("Time taken: "), std::string::npos) << s;
     EXPECT_EQ(Dxf_Import_Names.storeName, fs::path(c.file).stem().string() + ".DTA");
   }

@@ -34,8 +34,7 @@ class MtextLayout : public ExchangeTest {
     ExchangeTest::TearDown();
   }
   // A line of pieces of those heights, stack kind and stacked height.
-  static void addLine(const std::vector<double>& heights, int stackKind = 0,
-                      double stacked = 0) {
+  static void addLine(const std::vector<double>& heights, int stackKind = 0, double stacked = 0) {
     const int index = rdwg_add_line();
     Rdwg_Line& line = Rdwg_Layout.lines[static_cast<std::size_t>(index)];
     for (double h : heights) {
@@ -119,10 +118,16 @@ TEST_F(MtextLayout, BuiltinFonts) {
     const char* font;
     int index;
   };
-  const Case cases[] = {{"txt", 0},          {"MONOTXT.SHX", 1},  {"simplex.shx", 2},
-                        {"romans", 3},       {"C:\\Fonts\\romand.shx", 4},
-                        {"italict.shx", 10}, {"greeks.shx", 13},  {"arial.ttf", -1},
-                        {"", -1},            {"txt2.shx", -1}};
+  const Case cases[] = {{"txt", 0},
+                        {"MONOTXT.SHX", 1},
+                        {"simplex.shx", 2},
+                        {"romans", 3},
+                        {"C:\\Fonts\\romand.shx", 4},
+                        {"italict.shx", 10},
+                        {"greeks.shx", 13},
+                        {"arial.ttf", -1},
+                        {"", -1},
+                        {"txt2.shx", -1}};
   for (const Case& c : cases) EXPECT_EQ(rdwg_builtin_font(c.font), c.index) << c.font;
 }
 
@@ -135,9 +140,12 @@ TEST_F(MtextLayout, ExtraHeightOfTallCharacters) {
     double extra;
   };
   const Case cases[] = {
-      {"romans.shx", "(A)", 2 * (25 / 21. - 1)}, {"romans.shx", "ij", 2 * (22 / 21. - 1)},
-      {"romans.shx", "AB", 0},                   {"romans.shx", "gy", 0},
-      {"txt.shx", "(A)", 0},                     {"monotxt.shx", "[A]", 0},
+      {"romans.shx", "(A)", 2 * (25 / 21. - 1)},
+      {"romans.shx", "ij", 2 * (22 / 21. - 1)},
+      {"romans.shx", "AB", 0},
+      {"romans.shx", "gy", 0},
+      {"txt.shx", "(A)", 0},
+      {"monotxt.shx", "[A]", 0},
       {"arial.ttf", "(A)", 0},
   };
   for (const Case& c : cases) {
@@ -241,7 +249,8 @@ TEST_F(MtextLayout, HostileContents) {
       {"attachment 99", "ab\\Pcd", 0, 99},
       {"no blank in a box", std::string(600, 'w'), 2, 1},
       {"only blanks in a box", std::string(300, ' '), 2, 1},
-      {"many paragraphs", [] {
+      {"many paragraphs",
+       [] {
          std::string t;
          for (int i = 0; i < 2000; ++i) t += "\\P";
          return t;

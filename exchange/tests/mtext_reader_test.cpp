@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/text_window.h"
+#include "exchange/dxf_text_converters.h"
+#include "exchange/import_header_state.h"
 #include "exchange/mtext_layout.h"
 #include "exchange/tests/mtext_reader_fixture.h"
 #include "exchange/text_codes.h"
@@ -182,6 +184,75 @@ TEST_F(MtextReader, TextLongerThanItsBuffer) {
   for (const std::string& line : textWindowLines())
     if (line.find("40000") != std::string::npos) ++named;
   EXPECT_EQ(named, 1);
+}
+
+// The engine's converter takes every piece and keeps the text's
+// horizontal justification across them.
+TEST_F(MtextReader, EngineTakesEveryPiece) {
+  openAt(kFixture, "ATTACH_9");
+  const int justification = Rdwg_Text_State.hjust;
+  int status = -1;
+  Dxf_Mtext(status);
+  EXPECT_EQ(status, 0);
+  int more = 1, spare = 0, length = 0;
+  rdwg_mtext_next(more, spare, length, 0);
+  EXPECT_EQ(length, 0) << "no piece is left";
+  EXPECT_EQ(Rdwg_Text_State.hjust, justification);
+  EXPECT_DOUBLE_EQ(Rdwg_Text_State.height, 2.0);
+}
+
+}  // namespace
+}  // namespace yv::test
+
+namespace yv::test {
+namespace {
+
+// R14 drawings keep the line spacing in the text's extended data.
+class MtextSpacingData : public MtextReaderTest {
+ protected:
+  void TearDown() override {
+    Dwg_Header_State.releaseCode = keptRelease;
+    MtextReaderTest::TearDown();
+  }
+  static std::string mtextWithData(const std::string& application) {
+    return groups({{0, "MTEXT"},
+                   {8, "0"},
+                   {10, "0"},
+                   {20, "0"},
+                   {30, "0"},
+                   {40, "1"},
+                   {1, "A\\PB"},
+                   {1001, application},
+                   {1000, "MTEXTBEGIN"},
+                   {1070, "44"},
+                   {1040, "2.5"},
+                   {1070, "73"},
+                   {1070, "2"},
+                   {1000, "MTEXTEND"}});
+  }
+  int keptRelease = Dwg_Header_State.releaseCode;
+};
+
+TEST_F(MtextSpacingData, ReadForR14Only) {
+  struct Case {
+    int release;
+    const char* application;
+    double factor;
+    int style;
+  };
+  const Case cases[] = {
+      {6, "ACAD", 2.5, 2},
+      {7, "ACAD", 1.0, 1},
+      {6, "OTHER", 1.0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.release) + " " + c.application);
+    Dwg_Header_State.releaseCode = c.release;
+    open(drawing(mtextWithData(c.application), {}, {{"0", 7, 0}}, {"ACAD", "OTHER"}));
+    ASSERT_TRUE(seek("0"));
+    EXPECT_DOUBLE_EQ(Rdwg_Layout.spacingFactor, c.factor);
+    EXPECT_EQ(Rdwg_Layout.spacingStyle, c.style);
+  }
 }
 
 }  // namespace

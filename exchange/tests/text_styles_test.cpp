@@ -3,6 +3,7 @@
 // with their bold and italic suffix, and names longer than their fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "base/font_files.h"
 #include "base/text_window.h"
+#include "exchange/dwg_release.h"
+#include "exchange/exchange_names.h"
 #include "exchange/import_layers_table.h"
 #include "exchange/import_text_state.h"
 #include "exchange/import_text_styles.h"
@@ -187,6 +190,44 @@ TEST_F(TextStyles, ADrawingWithoutStylesGivesAnEmptyTable) {
   EXPECT_EQ(Rdwg_Text_Styles.defaultFont, "txt");
   std::string name, font, face;
   EXPECT_EQ(rdwg_style_by_handle(0, name, font, face), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The engine asks for the style of the text in hand by name.
+TEST_F(TextStyles, TheStyleNameOfTheTextInHand) {
+  struct Case {
+    std::string style;
+    std::string name;
+    int values;
+  };
+  const std::vector<Case> cases = {
+      {"ROMANS", "ROMANS", 1},
+      {"NOSUCHSTYLE", "NOSUCHSTYLE", 0},
+      {std::string(40, 'S'), std::string(32, 'S'), 0},  // cut to the buffer of 33
+      {"", "", 0},
+  };
+  for (const Case& c : cases) {
+    Rdwg_Text_State.style = c.style;
+    char buffer[33];
+    std::fill(std::begin(buffer), std::end(buffer), 'x');
+    int count = -1, values = -1;
+    dxfStyleName(buffer, count, values);
+    EXPECT_EQ(std::string(buffer), c.name);
+    EXPECT_EQ(count, static_cast<int>(c.name.size()));
+    EXPECT_EQ(values, c.values) << c.style;
+  }
+}
+
+// At close-down the table and the symbol-file list are let go.
+TEST_F(TextStyles, FreeingTheBuffersEmptiesTheTable) {
+  rdwg_register_symbol_file("SIMPLEXQ");
+  dwg_free_style_buffers();
+  EXPECT_TRUE(Rdwg_Text_Styles.styles.empty());
+  EXPECT_EQ(Rdwg_Text_Styles.files[1], "ASTAND");
+  EXPECT_EQ(Rdwg_Text_Styles.current, 0);
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 # Writes import_plan_ac1015.dxf and import_plan_ac1009.dxf, the drawing the
 # import's end-to-end tests translate: two layers, a LINE given twice (the
 # second time reversed), a line on the second layer, a POINT, a 3DFACE with
-# one invisible edge, a SOLID and a TRACE, a CIRCLE, and a TEXT, a kind
-# that is not translated yet. Run with Debian's /usr/bin/python3
+# one invisible edge, a SOLID and a TRACE, a CIRCLE, and a TEXT. Run with Debian's /usr/bin/python3
 # (python3-ezdxf 0.18.1).
 import ezdxf
 
