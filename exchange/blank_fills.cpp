@@ -11,7 +11,7 @@ int fillAt(std::string& text, std::size_t i) {
     c = yv::text_codes::kKeepBlank;
     return 1;
   }
-  if (c == '\r' || c == '\n' || c == yv::text_codes::kKeepBlank) return 0;
+  if (c == '\r' || c == '\n') return 0;
   return -1;
 }
 

@@ -21,13 +21,23 @@ constexpr const char* kSymbolsSection = "MapSymbolsIn";
 constexpr const char* kNoMatchKey = "NO_MATCH";
 constexpr const char* kNoMapping = "0";
 
-std::string iniValue(const char* section, const std::string& key, const std::string& fallback) {
-  if (key.empty()) return fallback;
+// The value dxf.ini gives the key, without surrounding blanks; "" when it
+// has none.
+std::string readValue(const char* section, const std::string& key) {
   const std::optional<std::string> value = dxf_ini_value(section, key);
-  if (!value) return fallback;
+  if (!value) return "";
   const std::string used(yv::trimmedRight(*value));
   const std::size_t first = used.find_first_not_of(" \t");
-  return first == std::string::npos ? fallback : used.substr(first);
+  return first == std::string::npos ? "" : used.substr(first);
+}
+
+std::string iniValue(const char* section, const std::string& key, const std::string& fallback) {
+  if (key.empty()) return fallback;
+  auto& known = Rdwg_Text_Styles.mapValues;
+  const std::string asked = std::string(section) + '\n' + yv::upperCase(key);
+  auto it = known.find(asked);
+  if (it == known.end()) it = known.emplace(asked, readValue(section, key)).first;
+  return it->second.empty() ? fallback : it->second;
 }
 
 // The symbol file of the font's base name and the style name, with the

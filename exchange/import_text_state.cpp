@@ -13,4 +13,8 @@ void rdwg_reset_text_state() {
   t.asSym = t.spec = t.greek = t.cyrillic = t.rightToLeft = 0;
   t.mirrored = 0;
   t.fit = 0;
+  // The arc flags and the program points belong to the text they were
+  // made for: the next text starts without them.
+  t.arc = t.arcReversed = 0;
+  t.pointNumbers[0] = t.pointNumbers[1] = 0;
 }

@@ -33,7 +33,7 @@ struct Rdwg_Text_State_Record {
 extern Rdwg_Text_State_Record Rdwg_Text_State;
 // Before each text entity: justification left and baseline, height 0,
 // oblique 0, width factor 1.0, no generation flags, the special-font,
-// mirror and fit flags cleared.
+// mirror, fit and arc flags and the program point numbers cleared.
 void rdwg_reset_text_state();
 
 // Readers: 1 a text is ready, 2 nothing to hand over.

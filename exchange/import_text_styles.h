@@ -1,6 +1,7 @@
 #pragma once
 // The text styles of the drawing being read, the special fonts among them,
 // and the symbol files of the program their fonts map to.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,11 @@ struct Rdwg_Text_Styles_Record {
   int cachedNumber = 0, cachedRightToLeft = 0, cachedArial = 0;
   std::string cachedFace;
   std::string currentFontName;  // base name of the font last mapped
-  int overflowReported = 0;     // a cut name or face was named once
+  int overflowReported = 0;     // styles whose cut name or face was named
+  // The [MapFontsIn] and [MapSymbolsIn] values read during this import, by
+  // section and key ("" for a key dxf.ini lacks): dxf.ini is read once for
+  // each, not for every piece of every text.
+  std::map<std::string, std::string> mapValues;
 };
 extern Rdwg_Text_Styles_Record Rdwg_Text_Styles;
 // Back to the state of a new import: empty table, the list's first name

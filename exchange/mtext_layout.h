@@ -80,7 +80,9 @@ extern Rdwg_Text_Buffers_Record Rdwg_Text_Buffers;
 
 int rdwg_read_mtext(int& error);
 int rdwg_read_rtext(int& error);
-// Lays out the content of a TEXT that needs it; 1 done, 2 nothing to place.
+// Lays out the content of a TEXT that needs it, left by the caller as
+// Rdwg_Text_Buffers.source, and hands its pieces to the engine; 1 done,
+// 2 nothing to place.
 int rdwg_layout_text(const double (&point)[3], double boxWidth, double height,
                      const std::string& style, const std::string& font, const std::string& face);
 // The engine's MTEXT converter takes the pieces one by one.

@@ -144,8 +144,11 @@ struct Builder {
     switch (c) {
       case '{':
       case '}':
-      case '\\':
         out += c;
+        i += 2;
+        return;
+      case '\\':
+        out.append(in, i, 2);  // stays doubled: the layout counts it as one
         i += 2;
         return;
       case 'S': {

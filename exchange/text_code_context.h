@@ -16,7 +16,8 @@ bool dwgRelease5();
 bool readingDxf();
 
 // Cuts a rewritten text that grew past its buffer (kBufferBytes - 1) at
-// the last whole code, noting the length it had in Rdwg_Text_Buffers.cut.
+// the last whole code, noting the length it had in Rdwg_Text_Buffers.cut;
+// the first cut of a text (cutReported clear) is named by message 4011.
 void keepWithinBuffer(std::string& text);
 
 enum class Escape { Written, Dropped, Kept };

@@ -8,6 +8,7 @@
 #include "base/fixed_text.h"
 #include "base/text_window.h"
 #include "console/messages.h"
+#include "bridge/bridge.h"
 #include "database/file_name_forms.h"
 #include "exchange/dxf_text_converters.h"
 #include "exchange/import_text_styles.h"
@@ -96,6 +97,27 @@ TEST_F(DxfSymbolFile, ModeMinusOneLoadsTheFile) {
   const int font = fontOf("MONOTXT", -1);
   EXPECT_EQ(font, 2);
   EXPECT_EQ(Text_Settings.fontNumber, font);
+}
+
+}  // namespace
+
+namespace {
+
+// The bridge hands the name over blank-padded to 256 characters, once.
+TEST_F(DxfSymbolFile, TheBridgeHandsTheNameOverOnce) {
+  rdwg_register_symbol_file("ISOCT");
+  std::string name = "short";
+  int number = 0;
+  Get_Dwg_Symbol_File(name, number);
+  EXPECT_EQ(name, yv::fixedField("ISOCT", 256));
+  EXPECT_EQ(number, 1);
+  Get_Dwg_Symbol_File(name, number);
+  EXPECT_EQ(name, std::string(256, ' '));
+  EXPECT_EQ(number, 1);
+  rdwg_register_symbol_file(std::string(300, 'L'));
+  Get_Dwg_Symbol_File(name, number);
+  EXPECT_EQ(name, std::string(256, 'L'));
+  EXPECT_EQ(number, 2);
 }
 
 }  // namespace

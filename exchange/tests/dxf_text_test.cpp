@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -85,7 +87,8 @@ TEST_F(DxfTextImport, EachTextHasItsJustificationSizeAndPoint) {
     double height, widthFactor, x, y;
   } cases[] = {{"JLB", 0, 2, 1, 0, 0},         {"JRT", 7, 2, 1, 25, 31},
                {"JCM", 5, 2, 1, 15, 21},       {"MIDDLE", 5, 2, 1, 8, 121},
-               {"GEN4", 0, -2, -0.8, 100, 30}, {"GEN6", 0, -2, 0.8, 100, 40}};
+               {"GEN4", 0, -2, -0.8, 100, 30}, {"GEN6", 0, -2, 0.8, 100, 40},
+               {"FARZ", 0, 2, 1, 100, 110}};
   for (const auto& c : cases) {
     ASSERT_EQ(texts.count(c.name), 1u) << c.name;
     const int n = texts.at(c.name);
@@ -95,6 +98,7 @@ TEST_F(DxfTextImport, EachTextHasItsJustificationSizeAndPoint) {
     EXPECT_NEAR(r.dbl(sym::kWidthRatio), c.widthFactor, 1e-9) << c.name;
     EXPECT_NEAR(r.dbl(sym::kPosition), c.x, 1e-9) << c.name;
     EXPECT_NEAR(r.dbl(sym::kPosition + 2), c.y, 1e-9) << c.name;
+    EXPECT_EQ(r.dbl(sym::kPosition + 4), 0) << c.name << ": a far z is 0";
   }
 }
 
@@ -153,6 +157,32 @@ TEST_F(DxfTextImport, TheImportTellsWhetherPaperSpaceLayersExist) {
   }
 }
 
+// Texts of values no writer gives, imported whole: symbols within reason
+// or none, never a crash.
+TEST_F(DxfTextImport, TextsOfExtremeValuesAreImportedWithoutHarm) {
+  const char* const entities[] = {
+      "0\nTEXT\n8\n0\n10\n1e308\n20\n-1e308\n30\n0\n40\n1e308\n1\nHUGE\n",
+      "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n-3\n50\n1e300\n51\n90\n1\nODD\n",
+      "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2\n41\n-1e-300\n72\n5\n1\nTHIN\n",
+      "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n1\n\n",
+  };
+  for (const char* entity : entities) {
+    const std::filesystem::path file = importHome_->root() / "extreme.dxf";
+    std::ofstream(file, std::ios::binary)
+        << "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n0\nSECTION\n2\n"
+           "ENTITIES\n"
+        << entity << "0\nENDSEC\n0\nEOF\n";
+    clearDrawingForFiles();
+    clearTextWindowLines();
+    Dxf_Import_Names.dxfName = file.string();
+    int format = 0, picker = 0, status = -99;
+    int options = dxf_option::kNameGiven | dxf_option::kQuietStart;
+    YVRDXF(format, picker, options, status);
+    EXPECT_EQ(status, 0) << entity << said();
+    EXPECT_LE(highest(kSymbolClass), 1) << entity;
+  }
+}
+
 class DxfSymbolChar : public ImportDrawingTest {};
 
 TEST_F(DxfSymbolChar, ACharacterBecomesASymbolScaledByItsWidth) {
@@ -201,6 +231,26 @@ TEST_F(DxfSymbolChar, TheTextBufferIsMeasuredAtTheHeightAndWidthGiven) {
   Dxf_Measure_Text(4, all, 2.0, 1.0, result);
   Dxf_Measure_Text(99, past, 2.0, 1.0, result);
   EXPECT_NEAR(past, all, 1e-9) << "no further than the buffer";
+}
+
+TEST_F(DxfSymbolChar, TheDefaultArrowIsAReferenceSymbolOfTheProgramsArrow) {
+  int status = -1;
+  Dxf_Default_Arrow(status);
+  EXPECT_EQ(status, 0);
+  const int n = Last_Entity.number;
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(Last_Entity.kind, dxf_entity::kSymbol);
+  Load_Symbol(n);
+  EXPECT_EQ(Current.symbol.rec.w[sym::kCode], 998);
+  EXPECT_EQ(symbolText(n), "DIMARROW|");
+}
+
+TEST_F(DxfSymbolChar, ALeaderWithoutAnArrowMakesNoSymbol) {
+  const int before = highest(kSymbolClass);
+  int status = -1;
+  Dxf_Leader_Arrow(status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(highest(kSymbolClass), before);
 }
 
 }  // namespace

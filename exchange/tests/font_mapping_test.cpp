@@ -43,6 +43,7 @@ class FontMapping : public ::testing::Test {
   void ini(const std::string& text) {
     const std::string path = (folder_ / "dxf.ini").string();
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    Rdwg_Text_Styles.mapValues.clear();  // a new file: read afresh
     Dxf_Ini_Found.lookedFor = 1;
     Dxf_Ini_Found.dxfIni = 1;
     Dxf_Ini_Found.dxfIniPath = path;
@@ -111,6 +112,7 @@ TEST_F(FontMapping, SectionsAreReadInTheirOrder) {
     } else {
       Dxf_Ini_Found.lookedFor = 1;
       Dxf_Ini_Found.dxfIni = 0;
+      Rdwg_Text_Styles.mapValues.clear();
     }
     Dxf_Import_Settings.matchFontsFirst = c.matchFontsFirst;
     int arial = -1;
@@ -200,6 +202,51 @@ TEST_F(FontMapping, AFullListGivesNumberOne) {
   EXPECT_EQ(number, 1);
   EXPECT_EQ(length, 0);
   EXPECT_EQ(rdwg_register_symbol_file("FONT50"), 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped dxf.ini: the common fonts map to symbol files that are
+// shipped too, or to TrueType faces.
+TEST_F(FontMapping, TheShippedMapsNameShippedFonts) {
+  const std::string shipped = std::string(YV_INSTALL_DIR) + "/INIFILES/dxf.ini";
+  ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
+  Dxf_Ini_Found.lookedFor = 1;
+  Dxf_Ini_Found.dxfIni = 1;
+  Dxf_Ini_Found.dxfIniPath = shipped;
+  Rdwg_Text_Styles.mapValues.clear();
+  const std::vector<Map_Case> cases = {
+      {"txt", nullptr, 0, "STANDARD", "txt", "ASCIISYM", 0},
+      {"romans", nullptr, 0, "NOTES", "romans.shx", "SIMPLEXQ", 0},
+      {"isocp", nullptr, 0, "ISO", "isocp.shx", "ISOCT", 0},
+      {"greek", nullptr, 0, "G", "greekc.shx", "GREEK", 0},
+      {"arial", nullptr, 0, "BODY", "arial.ttf", "TTF=Liberation Sans", 1},
+      {"unknown", nullptr, 0, "ODD", "unknown.shx", "ASCIISYM", 0},
+  };
+  for (const Map_Case& c : cases) {
+    int arial = -1;
+    EXPECT_EQ(mapped(c.style, c.font, &arial), c.mapped) << c.what;
+    EXPECT_EQ(arial, c.arial) << c.what;
+  }
+  // Every symbol file the two sections name is installed.
+  std::ifstream in(shipped);
+  std::string line, section;
+  int named = 0;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind('[', 0) == 0) section = line;
+    if (section != "[MapFontsIn]" && section != "[MapSymbolsIn]") continue;
+    const std::size_t eq = line.find('=');
+    if (line.empty() || line[0] == ';' || eq == std::string::npos) continue;
+    const std::string value = line.substr(eq + 1);
+    if (value.rfind("TTF=", 0) == 0) continue;
+    ++named;
+    EXPECT_TRUE(std::filesystem::exists(std::string(YV_INSTALL_DIR) + "/" + value + ".SYM"))
+        << line;
+  }
+  EXPECT_GT(named, 10);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "exchange/import_open.h"
 #include "exchange/import_session_state.h"
 #include "exchange/import_settings.h"
+#include "exchange/import_text_styles.h"
 #include "exchange/tests/import_fixture.h"
 #include "exchange/tests/temp_data_home.h"
 
@@ -57,6 +58,22 @@ TEST_F(ImportSession, DefaultsAndOptionBits) {
   EXPECT_EQ(o.bits, (1 << 3) | (1 << 7) | (1 << 8));
   EXPECT_TRUE(dwg_kit_started());
   EXPECT_EQ(Dwg_Session_State.dialogShown, 0);
+}
+
+// The symbol files of the text styles start afresh with each import: the
+// list's first name "ASTAND" alone, nothing handed over.
+TEST_F(ImportSession, StartResetsTheSymbolFilesOfTheTextStyles) {
+  rdwg_register_symbol_file("SIMPLEXQ");
+  rdwg_register_symbol_file("ISOCT");
+  Rdwg_Text_Styles.handedOver = 2;
+  Rdwg_Text_Styles.styles.push_back(Rdwg_Text_Style{});
+  const Outputs o = start(1e-5);
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(Rdwg_Text_Styles.files[1], "ASTAND");
+  EXPECT_EQ(Rdwg_Text_Styles.files[2], "");
+  EXPECT_EQ(Rdwg_Text_Styles.handedOver, 0);
+  EXPECT_EQ(Rdwg_Text_Styles.current, 0);
+  EXPECT_TRUE(Rdwg_Text_Styles.styles.empty());
 }
 
 TEST_F(ImportSession, EndReleasesTheMaps) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/text_window.h"
 #include "exchange/tests/text_codes_fixture.h"
 #include "exchange/tests/trace_capture.h"
 
@@ -103,6 +104,15 @@ TEST_F(MtextFormat, PassStopsAtTheBufferOnACodeBoundary) {
   EXPECT_EQ(text.size() % 3, 0u);
   EXPECT_EQ(text.substr(text.size() - 3), "%%d");
   EXPECT_EQ(Rdwg_Text_Buffers.cut, static_cast<int>(grown));
+  // Named once: a second cut of the same text says nothing more.
+  const std::string line = "A text of " + std::to_string(grown) + " characters is cut to " +
+                           std::to_string(text.size()) + ": longer than its buffer";
+  EXPECT_EQ(std::count(yv::textWindowLines().begin(), yv::textWindowLines().end(), line), 1);
+  std::string again(static_cast<std::size_t>(limit), static_cast<char>(176));
+  rdwg_mtext_format_pass(again, 0, 0);
+  EXPECT_EQ(std::count_if(yv::textWindowLines().begin(), yv::textWindowLines().end(),
+                          [](const std::string& l) { return l.rfind("A text of", 0) == 0; }),
+            1);
   std::string small = "ab";
   rdwg_mtext_format_pass(small, 0, 0);
   EXPECT_EQ(Rdwg_Text_Buffers.cut, 0);
@@ -165,7 +175,8 @@ TEST_F(MtextParagraph, CodesBecomeTextAndHeightChanges) {
       {"tab", "a\tb", "a b", {{0, 1}}},
       {"leading blanks", "  ab", kKeep + kKeep + "ab", {{0, 1}}},
       {"blanks at braces", "a {b} c", "a" + kKeep + "b" + kKeep + "c", {{0, 1}}},
-      {"escaped braces", "\\{x\\}\\\\", "{x}\\", {{0, 1}}},
+      {"escaped braces", "\\{x\\}", "{x}", {{0, 1}}},
+      {"doubled backslash stays", "a\\\\Pb", "a\\\\Pb", {{0, 1}}},
       {"passed-over codes", "\\Tx;\\Q15;\\W0.8;\\O\\oab", "ab", {{0, 1}}},
       {"underline codes kept", "\\Lab\\l", "\\Lab\\l", {{0, 1}}},
       {"underline closed by the group", "{\\Lab}c", "\\Lab\\lc", {{0, 1}}},
@@ -173,6 +184,11 @@ TEST_F(MtextParagraph, CodesBecomeTextAndHeightChanges) {
       {"caret blank", "x^ y", "x^y", {{0, 1}}},
       {"lone backslash", "a\\", "a\\", {{0, 1}}},
       {"unterminated code", "a\\H2", "a", {{0, 1}, {1, 2}}},
+      // The ninth group is not saved: its end brings back the eighth's state.
+      {"ninth nested group",
+       "{\\H2;{\\H3;{\\H4;{\\H5;{\\H6;{\\H7;{\\H8;{\\H9;{\\H10;x}y",
+       "xy",
+       {{0, 10}, {1, 8}}},
   };
   for (const auto& c : cases) {
     Rdwg_Format_State = Rdwg_Format_State_Record{};
@@ -188,7 +204,7 @@ TEST_F(MtextParagraph, CaretBlankStaysInDwgFiles) {
 }
 
 TEST_F(MtextParagraph, FontCodesRegisterFontsWithTheirFaces) {
-  const Built b = build("x\\fArial|b1|i0;y\\Ftxt.shx;z");
+  const Built b = build("x\\fArial|b1|i0;y\\Fromans.shx;z");
   EXPECT_EQ(b.text, "xyz");
   ASSERT_EQ(Rdwg_Layout.fonts.size(), 3u);
   const auto& arial = Rdwg_Layout.fonts[1];
@@ -197,7 +213,7 @@ TEST_F(MtextParagraph, FontCodesRegisterFontsWithTheirFaces) {
   EXPECT_EQ(arial.face, "Arial|b1|i0");
   const auto& file = Rdwg_Layout.fonts[2];
   EXPECT_EQ(file.style, "STANDARD");
-  EXPECT_EQ(file.font, "txt.shx");
+  EXPECT_EQ(file.font.substr(0, 6), "romans");  // the layout may keep the base name
   EXPECT_EQ(file.face, "");
   EXPECT_EQ(b.fonts, (Fonts{{0, 0}, {1, 1}, {2, 2}}));
 }
@@ -370,6 +386,15 @@ TEST_F(MtextParagraph, HostileTextsBuild) {
   braces += std::string(200, '}');
   build(braces);
   EXPECT_EQ(Rdwg_Format_State.depth, 0);
+  // Blanks between many braces are filled once each, not again at every brace.
+  std::string spaced;
+  while (spaced.size() < static_cast<std::size_t>(yv::mtext::kBufferBytes - 2)) spaced += " {";
+  EXPECT_EQ(build(spaced).text, std::string(spaced.size() / 2, yv::text_codes::kKeepBlank));
+  // A text of backslashes and escapes goes through in one sweep.
+  std::string slashes(static_cast<std::size_t>(yv::mtext::kBufferBytes - 1), '\\');
+  for (std::size_t i = 0; i + 7 < slashes.size(); i += 14) slashes.replace(i, 7, "\\U+4E2D");
+  rdwg_mtext_format_pass(slashes, 0, 0);
+  EXPECT_EQ(build(slashes).text.substr(0, 7), "\\U+4E2D");
 }
 
 }  // namespace

@@ -280,7 +280,14 @@ TEST_F(MtextLayout, SingleLineTextsThroughTheLayout) {
   const double point[3] = {1, 2, 0};
   Rdwg_Text_Buffers.source = "AB";
   EXPECT_EQ(rdwg_layout_text(point, 0, 1, "STANDARD", "txt", ""), 1);
-  ASSERT_EQ(rdwg_alloc_text_buffers(), 0);
+  // Every piece went to the engine.
+  int more = 1, spare = 0, length = 0;
+  rdwg_mtext_next(more, spare, length, 0);
+  EXPECT_EQ(length, 0);
+  // The buffers are ready whether the caller allocated them or not.
+  rdwg_free_text_buffers();
+  Rdwg_Text_Buffers.source = "CD";
+  EXPECT_EQ(rdwg_layout_text(point, 0, 1, "STANDARD", "txt", ""), 1);
   Rdwg_Text_Buffers.source.clear();
   EXPECT_EQ(rdwg_layout_text(point, 0, 1, "STANDARD", "txt", ""), 2);
 }

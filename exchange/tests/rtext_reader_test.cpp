@@ -88,9 +88,7 @@ TEST_F(RtextReader, FormattingOnlyWhenFlagged) {
     open(rtextDrawing(rtext(contents, "0", c.flags)));
     ASSERT_TRUE(seek("0", ITYPE_RTEXT));
     EXPECT_EQ(Rdwg_Layout.paragraphs.size(), c.formatted ? 1u : 0u);
-    if (!c.formatted) {
-      EXPECT_EQ(Rdwg_Text_State.text, contents);
-    }
+    if (!c.formatted) { EXPECT_EQ(Rdwg_Text_State.text, contents); }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The state the code conversions of texts read, reset around each test: a
-// DXF file of release AC1015, no special fonts, empty format stack.
+// DXF file of release AC1015, no special fonts, empty format stack, and
+// the message catalogue with an empty text window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,14 +12,21 @@
 #include "exchange/import_text_state.h"
 #include "exchange/import_text_styles.h"
 #include "exchange/mtext_layout.h"
+#include "exchange/tests/exchange_fixture.h"
 #include "exchange/text_codes.h"
 
 namespace yv::test {
 
-class TextCodesTest : public ::testing::Test {
+class TextCodesTest : public ExchangeTest {
  protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { reset(); }
+  void SetUp() override {
+    ExchangeTest::SetUp();
+    reset();
+  }
+  void TearDown() override {
+    reset();
+    ExchangeTest::TearDown();
+  }
   static void reset() {
     rdwg_reset_text_state();
     Rdwg_Text_State = Rdwg_Text_State_Record{};

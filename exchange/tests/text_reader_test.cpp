@@ -7,9 +7,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <string>
 
+#include "exchange/exchange_names.h"
 #include "exchange/tests/text_reader_fixture.h"
 
 namespace yv::test {
@@ -259,6 +261,140 @@ TEST_F(TextReaderTest, TheArcFlagsAreHandedOverOnce) {
   ASSERT_EQ(next(), ITYPE_SYMBOL);
   EXPECT_EQ(placement().flags, kArcFlag | kReversedFlag);
   EXPECT_EQ(placement().flags, 0);
+}
+
+}  // namespace
+}  // namespace yv::test
+
+namespace yv::test {
+namespace {
+
+// Values no writer should give: each text is read and placed within the
+// rules, never past them.
+TEST_F(TextReaderTest, OddValuesArePlacedWithinTheRules) {
+  const struct {
+    std::string extra;
+    double height, widthFactor;
+    int justification;
+  } cases[] = {
+      {groups({{72, "99"}, {73, "-5"}}), 2, 1, 0},
+      {groups({{72, "-3"}, {73, "77"}}), 2, 1, 0},
+      {groups({{41, "0"}}), 2, 1, 0},
+      {groups({{72, "5"}, {11, "1"}, {21, "2"}, {31, "0"}, {41, "1e-9"}}), 2, 1, 0},
+  };
+  for (const auto& c : cases) {
+    open(drawing(textEntity("ODD", c.extra)));
+    const auto texts = readAll();
+    ASSERT_EQ(texts.count("ODD"), 1u) << c.extra;
+    const Text_Placement& p = texts.at("ODD").out;
+    EXPECT_NEAR(p.height, c.height, kNear) << c.extra;
+    EXPECT_NEAR(p.widthFactor, c.widthFactor, kNear) << c.extra;
+    EXPECT_EQ(p.justification, c.justification) << c.extra;
+  }
+}
+
+TEST_F(TextReaderTest, AZeroHeightIsHandedOverAsTheSmallestTextHeight) {
+  open(drawing(
+      groups({{0, "TEXT"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "0"}, {1, "FLAT"}})));
+  const auto texts = readAll();
+  ASSERT_EQ(texts.count("FLAT"), 1u);
+  EXPECT_NEAR(texts.at("FLAT").out.height, 0.2, kNear);
+}
+
+TEST_F(TextReaderTest, AVeryLongTextIsCutToOnePiece) {
+  const std::string text(20000, 'W');
+  open(drawing(textEntity(text)));
+  const auto texts = readAll();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts.begin()->second.pieceLength, 255);
+}
+
+TEST_F(TextReaderTest, AnArcTextOfNoRadiusOrNoAnglesStillHasItsPoint) {
+  const std::string flat =
+      groups({{0, "ARCALIGNEDTEXT"}, {8, "0"}, {1, "FLAT"}, {10, "3"}, {20, "4"}, {30, "0"}});
+  open(drawing(flat));
+  const auto texts = readAll();
+  ASSERT_EQ(texts.count("FLAT"), 1u);
+  const Text_Placement& p = texts.at("FLAT").out;
+  EXPECT_TRUE(std::isfinite(p.point[0]) && std::isfinite(p.point[1]));
+  EXPECT_NEAR(p.point[0], 3, kNear);
+  EXPECT_NEAR(p.point[1], 4, kNear);
+}
+
+TEST_F(TextReaderTest, TheSettersAndTheRunPointKeepWhatTheyAreGiven) {
+  const double a[3] = {1, 2, 3}, b[3] = {4, 5, 6};
+  rdwg_set_text_points(a, b);
+  rdwg_set_text_height_width(2.5, 0.75);
+  rdwg_set_justification(2, 2);
+  EXPECT_EQ(rdwg_set_text("ABC"), 4);
+  EXPECT_EQ(rdwg_get_set_hjust(0, 9), 2);
+  EXPECT_EQ(rdwg_get_set_hjust(1, 4), 4);
+  EXPECT_EQ(Rdwg_Text_State.hjust, 4);
+  rdwg_set_text_height(3.5);
+  double h = 0, w = 0, o = -1;
+  rdwg_text_height_width(h, w, o);
+  EXPECT_EQ(h, 3.5);
+  EXPECT_EQ(w, 0.75);
+  EXPECT_EQ(o, 0);
+  rdwg_set_run_point(b);
+  double run[3] = {};
+  rdwg_get_run_point(run);
+  EXPECT_EQ(run[2], 6);
+  std::string text;
+  int length = 0;
+  rdwg_set_text(std::string(100, 'q'));
+  rdwg_get_text80(text, length);
+  EXPECT_EQ(length, 80);
+}
+
+TEST_F(TextReaderTest, CentredAndRightTextsLoseTheirJustificationAndMiddleOnesSwapPoints) {
+  const struct {
+    int hjust, vjust;
+    int hjustAfter;
+    bool swapped;
+  } cases[] = {{1, 0, 0, false}, {2, 2, 0, true},  {4, 2, 0, true},
+               {0, 2, 0, false}, {3, 2, 3, false}, {5, 0, 5, false}};
+  for (const auto& c : cases) {
+    const double a[3] = {1, 0, 0}, b[3] = {2, 0, 0};
+    rdwg_set_text_points(a, b);
+    rdwg_set_justification(c.hjust, c.vjust);
+    rdwg_swap_points_if_right();
+    EXPECT_EQ(Rdwg_Text_State.hjust, c.hjustAfter) << c.hjust << " " << c.vjust;
+    EXPECT_EQ(Rdwg_Text_State.insertion[0], c.swapped ? 2 : 1) << c.hjust << " " << c.vjust;
+  }
+}
+
+TEST_F(TextReaderTest, TheEngineIsGivenTheEntitysTextInItsBuffer) {
+  const struct {
+    std::string text;
+    int count, out;
+  } cases[] = {{"hello", 5, 1}, {std::string(300, 'k'), 256, 1}};
+  for (const auto& c : cases) {
+    open(drawing(textEntity(c.text)));
+    ASSERT_EQ(next(), ITYPE_SYMBOL);
+    char buffer[257];
+    std::memset(buffer, '#', sizeof buffer);
+    int count = -1, out = -1;
+    dwgEntityText(buffer, count, out);
+    EXPECT_EQ(count, c.count);
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(std::string(buffer), c.text.substr(0, 256));
+  }
+  int count = -1, out = -1;
+  dwgEntityText(nullptr, count, out);
+  EXPECT_EQ(count, 0);
+}
+
+TEST_F(TextReaderTest, ANewTextStartsWithoutTheArcFlagsAndPointsOfTheLast) {
+  open(drawing(arcText(1, 2)));
+  ASSERT_EQ(next(), ITYPE_SYMBOL);
+  ASSERT_GT(Rdwg_Text_State.pointNumbers[0], 0);
+  rdwg_reset_text_state();
+  EXPECT_EQ(Rdwg_Text_State.arc, 0);
+  EXPECT_EQ(Rdwg_Text_State.arcReversed, 0);
+  EXPECT_EQ(Rdwg_Text_State.pointNumbers[0], 0);
+  EXPECT_EQ(Rdwg_Text_State.pointNumbers[1], 0);
+  EXPECT_EQ(placement().flags & (kArcFlag | kReversedFlag), 0);
 }
 
 }  // namespace

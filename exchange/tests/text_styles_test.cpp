@@ -231,3 +231,61 @@ TEST_F(TextStyles, FreeingTheBuffersEmptiesTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hand-made style records: long names and odd extended data give a table
+// entry with cut fields, never more than the fields hold.
+TEST_F(TextStyles, OddRecordsGiveBoundedEntries) {
+  using yv::test::groups;
+  const std::string longName(40, 'N'), longBig(40, 'b');
+  std::string text =
+      groups({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+              {0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"},    {2, "APPID"},  {0, "APPID"},
+              {5, "9"},       {2, "ACAD"},   {70, "0"},       {0, "APPID"},  {5, "A"},
+              {2, "OTHER"},   {70, "0"},     {0, "ENDTAB"},   {0, "TABLE"},  {2, "STYLE"}});
+  text += groups({{0, "STYLE"}, {5, "11"}, {2, longName}, {70, "0"}, {3, "txt"}, {4, longBig}});
+  text += groups({{0, "STYLE"},
+                  {5, "12"},
+                  {2, "FLAGSONLY"},
+                  {70, "0"},
+                  {3, "x.ttf"},
+                  {1001, "ACAD"},
+                  {1071, "-1"}});
+  text += groups({{0, "STYLE"},
+                  {5, "13"},
+                  {2, "TWOFACES"},
+                  {70, "0"},
+                  {3, "x.ttf"},
+                  {1001, "ACAD"},
+                  {1000, "First"},
+                  {1000, "Second"},
+                  {1071, "0"},
+                  {1071, "33554432"}});
+  text +=
+      groups({{0, "STYLE"}, {5, "14"}, {2, "NEGATIVE"}, {70, "0"}, {3, ""}, {40, "-3"}, {41, "0"}});
+  text += groups(
+      {{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}, {0, "EOF"}});
+  adCloseFile(Dwg_Handle_Table.drawing);
+  Dwg_Handle_Table.drawing = nullptr;
+  yv::clearTextWindowLines();
+  open(text);
+  rdwg_read_text_styles();
+  ASSERT_EQ(Rdwg_Text_Styles.styles.size(), 4u);
+  const Rdwg_Text_Style& cut = Rdwg_Text_Styles.styles[0];
+  EXPECT_EQ(cut.name, std::string(31, 'N'));
+  EXPECT_EQ(cut.bigFont, std::string(31, 'b'));
+  EXPECT_EQ(cut.special, ts::kBigFont);
+  EXPECT_EQ(linesWith("longer than its field"), 1);
+  struct Case {
+    const char* style;
+    const char* face;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"FLAGSONLY", "|b1|i1|p16777215|"}, {"TWOFACES", "First|b0|i0|p0|"}, {"NEGATIVE", ""}})
+    EXPECT_EQ(style(c.style).face, c.face) << c.style;
+  EXPECT_DOUBLE_EQ(style("NEGATIVE").height, ts::kDefaultHeight);
+  EXPECT_EQ(style("NEGATIVE").font, "");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/fonts/font.h"
 
@@ -37,23 +38,32 @@ std::string inExtraFolder(std::string_view leaf) {
   return "";
 }
 
-std::string installed(std::string_view leaf) {
-  std::string found;
-  FcPattern* pat = FcPatternCreate();
-  FcObjectSet* os = FcObjectSetBuild(FC_FILE, nullptr);
-  FcFontSet* set = FcFontList(nullptr, pat, os);
-  if (set) {
-    for (int i = 0; i < set->nfont && found.empty(); ++i) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
-      const std::string path = reinterpret_cast<const char*>(file);
-      if (sameName(leafOf(path), leaf)) found = path;
+// The font files fontconfig knows, listed once: the installed fonts do not
+// change while the program runs, and a drawing may name many.
+const std::vector<std::string>& installedFiles() {
+  static const std::vector<std::string> files = [] {
+    std::vector<std::string> out;
+    FcPattern* pat = FcPatternCreate();
+    FcObjectSet* os = FcObjectSetBuild(FC_FILE, nullptr);
+    if (FcFontSet* set = FcFontList(nullptr, pat, os)) {
+      for (int i = 0; i < set->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+          out.emplace_back(reinterpret_cast<const char*>(file));
+      }
+      FcFontSetDestroy(set);
     }
-    FcFontSetDestroy(set);
-  }
-  FcObjectSetDestroy(os);
-  FcPatternDestroy(pat);
-  return found;
+    FcObjectSetDestroy(os);
+    FcPatternDestroy(pat);
+    return out;
+  }();
+  return files;
+}
+
+std::string installed(std::string_view leaf) {
+  for (const std::string& path : installedFiles())
+    if (sameName(leafOf(path), leaf)) return path;
+  return "";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/tests/dwgkit_support.h"
 
@@ -467,6 +468,42 @@ TEST(DwgKitUtilities, TheHeadersDimensionStyle) {
   EXPECT_DOUBLE_EQ(fields[40].real, 2.5);
   EXPECT_EQ(fields[5].text, "ARROW");
   EXPECT_EQ(fields[340].text, "11");
+}
+
+}  // namespace
+
+namespace {
+
+// The extended data of a table record, read from the record that Next or
+// SeekHandle gives; a record without any opens no blob.
+TEST(DwgKitTables, ARecordsExtendedDataIsRead) {
+  const std::string text = dxf(
+      {{"0", "SECTION"},  {"2", "TABLES"}, {"0", "TABLE"},  {"2", "STYLE"},     {"0", "STYLE"},
+       {"5", "11"},       {"2", "PLAIN"},  {"70", "0"},     {"3", "txt"},       {"0", "STYLE"},
+       {"5", "12"},       {"2", "FACED"},  {"70", "0"},     {"3", "arial.ttf"}, {"1001", "ACAD"},
+       {"1000", "Arial"}, {"1071", "34"},  {"0", "ENDTAB"}, {"0", "ENDSEC"},    {"0", "EOF"}});
+  pltest::Drawing dwg = pltest::loadText(text);
+  ASSERT_TRUE(dwg);
+  adTstyleRewind(dwg.get());
+  adTstyle plain, faced;
+  ASSERT_TRUE(adTstyleNext(dwg.get(), &plain));
+  ASSERT_TRUE(adTstyleNext(dwg.get(), &faced));
+  EXPECT_FALSE(plain.xdata);
+  EXPECT_EQ(adBlobOpenReadTable(dwg.get(), &plain), 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) { ASSERT_TRUE(adTstyleSeekHandle(dwg.get(), faced.handle, &faced)); }
+    ASSERT_TRUE(faced.xdata);
+    const adBlob blob = adBlobOpenReadTable(dwg.get(), &faced);
+    ASSERT_NE(blob, 0);
+    std::vector<std::pair<int, std::string>> items;
+    adGroup g;
+    while (adBlobGetXdataItem(blob, &g))
+      items.emplace_back(g.code, g.code == 1071 ? std::to_string(g.integer) : g.text);
+    adBlobFree(blob);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1001, "ACAD"}, {1000, "Arial"}, {1071, "34"}};
+    EXPECT_EQ(items, expected) << "pass " << pass;
+  }
 }
 
 }  // namespace

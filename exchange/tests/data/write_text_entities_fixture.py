@@ -6,7 +6,7 @@
 #       rotated by 30 and -30 degrees, generation flags 2, 4 and 6, oblique
 #       15 degrees, a width factor of 0.5, an extrusion (0.6 0 0.8), a blank
 #       text, a text of 300 characters, a text in the style ROMANS
-#       (romans.shx)
+#       (romans.shx), a text at z 2e9
 #   paper_layers_ac1015.dxf  a layer P_S_WALLS that no entity uses
 #   no_paper_layers_ac1015.dxf  the layers 0 and WALLS only
 # Regenerate in this folder with Debian's python3-ezdxf (0.18.1):
@@ -49,6 +49,7 @@ def shaped(msp):
     text(msp, "   ", (100, 80))
     text(msp, "X" * 300, (100, 90))
     text(msp, "ROMANS", (100, 100), style="ROMANS")
+    text(msp, "FARZ", (100, 110, 2e9))
 
 
 def texts(name):
