@@ -103,9 +103,8 @@ struct Program_Code {
   const char* drawn;  // UTF-8; empty for a toggle that draws nothing
 };
 inline constexpr Program_Code kProgramCodes[] = {
-    {"%%d", "\u00b0"}, {"%%D", "\u00b0"}, {"%%p", "\u00b1"}, {"%%P", "\u00b1"},
-    {"%%c", "\u00d8"}, {"%%C", "\u00d8"}, {"%%U", ""},       {"%%u", ""},
-    {"%%O", ""},       {"%%o", ""},
+    {"%%d", "\u00b0"}, {"%%D", "\u00b0"}, {"%%p", "\u00b1"}, {"%%P", "\u00b1"}, {"%%c", "\u00d8"},
+    {"%%C", "\u00d8"}, {"%%U", ""},       {"%%u", ""},       {"%%O", ""},       {"%%o", ""},
 };
 inline constexpr char kEscape = 27;
 

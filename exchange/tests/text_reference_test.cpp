@@ -58,7 +58,7 @@ struct Record_Piece {
   std::string symbol;  // the symbol string
   bool greek = false;  // in the Greek symbol file
   double across = 0;   // the base line's distance from the origin
-  int direction = 0;  // the packed rotation word
+  int direction = 0;   // the packed rotation word
   double height = 0;
 };
 
@@ -101,8 +101,7 @@ std::string pieceText(const Record_Piece& p, bool cyrillic) {
 }
 
 bool holdsCyrillic(const Listed_Text& t) {
-  return t.raw.find("\\U+04") != std::string::npos ||
-         t.raw.find("\\u+04") != std::string::npos;
+  return t.raw.find("\\U+04") != std::string::npos || t.raw.find("\\u+04") != std::string::npos;
 }
 
 // The index after the last piece of the text that starts at `start`, or
@@ -220,10 +219,11 @@ class TextReference : public yv::test::ExchangeTest {
         if (++faults <= kShownFaults) shown += "\n  " + d.path + ": " + f;
     }
     for (const char kind : {'M', 'T'})
-      std::printf("[ compared ] %d drawings with texts: %s %d matched, %d expected differences, "
-                  "%d differing, %d blank\n",
-                  drawingsWithTexts, kind == 'M' ? "MTEXT" : "TEXT", all.matched[kind],
-                  all.excepted[kind], all.differing[kind], all.blank[kind]);
+      std::printf(
+          "[ compared ] %d drawings with texts: %s %d matched, %d expected differences, "
+          "%d differing, %d blank\n",
+          drawingsWithTexts, kind == 'M' ? "MTEXT" : "TEXT", all.matched[kind], all.excepted[kind],
+          all.differing[kind], all.blank[kind]);
     std::printf("[ compared ] %d records no text took\n", all.leftOver);
     if (faults > 0) ADD_FAILURE() << faults << " texts without their records:" << shown;
     return all;

@@ -56,13 +56,18 @@ struct Text_Fixture {
 // percent codes kept as the program's own, then the justified, rotated and
 // aligned ones (justification 2 centre, 1 right, 5 middle, 6 top left).
 const std::vector<std::string> kSingleLineTexts = {
-    "SYMBOL WORDS font=SIMPLEXQ just=0 rot=0.0 h=5.000 w=1.000 (10.000,140.000,0.000) \"Stroke %%d %%p %%c\"",
-    "SYMBOL WORDS font=TTF=LIBERATION SANS just=0 rot=0.0 h=5.000 w=1.000 (110.000,140.000,0.000) \"Bold Arial\"",
-    "SYMBOL WORDS font=ASCIISYM just=0 rot=0.0 h=4.000 w=1.000 (160.000,140.000,0.000) \"Unmapped\"",
+    "SYMBOL WORDS font=SIMPLEXQ just=0 rot=0.0 h=5.000 w=1.000 (10.000,140.000,0.000) \"Stroke %%d "
+    "%%p %%c\"",
+    "SYMBOL WORDS font=TTF=LIBERATION SANS just=0 rot=0.0 h=5.000 w=1.000 (110.000,140.000,0.000) "
+    "\"Bold Arial\"",
+    "SYMBOL WORDS font=ASCIISYM just=0 rot=0.0 h=4.000 w=1.000 (160.000,140.000,0.000) "
+    "\"Unmapped\"",
     "SYMBOL WORDS font=SIMPLEXQ just=2 rot=0.0 h=4.000 w=1.000 (30.000,115.000,0.000) \"Centred\"",
-    "SYMBOL WORDS font=SIMPLEXQ just=1 rot=30.0 h=4.000 w=1.000 (100.000,105.000,0.000) \"Right 30\"",
+    "SYMBOL WORDS font=SIMPLEXQ just=1 rot=30.0 h=4.000 w=1.000 (100.000,105.000,0.000) \"Right "
+    "30\"",
     "SYMBOL WORDS font=SIMPLEXQ just=5 rot=0.0 h=4.000 w=1.000 (130.000,115.000,0.000) \"Middle\"",
-    "SYMBOL WORDS font=SIMPLEXQ just=6 rot=0.0 h=4.000 w=1.000 (160.000,120.000,0.000) \"Top left\"",
+    "SYMBOL WORDS font=SIMPLEXQ just=6 rot=0.0 h=4.000 w=1.000 (160.000,120.000,0.000) \"Top "
+    "left\"",
     "SYMBOL WORDS font=SIMPLEXQ just=0 rot=0.0 h=4.000 w=2.456 (10.000,100.000,0.000) \"Aligned\"",
 };
 // The Unicode escape of omega: the Greek map's W.
@@ -73,24 +78,33 @@ const std::string kOmegaText =
 // fraction as program codes; the unboxed one a line a paragraph about its
 // middle; the bold TrueType one turned upright.
 const std::vector<std::string> kMtextPieces = {
-    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,76.333,0.000) \"First line of a boxed note\"",
-    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,70.278,0.000) \"that breaks into lines\"",
+    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,76.333,0.000) \"First line "
+    "of a boxed note\"",
+    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,70.278,0.000) \"that breaks "
+    "into lines\"",
     "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=7.000 w=1.000 (10.000,60.556,0.000) \"Twice\"",
     "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (37.335,60.556,0.000) \" high\"",
-    "SYMBOL NOTES font=TTF=LIBERATION SANS just=0 rot=0.0 h=3.500 w=1.000 (10.000,53.444,0.000) \"Bold face\"",
+    "SYMBOL NOTES font=TTF=LIBERATION SANS just=0 rot=0.0 h=3.500 w=1.000 (10.000,53.444,0.000) "
+    "\"Bold face\"",
     "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (35.001,53.444,0.000) \" and\"",
-    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,47.444,0.000) \"%%Uunderlined%%U words\"",
-    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,38.083,0.000) \"Half <27>\\S0:1/2; inch, 45%%d %%p0.1\"",
+    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,47.444,0.000) "
+    "\"%%Uunderlined%%U words\"",
+    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,38.083,0.000) \"Half "
+    "<27>\\S0:1/2; inch, 45%%d %%p0.1\"",
     "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,32.028,0.000) \"%%c20\"",
     "SYMBOL NOTES font=ASCIISYM just=5 rot=0.0 h=3.000 w=1.000 (110.000,62.500,0.000) \"Odd font\"",
-    "SYMBOL NOTES font=ASCIISYM just=5 rot=0.0 h=3.000 w=1.000 (110.000,57.500,0.000) \"Second paragraph\"",
-    "SYMBOL NOTES font=TTF=LIBERATION SANS just=0 rot=90.0 h=3.000 w=1.000 (203.000,20.000,0.000) \"Turned %%Oover%%O text\"",
+    "SYMBOL NOTES font=ASCIISYM just=5 rot=0.0 h=3.000 w=1.000 (110.000,57.500,0.000) \"Second "
+    "paragraph\"",
+    "SYMBOL NOTES font=TTF=LIBERATION SANS just=0 rot=90.0 h=3.000 w=1.000 (203.000,20.000,0.000) "
+    "\"Turned %%Oover%%O text\"",
 };
 const std::string kOmegaMtext =
-    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.000 w=1.000 (110.000,26.857,0.000) \"Omega W sign\"";
+    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.000 w=1.000 (110.000,26.857,0.000) \"Omega W "
+    "sign\"";
 // The ARCALIGNEDTEXT at the top of its arc, centred there.
 const std::string kArcText =
-    "SYMBOL WORDS font=SIMPLEXQ just=2 rot=0.0 h=3.000 w=1.000 (150.000,60.000,0.000) \"ALONG THE ARC\"";
+    "SYMBOL WORDS font=SIMPLEXQ just=2 rot=0.0 h=3.000 w=1.000 (150.000,60.000,0.000) \"ALONG THE "
+    "ARC\"";
 
 std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> lists) {
   std::vector<std::string> all;

@@ -49,8 +49,9 @@ inline std::string symbolLine(int n) {
   double degrees = std::atan2(s, c) * 57.29577951308232;
   if (std::fabs(degrees) < 0.05) degrees = 0;
   char values[160];
-  std::snprintf(values, sizeof values, " just=%d rot=%.1f h=%.3f w=%.3f ", (code & 0xffff) / 100 % 10,
-                degrees, r.dbl(yv::symbol::kHeight), r.dbl(yv::symbol::kWidthRatio));
+  std::snprintf(values, sizeof values, " just=%d rot=%.1f h=%.3f w=%.3f ",
+                (code & 0xffff) / 100 % 10, degrees, r.dbl(yv::symbol::kHeight),
+                r.dbl(yv::symbol::kWidthRatio));
   return "SYMBOL " + layerNameOfWord(r.w[yv::symbol::kLayer]) +
          " font=" + std::string(yv::trimmedRight(font)) + values +
          placeText(r.dbl(yv::symbol::kPosition), r.dbl(yv::symbol::kPosition + 2),
