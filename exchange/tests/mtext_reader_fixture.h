@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "exchange/import_layers_table.h"
 #include "exchange/import_settings.h"
 #include "exchange/import_text_state.h"
+#include "exchange/import_text_styles.h"
 #include "exchange/mtext_layout.h"
 #include "exchange/tests/reader_fixture.h"
 #include "exchange/tests/spline_reader_fixture.h"
@@ -29,6 +31,7 @@ class MtextReaderTest : public ReaderTest {
     keptSettings = Dxf_Import_Settings;
   }
   void TearDown() override {
+    rdwg_reset_text_styles();
     Dxf_Import_Settings = keptSettings;
     ReaderTest::TearDown();
   }
@@ -41,9 +44,12 @@ class MtextReaderTest : public ReaderTest {
     }
     return false;
   }
-  // Opens the fixture file and walks to the MTEXT of the layer.
+  // Opens the fixture file with its text styles, as the table pass reads
+  // them, and walks to the MTEXT of the layer.
   void openAt(const std::string& file, const std::string& layer) {
     open(fixtureText(file));
+    rdwg_reset_text_styles();
+    rdwg_read_text_styles();
     ASSERT_TRUE(seek(layer)) << layer;
   }
   // Every piece the layout hands over, in order.

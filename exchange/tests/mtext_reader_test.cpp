@@ -154,6 +154,19 @@ TEST_F(MtextReader, RotatedAndMirroredTexts) {
   }
 }
 
+// The text's style gives the layout's base font and the width factor; a
+// built-in stroke font's tall characters add to the line's height.
+TEST_F(MtextReader, StyleOfTheText) {
+  openAt(kFixture, "STYLED");
+  EXPECT_EQ(Rdwg_Text_State.style, "NARROWS");
+  EXPECT_DOUBLE_EQ(Rdwg_Text_State.widthFactor, 0.8);
+  ASSERT_FALSE(Rdwg_Layout.fonts.empty());
+  EXPECT_EQ(Rdwg_Layout.fonts[0].font, "romans");
+  EXPECT_EQ(Rdwg_Layout.fonts[0].builtin, 3);
+  ASSERT_EQ(Rdwg_Layout.lines.size(), 1u);
+  EXPECT_NEAR(Rdwg_Layout.lines[0].largestPieceHeight, 25 / 21., kTolerance);
+}
+
 TEST_F(MtextReader, BlankTextsAsTheSettingSays) {
   struct Case {
     int ignoreBlank;
@@ -165,8 +178,12 @@ TEST_F(MtextReader, BlankTextsAsTheSettingSays) {
     Dxf_Import_Settings.ignoreBlankText = c.ignoreBlank;
     open(fixtureText(kFixture));
     EXPECT_EQ(seek("BLANK"), c.read);
-    // Read or not, nothing visible is handed over.
-    if (c.read) { EXPECT_TRUE(handOver().empty()); }
+    // Kept, the blank stays a blank of its own.
+    if (c.read) {
+      const std::vector<Handed_Piece> pieces = handOver();
+      ASSERT_EQ(pieces.size(), 1u);
+      EXPECT_EQ(pieces[0].text, " ");
+    }
   }
 }
 
@@ -252,6 +269,76 @@ TEST_F(MtextSpacingData, ReadForR14Only) {
     ASSERT_TRUE(seek("0"));
     EXPECT_DOUBLE_EQ(Rdwg_Layout.spacingFactor, c.factor);
     EXPECT_EQ(Rdwg_Layout.spacingStyle, c.style);
+  }
+}
+
+}  // namespace
+}  // namespace yv::test
+
+namespace yv::test {
+namespace {
+
+class MtextEntities : public MtextReaderTest {
+ protected:
+  static std::string mtext(const std::string& text, const std::string& attachment = "1",
+                           const std::string& height = "1") {
+    return groups({{0, "MTEXT"},
+                   {8, "0"},
+                   {10, "0"},
+                   {20, "0"},
+                   {30, "0"},
+                   {40, height},
+                   {71, attachment},
+                   {1, text}});
+  }
+};
+
+// A stacked fraction makes its line 7/3 high; a top-left text's first
+// baseline goes down by what the fraction adds above the line: all of it
+// for a fraction on the baseline, half of it for a centred one.
+TEST_F(MtextEntities, StackedFractionsLowerTheFirstBaseline) {
+  struct Case {
+    const char* text;
+    int kind;
+    double baseline;
+  };
+  const Case cases[] = {{"x\\S1/2;", 1, -1 - 4 / 3.}, {"\\A1;x\\S1/2;", 2, -1 - 2 / 3.}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    open(drawing(mtext(c.text)));
+    ASSERT_TRUE(seek("0"));
+    ASSERT_EQ(Rdwg_Layout.lines.size(), 1u);
+    EXPECT_EQ(Rdwg_Layout.lines[0].stackKind, c.kind);
+    EXPECT_NEAR(Rdwg_Layout.totalHeight, 7 / 3., kTolerance);
+    const std::vector<Handed_Piece> pieces = handOver();
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_NEAR(pieces[0].point[1], c.baseline, kTolerance);
+  }
+}
+
+// Values no drawing should hold: the text is read or left out, never a
+// crash, and no piece is longer than the engine takes.
+TEST_F(MtextEntities, HostileValues) {
+  struct Case {
+    const char* name;
+    std::string entity;
+  };
+  const Case cases[] = {
+      {"attachment -5", mtext("ab\\Pcd", "-5")},
+      {"attachment 1000", mtext("ab\\Pcd", "1000")},
+      {"height 0", mtext("ab cd", "1", "0")},
+      {"height -2", mtext("ab\\Pcd", "7", "-2")},
+      {"height 1e300", mtext("ab\\Pcd", "5", "1e300")},
+      {"open braces", mtext("{{{{{{{{{{{\\H2x;a")},
+      {"codes cut short", mtext("\\H\\S\\f\\A")},
+      {"no text", groups({{0, "MTEXT"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(drawing(c.entity));
+    if (!seek("0")) continue;
+    for (const Handed_Piece& p : handOver())
+      EXPECT_LE(p.text.size(), static_cast<std::size_t>(yv::mtext::kMaxRun));
   }
 }
 

@@ -37,7 +37,9 @@ def layout_cases(msp):
 
 
 doc = ezdxf.new("R2000")
+doc.styles.new("NARROWS", dxfattribs={"font": "romans.shx", "width": 0.8})
 layout_cases(doc.modelspace())
+mtext(doc.modelspace(), "STYLED", "(A)", style="NARROWS")
 doc.saveas("mtext_ac1015.dxf")
 
 # 40,000 bytes in one MTEXT: held in 250-byte long-text items.
