@@ -14,6 +14,7 @@
 #include "exchange/mtext_steps.h"
 #include "exchange/tests/exchange_fixture.h"
 #include "exchange/text_codes.h"
+#include "files/tests/cleared_drawing.h"
 
 namespace yv::test {
 namespace {
@@ -24,6 +25,8 @@ class MtextLayout : public ExchangeTest {
  protected:
   void SetUp() override {
     ExchangeTest::SetUp();
+    // A TEXT handed to the layout becomes symbols of the drawing.
+    clearDrawingForFiles();
     rdwg_reset_text_state();
     ASSERT_EQ(rdwg_new_layout(), 1);
     ASSERT_EQ(rdwg_alloc_text_buffers(), 0);
