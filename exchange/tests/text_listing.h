@@ -122,6 +122,29 @@ inline unsigned greekLetter(unsigned char latin) {
   return latin;
 }
 
+// A UTF-8 text with its Greek letters at their Latin places of the Greek
+// symbol file (omega as W): what the Greek map makes of it.
+inline std::string greekAtLatinPlaces(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    if ((lead == 0xCE || lead == 0xCF) && i + 1 < text.size()) {
+      const unsigned code =
+          ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+      char latin = 0;
+      for (unsigned c = 'A'; c <= 'z' && latin == 0; ++c)
+        if (greekLetter(static_cast<unsigned char>(c)) == code) latin = static_cast<char>(c);
+      if (latin != 0) {
+        out += latin;
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 // Which characters a symbol string's bytes stand for.
 enum class Symbol_Letters {
   Latin,     // Windows-1252

@@ -120,21 +120,26 @@ int matchFrom(const std::vector<Record_Piece>& pieces, std::size_t start, const 
   return -1;
 }
 
-// Texts whose pieces differ from ezdxf's reading by the import's intent.
+// Texts whose pieces differ from ezdxf's reading by the import's intent:
+// what the import makes of the plain text instead.
+using Intended_Text = std::string (*)(const std::string& plain);
 struct Expected_Difference {
   const char* rawHolds;  // a part of the entity's text in the file
+  Intended_Text intended;
   const char* reason;
 };
 const Expected_Difference kExpectedDifferences[] = {
     // The Greek map gives omega as W, the letter's place in the Greek
     // symbol file, but the text stays in its style's symbol file.
-    {"\\U+03A9", "omega is the Greek symbol file's W, drawn in the style's own file"},
-    {"\u03a9", "omega is the Greek symbol file's W, drawn in the style's own file"},
+    {"\\U+03A9", yv::test::greekAtLatinPlaces,
+     "omega is the Greek symbol file's W, drawn in the style's own file"},
+    {"\u03a9", yv::test::greekAtLatinPlaces,
+     "omega is the Greek symbol file's W, drawn in the style's own file"},
 };
 
-const char* expectedDifference(const Listed_Text& t) {
+const Expected_Difference* expectedDifference(const Listed_Text& t) {
   for (const Expected_Difference& e : kExpectedDifferences)
-    if (t.raw.find(e.rawHolds) != std::string::npos) return e.reason;
+    if (t.raw.find(e.rawHolds) != std::string::npos) return &e;
   return nullptr;
 }
 
@@ -149,7 +154,9 @@ Comparison compareTexts(const Listed_Texts& d) {
   const std::vector<Record_Piece> pieces = recordPieces();
   std::size_t cursor = 0;
   for (const Listed_Text& t : d.texts) {
-    const std::string expected = yv::test::blanksFolded(t.plain);
+    const Expected_Difference* difference = expectedDifference(t);
+    const std::string expected =
+        yv::test::blanksFolded(difference != nullptr ? difference->intended(t.plain) : t.plain);
     if (expected.empty()) {
       ++out.blank[t.kind];
       continue;
@@ -161,11 +168,7 @@ Comparison compareTexts(const Listed_Texts& d) {
     if (end >= 0) {
       out.leftOver += static_cast<int>(start - 1 - cursor);
       cursor = static_cast<std::size_t>(end);
-      ++out.matched[t.kind];
-      continue;
-    }
-    if (expectedDifference(t) != nullptr) {
-      ++out.excepted[t.kind];
+      ++(difference != nullptr ? out.excepted : out.matched)[t.kind];
       continue;
     }
     ++out.differing[t.kind];
@@ -239,14 +242,13 @@ TEST_F(TextReference, EveryTextOfTheFixturesHasItsRecords) {
   Comparison c = importAll(drawings);
   // 8 TEXTs of R12, 9 of R2000 and of R2018; 3 MTEXTs of R2000, 4 of
   // R2018; the texts with omega (a TEXT of R2000 and of R2018, the MTEXT of
-  // R2018) are expected differences.
+  // R2018) are expected differences, each with the omega as W.
   EXPECT_EQ(c.matched['T'], 24);
   EXPECT_EQ(c.excepted['T'], 2);
   EXPECT_EQ(c.matched['M'], 6);
   EXPECT_EQ(c.excepted['M'], 1);
-  // The records of the excepted texts, and the ARCALIGNEDTEXT of R2000 and
-  // of R2018, which ezdxf does not read.
-  EXPECT_EQ(c.leftOver, 5);
+  // The ARCALIGNEDTEXT of R2000 and of R2018, which ezdxf does not read.
+  EXPECT_EQ(c.leftOver, 2);
 }
 
 class LibreCadTextReference : public TextReference {
