@@ -1,6 +1,7 @@
-// The DXF import of a drawing of 200,000 entities (of every twenty eleven
-// LINEs, two POINTs and two 3DFACEs, and a quarter curves: a CIRCLE, an
-// ARC, two LWPOLYLINEs with bulges and a SPLINE; on 20 layers; a release
+// The DXF import of a drawing of 200,000 entities (of every twenty nine
+// LINEs, two POINTs and two 3DFACEs, a quarter curves: a CIRCLE, an ARC,
+// two LWPOLYLINEs with bulges and a SPLINE, and a tenth texts: a TEXT and
+// an MTEXT with formatting codes, in three styles; on 20 layers; a release
 // 2000 file that ezdxf writes), against three readers of the same file in the same
 // run: a plain group-code reader (the file in memory, codes and reals
 // converted, nothing kept), dxflib's parse alone (bench/reference/
@@ -50,10 +51,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int kEntities = 200000;
 // Of every twenty entities (bench/reference/write_import_drawing.py).
 constexpr int kRun = 20;
-constexpr int kLines = kEntities / kRun * 11, kFaces = kEntities / kRun * 2;
+constexpr int kLines = kEntities / kRun * 9, kFaces = kEntities / kRun * 2;
 constexpr int kCircles = kEntities / kRun * 2;  // a CIRCLE and an ARC
 constexpr int kSplines = kEntities / kRun;
 constexpr int kPolylinePieces = kEntities / kRun * 2 * 3;  // two LWPOLYLINEs of three
+constexpr int kTexts = kEntities / kRun * 2;               // a TEXT and an MTEXT
 
 // The caller's option word: bit 0 the name is given, bit 2 interaction mode
 // 4 (the import's options dialog is not shown).
@@ -248,23 +250,27 @@ void BM_DxfImport(benchmark::State& state) {
     seconds += s;
   }
   // Every LINE a line, every 3DFACE a plane with a line along each edge,
-  // every CIRCLE and ARC a circle record, every SPLINE a curve, and every
+  // every CIRCLE and ARC a circle record, every SPLINE a curve, every
   // piece of an LWPOLYLINE a circle (bulged), a line (straight and alone)
-  // or part of a curve (a straight run).
+  // or part of a curve (a straight run), and every TEXT a symbol, every
+  // MTEXT one or more (a symbol a piece).
   const int lines = Drawing_Counts.highest(yv::kLineClass);
   const int planes = Drawing_Counts.highest(yv::kPlaneClass);
   const int circles = Drawing_Counts.highest(yv::kCircleClass);
   const int curves = Drawing_Counts.highest(yv::kCurveClass);
+  const int symbols = Drawing_Counts.highest(yv::kSymbolClass);
   state.counters["lines"] = lines;
   state.counters["planes"] = planes;
   state.counters["circles"] = circles;
   state.counters["curves"] = curves;
+  state.counters["symbols"] = symbols;
   const int pieces = circles - kCircles + lines - (kLines + 4 * kFaces) + curves - kSplines;
   if (lines < kLines || planes != kFaces || circles < kCircles || curves < kSplines ||
-      pieces < kPolylinePieces / 2) {
+      pieces < kPolylinePieces / 2 || symbols < kTexts) {
     const std::string what = "the import made " + std::to_string(lines) + " lines, " +
                              std::to_string(planes) + " planes, " + std::to_string(circles) +
-                             " circles and " + std::to_string(curves) + " curves (status " +
+                             " circles, " + std::to_string(curves) + " curves and " +
+                             std::to_string(symbols) + " symbols (status " +
                              std::to_string(status) + ")";
     state.SkipWithError(what.c_str());
     return;

@@ -1,7 +1,7 @@
 // The dxflib reference of the DXF import benchmark: dxflib's own reader
 // (Debian's libdxflib) parses the file through a creation interface that
-// counts the points, lines, faces, circles, arcs, polylines and splines it
-// is handed and keeps nothing (their vertices and control points are read
+// counts the points, lines, faces, circles, arcs, polylines, splines, texts
+// and multi-line texts it is handed and keeps nothing (their vertices and control points are read
 // and passed over).
 // Prints the entity count and the seconds the parse took:
 //   dxflib_parse FILE
@@ -23,6 +23,8 @@ class Counting_Interface : public DL_CreationAdapter {
   void addArc(const DL_ArcData&) override { ++entities; }
   void addPolyline(const DL_PolylineData&) override { ++entities; }
   void addSpline(const DL_SplineData&) override { ++entities; }
+  void addText(const DL_TextData&) override { ++entities; }
+  void addMText(const DL_MTextData&) override { ++entities; }
 };
 
 }  // namespace

@@ -1,9 +1,13 @@
 """Writes the drawing of the DXF import benchmark with ezdxf (Debian's
 python3-ezdxf, run by /usr/bin/python3): a release 2000 DXF of COUNT
 entities on 20 layers, at places a fixed seed draws from a 10,000-unit
-square. Of every twenty entities eleven are LINEs, two POINTs and two
-3DFACEs; the other quarter are curves: a CIRCLE, an ARC, two LWPOLYLINEs
-of four vertices with bulges and a SPLINE of five control points.
+square. Of every twenty entities nine are LINEs, two POINTs and two
+3DFACEs; a quarter are curves: a CIRCLE, an ARC, two LWPOLYLINEs of four
+vertices with bulges and a SPLINE of five control points; a tenth are
+texts: a TEXT with the degree, plus-minus and diameter codes and an MTEXT
+of two paragraphs with height, underline and font groups and a stacked
+fraction, each in one of three styles in turn (a stroke font, a bold
+TrueType face, a font no mapping names).
 
     write_import_drawing.py FILE COUNT
 """
@@ -14,11 +18,32 @@ import ezdxf
 
 LAYERS = 20
 # The kind of each entity by its place in a run of twenty.
-KINDS = ["LINE"] * 11 + ["POINT"] * 2 + ["3DFACE"] * 2 + ["CIRCLE", "ARC"] + ["LWPOLYLINE"] * 2 + [
-    "SPLINE"]
+KINDS = ["LINE"] * 9 + ["POINT"] * 2 + ["3DFACE"] * 2 + ["CIRCLE", "ARC"] + ["LWPOLYLINE"] * 2 + [
+    "SPLINE", "TEXT", "MTEXT"]
+STYLES = ["ROMANS", "BOLDFACE", "ODDFONT"]
+MTEXT = ("{\\H1.5x;Part %d} \\Lnote\\l of \\S1/2; inch\\P"
+         "{\\fArial|b1|i0;45%%%%d} %%%%p0.1 text that breaks in its box")
 
 
-def add_entity(msp, kind, draw, x, y, attribs):
+def add_styles(doc):
+    doc.styles.new("ROMANS", dxfattribs={"font": "romans.shx"})
+    bold = doc.styles.new("BOLDFACE", dxfattribs={"font": "arial.ttf"})
+    bold.set_extended_font_data("Arial", bold=True)
+    doc.styles.new("ODDFONT", dxfattribs={"font": "kurrent.shx"})
+
+
+def add_text(msp, kind, draw, x, y, attribs, style):
+    attribs = dict(attribs, style=style)
+    if kind == "TEXT":
+        attribs.update(height=draw.uniform(1, 10), rotation=draw.uniform(0, 360))
+        msp.add_text("T %d %%%%d %%%%p0.5 %%%%c8" % draw.randrange(1000), dxfattribs=attribs) \
+            .dxf.insert = (x, y)
+    else:
+        attribs.update(char_height=draw.uniform(1, 10), width=draw.uniform(20, 80))
+        msp.add_mtext(MTEXT % draw.randrange(1000), dxfattribs=attribs).dxf.insert = (x, y)
+
+
+def add_entity(msp, kind, draw, x, y, attribs, style):
     if kind == "LINE":
         end = (x + draw.uniform(-50, 50), y + draw.uniform(-50, 50), 0)
         msp.add_line((x, y, 0), end, dxfattribs=attribs)
@@ -37,22 +62,26 @@ def add_entity(msp, kind, draw, x, y, attribs):
         points = [(x + 10 * i, y + draw.uniform(-20, 20), 0, 0, draw.uniform(-1, 1))
                   for i in range(4)]
         msp.add_lwpolyline(points, format="xyseb", dxfattribs=attribs)
-    else:
+    elif kind == "SPLINE":
         controls = [(x + 10 * i, y + draw.uniform(-20, 20)) for i in range(5)]
         msp.add_open_spline(controls, degree=3, dxfattribs=attribs)
+    else:
+        add_text(msp, kind, draw, x, y, attribs, style)
 
 
 def main():
     path, count = sys.argv[1], int(sys.argv[2])
     doc = ezdxf.new("R2000")
     msp = doc.modelspace()
+    add_styles(doc)
     for i in range(LAYERS):
         doc.layers.add("LAYER%02d" % i, color=i % 7 + 1)
     draw = random.Random(83)
     for i in range(count):
         attribs = {"layer": "LAYER%02d" % (i % LAYERS)}
         x, y = draw.uniform(0, 10000), draw.uniform(0, 10000)
-        add_entity(msp, KINDS[i % len(KINDS)], draw, x, y, attribs)
+        style = STYLES[i // len(KINDS) % len(STYLES)]
+        add_entity(msp, KINDS[i % len(KINDS)], draw, x, y, attribs, style)
     doc.saveas(path)
 
 

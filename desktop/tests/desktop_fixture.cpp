@@ -137,6 +137,28 @@ void Desktop_Test::openStoreDrawing(const std::string& store) {
   ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > Sub-Drawing"));
 }
 
+std::string Desktop_Test::copyImportDrawing(const std::string& fixture, const std::string& name) {
+  const std::string path = programWorkFolder(*session_) + "/" + name;
+  std::filesystem::copy_file(std::string(YV_SOURCE_DIR) + "/exchange/tests/data/" + fixture, path,
+                             std::filesystem::copy_options::overwrite_existing);
+  return path;
+}
+
+void Desktop_Test::openDxf(const std::string& path) {
+  auto before = session_->windows();
+  choose("File > Open > DXF");
+  const Shown_Window prompt = nextWindow(before);
+  ASSERT_NE(prompt.id, 0u) << "no file prompt came up; screenshot "
+                           << session_->saveScreenshot("no_prompt");
+  before = session_->windows();
+  ASSERT_NO_FATAL_FAILURE(answerDialog(prompt, path, "the DXF file named"));
+  const Shown_Window options = nextWindow(before);
+  ASSERT_NE(options.id, 0u) << "no import options dialog came up; screenshot "
+                            << session_->saveScreenshot("no_options");
+  ASSERT_NO_FATAL_FAILURE(answerDialog(options, "", "the import options confirmed"));
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > DXF"));
+}
+
 void Desktop_Test::chooseDrawItem(const std::string& key, const std::string& step) {
   // Where the menu bar shows "Draw", from the main window's corner.
   constexpr int kDrawMenuX = 527, kDrawMenuY = 8;

@@ -48,6 +48,12 @@ class Desktop_Test : public ::testing::Test {
   // opened with File > Open > Sub-Drawing: its name typed, Enter taking its
   // first drawing from the list.
   void openStoreDrawing(const std::string& store);
+  // A drawing of the import's tests (exchange/tests/data) copied into the
+  // program's work folder under the name given; its path there.
+  std::string copyImportDrawing(const std::string& fixture, const std::string& name);
+  // File > Open > DXF of the file at path: its name typed into the file
+  // prompt, Enter in the import options dialog, the program left answering.
+  void openDxf(const std::string& path);
   // Draw opened with a click on the menu bar (Alt+W, the menu's own key, is
   // the accelerator of View > Zoom > Zoom Out (Factor)), the item chosen by
   // its key.

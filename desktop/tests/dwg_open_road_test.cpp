@@ -172,8 +172,10 @@ TEST_F(Dwg_Open_Road_Stand_In_Converter, TheConvertedDrawingAppearsAndTheMessage
   ASSERT_NO_FATAL_FAILURE(openDwg(true));
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "dwg_open_road.png"), "");
   // Above the time taken: the translation's end, worded for a DWG file
-  // (every kind of the drawing, its circle too, is translated).
-  scrollMessagesUp(3);
+  // (every kind of the drawing, its circle and text too, is translated),
+  // below the symbol file the text asked for, which the work folder's
+  // dxf.ini, without a font map, names after its style.
+  scrollMessagesUp(2);
   EXPECT_EQ(differenceFromGolden(s, messageLines(s, 2, 3), "dwg_open_road_messages.png"), "");
 }
 

@@ -5,9 +5,6 @@
 // arcs, ellipses, polylines with their bulges and widths, splines and
 // meshes, and the status box the counts of what was made: 16 circles, 7
 // curves, 28 lines and 11 faces (each against its reference picture).
-#include <filesystem>
-#include <string>
-
 #include "desktop/tests/desktop_fixture.h"
 
 namespace desktop {
@@ -17,20 +14,7 @@ class Dxf_Curves_Road : public Desktop_Test {};
 
 TEST_F(Dxf_Curves_Road, TheCurvesOfADxfFileAreDrawnAndCounted) {
   Desktop_Session& s = session();
-  const std::string curves = s.workFolder() + "/home/yorvane/work/CURVES.DXF";
-  std::filesystem::copy_file(std::string(YV_SOURCE_DIR) + "/exchange/tests/data/curves_ac1015.dxf",
-                             curves, std::filesystem::copy_options::overwrite_existing);
-
-  auto before = s.windows();
-  choose("File > Open > DXF");
-  const Shown_Window prompt = nextWindow(before);
-  ASSERT_NE(prompt.id, 0u) << "no file prompt came up";
-  before = s.windows();
-  answerDialog(prompt, curves, "the DXF file named");
-  const Shown_Window options = nextWindow(before);
-  ASSERT_NE(options.id, 0u) << "no import options dialog came up";
-  answerDialog(options, "", "the import options confirmed");
-  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > DXF"));
+  ASSERT_NO_FATAL_FAILURE(openDxf(copyImportDrawing("curves_ac1015.dxf", "CURVES.DXF")));
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "dxf_curves_open.png"), "");
   EXPECT_EQ(differenceFromGolden(s, s.statusBox(), "dxf_curves_counts.png"), "");
 }

@@ -24,23 +24,15 @@ the fitted vertices of a spline-fit POLYLINE, joined by straight lines); between
 at most 1/1000 of its extent from the chord. Entities the import leaves out
 by its defaults are left out here too: invisible ones (group 60) and those
 on frozen layers. A drawing that ezdxf cannot read gives
-"FILE <tab> path <tab> ! <tab> reason".
+"FILE <tab> path <tab> ! <tab> reason" (the walk: ezdxf_walk.py).
 """
 import math
-import multiprocessing
-import os
-import sys
 
-import ezdxf
 from ezdxf import path as ezpath
-from ezdxf import recover
 from ezdxf.math import Vec3
+from ezdxf_walk import frozen_layers, layer_name, read, refusal, run
 
 KINDS = ("ARC", "CIRCLE", "ELLIPSE", "LWPOLYLINE", "POLYLINE", "SPLINE")
-
-
-def layer_name(name):
-    return name.upper()[:31]
 
 
 def extent(points):
@@ -115,8 +107,8 @@ def listing(path):
     try:
         doc = read(path)
     except Exception as error:  # a drawing ezdxf refuses is reported, not fatal
-        return "FILE\t%s\t!\t%s\n" % (path, str(error).replace("\n", " "))
-    frozen = {layer_name(layer.dxf.name) for layer in doc.layers if layer.is_frozen()}
+        return refusal(path, error)
+    frozen = frozen_layers(doc)
     out = ["FILE\t%s\n" % path]
     for e in doc.modelspace():
         kind = e.dxftype()
@@ -137,31 +129,8 @@ def listing(path):
     return "".join(out)
 
 
-def read(path):
-    try:
-        return ezdxf.readfile(path)
-    except ezdxf.DXFStructureError:
-        return recover.readfile(path)[0]
-
-
-def drawings(paths):
-    found = []
-    for given in paths:
-        if os.path.isfile(given):
-            found.append(given)
-            continue
-        for root, _, files in os.walk(given):
-            found += [os.path.join(root, f) for f in files if f.lower().endswith(".dxf")]
-    return sorted(found)
-
-
 def main():
-    if len(sys.argv) < 3:
-        sys.exit("usage: list_model_curves.py OUTPUT PATH...")
-    paths = drawings(sys.argv[2:])
-    with multiprocessing.Pool(3) as pool, open(sys.argv[1], "w") as out:
-        for block in pool.imap(listing, paths, chunksize=8):
-            out.write(block)
+    run(listing, "list_model_curves.py OUTPUT PATH...")
 
 
 if __name__ == "__main__":

@@ -12,31 +12,17 @@ Every *.dxf under each folder (sorted) gives one block:
 with the layer named as the import names it (upper case, at most 31
 characters).  Entities the import leaves out by its defaults are left out
 here too: invisible ones (group 60) and those on frozen layers.  A drawing
-whose structure ezdxf's reader refuses (some part drawings close their
-header twice) is read by ezdxf's recovering reader; one that neither reads
-gives "FILE <tab> path <tab> ! <tab> reason".
+that ezdxf cannot read, even by its recovering reader, gives
+"FILE <tab> path <tab> ! <tab> reason" (the walk: ezdxf_walk.py).
 """
-import multiprocessing
-import os
-import sys
-
-import ezdxf
-from ezdxf import recover
-
-
-def layer_name(name):
-    return name.upper()[:31]
-
-
-def frozen_layers(doc):
-    return {layer_name(layer.dxf.name) for layer in doc.layers if layer.is_frozen()}
+from ezdxf_walk import frozen_layers, layer_name, read, refusal, run
 
 
 def listing(path):
     try:
         doc = read(path)
     except Exception as error:  # a drawing ezdxf refuses is reported, not fatal
-        return "FILE\t%s\t!\t%s\n" % (path, str(error).replace("\n", " "))
+        return refusal(path, error)
     release = doc.header.get("$ACADVER", None)
     # ezdxf puts AC1009 in when the header lacks it: say whether the file has it.
     if not header_has_acadver(path):
@@ -61,33 +47,13 @@ def listing(path):
     return "".join(out)
 
 
-def read(path):
-    try:
-        return ezdxf.readfile(path)
-    except ezdxf.DXFStructureError:
-        return recover.readfile(path)[0]
-
-
 def header_has_acadver(path):
     with open(path, "rb") as f:
         return b"$ACADVER" in f.read().upper()
 
 
-def drawings(folders):
-    found = []
-    for folder in folders:
-        for root, _, files in os.walk(folder):
-            found += [os.path.join(root, f) for f in files if f.lower().endswith(".dxf")]
-    return sorted(found)
-
-
 def main():
-    if len(sys.argv) < 3:
-        sys.exit("usage: list_model_lines.py OUTPUT FOLDER...")
-    paths = drawings(sys.argv[2:])
-    with multiprocessing.Pool(3) as pool, open(sys.argv[1], "w") as out:
-        for block in pool.imap(listing, paths, chunksize=8):
-            out.write(block)
+    run(listing, "list_model_lines.py OUTPUT FOLDER...")
 
 
 if __name__ == "__main__":
