@@ -113,6 +113,12 @@ int codeOf(const adenhd& h) {
       unknownKind(h);
     return code;
   }
+  // A damaged file may put block delimiters among the entities of paper
+  // or model space: there they open and close nothing, and taking them
+  // would start the walk over the space again without end.
+  if ((h.enttype == AD_ENT_BLOCK || h.enttype == AD_ENT_ENDBLK) &&
+      (t.paperSpaceList || t.modelSpaceList))
+    return 0;
   const Kit_Kind* k = kindOf(h.enttype);
   if (!k) return unknownKind(h), 0;
   switch (k->action) {
