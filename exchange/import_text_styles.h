@@ -100,9 +100,6 @@ int rdwg_style_is_extfont(const std::string& style);
 // 1 when the text is empty or white space only.
 int rdwg_text_blank(const std::string& text);
 namespace yv {
-// True for a symbol-file name of the "TTF=" form (any case, a face after
-// it): a TrueType face, not a stroke-font file.
-bool isTrueTypeFaceName(const std::string& name);
 // The face of a TrueType file's name table (platform 1, name 4, the last
 // one); "" for a file that cannot be read or is damaged.
 std::string truetypeFullName(const std::string& path);

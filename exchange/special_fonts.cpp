@@ -1,5 +1,4 @@
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "base/text_case.h"
@@ -90,11 +89,4 @@ int rdwg_cyrillic_code(const std::string& text) {
 
 int rdwg_text_blank(const std::string& text) {
   return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos ? 1 : 0;
-}
-
-bool yv::isTrueTypeFaceName(const std::string& name) {
-  if (name.size() < 5 || name[3] != '=') return false;
-  return std::toupper(static_cast<unsigned char>(name[0])) == 'T' &&
-         std::toupper(static_cast<unsigned char>(name[1])) == 'T' &&
-         std::toupper(static_cast<unsigned char>(name[2])) == 'F';
 }

@@ -9,6 +9,7 @@
 #include "exchange/import_accessors.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_text_state.h"
+#include "symbols/symbol_files.h"
 #include "exchange/import_text_styles.h"
 #include "exchange/text_entity_style.h"
 

@@ -1,5 +1,6 @@
 #include "symbols/symbol_files.h"
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "database/file_name_forms.h"
+#include "display/draw_switches.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/unit_files.h"
@@ -175,6 +177,13 @@ int writeSymbolFile(const std::string& path, const Symbol_File_Image_Record& ima
 
 void Symbol_File_Name(int n, std::string& name) { Get_Symbol_File_Name(n, name); }
 
+bool yv::isTrueTypeFaceName(std::string_view name) {
+  if (name.size() < 5 || name[3] != '=') return false;
+  return std::toupper(static_cast<unsigned char>(name[0])) == 'T' &&
+         std::toupper(static_cast<unsigned char>(name[1])) == 'T' &&
+         std::toupper(static_cast<unsigned char>(name[2])) == 'F';
+}
+
 bool Is_TTF_Name(std::string& name, int strip) {
   const std::string n = trimmed(name);
   if (n.size() <= kTtfSuffix.size() || !n.ends_with(kTtfSuffix)) return false;
@@ -213,7 +222,9 @@ void Load_Symbol_File(const std::string& name, int mode, int& status, int& numbe
   }
   // A "_TTF" name names a TrueType face: while that display is on there are
   // no strokes to read.
-  if (Session_Flags.trueTypeDisplay != 0 && Is_TTF_Name(wanted, 0)) {
+  // So does a "TTF=" name while the direct TrueType mode draws it.
+  if ((Session_Flags.trueTypeDisplay != 0 && Is_TTF_Name(wanted, 0)) ||
+      (Draw_Switches.directTrueType == 1 && yv::isTrueTypeFaceName(wanted))) {
     Symbol_File_Names.current.set(wanted);
     if (mode >= 0) number = registered(wanted);
     finishLoad(mode, number);

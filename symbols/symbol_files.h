@@ -35,6 +35,9 @@ bool Is_TTF_Name(std::string& name, int strip);
 void Load_Or_Create_Symbol_File(int mode, int nameGiven, std::string& name, int& status);
 
 namespace yv {
+// True for a symbol-file name of the "TTF=" form (any case, a face after
+// it): a TrueType face that the direct TrueType mode draws, no file.
+bool isTrueTypeFaceName(std::string_view name);
 inline constexpr int kSymbolReadErrorMessage = 106;
 // The full path of the named symbol file (".SYM" added) when it is found,
 // else ""; location: where it was found (the codes of ufexsa).

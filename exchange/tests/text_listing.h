@@ -170,7 +170,9 @@ inline std::string readerText(const std::string& symbol,
         break;
       }
     if (coded) continue;
-    if (symbol[i] == kEscape && symbol.compare(i + 1, 2, "\\S") == 0) {
+    // A stacked fraction: the layout's escape form or the drawer's "[[".
+    if ((symbol[i] == kEscape && symbol.compare(i + 1, 2, "\\S") == 0) ||
+        symbol.compare(i, 4, "[[\\S") == 0) {
       const std::size_t colon = symbol.find(':', i);
       const std::size_t end = symbol.find(';', i);
       if (colon != std::string::npos && end != std::string::npos && colon < end) {

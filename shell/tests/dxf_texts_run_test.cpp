@@ -41,6 +41,7 @@ using ::testing::ExitedWithCode;
 constexpr int kOpenDxf = 103, kExitCommand = 185;
 // Lit pixels the texts' redraw shows at the least.
 constexpr int kFewestLit = 400;
+constexpr int kTrueTypeShare = 3;
 
 struct Text_Fixture {
   const char* file;     // in exchange/tests/data
@@ -74,8 +75,8 @@ const std::vector<std::string> kSingleLineTexts = {
 const std::string kOmegaText =
     "SYMBOL WORDS font=SIMPLEXQ just=0 rot=0.0 h=4.000 w=1.000 (130.000,95.000,0.000) \"Omega W\"";
 // The MTEXTs: the boxed one broken into the lines of its box, a piece for
-// each height and font change, underline toggles and the stacked
-// fraction as program codes; the unboxed one a line a paragraph about its
+// each height, font and underline change (an underlined piece opens with
+// the underline code, the overline goes), the stacked fraction after "[["; the unboxed one a line a paragraph about its
 // middle; the bold TrueType one turned upright.
 const std::vector<std::string> kMtextPieces = {
     "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,76.333,0.000) \"First line "
@@ -84,19 +85,23 @@ const std::vector<std::string> kMtextPieces = {
     "into lines\"",
     "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=7.000 w=1.000 (10.000,60.556,0.000) \"Twice\"",
     "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (37.335,60.556,0.000) \" high\"",
-    "SYMBOL NOTES font=TTF=LIBERATION SANS just=0 rot=0.0 h=3.500 w=1.000 (10.000,53.444,0.000) "
+    "SYMBOL NOTES font=TTF=LIBERATION SANS just=0 rot=0.0 h=3.500 w=1.000 (10.000,53.278,0.000) "
     "\"Bold face\"",
-    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (35.001,53.444,0.000) \" and\"",
-    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,47.444,0.000) "
-    "\"%%Uunderlined%%U words\"",
-    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,38.083,0.000) \"Half "
-    "<27>\\S0:1/2; inch, 45%%d %%p0.1\"",
-    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,32.028,0.000) \"%%c20\"",
+    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (35.001,53.278,0.000) \" and \"",
+    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (49.835,53.278,0.000) "
+    "\"%%Uunderlined\"",
+    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,47.389,0.000) \"words\"",
+    "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.500 w=1.000 (10.000,38.056,0.000) \"Half "
+    "[[\\S0:1/2; inch, 45%%d %%p0.1 %%c20\"",
     "SYMBOL NOTES font=ASCIISYM just=5 rot=0.0 h=3.000 w=1.000 (110.000,62.500,0.000) \"Odd font\"",
     "SYMBOL NOTES font=ASCIISYM just=5 rot=0.0 h=3.000 w=1.000 (110.000,57.500,0.000) \"Second "
     "paragraph\"",
     "SYMBOL NOTES font=TTF=LIBERATION SANS just=0 rot=90.0 h=3.000 w=1.000 (203.000,20.000,0.000) "
-    "\"Turned %%Oover%%O text\"",
+    "\"Turned \"",
+    "SYMBOL NOTES font=TTF=LIBERATION SANS just=0 rot=90.0 h=3.000 w=1.000 (203.000,37.144,0.000) "
+    "\"over\"",
+    "SYMBOL NOTES font=TTF=LIBERATION SANS just=0 rot=90.0 h=3.000 w=1.000 (203.000,46.572,0.000) "
+    "\" text\"",
 };
 const std::string kOmegaMtext =
     "SYMBOL NOTES font=SIMPLEXQ just=0 rot=0.0 h=3.000 w=1.000 (110.000,26.857,0.000) \"Omega W "
@@ -191,7 +196,9 @@ TEST_P(DxfTextsRun, FileOpenDxfMakesASymbolOfEveryText) {
   // Every entity of the drawing is a kind the import translates.
   EXPECT_EQ(r.at("said").find("Not translated yet"), std::string::npos) << r.at("said");
   EXPECT_EQ(r.at("picture"), "");
-  frametest::expectSvgOfRun(r, "svg", f.svg, kFewestLit);
+  // rsvg-convert draws the TrueType pieces in its own rasterisation of the
+  // face: their edges differ from the drawer's, so a third may differ.
+  frametest::expectSvgOfRun(r, "svg", f.svg, kFewestLit, kTrueTypeShare);
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, DxfTextsRun, ::testing::ValuesIn(kFixtures),

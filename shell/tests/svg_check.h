@@ -43,16 +43,17 @@ inline std::string svgAgainstScreen(const std::string& keptName = "") {
 }
 
 // In the test, after the run: the drawn elements matched the area (at least
-// `fewestLit` lit pixels, under a tenth of them unmatched) and the kept
-// elements equal their reference file.
+// `fewestLit` lit pixels, under 1/share of them unmatched: a tenth unless
+// the caller allows more) and the kept elements equal their reference file.
 inline void expectSvgOfRun(const std::map<std::string, std::string>& reported,
-                           const std::string& key, const char* referenceName, int fewestLit) {
+                           const std::string& key, const char* referenceName, int fewestLit,
+                           int share = 10) {
   ASSERT_TRUE(reported.count(key)) << key << " was not reported";
   int lit = 0, unmatched = 0;
   ASSERT_EQ(std::sscanf(reported.at(key).c_str(), "%d:%d", &lit, &unmatched), 2)
       << key << ": " << reported.at(key);
   EXPECT_GT(lit, fewestLit) << key;
-  EXPECT_LT(unmatched, lit / 10) << key << " of " << lit;
+  EXPECT_LT(unmatched, lit / share) << key << " of " << lit;
   devicetest::expectSvgReference(devicetest::readText(keptSvgPath(referenceName)), referenceName);
 }
 
