@@ -119,7 +119,7 @@ TEST_F(TextCodesFile, ContentOverSeveralGroupsJoinsWhole) {
   ASSERT_EQ(paragraphs.size(), 1u);
   std::string want;
   for (int i = 0; i < 40; ++i) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%03d", i);
     want += number + kEsc + "\\S0:1/2;";
   }
