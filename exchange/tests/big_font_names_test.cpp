@@ -13,7 +13,7 @@ struct Name_Case {
   int asSym, spec, extfont;
 };
 
-TEST(SpecialFonts, NamesAreKnownInAnyCase) {
+TEST(BigFontNames, NamesAreKnownInAnyCase) {
   const std::vector<Name_Case> cases = {
       {"as_sym", 1, 0, 0},       {"AS_SYM.SHX", 1, 0, 0},  {"asd_bkap", 1, 0, 0},
       {"Asd_Bkap.shx", 1, 0, 0}, {"spec", 0, 1, 0},        {"SPEC.shx", 0, 1, 0},
@@ -27,7 +27,7 @@ TEST(SpecialFonts, NamesAreKnownInAnyCase) {
   }
 }
 
-TEST(SpecialFonts, GreekIsAStyleOrFontBeginningGreek) {
+TEST(BigFontNames, GreekIsAStyleOrFontBeginningGreek) {
   struct Case {
     const char* style;
     const char* font;
@@ -41,7 +41,7 @@ TEST(SpecialFonts, GreekIsAStyleOrFontBeginningGreek) {
     EXPECT_EQ(rdwg_is_greek(c.style, c.font), c.greek) << c.style << " " << c.font;
 }
 
-TEST(SpecialFonts, UnicodeEscapesAtTheStart) {
+TEST(BigFontNames, UnicodeEscapesAtTheStart) {
   struct Case {
     const char* text;
     int value;
@@ -58,7 +58,7 @@ TEST(SpecialFonts, UnicodeEscapesAtTheStart) {
   EXPECT_EQ(rdwg_unicode_escape(nullptr), 0);
 }
 
-TEST(SpecialFonts, TheFirstCyrillicEscapeOfAText) {
+TEST(BigFontNames, TheFirstCyrillicEscapeOfAText) {
   struct Case {
     const char* text;
     int code;
@@ -73,7 +73,7 @@ TEST(SpecialFonts, TheFirstCyrillicEscapeOfAText) {
     EXPECT_EQ(rdwg_cyrillic_code(c.text), c.code) << c.text;
 }
 
-TEST(SpecialFonts, BlankTexts) {
+TEST(BigFontNames, BlankTexts) {
   struct Case {
     std::string text;
     int blank;

@@ -4,8 +4,9 @@
 #include "base/text_case.h"
 #include "exchange/import_text_styles.h"
 
-// The special fonts of the texts: as_sym, spec and extfont big fonts, Greek
-// fonts, and the escapes of characters beyond the Western set.
+// The big fonts and font names that texts treat apart (the as_sym, spec
+// and extfont big fonts, Greek fonts) and the escapes of characters
+// beyond the Western set.
 namespace {
 
 template <std::size_t N>
