@@ -1,6 +1,8 @@
 #pragma once
 // The DXF export as the line and curve drawing reaches it: its state, its
 // output hooks and its entry.
+#include <string_view>
+
 #include "exchange/dxf_output_state.h"
 
 // What the import and the export share.
@@ -27,6 +29,14 @@ void Dxf_Out_Arc_Point(double x, double y, double z, int k);
 void Dxf_Out_Arc(double ratio);
 // A filled triangle (model coordinates) while a dimension is exported.
 void Dxf_Out_Triangle(const double* p1, const double* p2, const double* p3);
+// A text that the text drawing hands over while the export runs: the
+// characters first..last of text at x, y, z with its width, height and
+// text height, and the arc code of a text along an arc; status 0 written.
+void Dxf_Text_Out(std::string_view text, int first, int last, double x, double y, double z,
+                  double width, double height, double textHeight, int arcCode, int& status);
+// A dimension text drawn while a dimension is exported: text of length at
+// the drawing position.
+void Dxf_Out_Dimension_Text(std::string_view text, int length, const double (&position)[3]);
 // 1 while fast drawing, printer output or the export is on, else 0.
 void Output_Is_Not_Screen(int& result);
 

@@ -21,6 +21,12 @@ extern Export_Attributes_Record Export_Attributes_State;
 // reference walk is clear the last numbers kept at the start of the run
 // bound the kinds (Keep_Drawing_Counts), else the current ones do.
 void Export_Entities();
+// The steps of the walk that write fonts and texts, dimensions, symbols
+// and planes.
+void Prepare_Export_Fonts();
+void Export_Dimensions();
+void Export_Symbols();
+void Export_Planes();
 void Export_Points();
 void Export_Lines();
 void Export_Line(int n, int firstPoint, int secondPoint, int styleWord);

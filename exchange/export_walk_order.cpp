@@ -9,7 +9,6 @@
 #include "exchange/export_settings.h"
 #include "exchange/export_tables.h"
 #include "exchange/export_walk.h"
-#include "exchange/export_walk_pending.h"
 #include "exchange/export_walk_steps.h"
 
 YV_ENGINE_RECORD(Export_Walk_Bounds_Record, Export_Walk_Bounds);
@@ -51,7 +50,7 @@ void Export_Entities() {
       if (on) Export_Walk_Bounds.noted = 0;
     }
   } noted{mainWalk};
-  Export_Prepare_Fonts();
+  Prepare_Export_Fonts();
   const bool textOnly = Dxf_Output_State.textOnly != 0;
   if (!textOnly) {
     Export_Points();

@@ -11,7 +11,6 @@
 #include "database/nga_store.h"
 #include "exchange/export_pass.h"
 #include "exchange/export_tables.h"
-#include "exchange/export_walk_pending.h"
 #include "exchange/export_walk_steps.h"
 #include "exchange/tests/export_referee.h"
 #include "exchange/tests/export_walk_fixture.h"
@@ -360,7 +359,6 @@ TEST_F(WalkTest, TextOnlyWritesNoGeometryAndNoViewports) {
     line(0, 0, 10, 0, styleWord(1, 1), layerWord(1));
     const double r10[2] = {10, 0};
     circle(r10, nullptr, 10000, false);
-    const int before = yv::exportPassedOver().symbols;
     Export_Entities();
     if (textOnly != 0) {
       EXPECT_TRUE(written().empty());
@@ -372,7 +370,6 @@ TEST_F(WalkTest, TextOnlyWritesNoGeometryAndNoViewports) {
       // steps; without clipped references they write nothing.
       EXPECT_EQ(written().back().name, "CIRCLE");
     }
-    EXPECT_EQ(yv::exportPassedOver().symbols, before);  // no symbols: nothing passed over
   }
 }
 
@@ -411,23 +408,6 @@ TEST_F(WalkTest, DrawingPassWalksTheCurrentRanges) {
   EXPECT_EQ(count("VIEWPORT"), 0);
   Dxf_Output_State.running = 0;
   EXPECT_EQ(Export_Drawing_Active(), 0);
-}
-
-TEST_F(WalkTest, PendingStepsCountWhatTheyPassOver) {
-  {
-    const Building building;
-    const int a = makePoint(0, 0), b = makePoint(5, 5);
-    makeSymbol(a);
-    makeDimension(a, b);
-  }
-  Export_Entities();
-  EXPECT_EQ(yv::exportPassedOver().symbols, 1);
-  EXPECT_EQ(yv::exportPassedOver().dimensions, 1);
-  EXPECT_EQ(yv::exportPassedOver().fontRuns, 1);
-  // The user is told in the message window.
-  const std::vector<std::string> shown = lines();
-  for (const char* line : {"Not written yet: 1 symbols", "Not written yet: 1 dimensions"})
-    EXPECT_NE(std::find(shown.begin(), shown.end(), std::string(line)), shown.end()) << line;
 }
 
 TEST_F(WalkTest, AttributesOfAnInsertBecomeAttribsAndASeqend) {
