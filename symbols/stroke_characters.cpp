@@ -15,6 +15,7 @@
 #include "graphics/pen_moves.h"
 #include "graphics/pen_state.h"
 #include "graphics/styled_drawing.h"
+#include "graphics/text_export_modes.h"
 #include "output/print_view.h"
 #include "symbols/symbol_files.h"
 #include "symbols/text_extents.h"
@@ -147,6 +148,23 @@ void Draw_Font_Arc(double penX, double penY, const double* X, const double* Y, d
     sweep = forward ? forwardSweep : -forwardSweep;
   }
   if (circle && std::fabs(E - R) < kSameRadiusShare * u) E = R;
+  // A character drawn into its export block keeps its circular arcs whole:
+  // counter-clockwise from the first end point to the second.
+  if (circle && std::fabs(ux - uy) <= 1e-12 * std::fabs(uy) && yv::exportCharacterBlock() &&
+      !Text_Snap_Collecting()) {
+    const Character_Frame f{originX, originY, 1.0, 1.0, transform};
+    double centre[3] = {0, 0, z}, first[3] = {0, 0, z}, second[3] = {0, 0, z};
+    f.at(cx, cy, centre[0], centre[1]);
+    f.at(px[1], py[1], first[0], first[1]);
+    f.at(px[2], py[2], second[0], second[1]);
+    for (double* p : {centre, first, second}) Apply_Transform_8(p[0], p[1], p[2]);
+    yv::exportFontArc(centre, first, second, centre);
+    double ex = 0, ey = 0;
+    f.at(px[to], py[to], ex, ey);
+    Text_Move_To(ex, ey, z);
+    Set_Style_Override(savedOverride);
+    return;
+  }
   const long degrees = std::lround(std::fabs(sweep) / kDegree);
   const bool quarter = circle && E != R && (degrees == 90 || degrees == 270);
   // Chords.

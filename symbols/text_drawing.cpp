@@ -26,6 +26,7 @@
 #include "graphics/pen_moves.h"
 #include "graphics/pen_state.h"
 #include "graphics/rotated_box.h"
+#include "graphics/text_export_modes.h"
 #include "graphics/world_coordinates.h"
 #include "output/print_view.h"
 #include "output/truetype_text.h"
@@ -158,6 +159,7 @@ struct Stroke_Text {
   bool draw(double x0, double y0) {
     const Text_Settings_Record& ts = Text_Settings;
     const int transform = ts.horizontal != 0 && std::fabs(ts.slant) <= kNoSlant ? 0 : 1;
+    const bool decorationsOnly = yv::exportTextDecorations();
     const int lineCount = std::max(Text_Line_Widths.count, 1);
     double lineX = x0, lineY = y0;  // origin of the current line
     double px = x0, py = y0, pz = L.z;
@@ -273,6 +275,9 @@ struct Stroke_Text {
         Char_Width(code, w, w2);
         alongArc(px, py, w);
       }
+      // Only the frame and underline are wanted: the characters are written
+      // otherwise.
+      if (decorationsOnly) continue;
       const int colourCode = Pen_State.colourCode;
       int colourFlag = 0;
       if ((colourCode >= 1 && colourCode <= 8) || colourCode > 17) {
@@ -437,6 +442,27 @@ void Set_Local_Axes_Plane(double x, double y, double z) {
 void Draw_Text_String(std::string_view text, int n, double x, double y, double z, double W,
                       double H, int arcCode, int& status) {
   if (Text_Drawing_State.suppressed != 0) return;
+  const yv::Text_Export_Mode exportMode = yv::textExportMode();
+  if (exportMode != yv::Text_Export_Mode::Screen && exportMode != yv::Text_Export_Mode::Strokes) {
+    const int count = std::clamp(
+        std::abs(n), 0, std::min<int>(yv::text_extent::kMaxText, static_cast<int>(text.size())));
+    const std::string_view used = text.substr(0, static_cast<std::size_t>(count));
+    switch (exportMode) {
+      case yv::Text_Export_Mode::Measure:
+        yv::keepExportTextDirection(Text_Settings.cosine, Text_Settings.sine);
+        break;
+      case yv::Text_Export_Mode::DimensionText:
+        yv::exportDimensionText(used, count, x, y, z);
+        break;
+      default:
+        // The arc code goes along while it is at most 2000000 in size.
+        yv::exportTextEntity(used, count, x, y, z, W, H, Text_Settings.height,
+                             std::abs(arcCode) <= kArcReverseAbove ? arcCode : 0, status);
+        break;
+    }
+    return;
+  }
+  const bool toExport = exportMode == yv::Text_Export_Mode::Strokes;
   Text_Drawing_State.trueTypeText = 0;
   Layout L;
   L.n = std::clamp(std::abs(n), 0,
@@ -456,7 +482,8 @@ void Draw_Text_String(std::string_view text, int n, double x, double y, double z
   L.flag2 = ts.flag2;
   L.justification = ts.justification;
   const int font = std::max(ts.fontNumber, 1);
-  const bool trueType = Map_TrueType_Font(font) == 1;
+  // The export takes strokes of every font.
+  const bool trueType = !toExport && Map_TrueType_Font(font) == 1;
   // The percent codes are marks in every font (stroke fonts draw their
   // stand-in glyphs below).
   Percent_Codes_To_Chars(L.text, L.n);
@@ -475,7 +502,8 @@ void Draw_Text_String(std::string_view text, int n, double x, double y, double z
   const int recording = Display_State.recording;
   const bool forLineType = Text_Drawing_State.lineTypeText != 0;
   if (forLineType) Display_State.recording = 0;
-  if (recording != 0 && !forLineType && std::abs(arcCode) < 2 && Any_View_Is_3D(0) == 0) {
+  if (recording != 0 && !forLineType && !toExport && std::abs(arcCode) < 2 &&
+      Any_View_Is_3D(0) == 0) {
     Record_Display_Item(kListPoint, x, y, z);
     Record_Display_Item(kListFont, font * 10 + L.flag1, L.flag2 * 100 + L.justification,
                         ts.horizontal);
@@ -511,7 +539,7 @@ void Draw_Text_String(std::string_view text, int n, double x, double y, double z
   ts.flag2 = L.flag2;
   L.start = first - 1;
   const double display = Drawing_Scale_Common.displaySize;
-  if (!capturing() && !creatingEntities() && !insideReference() &&
+  if (!toExport && !capturing() && !creatingEntities() && !insideReference() &&
       std::max(std::fabs(W), std::fabs(H)) < kHiddenShare * display)
     return finish();
   Stroke_Text drawer{L, status};
@@ -542,8 +570,8 @@ void Draw_Text_String(std::string_view text, int n, double x, double y, double z
     firstOrigin(L, ax, Text_Line_Widths.width[0], x0, y0);
   }
   // Small texts stand as a box; a line type's symbol is drawn as it is.
-  if (!forLineType && !capturing() && !creatingEntities() && !insideReference() && !fastDrawing() &&
-      !printing()) {
+  if (!forLineType && !toExport && !capturing() && !creatingEntities() && !insideReference() &&
+      !fastDrawing() && !printing()) {
     const double limit =
         (Text_Drawing_State.smallTextSwitch != 0 ? kSwitchBoxShare : kBoxShare) * display;
     if (std::min(std::fabs(W), std::fabs(H)) < limit && L.n - L.start >= 2) {
@@ -574,7 +602,7 @@ void Draw_Text_String(std::string_view text, int n, double x, double y, double z
     }
   }
   const Text_Drawing_State_Record& st = Text_Drawing_State;
-  if (st.shadowOn != 0 && !Text_Snap_Collecting() && !creatingEntities()) {
+  if (st.shadowOn != 0 && !toExport && !Text_Snap_Collecting() && !creatingEntities()) {
     double dx = 0, dy = 0;
     Rotate_Text_Offset(st.shadowX * L.h, st.shadowY * L.h, dx, dy);
     Shadow_Pen(1);

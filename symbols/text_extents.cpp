@@ -10,6 +10,7 @@
 #include "geometry/drawing_scale.h"
 #include "attributes/truetype_mapping.h"
 #include "geometry/view_projection.h"
+#include "graphics/text_export_modes.h"
 #include "symbols/symbol_files.h"
 #include "symbols/text_layout.h"
 #include "symbols/text_settings.h"
@@ -187,7 +188,7 @@ bool trueTypeExtent(int font, const std::string& text, int n, const Measure& m, 
     from = i + (atSigns ? 2 : 1);
     if (atSigns) ++i;
   }
-  if (m.flag1 != 0) {
+  if (m.flag1 != 0 && !yv::exportMeasuresText()) {
     W += m.h;
     H += m.h;
   }
@@ -307,11 +308,15 @@ void Text_Extent(std::string_view whole, int n, double& W, double& H) {
   }
   endLine();
   H += m.h;
-  if (m.flag1 != 0) {
-    H += m.h;
-    W += (1.0 + m.s) * m.r * m.h;
-  } else if (m.flag2 % 4 != 0) {
-    H += m.h / 2.0;
+  // The export measures the characters alone: it writes frame and
+  // underline itself.
+  if (!yv::exportMeasuresText()) {
+    if (m.flag1 != 0) {
+      H += m.h;
+      W += (1.0 + m.s) * m.r * m.h;
+    } else if (m.flag2 % 4 != 0) {
+      H += m.h / 2.0;
+    }
   }
   if (Text_Line_Widths.width[0] < 0.01) Text_Line_Widths.width[0] = W;
   Text_Line_Widths.lastWidth = W;
