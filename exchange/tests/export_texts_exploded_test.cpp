@@ -9,6 +9,7 @@
 
 #include "database/entity_class.h"
 #include "database/nga_store.h"
+#include "database/records.h"
 #include "exchange/tests/export_texts_fixture.h"
 
 namespace yv::test {
@@ -26,7 +27,9 @@ class ExplodedTest : public ExportTextsTest {
 TEST_F(ExplodedTest, TextsOfAFontShareOneBlockPerCharacter) {
   text({"AB", 10, 20});
   text({"BAB", 10, 30});
+  const int drawingLines = Drawing_Counts.highest(yv::kLineClass);
   exportTexts();
+  EXPECT_EQ(Drawing_Counts.highest(yv::kLineClass), drawingLines) << "the drawing gains no lines";
   const std::vector<Written> inserts = all("INSERT");
   ASSERT_EQ(inserts.size(), 5U);
   std::vector<std::string> names;
@@ -185,6 +188,12 @@ TEST_F(ExplodedTest, AttributesFollowTheLastCharacter) {
   const int n = text({"AB", 0, 0});
   const int head = NGA_Index.base[yv::kSymbolClass] + n - 1;
   Put_Nga_Record(head, yv::nga::kNumericCode + 5, 42, NGA_Index.nextFree);
+  Put_Nga_Record(NGA_Index.nextFree, 0, 0, 0);
+  // A text of no drawn character becomes no INSERT: its attributes have
+  // nothing to follow.
+  const int bare = text({"\x01\x02", 0, 5});
+  const int bareHead = NGA_Index.base[yv::kSymbolClass] + bare - 1;
+  Put_Nga_Record(bareHead, yv::nga::kNumericCode + 6, 7, NGA_Index.nextFree);
   Put_Nga_Record(NGA_Index.nextFree, 0, 0, 0);
   exportTexts();
   EXPECT_EQ(names(), (std::vector<std::string>{"INSERT", "INSERT", "ATTRIB", "SEQEND"}));

@@ -88,8 +88,7 @@ class ExportTextsTest : public ExportWalkTest {
     giveSymbolText(n, t.text);
     Load_Symbol(n);
     Symbol_Record& r = Current.symbol.rec;
-    r.w[yv::symbol::kCode] =
-        (t.font << 16) | (t.justification * 100 + t.flag1 * 10 + t.flag2);
+    r.w[yv::symbol::kCode] = (t.font << 16) | (t.justification * 100 + t.flag1 * 10 + t.flag2);
     r.setDbl(yv::symbol::kHeight, t.height);
     r.setDbl(yv::symbol::kWidthRatio, t.widthRatio);
     Pack_Scale_Pair(r.w[yv::symbol::kDirection], t.cosine, t.sine);

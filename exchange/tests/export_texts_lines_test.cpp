@@ -35,9 +35,9 @@ TEST_F(LinesTest, JustificationCodesGiveBothAlignmentsAndPoints) {
     int code, horizontal, vertical;
     double insertionX;
   };
-  const Case cases[] = {{0, 0, 0, 100},    {1, 2, 0, 99.1},  {2, 1, 0, 99.55},
-                        {3, 0, 2, 100},    {4, 2, 2, 99.1},  {5, 1, 2, 99.55},
-                        {6, 0, 3, 100},    {7, 2, 3, 99.1},  {8, 1, 3, 99.55}};
+  const Case cases[] = {{0, 0, 0, 100}, {1, 2, 0, 99.1}, {2, 1, 0, 99.55},
+                        {3, 0, 2, 100}, {4, 2, 2, 99.1}, {5, 1, 2, 99.55},
+                        {6, 0, 3, 100}, {7, 2, 3, 99.1}, {8, 1, 3, 99.55}};
   for (const Case& c : cases) {
     Text_Spec t{"AB", 100, 10.0 * c.code};
     t.justification = c.code;
@@ -65,8 +65,12 @@ TEST_F(LinesTest, TheAngleWordGivesTheRotationInEveryQuadrant) {
   struct Case {
     double cosine, sine, degrees;
   };
-  const Case cases[] = {{1, 0, 0},           {0.7071, 0.7071, 45},  {0, 1, 90},
-                        {-0.7071, 0.7071, 135}, {-1, 0, 180},       {-0.7071, -0.7071, -135},
+  const Case cases[] = {{1, 0, 0},
+                        {0.7071, 0.7071, 45},
+                        {0, 1, 90},
+                        {-0.7071, 0.7071, 135},
+                        {-1, 0, 180},
+                        {-0.7071, -0.7071, -135},
                         {0.7071, -0.7071, -45}};
   for (const Case& c : cases) {
     Text_Spec t{"A", 0, 0};
@@ -105,10 +109,11 @@ TEST_F(LinesTest, LineBreaksStartLinesOneFeedDown) {
     mapRoman();
     clearDrawingForFiles();
     setFont(1, "ROMAN");
-    Text_Spec t{"A\x7f"
-                "B\x7f"
-                "A",
-                0, 10};
+    Text_Spec t{
+        "A\x7f"
+        "B\x7f"
+        "A",
+        0, 10};
     t.cosine = c.cosine;
     t.sine = c.sine;
     t.slant = c.slant;
@@ -142,14 +147,10 @@ TEST_F(LinesTest, UnderlineFilterAndFieldsShapeTheWrittenText) {
     const char* written;  // nullptr: not the text itself
   };
   const Case cases[] = {
-      {"AB", 1, "%%uAB%%u"},
-      {"AB", 4, "AB"},  // only the low two bits underline
-      {"x[[Uy[[z", 0, "xyz"},
-      {"a^b", 0, "a^ b"},
-      {"$$TIME", 0, "09:05:07"},
-      {"$$TIME_S", 0, "09:05:07"},
-      {"$$DATE", 0, nullptr},
-      {"$$E_HOME", 0, "$$E_HOME"},  // no environment field in a file
+      {"AB", 1, "%%uAB%%u"},     {"AB", 4, "AB"},  // only the low two bits underline
+      {"x[[Uy[[z", 0, "xyz"},    {"a^b", 0, "a^ b"},
+      {"$$TIME", 0, "09:05:07"}, {"$$TIME_S", 0, "09:05:07"},
+      {"$$DATE", 0, nullptr},    {"$$E_HOME", 0, "$$E_HOME"},  // no environment field in a file
       {"$$OTHER", 0, "$$OTHER"},
   };
   for (const Case& c : cases) {
