@@ -32,6 +32,7 @@
 #include "display/transform_stack.h"
 #include "display/view_transforms.h"
 #include "display/viewport_drawing.h"
+#include "exchange/plane_export_hooks.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/view_projection.h"
 #include "graphics/attribute_words.h"
@@ -87,6 +88,11 @@ struct Outline_Walk {
       return true;
     }
     if (kind == Walk::Silent) return true;
+    if (Export_Takes_Fill_Vertices() != 0) {
+      int status = 0;
+      Export_Hatch_Vertex(vertices, w[0], w[1], status);
+      return status == 0;
+    }
     double u = 0, v = 0;
     View_Project_Point(w[0], w[1], w[2], u, v);
     int status = 0;
@@ -143,6 +149,10 @@ struct Outline_Walk {
       double world[3] = {x, y, z};
       Apply_Transform_4(world[0], world[1], world[2]);
       const bool loopBreak = w < 0 && Is_Loop_Break_Word(reference) != 0;
+      // The export takes the loops one by one: the loop before the break
+      // is handed over, and the point begins the next.
+      if (loopBreak && kind == Walk::Vertices && Export_Takes_Fill_Vertices() != 0)
+        Export_Polygon(vertices, Plane_Export_Hooks.xy.data());
       bool moved = false;
       if (kind == Walk::Outline && (previous == kPenUp || loopBreak)) {
         Move_To_3D(world[0], world[1], world[2]);
@@ -232,7 +242,11 @@ void drawPlain(int n, int c, int colour, int& status) {
   const bool marking = c == kMarkEveryPoint;
   bool walk = true, solid = false, toFillStage = false;
   Walk kind = Walk::Silent;
-  if (code == yv::plane::kPlain) {
+  if (Plane_Export_Hooks.outlineCollect != 0) {
+    // The export collects the outline of whatever fill: every loop is
+    // walked into the fill vertices, which go to the open hatch.
+    kind = Walk::Vertices;
+  } else if (code == yv::plane::kPlain) {
     kind = Walk::Outline;
   } else {
     Split_Halves(code, fill, hatch);
@@ -268,6 +282,11 @@ void drawPlain(int n, int c, int colour, int& status) {
     return;
   }
   if (kind == Walk::Outline) {
+    endPass(n, outline.extents);
+    return;
+  }
+  if (kind == Walk::Vertices && Export_Takes_Fill_Vertices() != 0) {
+    Export_Polygon(outline.vertices, Plane_Export_Hooks.xy.data());
     endPass(n, outline.extents);
     return;
   }
