@@ -1,7 +1,7 @@
 // Filled planes as SOLID or 3DFACE pieces: each straight loop, its
-// collinear points dropped, cut by ear removal into pieces of at most four
-// corners (four only for a convex quadrilateral, which a SOLID or 3DFACE
-// fills as it stands).
+// collinear points dropped and its holes joined to it, cut by ear removal
+// into pieces of at most four corners (four only for a convex
+// quadrilateral, which a SOLID or 3DFACE fills as it stands).
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include "exchange/dxf_messages.h"
 #include "exchange/export_planes.h"
 #include "exchange/export_walk.h"
+#include "exchange/fill_loop_holes.h"
 #include "geometry/plane_space.h"
 #include "geometry/triangulation.h"
 
@@ -116,10 +117,10 @@ void Drop_Collinear_Points(int first, int& count) {
 }
 
 void Export_Triangulated_Fill(int plane, int fillCode) {
-  int loops = 0;
-  Count_Boundary_Loops(plane, loops);
+  int loopCount = 0;
+  Count_Boundary_Loops(plane, loopCount);
   std::vector<std::vector<int>> vertices;
-  if (loops == 0 || !Boundary_Straight_Loops(vertices)) return;
+  if (loopCount == 0 || !Boundary_Straight_Loops(vertices)) return;
   struct Loop_Rows {
     int first, count;
   };
@@ -138,11 +139,22 @@ void Export_Triangulated_Fill(int plane, int fillCode) {
     rows.push_back({first, total - first + 1});
   }
   if (total <= 2) return;
+  std::vector<yv::fill::Loop> loops;
   for (Loop_Rows& loop : rows) {
     Drop_Collinear_Points(loop.first, loop.count);
     if (loop.count < 3) continue;
+    yv::fill::Loop points;
+    for (int r = loop.first; r < loop.first + loop.count; ++r)
+      points.push_back({row(r)[0], row(r)[1], row(r)[2]});
+    loops.push_back(std::move(points));
+  }
+  // Holes are cut out of the loops around them, not filled over.
+  for (const yv::fill::Loop& ring : yv::fill::joinHoles(loops)) {
+    int count = 0, status = 0;
+    for (const yv::fill::Point& p : ring) Append_Work_Point(count, p[0], p[1], p[2], status);
+    if (status != 0) return;
     std::vector<Piece> pieces;
-    if (!cutLoop(loop.first, loop.count, pieces)) {
+    if (!cutLoop(1, count, pieces)) {
       Dxf_Show_Message(kTriangulationFailed);
       continue;
     }

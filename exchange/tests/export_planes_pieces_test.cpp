@@ -2,6 +2,8 @@
 // with collinear points dropped, a loop the triangulation cannot cut
 // (message 2382, the other loops written), pattern fills as lines,
 // generated solids as their edges and Bezier patches as meshes.
+#include <cmath>
+
 #include "console/messages.h"
 #include "display/plane_points.h"
 #include "display/view_transforms.h"
@@ -52,6 +54,40 @@ TEST_F(ExportPlanesPieces, CollinearPointsAreDroppedBeforeTheLoopIsCut) {
   ASSERT_EQ(count("SOLID"), 1);
   EXPECT_EQ(corners(first("SOLID")[0]),
             (std::vector<std::vector<double>>{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}}));
+  saved();
+}
+
+// The area a SOLID piece covers (its corners held 1, 2, 4, 3).
+double solidArea(const Written& w) {
+  const std::vector<double> c[4] = {w.point(0), w.point(1), w.point(3), w.point(2)};
+  double s = 0;
+  for (int i = 0; i < 4; ++i) s += c[i][0] * c[(i + 1) % 4][1] - c[(i + 1) % 4][0] * c[i][1];
+  return std::abs(s) / 2;
+}
+
+// Before release 6 a hole is cut out of the pieces, not filled over: the
+// pieces of a square of 10 with a hole of 2 cover 96, and none of them
+// covers the hole's middle.
+TEST_F(ExportPlanesPieces, AHoleIsLeftOutOfThePieces) {
+  Dxf_Output_State.release = 4;
+  plane(1, outline({square(0, 0, 10), square(4, 4, 2)}));
+  Export_Planes();
+  ASSERT_GT(count("SOLID"), 2);
+  double area = 0;
+  for (const Written& w : all("SOLID")) {
+    area += solidArea(w);
+    const std::vector<double> c[3] = {w.point(0), w.point(1), w.point(3)};
+    double turns[3];
+    for (int i = 0; i < 3; ++i) {
+      const std::vector<double>& p = c[i];
+      const std::vector<double>& q = c[(i + 1) % 3];
+      turns[i] = (q[0] - p[0]) * (5 - p[1]) - (q[1] - p[1]) * (5 - p[0]);
+    }
+    const bool covers = (turns[0] > 0 && turns[1] > 0 && turns[2] > 0) ||
+                        (turns[0] < 0 && turns[1] < 0 && turns[2] < 0);
+    EXPECT_FALSE(covers);
+  }
+  EXPECT_NEAR(area, 96.0, 1e-9);
   saved();
 }
 
