@@ -2,6 +2,10 @@
 // paths of lines, arcs run both ways and curve stretches; polyline paths
 // for planes with holes, with the extended data "FILL"; the polyline-path
 // rules of the writer.
+#include <cmath>
+#include <cstdio>
+
+#include "display/curve_words.h"
 #include "exchange/hatch_writers.h"
 #include "exchange/tests/export_planes_fixture.h"
 
@@ -23,6 +27,10 @@ TEST_F(ExportPlanesHatch, APlaneIsWrittenByItsFillCodeSecondValueAndRelease) {
       {"fill code 0: an invisible 3D face, new release", 0, 12, {"3DFACE"}},
       {"fill code 0: an invisible 3D face, old release", 0, 4, {"3DFACE"}},
       {"a hatch pattern (second value): its lines", 3 << 16, 12, {"LINE"}},
+      {"a solid fill with a second value: its outline as the plane drawer walks it",
+       1 | (3 << 16),
+       12,
+       {"POLYLINE", "VERTEX", "SEQEND"}},
       {"outline only: nothing", yv::plane::kPlain, 12, {}},
   };
   for (const auto& c : cases) {
@@ -71,6 +79,35 @@ TEST_F(ExportPlanesHatch, ArcsRunEitherWayGiveTheArcTheCircleDraws) {
   std::snprintf(cw, sizeof cw, arc.c_str(), 0);
   EXPECT_EQ(hatches(v), (std::vector<std::string>{"SOLID 1 0 1 EL," + std::string(ccw) + ",L,L",
                                                   "SOLID 1 0 1 EL,L," + std::string(cw) + ",L"}));
+}
+
+// An edge marked by a bulge: the arc of the marker's centre, turning
+// anticlockwise for a positive bulge and clockwise for a negative one
+// (ezdxf gives a clockwise arc's angles from its end round to its start).
+TEST_F(ExportPlanesHatch, ABulgeMarkerGivesAnArcEdgeTurningItsWay) {
+  const int a = point(0, 0), b = point(10, 0), c = point(10, 10), d = point(0, 10);
+  std::vector<std::string> expected;
+  for (const double bulge : {1.0, -0.5}) {
+    double value = bulge;
+    int marker = 0;
+    Bulge_Code(1, value, marker);
+    const int n = plane(1, {a, -b, marker, c, d, a});
+    Export_Planes();
+    passOver(n);
+    double cx = 0, cy = 0, cz = 0;
+    Arc_Centre_From_Bulge(0, 0, 0, 10, 0, 0, cx, cy, cz, marker - 370000000);
+    const auto degrees = [&](double x) {
+      const double t = std::atan2(-cy, x - cx) * 180.0 / 3.141592653589793;
+      return t < 0 ? t + 360.0 : t + 0.0;  // no "-0"
+    };
+    const double from = bulge > 0 ? degrees(0) : degrees(10);
+    const double to = bulge > 0 ? degrees(10) : degrees(0);
+    char arc[160];
+    std::snprintf(arc, sizeof arc, "SOLID 1 0 1 EA%d@%.6f/%.6f/%.6f/%.6f/%.6f,L,L,L",
+                  bulge > 0 ? 1 : 0, cx, cy, std::hypot(cx, cy), from, to);
+    expected.push_back(arc);
+  }
+  EXPECT_EQ(hatches(saved()), expected);
 }
 
 TEST_F(ExportPlanesHatch, ACurveEdgeBecomesLineEdgesThroughItsPoints) {
