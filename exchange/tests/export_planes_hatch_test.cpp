@@ -136,6 +136,19 @@ TEST_F(ExportPlanesHatch, AnArcLoopBeforeRelease6IsNotWritten) {
   EXPECT_TRUE(written().empty());
 }
 
+// A hidden part of an outline (its words behind -32300, up to the next
+// negative word) is no loop of the hatch.
+TEST_F(ExportPlanesHatch, AHiddenPartOfTheOutlineIsLeftOut) {
+  const std::vector<int> outer = square(0, 0, 10), hidden = square(2, 2, 4);
+  std::vector<int> words = outline({outer});
+  words.insert(words.end(), {-hidden[0], -32300, hidden[1], hidden[2], hidden[3], hidden[0]});
+  int loops = 0;
+  Count_Boundary_Loops(plane(1, words), loops);
+  EXPECT_EQ(loops, 1);
+  Export_Planes();
+  EXPECT_EQ(hatches(saved()), std::vector<std::string>{"SOLID 1 0 1 EL,L,L,L"});
+}
+
 // A plane with a hole is drawn by the plane drawer into two polyline paths;
 // fill codes 1 to 19 mark the hatch with the extended data "FILL".
 TEST_F(ExportPlanesHatch, AHoleGivesPolylinePathsAndTheFillCodeAsExtendedData) {
