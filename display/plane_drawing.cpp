@@ -125,6 +125,10 @@ struct Outline_Walk {
     Get_Chain_Node(n + Chains.planeOffset, word, next);
     int previous = kPenUp, first = 0;
     double at[3] = {0, 0, 0};
+    // The export leaves out a hidden part of the outline: the words behind
+    // its break up to the next negative word.
+    const bool exporting = kind == Walk::Vertices && Export_Takes_Fill_Vertices() != 0;
+    bool hiddenPart = false;
     auto advance = [&] {
       if (next == 0)
         word = 0;
@@ -140,9 +144,18 @@ struct Outline_Walk {
       }
       const int w = word;
       ++counted;
+      if (hiddenPart && w > 0) continue;
+      hiddenPart = false;
       const int p = std::abs(w);
       const int reference = w < 0 ? advance() : 0;
       if (w < 0 && reference == 0) return;
+      if (exporting && w < 0 && Is_Loop_Break_Word(reference) != 0 &&
+          reference <= kHiddenLoopBreak) {
+        Export_Polygon(vertices, Plane_Export_Hooks.xy.data());
+        previous = kPenUp;
+        hiddenPart = true;
+        continue;
+      }
       if (pointMissing(p)) continue;
       double x = 0, y = 0, z = 0;
       Get_Plane_Point_Xyz(p, x, y, z, extents);
@@ -151,8 +164,7 @@ struct Outline_Walk {
       const bool loopBreak = w < 0 && Is_Loop_Break_Word(reference) != 0;
       // The export takes the loops one by one: the loop before the break
       // is handed over, and the point begins the next.
-      if (loopBreak && kind == Walk::Vertices && Export_Takes_Fill_Vertices() != 0)
-        Export_Polygon(vertices, Plane_Export_Hooks.xy.data());
+      if (loopBreak && exporting) Export_Polygon(vertices, Plane_Export_Hooks.xy.data());
       bool moved = false;
       if (kind == Walk::Outline && (previous == kPenUp || loopBreak)) {
         Move_To_3D(world[0], world[1], world[2]);

@@ -143,10 +143,20 @@ TEST_F(ExportPlanesHatch, AHiddenPartOfTheOutlineIsLeftOut) {
   std::vector<int> words = outline({outer});
   words.insert(words.end(), {-hidden[0], -32300, hidden[1], hidden[2], hidden[3], hidden[0]});
   int loops = 0;
-  Count_Boundary_Loops(plane(1, words), loops);
+  const int single = plane(1, words);
+  Count_Boundary_Loops(single, loops);
   EXPECT_EQ(loops, 1);
   Export_Planes();
-  EXPECT_EQ(hatches(saved()), std::vector<std::string>{"SOLID 1 0 1 EL,L,L,L"});
+  passOver(single);
+  // Drawn by the plane drawer (a plane of two loops), the hidden part is
+  // no polyline path either.
+  std::vector<int> twoLoops = outline({square(20, 0, 10), square(22, 2, 4)});
+  twoLoops.insert(twoLoops.end(), words.end() - 6, words.end());
+  plane(1, twoLoops);
+  Export_Planes();
+  EXPECT_EQ(hatches(saved()),
+            (std::vector<std::string>{"SOLID 1 0 1 EL,L,L,L",
+                                      "SOLID 1 0 1 P4 P4 | 1002:{ 1000:FILL=1 1002:}"}));
 }
 
 // A plane with a hole is drawn by the plane drawer into two polyline paths;
