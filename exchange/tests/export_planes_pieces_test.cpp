@@ -91,6 +91,32 @@ TEST_F(ExportPlanesPieces, AHoleIsLeftOutOfThePieces) {
   saved();
 }
 
+// Each hole is cut out, and a loop inside a hole is filled again.
+TEST_F(ExportPlanesPieces, HolesSideBySideAndAnIslandInAHoleCoverWhatThePlaneFills) {
+  Dxf_Output_State.release = 4;
+  const struct {
+    const char* what;
+    std::vector<std::vector<double>> squares;  // x, y, side
+    double area;
+  } cases[] = {
+      {"two holes", {{0, 0, 20}, {2, 2, 4}, {10, 10, 4}}, 400 - 16 - 16},
+      {"an island in a hole", {{0, 0, 30}, {5, 5, 20}, {10, 10, 10}}, 900 - 400 + 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    forgetWritten();
+    std::vector<std::vector<int>> loops;
+    for (const auto& q : c.squares) loops.push_back(square(q[0], q[1], q[2]));
+    const int n = plane(1, outline(loops));
+    Export_Planes();
+    double area = 0;
+    for (const Written& w : all("SOLID")) area += solidArea(w);
+    EXPECT_NEAR(area, c.area, 1e-9);
+    passOver(n);
+  }
+  saved(1);
+}
+
 TEST_F(ExportPlanesPieces, DropCollinearPointsKeepsTheCornersOfALoop) {
   const std::vector<std::vector<double>> rows = {{0, 5, 0},  {0, 0, 0},   {5, 0, 0},
                                                  {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
