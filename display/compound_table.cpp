@@ -6,6 +6,7 @@
 #include "database/model_entities.h"
 #include "display/compound_generators.h"
 #include "display/plane_words.h"
+#include "exchange/dxf_output_state.h"
 #include "graphics/line_batch.h"
 
 namespace {
@@ -27,6 +28,9 @@ void secondMesh(int& n, int& mode) {
   if (mode == yv::compound::kDrawMode) Draw_Bspline_Plane_B(n);
 }
 
+// While the export draws a surface its Bezier patches go out as meshes.
+int patchMeshes() { return Dxf_Output_State.running != 0 && Dxf_Output_State.fill != 0 ? 1 : 0; }
+
 template <int Selector, void (*Call)(int&, int&, int&)>
 void withSelector(int& n, int& mode) {
   int selector = Selector;
@@ -37,15 +41,15 @@ const struct {
   int kind;
   Generator call;
 } kSingleKinds[] = {
-    {8, [](int& n, int& mode) { Eval_Plane_Patch16(n, mode, 0); }},
+    {8, [](int& n, int& mode) { Eval_Plane_Patch16(n, mode, patchMeshes()); }},
     {27, withSelector<kRoundToQuadSelector, Generate_Round_To_Quad>},
     {31, Generate_Torus},
     {41, withSelector<41, Generate_Lift_Pyramid>},
     {43, withSelector<0, Generate_Revolution>},
     {44, withSelector<1, Generate_Revolution>},
     {51, withSelector<51, Generate_Lift_Pyramid>},
-    {61, [](int& n, int& mode) { Eval_Plane_Patch16(n, mode, 0); }},
-    {62, [](int& n, int& mode) { Eval_Plane_Patch6(n, mode, 0); }},
+    {61, [](int& n, int& mode) { Eval_Plane_Patch16(n, mode, patchMeshes()); }},
+    {62, [](int& n, int& mode) { Eval_Plane_Patch6(n, mode, patchMeshes()); }},
     {63, rationalSurface},
     {64, secondMesh},
     {71, Generate_Cuboid},

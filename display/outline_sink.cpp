@@ -14,6 +14,7 @@
 #include "display/plane_points.h"
 #include "display/polygon_vertices.h"
 #include "display/view_transforms.h"
+#include "exchange/plane_export_hooks.h"
 #include "geometry/view_projection.h"
 #include "graphics/styled_drawing.h"
 #include "graphics/world_coordinates.h"
@@ -28,6 +29,10 @@ bool Outline_Sink::add(const double* world) {
   int status = 0;
   switch (target_) {
     case kFillVertices: {
+      if (Export_Takes_Fill_Vertices() != 0) {
+        Export_Hatch_Vertex(count_, world[0], world[1], status);
+        return status == 0;
+      }
       double u = 0, v = 0;
       View_Project_Point(world[0], world[1], world[2], u, v);
       Add_Fill_Vertex(count_, u, v, status);

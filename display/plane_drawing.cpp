@@ -32,6 +32,7 @@
 #include "display/transform_stack.h"
 #include "display/view_transforms.h"
 #include "display/viewport_drawing.h"
+#include "exchange/plane_export_hooks.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/view_projection.h"
 #include "graphics/attribute_words.h"
@@ -87,6 +88,11 @@ struct Outline_Walk {
       return true;
     }
     if (kind == Walk::Silent) return true;
+    if (Export_Takes_Fill_Vertices() != 0) {
+      int status = 0;
+      Export_Hatch_Vertex(vertices, w[0], w[1], status);
+      return status == 0;
+    }
     double u = 0, v = 0;
     View_Project_Point(w[0], w[1], w[2], u, v);
     int status = 0;
@@ -119,6 +125,10 @@ struct Outline_Walk {
     Get_Chain_Node(n + Chains.planeOffset, word, next);
     int previous = kPenUp, first = 0;
     double at[3] = {0, 0, 0};
+    // The export leaves out a hidden part of the outline: the words behind
+    // its break up to the next negative word.
+    const bool exporting = kind == Walk::Vertices && Export_Takes_Fill_Vertices() != 0;
+    bool hiddenPart = false;
     auto advance = [&] {
       if (next == 0)
         word = 0;
@@ -134,15 +144,27 @@ struct Outline_Walk {
       }
       const int w = word;
       ++counted;
+      if (hiddenPart && w > 0) continue;
+      hiddenPart = false;
       const int p = std::abs(w);
       const int reference = w < 0 ? advance() : 0;
       if (w < 0 && reference == 0) return;
+      if (exporting && w < 0 && Is_Loop_Break_Word(reference) != 0 &&
+          reference <= kHiddenLoopBreak) {
+        Export_Polygon(vertices, Plane_Export_Hooks.xy.data());
+        previous = kPenUp;
+        hiddenPart = true;
+        continue;
+      }
       if (pointMissing(p)) continue;
       double x = 0, y = 0, z = 0;
       Get_Plane_Point_Xyz(p, x, y, z, extents);
       double world[3] = {x, y, z};
       Apply_Transform_4(world[0], world[1], world[2]);
       const bool loopBreak = w < 0 && Is_Loop_Break_Word(reference) != 0;
+      // The export takes the loops one by one: the loop before the break
+      // is handed over, and the point begins the next.
+      if (loopBreak && exporting) Export_Polygon(vertices, Plane_Export_Hooks.xy.data());
       bool moved = false;
       if (kind == Walk::Outline && (previous == kPenUp || loopBreak)) {
         Move_To_3D(world[0], world[1], world[2]);
@@ -232,7 +254,11 @@ void drawPlain(int n, int c, int colour, int& status) {
   const bool marking = c == kMarkEveryPoint;
   bool walk = true, solid = false, toFillStage = false;
   Walk kind = Walk::Silent;
-  if (code == yv::plane::kPlain) {
+  if (Plane_Export_Hooks.outlineCollect != 0) {
+    // The export collects the outline of whatever fill: every loop is
+    // walked into the fill vertices, which go to the open hatch.
+    kind = Walk::Vertices;
+  } else if (code == yv::plane::kPlain) {
     kind = Walk::Outline;
   } else {
     Split_Halves(code, fill, hatch);
@@ -268,6 +294,11 @@ void drawPlain(int n, int c, int colour, int& status) {
     return;
   }
   if (kind == Walk::Outline) {
+    endPass(n, outline.extents);
+    return;
+  }
+  if (kind == Walk::Vertices && Export_Takes_Fill_Vertices() != 0) {
+    Export_Polygon(outline.vertices, Plane_Export_Hooks.xy.data());
     endPass(n, outline.extents);
     return;
   }

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "platform/dwgkit/hatch_form.h"
+
 namespace pl::dwgkit {
 namespace {
 
@@ -202,6 +204,10 @@ std::vector<adGroup> composeEntity(const adenhd& h, const adEntityRecord& r) {
   if (h.entltscale != 1.0) out.push_back(realGroup(48, h.entltscale));
   if (h.invisible) out.push_back(intGroup(60, 1));
   if (h.thickness != 0) out.push_back(realGroup(39, h.thickness));
+  if (h.dxfname == "HATCH") {
+    hatchGroups(h, r, out);
+    return out;
+  }
   std::set<int> given;
   const auto& table = fieldTable();
   const auto kind = table.find(h.dxfname);

@@ -20,8 +20,32 @@ def pt(p):
     return " ".join(num(c) for c in (list(p) + [0, 0, 0])[:3])
 
 
+def hatch_edge(edge):
+    if edge.EDGE_TYPE == "ArcEdge":
+        return "A%d@%s" % (edge.ccw, "/".join(num(v) for v in (edge.center[0], edge.center[1], edge.radius,
+                                                            edge.start_angle, edge.end_angle)))
+    return edge.EDGE_TYPE[0]
+
+
+def hatch_values(e):
+    """Pattern, solid flag, pattern lines and seed points, then per boundary
+    path "P" and its vertex count or "E" and its edges ("L" a line, "A" an
+    arc: its ccw flag, centre, radius and counter-clockwise angles)."""
+    d = e.dxf
+    lines = len(e.pattern.lines) if e.pattern else 0
+    out = [d.pattern_name, str(d.solid_fill), str(lines), str(len(e.seeds))]
+    for path in e.paths:
+        if type(path).__name__ == "PolylinePath":
+            out.append("P%d" % len(path.vertices))
+        else:
+            out.append("E" + ",".join(hatch_edge(edge) for edge in path.edges))
+    return " ".join(out)
+
+
 def values(e):
     kind = e.dxftype()
+    if kind == "HATCH":
+        return hatch_values(e)
     d = e.dxf
     if kind == "POINT":
         return pt(d.location)
