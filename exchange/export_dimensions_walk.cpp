@@ -160,9 +160,12 @@ bool beginDimension(int n, const Dimension_Record& r, int kind, int& type, doubl
   const int fraction = Dimension_Number_Style.numberStyle % 10 != 0 ? 1 : 0;
   Set_Text_Slot(1, post, length);
   const Export_Attributes_Record& a = Export_Attributes_State;
-  wdwg_dim_style(a.pen, a.layer, r.w[dim::kReference], textHeight, kind, decimals, format.extension,
-                 format.textFlag, r.w[dim::kReference2], kinds, arrow, linear, scale,
-                 modeWord % 100, tolerance, fontNumber, unit, fraction);
+  // A baseline dimension of one piece is a standard one.
+  const int styleKind =
+      kind == dk::kMultiple && Dimension_Export_State.ordered.size() == 2 ? dk::kStandard : kind;
+  wdwg_dim_style(a.pen, a.layer, r.w[dim::kReference], textHeight, styleKind, decimals,
+                 format.extension, format.textFlag, r.w[dim::kReference2], kinds, arrow, linear,
+                 scale, modeWord % 100, tolerance, fontNumber, unit, fraction);
   if (kind < dk::kMultiple || kind > dk::kRunning) wdwg_dim_block_begin();
   return true;
 }

@@ -166,6 +166,16 @@ TEST_F(DimensionExport, ChainsAnglesAndRadiiBecomeDimensionsWithBlocksOfTheirOwn
   EXPECT_EQ(listed[3].rfind("DIM\t*MODEL\t36\t", 0), 0u) << listed[3];
 }
 
+TEST_F(DimensionExport, ABaselineOfOnePieceIsWrittenAsAStandardDimension) {
+  dimension(3, {{0, 0}, {30, 0}}, {10, 20});
+  Dxf_Output_State.dimensionMode = 1;
+  Export_Dimensions();
+  EXPECT_EQ(Dimension_Writer_State.kind, 4);
+  const auto dims = inModel("DIMENSION");
+  ASSERT_EQ(dims.size(), 1u);
+  EXPECT_EQ(blockEntities(Dwg_Work_Buffers.drawing, "*D1").front().kind(), "BLOCK");
+}
+
 TEST_F(DimensionExport, GeometryGoesBesideTheOtherEntitiesWithTheDimensionsPen) {
   dimension(4, {{0, 0}, {30, 0}, {70, 0}}, {10, 20});
   Dxf_Output_State.dimensionMode = 2;
