@@ -125,7 +125,7 @@ bool beginDimension(int n, const Dimension_Record& r, int kind, int& type, doubl
     Get_Line_Ends_Abs(line, p1, p2, p[0], p[1], p[2], q[0], q[1], q[2]);
     if (line == 0) return false;
   }
-  int textWord = r.w[dim::kTextLengths];
+  const int textWord = r.w[dim::kTextLengths];
   const int heightCode = std::abs(textWord) % dc::kTextWordHeight;
   const double textFactor = r.dbl(dim::kFactors + 2) < 0.0001 ? 1.0 : r.dbl(dim::kFactors + 2);
   const double sizeFactor = r.dbl(dim::kFactors + 4) < 0.0001 ? 1.0 : r.dbl(dim::kFactors + 4);
@@ -136,6 +136,7 @@ bool beginDimension(int n, const Dimension_Record& r, int kind, int& type, doubl
   Dimension_Size_From_Code(sizes[0], kinds[0], arrow);
   arrow *= sizeFactor;
   if (!definitionPoints(n, r, kind)) return false;
+  Load_Dimension(n);  // reading the point chain may have taken the current record
   std::string post;
   int length = 0;
   Dimension_Text_Override(post, length, kind, textHeight);
@@ -203,8 +204,10 @@ void Export_Dimensions() {
   int written = 0;
   for (int n = range.first; n <= range.last; ++n) {
     Load_Dimension(n);
+    // A bearing is placed by its line; every other kind needs its first point.
     const int first = Current.dimension.rec.w[dim::kFirstPoint];
-    if (first < 1 || Point_Exists(first) != 0) continue;
+    const bool bearing = (Current.dimension.rec.w[dim::kKind] & 0xffff) == dk::kBearing;
+    if ((first < 1 && !bearing) || (first >= 1 && Point_Exists(first) != 0)) continue;
     Measure_Dimension(n);
     if (Dimension_Export_State.skip != 0) continue;
     const Dimension_Record r = Current.dimension.rec;
