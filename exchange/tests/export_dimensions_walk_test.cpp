@@ -152,6 +152,14 @@ TEST_F(DimensionExport, ChainsAnglesAndRadiiBecomeDimensionsWithBlocksOfTheirOwn
     for (const auto& e : list) lines += e.kind() == "LINE" ? 1 : 0;
     EXPECT_GT(lines, 0) << block;
   }
+  // The chain's filled arrowheads are SOLIDs in its blocks, in the
+  // dimension's colour.
+  for (const char* block : {"*D1", "*D2"}) {
+    int solids = 0;
+    for (const auto& e : blockEntities(Dwg_Work_Buffers.drawing, block))
+      if (e.kind() == "SOLID") solids += e.header.entcolor == 0 ? 1 : 100;
+    EXPECT_EQ(solids, 2) << block;
+  }
   ASSERT_EQ(wdwg_save(), 0);
   const Referee_Verdict v = ezdxfReferee(output_);
   EXPECT_TRUE(v.ran) << ::testing::PrintToString(v.findings);
@@ -182,6 +190,8 @@ TEST_F(DimensionExport, GeometryGoesBesideTheOtherEntitiesWithTheDimensionsPen) 
   Export_Dimensions();
   EXPECT_EQ(inModel("DIMENSION").size(), 0u);
   EXPECT_GT(inModel("LINE").size(), 3u);
+  // The filled arrowheads too.
+  EXPECT_GT(inModel("SOLID").size(), 0u);
   EXPECT_EQ(adBlkhdrFindName(Dwg_Work_Buffers.drawing, "*D1"), 0u);
 }
 
