@@ -139,6 +139,21 @@ TEST_F(DimensionWriters, MarkBlocksHoldTheirShapesWithWidenedSinglePrecisionCons
   refereeClean(dwg_.save());
 }
 
+// R12 readers take a polyline inside a block for one of their own: there
+// the dot is two SOLIDs of its width.
+TEST(DimensionMarksOfR12, TheDotIsAFilledHexagonOfTwoSolids) {
+  Export_Writer_Drawing dwg(4);
+  int status = -1;
+  wdwg_dim_setup(status);
+  Write_Dimension_Mark_Blocks();
+  const auto dot = blockEntities(dwg.drawing(), "_Dot");
+  EXPECT_EQ(kindsOf(dot), (std::vector<std::string>{"BLOCK", "LINE", "SOLID", "SOLID", "ENDBLK"}));
+  ASSERT_EQ(dot.size(), 5u);
+  EXPECT_EQ(dot[2].record.pt[0].x, -0.25);
+  refereeClean(dwg.save());
+  wdwg_dim_free();
+}
+
 // The mend: an end without a marker names the empty gap, and no marker
 // kind names the block of the 60-degree arrow written last.
 TEST_F(DimensionWriters, AnEndWithoutMarkerNamesTheGapAndNoKindNamesTheLastArrow) {
