@@ -27,8 +27,9 @@ void End_Dxf_Polyline();
 void Dxf_Out_Arc_Point(double x, double y, double z, int k);
 // Writes the character arc whose four points are present.
 void Dxf_Out_Arc(double ratio);
-// A filled triangle (model coordinates) while a dimension is exported.
-void Dxf_Out_Triangle(const double* p1, const double* p2, const double* p3);
+// A filled arrowhead (three corners, model coordinates) while a dimension
+// is exported: a SOLID in its block, or beside it as plain geometry.
+void Dxf_Out_Filled_Arrow(const double* p1, const double* p2, const double* p3);
 // A text that the text drawing hands over while the export runs: the
 // characters first..last of text at x, y, z with its width, height and
 // text height, and the arc code of a text along an arc; status 0 written.

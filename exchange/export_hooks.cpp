@@ -10,6 +10,7 @@
 #include "display/curve_draw_state.h"
 #include "display/plane_points.h"
 #include "exchange/dxf_export.h"
+#include "exchange/export_dimension_writers.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_walk_steps.h"
 #include "geometry/drawing_scale.h"
@@ -60,10 +61,14 @@ void beginCurvePolyline(const Export_Point& start) {
 }  // namespace
 
 void Dxf_Out_Line(double x1, double y1, double z1, double x2, double y2, double z2) {
-  const Export_Point first = {x1, y1, z1}, second = {x2, y2, z2};
+  Export_Point first = {x1, y1, z1}, second = {x2, y2, z2};
   const Dxf_Output_State_Record& o = Dxf_Output_State;
   const bool ownSlot = (o.dimension != 0 && o.dimensionMode == 2) || o.terminator != 0 ||
                        o.styled != 0 || o.truetypeOutline != 0 || o.fill != 0;
+  if (!ownSlot) {
+    wdwg_dim_ocs_point(first);
+    wdwg_dim_ocs_point(second);
+  }
   // Outside those the piece belongs to the block being defined (a
   // dimension's block in dimension mode 1); its coordinate system is the
   // dimension writers' (none while no dimension block is open).

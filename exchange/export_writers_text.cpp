@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "exchange/export_dimension_writers.h"
 #include "exchange/export_geometry.h"
 #include "exchange/export_setup.h"
 #include "exchange/export_writer_support.h"
@@ -75,7 +76,8 @@ void wdwg_text(const Export_Point& position, const Export_Point& angles, double 
   const Justification j = justification >= 0 && justification <= 8 ? kJustification[justification]
                                                                    : Justification{0, 0};
   const Writer_Ocs ocs = ocsOf(angles);
-  double rotation = ocs.rotation + direction;
+  // A text of a turned dimension's block is written against its turn.
+  double rotation = ocs.rotation + direction - Dimension_Writer_State.textCorrection;
   dwg_angle_norm(rotation);
   double at[3]{position[0], position[1], position[2]};
   toOcs(ocs, at);

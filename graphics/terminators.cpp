@@ -190,7 +190,7 @@ void arrowhead(const Point& P, double L, double W, const Point& d, int entry, bo
   polygonVertex(count, b2);
   if (Dxf_Output_State.dimension != 0) {
     const double t1[3] = {P.x, P.y, 0.0}, t2[3] = {b1.x, b1.y, 0.0}, t3[3] = {b2.x, b2.y, 0.0};
-    Dxf_Out_Triangle(t1, t2, t3);
+    Dxf_Out_Filled_Arrow(t1, t2, t3);
   }
   Fill_Polygon(-count, 1);
 }

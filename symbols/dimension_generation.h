@@ -4,6 +4,7 @@
 // and texts of its kind. Drawing changes no stored data; store mode 1 alone
 // stores the text positions as control points of the dimension.
 #include <string>
+#include <vector>
 
 namespace yv::dimension_draw {
 inline constexpr int kMaxPoints = 100;  // measured points a chain dimension keeps
@@ -71,3 +72,7 @@ void Orient_Direction(double& x, double& y);
 // dimension line through (x1, y1) in direction (dx, dy) and drops repeats;
 // count in and out.
 void Sort_Dimension_Points(int& count, double* xs, double* ys, int* numbers, double dx, double dy);
+// The measured points of linear dimension n (kinds 1 to 6) in the order its
+// drawing takes them along the dimension line, repeats dropped: their
+// numbers; none when fewer than two remain (it would not be drawn).
+std::vector<int> Dimension_Ordered_Points(int n);

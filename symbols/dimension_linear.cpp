@@ -13,6 +13,10 @@
 #include "database/journalled_puts.h"
 #include "database/point_operations.h"
 #include "database/records.h"
+#include "database/utilities.h"
+#include "display/transform_stack.h"
+#include "exchange/dxf_output_state.h"
+#include "exchange/export_dimension_writers.h"
 #include "graphics/terminators.h"
 #include "symbols/dimension_generation.h"
 #include "symbols/dimension_numbers.h"
@@ -77,6 +81,73 @@ void brokenLine(Generation& g, P a, P b, int s0, int z0, int s1, int z1, bool br
     }
   }
   g.line(a, b, s0, z0, s1, z1);
+}
+
+// The measured points of list[0..count) as the dimension line orders them
+// (repeats dropped; a multiple or running dimension starts at the end
+// nearer the position point), with the line's normal and offset; false
+// when fewer than two remain or the direction is unusable.
+bool orderedRows(const Generation& g, const std::vector<int>& list, int count, bool report,
+                 std::vector<Row>& rows, P& normal, double& c0) {
+  const Dimension_Record& r = g.rec;
+  std::vector<double> xs, ys;
+  std::vector<int> numbers;
+  for (int i = 0; i < count; ++i) {
+    const int p = list[static_cast<std::size_t>(i)];
+    if (p < 1) continue;
+    const P q = g.point(p);
+    xs.push_back(q.x);
+    ys.push_back(q.y);
+    numbers.push_back(p);
+  }
+  const P X = g.point(r.w[dim::kFirstPoint]);
+  // The extension-line direction (the normal of the dimension line).
+  double na = 0, nb = 1, nc = 0;
+  const int code = r.w[dim::kReference];
+  if (code == kAligned) {
+    if (xs.size() < 2) return false;
+    const P d = P{xs[1] - xs[0], ys[1] - ys[0]};
+    if (length(d) < 1e-12) return false;
+    const P u = unit(d);
+    na = -u.y;
+    nb = u.x;
+  } else {
+    int error = 0;
+    Direction_From_Code(code == 0 ? kAngleBase : code, na, nb, nc, error);
+    const double l = std::hypot(na, nb);
+    if (error != 0 || l < 1e-12) return false;
+    na /= l;
+    nb /= l;
+  }
+  Orient_Direction(na, nb);
+  P u{nb, -na};
+  Orient_Direction(u.x, u.y);
+  normal = {na, nb};
+  c0 = -(na * X.x + nb * X.y);
+  int kept = static_cast<int>(xs.size());
+  if (kept >= 1) Sort_Dimension_Points(kept, xs.data(), ys.data(), numbers.data(), u.x, u.y);
+  if (report && kept == 1 && xs.size() > 1) Prompt_Message(kAllSamePlaceMessage);
+  if (kept < 2) return false;
+  rows.assign(static_cast<std::size_t>(kept), Row{});
+  for (int i = 0; i < kept; ++i) {
+    Row& row = rows[static_cast<std::size_t>(i)];
+    row.p = {xs[static_cast<std::size_t>(i)], ys[static_cast<std::size_t>(i)]};
+    row.number = numbers[static_cast<std::size_t>(i)];
+    const double off = dot(normal, row.p) + c0;
+    row.foot = row.p - off * normal;
+  }
+  if (g.kind == dk::kMultiple || g.kind == dk::kRunning) {
+    if (length(rows.back().foot - X) < length(rows.front().foot - X))
+      std::reverse(rows.begin(), rows.end());
+  }
+  return true;
+}
+
+// While a dimension is exported as a DIMENSION, each piece of a chain
+// (multiple, standard, running) draws into a block of its own.
+bool chainBlocks(const Generation& g) {
+  return g.kind >= dk::kMultiple && g.kind <= dk::kRunning && Dxf_Output_State.running != 0 &&
+         Dxf_Output_State.dimension != 0 && Dxf_Output_State.dimensionMode == 1;
 }
 
 struct Linear {
@@ -231,68 +302,14 @@ struct Linear {
       for (int i = std::abs(stated); i < total; ++i)
         storedTexts.push_back(list[static_cast<std::size_t>(i)]);
     }
-    std::vector<double> xs, ys;
-    std::vector<int> numbers;
-    for (int i = 0; i < count; ++i) {
-      const int p = list[static_cast<std::size_t>(i)];
-      if (p < 1) continue;
-      const P q = g.point(p);
-      xs.push_back(q.x);
-      ys.push_back(q.y);
-      numbers.push_back(p);
-    }
-    const P X = g.point(r.w[dim::kFirstPoint]);
-    // The extension-line direction (the normal of the dimension line).
-    double na = 0, nb = 1, nc = 0;
-    const int code = r.w[dim::kReference];
-    if (code == kAligned) {
-      if (xs.size() < 2) {
-        g.degenerate = true;
-        return;
-      }
-      const P d = P{xs[1] - xs[0], ys[1] - ys[0]};
-      if (length(d) < 1e-12) {
-        g.degenerate = true;
-        return;
-      }
-      const P u = unit(d);
-      na = -u.y;
-      nb = u.x;
-    } else {
-      int error = 0;
-      Direction_From_Code(code == 0 ? kAngleBase : code, na, nb, nc, error);
-      const double l = std::hypot(na, nb);
-      if (error != 0 || l < 1e-12) {
-        g.degenerate = true;
-        return;
-      }
-      na /= l;
-      nb /= l;
-    }
-    Orient_Direction(na, nb);
-    P u{nb, -na};
-    Orient_Direction(u.x, u.y);
-    const P normal{na, nb};
-    const double c0 = -(na * X.x + nb * X.y);
-    int kept = static_cast<int>(xs.size());
-    if (kept >= 1) Sort_Dimension_Points(kept, xs.data(), ys.data(), numbers.data(), u.x, u.y);
-    if (kept == 1 && xs.size() > 1) Prompt_Message(kAllSamePlaceMessage);
-    if (kept < 2) {
+    std::vector<Row> rows;
+    P normal;
+    double c0 = 0;
+    if (!orderedRows(g, list, count, true, rows, normal, c0)) {
       g.degenerate = true;
       return;
     }
-    std::vector<Row> rows(static_cast<std::size_t>(kept));
-    for (int i = 0; i < kept; ++i) {
-      Row& row = rows[static_cast<std::size_t>(i)];
-      row.p = {xs[static_cast<std::size_t>(i)], ys[static_cast<std::size_t>(i)]};
-      row.number = numbers[static_cast<std::size_t>(i)];
-      const double off = dot(normal, row.p) + c0;
-      row.foot = row.p - off * normal;
-    }
-    if (g.kind == dk::kMultiple || g.kind == dk::kRunning) {
-      if (length(rows.back().foot - X) < length(rows.front().foot - X))
-        std::reverse(rows.begin(), rows.end());
-    }
+    const int kept = static_cast<int>(rows.size());
     // Stacked lines of a multiple dimension: from the line through the
     // position point to the one through the second point.
     double stackStep = 0.0;
@@ -304,9 +321,12 @@ struct Linear {
     const double tol1 = g.tolerance[0];
     const int shiftedAt =
         std::max(static_cast<int>(std::lround(g.tolerance[1])), g.kind == dk::kRunning ? 0 : 1);
+    const bool blocks = chainBlocks(g);
     for (int i = 0; i < kept; ++i) {
       const Row& row = rows[static_cast<std::size_t>(i)];
       const bool first = i == 1, last = i == kept - 1;
+      // The first block also takes the first extension line.
+      if (blocks && i != 1) wdwg_dim_block_begin();
       P a, b;
       if (g.kind == dk::kMultiple) {
         const P shift = ((i >= 1 ? i - 1 : 0) * stackStep) * normal;
@@ -337,6 +357,7 @@ struct Linear {
         }
         g.extensionLine(f, row.p, o);
       }
+      if (blocks && i >= 1) wdwg_dim_block_end();
     }
     if (g.storeMode == 1 && stated > 0 && !newTexts.empty()) {
       int node = 0;
@@ -365,3 +386,36 @@ void Generate_Linear(Generation& g) {
 }
 
 }  // namespace yv::dimension_draw
+
+std::vector<int> Dimension_Ordered_Points(int n) {
+  using namespace yv::dimension_draw;
+  Load_Dimension(n);
+  Generation g;
+  g.n = n;
+  g.rec = Current.dimension.rec;
+  int kind = 0, formatWord = 0;
+  Split_Halves(g.rec.w[dim::kKind], kind, formatWord);
+  g.kind = kind;
+  if (g.rec.w[dim::kFirstPoint] < 1) return {};
+  std::vector<int> list(yv::kDimensionListRoom);
+  int total = 0;
+  Get_Dimension_Points(n, total, list.data(), 1);
+  Load_Dimension(n);
+  const int count = std::min({std::abs(g.rec.w[dim::kFurtherCount]), total, kMaxPoints});
+  // The points are ordered in the dimension's own plane, as it is drawn.
+  int& pair = yv::transformPairOn(yv::transform::kDimensionPair);
+  const int keptPair = pair;
+  double angles[3], origin[3];
+  for (int i = 0; i < 3; ++i) angles[i] = g.rec.dbl(dim::kAngles + 2 * i);
+  Get_Point_Xyz(g.rec.w[dim::kFirstPoint], origin[0], origin[1], origin[2]);
+  Dimension_Plane_Transform(1, angles, origin[0], origin[1], origin[2]);
+  std::vector<Row> rows;
+  P normal;
+  double c0 = 0;
+  const bool usable = orderedRows(g, list, count, false, rows, normal, c0);
+  pair = keptPair;
+  std::vector<int> numbers;
+  if (usable)
+    for (const Row& row : rows) numbers.push_back(row.number);
+  return numbers;
+}

@@ -2,7 +2,9 @@
 // The outside referee of written DXF files: Debian's ezdxf reads the file
 // strictly, audits it and lists its layers, blocks and entities (one line
 // each: "LAYER\tname\tcolour\tline type", "BLOCK\tname\tbase",
-// "ENT\towner\tkind\tlayer\tcolour\tvalues\textended data"). Header only: the
+// "ENT\towner\tkind\tlayer\tcolour\tvalues\textended data", and for
+// dimensions "DIMSTYLE\tname\tdimblk\tdimblk2\tdimtxt\tdimasz\tdimpost\ttext
+// style" and "DIM\towner\ttype\tstyle\tblock\tmeasurement"). Header only: the
 // tests of every folder and the desktop suite use it.
 #include <cstdio>
 #include <fstream>
@@ -42,7 +44,8 @@ inline Referee_Verdict ezdxfReferee(const std::string& file) {
     else if (line.rfind("ACADVER\t", 0) == 0)
       v.acadver = line.substr(8);
     else if (line.rfind("LAYER\t", 0) == 0 || line.rfind("BLOCK\t", 0) == 0 ||
-             line.rfind("ENT\t", 0) == 0)
+             line.rfind("ENT\t", 0) == 0 || line.rfind("DIM\t", 0) == 0 ||
+             line.rfind("DIMSTYLE\t", 0) == 0)
       v.lines.push_back(line);
     else if (!line.empty())
       v.findings.push_back(line);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <set>
 
+#include "platform/dwgkit/dimension_form.h"
 #include "platform/dwgkit/releases.h"
 
 namespace pl::dwgkit {
@@ -279,6 +280,7 @@ Groups recordGroups(SaveContext& c, TableKind kind, const adTableRecord& r) {
     case TableKind::Ucs: return ucsGroups(c, r);
     case TableKind::Vport: return vportGroups(c, r);
     case TableKind::Blkhdr: return blockRecordGroups(c, r);
+    case TableKind::Dimstyle: return dimstyleGroups(c, r);
     default: return plainGroups(c, r);
   }
 }
@@ -314,7 +316,8 @@ void writeTable(SaveContext& c, GroupWriter& out, const TableForm& t) {
     const adTableRecord& r = table.records[i];
     if (r.purgedflag) continue;
     out.text(0, t.name);
-    out.handle(c.r13() && t.kind == TableKind::Dimstyle ? 105 : 5, r.handle);
+    // A dimension style's group 5 is its arrow block: its handle is 105.
+    out.handle(t.kind == TableKind::Dimstyle ? 105 : 5, r.handle);
     if (c.r13()) {
       out.handle(330, head);
       out.text(100, "AcDbSymbolTableRecord");

@@ -1,5 +1,7 @@
 #include "platform/dwgkit/entity_form.h"
 
+#include "platform/dwgkit/dimension_form.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -318,6 +320,9 @@ bool layoutEntity(const std::string& dxfname, const std::vector<adGroup>& own,
     made = KindLayout{{"AcDbVertex", second}, {}};
     // Every value of a vertex goes under its second marker.
     for (const adGroup& g : own) made.codes[g.code] = 1;
+  } else if (dxfname == "DIMENSION") {
+    layoutDimension(own, layout);
+    return true;
   } else {
     const auto it = layouts().find(dxfname);
     if (it == layouts().end()) return false;

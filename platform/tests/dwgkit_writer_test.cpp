@@ -404,6 +404,8 @@ Verdict referee(const std::string& file) {
       std::sscanf(line.c_str() + 6, "%d\t%d", &v.errors, &v.fixes);
     } else if (line.rfind("FINDING\t", 0) == 0) {
       v.findings.push_back(line.substr(8));
+    } else if (line.rfind("DIM\t", 0) == 0 || line.rfind("DIMSTYLE\t", 0) == 0) {
+      // The dimension listing: the dimension tests read it.
     } else if (line.rfind("ACADVER", 0) == 0 || line.rfind("LAYER", 0) == 0 ||
                line.rfind("BLOCK", 0) == 0 || line.rfind("ENT", 0) == 0) {
       v.lines.push_back(line);

@@ -110,6 +110,17 @@ def main(path):
         for e in space:
             print("ENT\t%s\t%s\t%s\t%d\t%s\t%s" % (owner, e.dxftype(), text(e.dxf.layer), e.dxf.color,
                                                  values(e), xdata(e)))
+    for style in doc.dimstyles:
+        d = style.dxf
+        print("DIMSTYLE\t%s\t%s\t%s\t%s\t%s\t%s\t%s" % (
+            d.name, d.get("dimblk", ""), d.get("dimblk2", ""), num(d.get("dimtxt", 0)),
+            num(d.get("dimasz", 0)), text(d.get("dimpost", "")), d.get("dimtxsty", "")))
+    for owner, space in spaces:
+        for e in space:
+            if e.dxftype() == "DIMENSION":
+                d = e.dxf
+                print("DIM\t%s\t%d\t%s\t%s\t%s" % (owner, d.dimtype, d.dimstyle, d.get("geometry", ""),
+                                                    num(d.get("actual_measurement", 0))))
 
 
 main(sys.argv[1])
