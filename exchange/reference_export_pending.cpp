@@ -7,11 +7,6 @@ void Export_Reference_Symbol(int, int& status) {
   YV_PENDING();
   status = 1;
 }
-void Reference_Block_Name(const std::string& name, std::string& blockName, int& length) {
-  YV_PENDING();
-  blockName = name;
-  length = static_cast<int>(name.size());
-}
 void Export_Reference_Drawings(int& status) {
   YV_PENDING();
   status = 0;
