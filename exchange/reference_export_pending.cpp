@@ -1,12 +1,8 @@
 #include "base/pending.h"
 #include "exchange/reference_export.h"
 
-// Pending: reference symbols are not exported yet, so no reference block
-// is waiting to be written.
-void Export_Reference_Symbol(int, int& status) {
-  YV_PENDING();
-  status = 1;
-}
+// Pending: the reference pass does not fill the registered blocks yet;
+// their INSERTs show the empty blocks they made.
 void Export_Reference_Drawings(int& status) {
   YV_PENDING();
   status = 0;
