@@ -79,6 +79,24 @@ TEST_F(ReferenceBlocks, OneBlockPerDrawingHoldsItsEntitiesForEveryInsert) {
   EXPECT_EQ(entitiesOf(v, "*MODEL", "LINE").size(), 0u);
 }
 
+TEST_F(ReferenceBlocks, AStoreDrawingIsWrittenIntoItsBlockToo) {
+  const std::string store = work() + "/HOUSE.DTA";
+  line(0, 0, 4, 0, styleWord(1, 1), layerWord(2));
+  line(0, 0, 0, 4, styleWord(1, 1), layerWord(2));
+  writeStoreEntry(store, "GROUND");
+  line(0, 0, 9, 9, styleWord(1, 1), layerWord(2));
+  writeStoreEntry(store, "ROOF");
+  reference(store + "|GROUND");
+  reference(store + "|ROOF", 50, 0);
+  reference(store + "|GROUND", 0, 50);
+  exportReferences();
+  const Referee_Verdict v = saveAndReferee();
+  EXPECT_EQ(entitiesOf(v, "*MODEL", "INSERT").size(), 3u);
+  EXPECT_EQ(entitiesOf(v, "HOUSE$DTA$GROUND", "LINE").size(), 2u)
+      << testing::PrintToString(v.lines);
+  EXPECT_EQ(entitiesOf(v, "HOUSE$DTA$ROOF", "LINE").size(), 1u);
+}
+
 TEST_F(ReferenceBlocks, AttributesFollowTheirInsertAndASeqendEndsThem) {
   partOfLines("DOOR.DF3", 1);
   const int n = reference("DOOR|", 5, 5);

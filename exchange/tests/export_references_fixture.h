@@ -17,7 +17,9 @@
 #include "database/numbering.h"
 #include "database/records.h"
 #include "database/store_chain.h"
+#include "database/store_directory.h"
 #include "database/store_file.h"
+#include "database/store_open.h"
 #include "database/symbol_record.h"
 #include "database/unit_files.h"
 #include "exchange/reference_export.h"
@@ -69,6 +71,29 @@ class ExportReferencesTest : public ExportWalkTest {
     ASSERT_EQ(status, 0) << name;
     Close_Unit_File(yv::store::kUnit, file, result);
     ASSERT_EQ(result, 0) << name;
+    clearDrawingForFiles();
+  }
+  // The drawing as it stands written into the entry of a drawing store
+  // (made when it is not there), then a fresh drawing.
+  void writeStoreEntry(const std::string& store, const std::string& entry) {
+    int st = 0;
+    if (!std::filesystem::exists(store)) {
+      Init_New_Store(0);
+      Open_Store(yv::fixedField(store, 256), 2, st);
+      ASSERT_EQ(st, 0) << store;
+      Close_Store(1);
+    }
+    Store_File_State.writeIntent = 1;
+    Open_Store(yv::fixedField(store, 256), 1, st);
+    ASSERT_EQ(st, 0) << store;
+    int first = 0;
+    std::string name = yv::fixedField(entry, 32);
+    Store_Directory(first, 1, name, 0);
+    ASSERT_GT(first, 0) << entry;
+    Set_Store_Word_Pos(0);
+    int status = -1;
+    Write_Drawing_U(status, 1);
+    ASSERT_EQ(status, 0) << entry;
     clearDrawingForFiles();
   }
   // A part file of n lines one above the other, on layer 2.
