@@ -15,6 +15,8 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "display/regeneration.h"
+#include "exchange/dxf_export.h"
+#include "exchange/reference_export.h"
 #include "files/drawing_load.h"
 #include "files/drawing_mark.h"
 #include "files/reference_drawing_read.h"
@@ -46,17 +48,23 @@ void noteExtents(const Drawing_Mark_Record& mark) {
   }
 }
 
-// One pass over the entities read, in the current output area.
+// One pass over the entities read, in the current output area, or while
+// the export writes referenced drawings, their walk into the block.
 void drawRead(const Drawing_Mark_Record& mark, int& interrupt) {
   int firsts[yv::kClassCount];
   for (int c = 1; c <= yv::kClassCount; ++c) firsts[c - 1] = Drawing_Counts.first(c);
   for (int c = 1; c <= yv::kClassCount; ++c) Drawing_Counts.first(c) = mark.highest[c] + 1;
-  Pen_Order_Marks_Record& marks = Pen_Order_Marks();
-  const int singlePen = marks.singlePen;
-  marks.singlePen = -1;  // every pen in the one pass
-  int penStarted = 0;
-  Draw_Entity_Pass(1, marks, interrupt, penStarted);
-  marks.singlePen = singlePen;
+  if (Dxf_Exchange_State.referenceWalk != 0) {
+    // The export's reference pass writes the drawing into its block.
+    Export_Reference_Block();
+  } else {
+    Pen_Order_Marks_Record& marks = Pen_Order_Marks();
+    const int singlePen = marks.singlePen;
+    marks.singlePen = -1;  // every pen in the one pass
+    int penStarted = 0;
+    Draw_Entity_Pass(1, marks, interrupt, penStarted);
+    marks.singlePen = singlePen;
+  }
   for (int c = 1; c <= yv::kClassCount; ++c) Drawing_Counts.first(c) = firsts[c - 1];
 }
 

@@ -239,6 +239,15 @@ void display(int n, const Symbol_Record& rec, const Display_Code_Decode& dc, int
   Limit_To_Current_Viewport(1);
 }
 
+// Entity 0 stands for the drawing named in the text buffer, shown in its
+// own coordinates: scales 1, no offset, no turn, no clip (the export writes
+// it so into its block). No symbol record holds what it shows.
+Symbol_Record unplacedRecord() {
+  Symbol_Record r{};
+  for (int w : {sym::kWidthRatio, sym::kHeight, sym::kDouble20}) r.setDbl(w, 1.0);
+  return r;
+}
+
 // Step 9: the content read and kept (the unpacking of a reference symbol).
 void explode(const Symbol_Record& rec, const Display_Code_Decode& dc, int mode, int& status) {
   Placement q = placementOf(rec);
@@ -267,7 +276,7 @@ void Draw_Symbol_Instance(int n, int style, int& interrupt, int& out, int& statu
   s.scaleMaximum = s.xScale = s.yScale = 1.0;
   const bool noList = printing() || s.heldCopyOff != 0;
   Load_Symbol(m);
-  const Symbol_Record rec = Current.symbol.rec;
+  const Symbol_Record rec = m == 0 ? unplacedRecord() : Current.symbol.rec;
   const std::string text(Text_Buffers.text.view());
   bool clipped = false;
   int refsDrawn = 0;
@@ -308,7 +317,7 @@ void Draw_Symbol_Instance(int n, int style, int& interrupt, int& out, int& statu
   } else if (Explode_Mode.on == 0) {
     s.nested = 1;
   }
-  Reference_Symbol_State.level = n > 0 ? 1 : 2;
+  Reference_Symbol_State.level = n >= 0 ? 1 : 2;
   int low = 0, high = 0;
   Split_Halves_Unsigned(style, low, high);
   if (rec.w[kWord42] > 0) {
@@ -354,10 +363,10 @@ void Draw_Symbol_Instance(int n, int style, int& interrupt, int& out, int& statu
        Held_Drawing_Current.state == yv::held_state::kFoundWithoutList))
     Store_Held_Drawing_Entry();
   const double left = Drawing_Scale_Common.sizeFactor;
-  const bool keepExtents = saved.level.level == 0 || s.nested == 0;
+  const bool keepExtents = m != 0 && (saved.level.level == 0 || s.nested == 0);
   finish();
   if (keepExtents) storeExtents(m);
-  if (left != saved.scales.sizeFactor && left != 1.0 && dc.factorSet == 0) {
+  if (m != 0 && left != saved.scales.sizeFactor && left != 1.0 && dc.factorSet == 0) {
     Load_Symbol(m);
     Current.symbol.rec.setDbl(kFactorWords, left);
     Put_Symbol(m);

@@ -137,6 +137,34 @@ TEST_F(ReferenceInstance, TheContentIsPlacedDrawnAndTakenOutAgain) {
 // While the model output runs, the instance's facets are framed by the
 // group marks of the model files: the placement at the start, the end mark
 // after the content; a DXF/DWG exchange that draws instances writes none.
+// Entity 0 shows the drawing the text buffer names in the drawing's own
+// coordinates, and leaves the symbol record in hand as it was.
+TEST_F(ReferenceInstance, EntityZeroShowsTheNamedDrawingUnplaced) {
+  twoLines();
+  save("ROOM", true);
+  freshDrawing();
+  const int n = reference(text("ROOM"), 100, 50, 2.0, 90.0);
+  draw(n);
+  Load_Symbol(n);
+  const Symbol_Record held = Current.symbol.rec;
+  const int lines = Drawing_Counts.highest(yv::kLineClass);
+  Text_Buffers.text.clear();
+  Text_Buffers.text.set(text("ROOM"));
+  int interrupt = 0, out = 0, status = -1;
+  Draw_Symbol_Instance(0, 0, interrupt, out, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(seen().mostLines, lines + 2) << "the content was drawn";
+  EXPECT_EQ(Drawing_Counts.highest(yv::kLineClass), lines);
+  // Maxima then minima of x, y, z: the lines as they stand in ROOM.
+  const double* e = Instance_Draw_State.drawnExtents;
+  const double expected[6] = {10, 5, 0, 0, 0, 0};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(e[i], expected[i], 1e-9) << i;
+  for (int w = 0; w < sym::kWords; ++w) EXPECT_EQ(Current.symbol.rec.w[w], held.w[w]) << w;
+  const std::vector<double> placed = extentsOf(n);
+  const double kept[6] = {100, 90, 70, 50, 0, 0};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(placed[i], kept[i], 1e-9) << i;
+}
+
 TEST_F(ReferenceInstance, ModelOutputMarksTheInstanceAsOneGroup) {
   twoLines();
   save("ROOM", true);
