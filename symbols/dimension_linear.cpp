@@ -15,8 +15,7 @@
 #include "database/records.h"
 #include "database/utilities.h"
 #include "display/transform_stack.h"
-#include "exchange/dxf_output_state.h"
-#include "exchange/export_dimension_writers.h"
+#include "graphics/dimension_export_blocks.h"
 #include "graphics/terminators.h"
 #include "symbols/dimension_generation.h"
 #include "symbols/dimension_numbers.h"
@@ -146,8 +145,7 @@ bool orderedRows(const Generation& g, const std::vector<int>& list, int count, b
 // While a dimension is exported as a DIMENSION, each piece of a chain
 // (multiple, standard, running) draws into a block of its own.
 bool chainBlocks(const Generation& g) {
-  return g.kind >= dk::kMultiple && g.kind <= dk::kRunning && Dxf_Output_State.running != 0 &&
-         Dxf_Output_State.dimension != 0 && Dxf_Output_State.dimensionMode == 1;
+  return g.kind >= dk::kMultiple && g.kind <= dk::kRunning && yv::exportDimensionBlocks();
 }
 
 struct Linear {
@@ -326,7 +324,7 @@ struct Linear {
       const Row& row = rows[static_cast<std::size_t>(i)];
       const bool first = i == 1, last = i == kept - 1;
       // The first block also takes the first extension line.
-      if (blocks && i != 1) wdwg_dim_block_begin();
+      if (blocks && i != 1) yv::exportDimensionBlockBegin();
       P a, b;
       if (g.kind == dk::kMultiple) {
         const P shift = ((i >= 1 ? i - 1 : 0) * stackStep) * normal;
@@ -357,7 +355,7 @@ struct Linear {
         }
         g.extensionLine(f, row.p, o);
       }
-      if (blocks && i >= 1) wdwg_dim_block_end();
+      if (blocks && i >= 1) yv::exportDimensionBlockEnd();
     }
     if (g.storeMode == 1 && stated > 0 && !newTexts.empty()) {
       int node = 0;
