@@ -8,7 +8,10 @@
 // ("M_entities_per_s"); the export also gives its time over the
 // reference's ("times_plain", the goal is 2 or less) and, for context, its
 // rate over ezdxf's writing the same entities ("times_ezdxf", the goal is
-// 10 or more).
+// 10 or more). The whole drawing (bench/whole_drawing.h: 5,000 cells of a
+// text, a filled plane with a hole, a hatched plane and a dimension) is
+// exported and copied by plain stdio the same way, its rate counted over the
+// entities the file holds in model space.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,6 +35,7 @@
 #include "bench/fresh_drawing.h"
 #include "bench/prompt_dialogs.h"
 #include "bench/reference_programs.h"
+#include "bench/whole_drawing.h"
 
 namespace {
 
@@ -42,35 +46,51 @@ using benchdrawing::referenceScript;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kEntities = 200000;
+constexpr int kWholeCells = 5000;
 constexpr int kRelease2018 = 12;
+// The drawings, the second argument of the cases.
+constexpr int kChainDrawing = 0, kWholeDrawing = 1;
 
-std::string outputFile(bool binary) {
-  return benchdrawing::runFolder() + (binary ? "/BINARY.DXF" : "/ASCII.DXF");
+std::string outputFile(bool binary, int drawing = kChainDrawing) {
+  const std::string prefix = drawing == kWholeDrawing ? "/WHOLE_" : "/";
+  return benchdrawing::runFolder() + prefix + (binary ? "BINARY.DXF" : "ASCII.DXF");
+}
+
+// The writer's name in the rate table: the whole drawing's with a prefix.
+std::string writerName(const char* writer, int drawing) {
+  return (drawing == kWholeDrawing ? "whole_" : "") + std::string(writer);
 }
 
 using benchrates::rates;
 
 void report(benchmark::State& state, const std::string& writer, double seconds,
-            const std::string& file) {
-  benchrates::report(state, writer, seconds, file, kEntities, "M_entities_per_s");
+            const std::string& file, long entities = kEntities) {
+  benchrates::report(state, writer, seconds, file, entities, "M_entities_per_s");
 }
 
-// The benchmark's drawing, made once: the export does not change it.
-void drawingOnce() {
-  static const bool made = [] {
+// The benchmark's drawing, made when it changes: the export does not change it.
+void drawingOnce(int drawing = kChainDrawing) {
+  static int made = -1;
+  if (made == drawing) return;
+  static const bool started = [] {
     benchdrawing::startPromptDialogs();
     benchdrawing::startDrawingArea(1280, 1024, 0.1);
-    benchdrawing::freshDrawing();
-    benchdrawing::buildChainOfLines(kEntities);
     return true;
   }();
-  (void)made;
+  (void)started;
+  if (drawing == kWholeDrawing) {
+    benchdrawing::buildWholeDrawing(kWholeCells);
+  } else {
+    benchdrawing::freshDrawing();
+    benchdrawing::buildChainOfLines(kEntities);
+  }
+  made = drawing;
 }
 
 // One export to the remembered name: mode 1, and GenerateDXF keeps the
 // options dialog away as it does for the automatic DXF after a save.
-bool exportOnce(bool binary, double& seconds) {
-  const std::string file = outputFile(binary);
+bool exportOnce(bool binary, double& seconds, int drawing = kChainDrawing) {
+  const std::string file = outputFile(binary, drawing);
   Export_Default_Names.dxf.set(file);
   Export_Settings.acadver = kRelease2018;
   Export_Settings.binaryDxf = binary ? 1 : 0;
@@ -84,7 +104,8 @@ bool exportOnce(bool binary, double& seconds) {
   return fs::exists(file);
 }
 
-long lineEntities(const std::string& file) {
+// The model space's LINEs, or with anyKind its entities of every kind.
+long modelEntities(const std::string& file, bool anyKind = false) {
   pl::adDrawing* dwg = pl::adDrawingLoad(file.c_str());
   if (dwg == nullptr) return -1;
   pl::adBlkhdr block;
@@ -93,35 +114,49 @@ long lineEntities(const std::string& file) {
     pl::adEntList* list = pl::adBlkhdrEntList(dwg, &block);
     pl::adenhd header;
     for (pl::adEntListRewind(list); pl::adEntListNext(list, &header, nullptr);)
-      if (header.enttype == pl::AD_ENT_LINE) ++count;
+      if (anyKind || header.enttype == pl::AD_ENT_LINE) ++count;
   }
   pl::adCloseFile(dwg);
   return count;
 }
+long lineEntities(const std::string& file) { return modelEntities(file); }
+
+// The whole drawing's file holds at least one entity a cell (the texts,
+// fills and dimensions are written in model space); its count, or -1.
+long wholeEntities(const std::string& file) {
+  const long n = modelEntities(file, true);
+  return n >= kWholeCells ? n : -1;
+}
 
 void BM_DxfExport(benchmark::State& state) {
   const bool binary = state.range(0) != 0;
-  drawingOnce();
+  const int drawing = static_cast<int>(state.range(1));
+  drawingOnce(drawing);
   double seconds = 0;
   for (auto _ : state) {
     double s = 0;
-    if (!exportOnce(binary, s)) {
+    if (!exportOnce(binary, s, drawing)) {
       state.SkipWithError("the export wrote no file");
       return;
     }
     state.SetIterationTime(s);
     seconds += s;
   }
-  const long lines = lineEntities(outputFile(binary));
-  if (lines != kEntities) {
-    state.SkipWithError(("the file holds " + std::to_string(lines) + " lines").c_str());
+  const std::string file = outputFile(binary, drawing);
+  const long entities = drawing == kWholeDrawing ? wholeEntities(file) : lineEntities(file);
+  if (drawing == kChainDrawing && entities != kEntities) {
+    state.SkipWithError(("the file holds " + std::to_string(entities) + " lines").c_str());
     return;
   }
-  const std::string writer = binary ? "export_binary" : "export_ascii";
-  report(state, writer, seconds, outputFile(binary));
-  const std::string plain = binary ? "plain_binary" : "plain_ascii";
+  if (entities < 0) {
+    state.SkipWithError("the whole drawing's file holds fewer entities than cells");
+    return;
+  }
+  const std::string writer = writerName(binary ? "export_binary" : "export_ascii", drawing);
+  report(state, writer, seconds, file, entities);
+  const std::string plain = writerName(binary ? "plain_binary" : "plain_ascii", drawing);
   if (rates().count(plain) != 0) state.counters["times_plain"] = rates()[plain] / rates()[writer];
-  if (rates().count("ezdxf") != 0)
+  if (drawing == kChainDrawing && rates().count("ezdxf") != 0)
     state.counters["times_ezdxf"] = rates()[writer] / rates()["ezdxf"];
 }
 
@@ -187,13 +222,20 @@ std::vector<std::string> binaryPairs(const std::string& bytes) {
 
 void BM_PlainStdio(benchmark::State& state) {
   const bool binary = state.range(0) != 0;
-  drawingOnce();
+  const int drawing = static_cast<int>(state.range(1));
+  drawingOnce(drawing);
   double ignored = 0;
-  if (!fs::exists(outputFile(binary)) && !exportOnce(binary, ignored)) {
+  const std::string exported = outputFile(binary, drawing);
+  if (!fs::exists(exported) && !exportOnce(binary, ignored, drawing)) {
     state.SkipWithError("the export wrote no file to copy");
     return;
   }
-  const std::string source = fileBytes(outputFile(binary));
+  const long entities = drawing == kWholeDrawing ? wholeEntities(exported) : kEntities;
+  if (entities < 0) {
+    state.SkipWithError("the whole drawing's file holds fewer entities than cells");
+    return;
+  }
+  const std::string source = fileBytes(exported);
   const std::vector<std::string> pairs = binary ? binaryPairs(source) : asciiPairs(source);
   const std::string target = benchdrawing::runFolder() + "/PLAIN.DXF";
   double seconds = 0;
@@ -219,7 +261,8 @@ void BM_PlainStdio(benchmark::State& state) {
     state.SkipWithError("the plain writer's bytes differ from the export's");
     return;
   }
-  report(state, binary ? "plain_binary" : "plain_ascii", seconds, target);
+  report(state, writerName(binary ? "plain_binary" : "plain_ascii", drawing), seconds, target,
+         entities);
 }
 
 void BM_EzdxfWrite(benchmark::State& state) {
@@ -246,14 +289,18 @@ void BM_EzdxfWrite(benchmark::State& state) {
 // In this order: the export's ratios take the rates of the same run.
 BENCHMARK(BM_EzdxfWrite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PlainStdio)
-    ->Arg(0)
-    ->Arg(1)
+    ->Args({0, kChainDrawing})
+    ->Args({1, kChainDrawing})
+    ->Args({0, kWholeDrawing})
+    ->Args({1, kWholeDrawing})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
 BENCHMARK(BM_DxfExport)
-    ->Arg(0)
-    ->Arg(1)
+    ->Args({0, kChainDrawing})
+    ->Args({1, kChainDrawing})
+    ->Args({0, kWholeDrawing})
+    ->Args({1, kWholeDrawing})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

@@ -10,10 +10,13 @@
 
 namespace yv::test {
 
-// Draws file into png at dpi dots an inch; false when ezdxf could not.
-inline bool ezdxfDraw(const std::string& file, const std::string& png, int dpi = 50) {
+// Draws file into png at dpi dots an inch (its model space, or the named
+// layout); false when ezdxf could not.
+inline bool ezdxfDraw(const std::string& file, const std::string& png, int dpi = 50,
+                      const std::string& layout = "") {
+  const std::string layoutWord = layout.empty() ? "" : " --layout '" + layout + "'";
   const std::string command = "MPLBACKEND=Agg /usr/bin/python3 -m ezdxf draw --dpi " +
-                              std::to_string(dpi) + " -o '" + png + "' '" + file +
+                              std::to_string(dpi) + layoutWord + " -o '" + png + "' '" + file +
                               "' >/dev/null 2>&1";
   return std::system(command.c_str()) == 0 && std::filesystem::exists(png);
 }
