@@ -91,7 +91,9 @@ void Blanks_To_Underscores(std::string& text, int n) {
 }
 
 void Prefix_Directory(std::string& name, int flag) {
-  if ((name.size() > 1 && name[1] == ':') || (!name.empty() && name[0] == '\\')) return;
+  // A drive, a root backslash or a host path from the root is complete.
+  if ((name.size() > 1 && name[1] == ':') || (!name.empty() && (name[0] == '\\' || name[0] == '/')))
+    return;
   const std::string& directory = flag == 0 ? yv::workDir() : yv::secondDir();
   if (directory.empty() || name.compare(0, directory.size(), directory) == 0) return;
   static yv::BridgeField<257> scratch;

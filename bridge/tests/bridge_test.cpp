@@ -92,6 +92,7 @@ TEST_F(BridgeDirs, PrefixDirectory) {
     std::string name, expected;
   } cases[] = {{"C:\\X.DTA", "C:\\X.DTA"},
                {"\\ROOT\\X.DTA", "\\ROOT\\X.DTA"},
+               {"/ROOT/X.DTA", "/ROOT/X.DTA"},
                {work + "X.DTA", work + "X.DTA"},
                {"X.DTA", work + "X.DTA"}};
   for (const Case& c : cases) {
