@@ -8,6 +8,7 @@
 
 #include "console/drawing_settings.h"
 #include "console/text_buffers.h"
+#include "database/store_open.h"
 #include "display/display_state.h"
 #include "exchange/dxf_export.h"
 #include "exchange/dxf_messages.h"
@@ -28,6 +29,9 @@ constexpr int kNoRoomMessage = 2422, kNotReadMessage = 4030;
 // Loads the drawing the reference text names and lets it be written into
 // its block; false when it could not be read.
 bool loadIntoBlock(const std::string& drawing) {
+  // Each drawing is read from its own file: a store left open by the walk
+  // or the previous drawing is closed, so its entry is looked up afresh.
+  if (yv::store::storeOpen()) Close_Store(0);
   Text_Buffers.text.clear();
   Text_Buffers.text.set(drawing);
   Display_State.symbolDrawMode = 0;
