@@ -336,14 +336,16 @@ TEST_F(DxfExportWholeDrawing, WithPlanes_FillsAreHatchesOrPiecesAndSolidsMeshes)
 
 // Dimensions (waits for the dimension export): DIMENSION entities of the
 // running dimension's parts (rotated, type 0), the angle by three points
-// (5) and the radius (4) in YVDIM styles, their blocks holding the filled
-// arrows as SOLIDs; no dimension geometry outside them.
+// (5) and the radius (4) in YVDIM styles, their blocks holding the five
+// filled arrows as SOLIDs (one at each measured point of the running
+// dimension, two of the angle, one of the radius); no dimension geometry
+// outside them.
 TEST_F(DxfExportWholeDrawing, WithDimensions_DimensionsAreDimensionEntitiesWithBlocks) {
   expectInEveryRelease({
       {"E\t*PAPER\tDIMENSION\tDIMS\t0 YVDIM", -1, 2},
       {"E\t*PAPER\tDIMENSION\tDIMS\t5 YVDIM", 1},
       {"E\t*PAPER\tDIMENSION\tDIMS\t4 YVDIM", 1},
-      {"E\t*D\tSOLID\t", -1, 6},
+      {"E\t*D\tSOLID\t", 5},
       {"E\t*D\tLINE\t", -1, 6},
       {"DIMSTYLE\tYVDIM", -1, 1},
       {"E\t*PAPER\tLINE\tDIMS\t", 0},
@@ -359,7 +361,7 @@ TEST_F(DxfExportWholeDrawing, WithDimensions_DimensionsTwoWritesPlainGeometry) {
                {{"E\t*PAPER\tDIMENSION\t", 0},
                 {"E\t*D\t", 0},
                 {"E\t*PAPER\tLINE\tDIMS\t", -1, 6},
-                {"E\t*PAPER\tSOLID\tDIMS\t", -1, 6},
+                {"E\t*PAPER\tSOLID\tDIMS\t", 5},
                 {"E\t*PAPER\tTEXT\tDIMS\t", -1, 3}},
                "Dimensions 2");
 }

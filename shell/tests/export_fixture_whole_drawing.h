@@ -32,6 +32,7 @@
 #include "database/utilities.h"
 #include "display/tests/compound_scene.h"
 #include "files/tests/file_group_call.h"
+#include "graphics/attribute_words.h"
 #include "gui/dialog_script.h"
 #include "shell/tests/export_fixture_drawing.h"
 #include "console/drawing_counts.h"
@@ -106,6 +107,18 @@ inline int wholeFixtureSymbol(const std::string& text, double x, double y, doubl
   return n;
 }
 
+// A reference symbol as the placement command stores it: the style word's
+// high half is the placement's option word (none here), not the pen's
+// auxiliary code.
+inline int wholeFixtureReference(const std::string& text, double x, double y, double height) {
+  constexpr int kReferenceCode = 998;
+  const int n = wholeFixtureSymbol(text, x, y, height, kReferenceCode);
+  Load_Symbol(n);
+  Current.symbol.rec.w[yv::symbol::kStyle] &= 0xffff;
+  Put_Symbol(n);
+  return n;
+}
+
 // A plane of the layer whose outline chain holds the words (0 ends it).
 inline int wholeFixturePlane(const std::vector<int>& words, int layer, int fill, int hatch) {
   int codeWord = 0;
@@ -150,14 +163,13 @@ inline void addWholeFixtureTexts(int layer) {
 }
 
 inline void addWholeFixtureReferences(int layer, const std::string& folder) {
-  constexpr int kReferenceCode = 998;
   Set_Current_Layer(layer);
   const std::string store = folder + "/PLANS|GROUND";
-  const int door = wholeFixtureSymbol(folder + "/DOOR|", 120, 0, 1, kReferenceCode);
+  const int door = wholeFixtureReference(folder + "/DOOR|", 120, 0, 1);
   Put_NGA(yv::kSymbolClass, door, 5, "PUMP", 4);
   Put_NGA(yv::kSymbolClass, door, 7, "42", 2);
-  wholeFixtureSymbol(store, 150, 0, 0.5, kReferenceCode);
-  const int clipped = wholeFixtureSymbol(store, 150, 60, 0.5, kReferenceCode);
+  wholeFixtureReference(store, 150, 0, 0.5);
+  const int clipped = wholeFixtureReference(store, 150, 60, 0.5);
   Load_Symbol(clipped);
   // Clipped by its frame (x1, x2, y1, y2 from word 30): the house's left half.
   constexpr int kFrameWord = yv::symbol::kKindWords;
@@ -197,23 +209,36 @@ inline void fixtureDimensionSettings() {
   s.heightCode = s.signedHeightCode = 600;  // hundredths
 }
 
+// The dimension on the layer (the placing takes the dimensions' own layer
+// setting).
+inline int onDimensionLayer(int n, int layer) {
+  Load_Dimension(n);
+  Set_Layer_Field(Current.dimension.rec.w[yv::dimension::kLayer], layer);
+  Put_Dimension(n);
+  return n;
+}
+
 inline void addWholeFixtureDimensions(int layer) {
   namespace dk = yv::dimension_kind;
   namespace code = yv::dimension_code;
   using yv::test::makePoint;
   Set_Current_Layer(layer);
   fixtureDimensionSettings();
-  dimtest::placeDimension(dk::kRunning,
-                          {makePoint(0, 300), makePoint(50, 300), makePoint(110, 300)},
-                          makePoint(0, 320), code::kAngleBase, code::kAngleBase);
+  onDimensionLayer(dimtest::placeDimension(
+                       dk::kRunning, {makePoint(0, 300), makePoint(50, 300), makePoint(110, 300)},
+                       makePoint(0, 320), code::kAngleBase, code::kAngleBase),
+                   layer);
   const int vertex = makePoint(150, 300);
-  dimtest::placeDimension(dk::kAngular, {makePoint(220, 300), vertex, makePoint(150, 370)},
-                          makePoint(200, 350), 0, 0);
+  onDimensionLayer(
+      dimtest::placeDimension(dk::kAngular, {makePoint(220, 300), vertex, makePoint(150, 370)},
+                              makePoint(200, 350), 0, 0),
+      layer);
   const int circle = yv::test::makeCircle(makePoint(300, 330), makePoint(330, 330));
   Load_Circle(circle);
   Current.circle.rec.w[yv::circle::kLayer] = layer;
   Put_Circle(circle);
-  const int radius = dimtest::placeDimension(dk::kRadius, {}, makePoint(340, 360), circle, 0);
+  const int radius = onDimensionLayer(
+      dimtest::placeDimension(dk::kRadius, {}, makePoint(340, 360), circle, 0), layer);
   Load_Dimension(radius);
   Current.dimension.rec.w[yv::dimension::kFurtherCount] = code::kRadiusLines + code::kMarkInFront;
   Current.dimension.rec.w[yv::dimension::kReference2] = code::kAlongRadius;
