@@ -9,6 +9,7 @@
 #include "base/engine_reset.h"
 #include "base/engine_trace.h"
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "base/units.h"
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
@@ -123,7 +124,7 @@ bool repeated(const MissingMemory& memory, const std::string& name) {
 
 namespace {
 void lookUp(std::string& name, int& status, bool fromDrawing) {
-  const std::string_view used = yv::trimmedRight(name);
+  const std::string_view used = yv::usedFileName(name);
   const auto first = used.find_first_not_of(' ');
   if (first == std::string_view::npos) {
     status = kDataFileMissing;
@@ -169,7 +170,7 @@ std::string yv::drawingOwnFolder() {
 }
 
 void ufexsa_link(std::string& name, int& status) {
-  const std::string whole(yv::trimmedRight(name));
+  const std::string whole(yv::usedFileName(name));
   if (whole.find_first_not_of(' ') == std::string::npos) {
     status = kDataFileMissing;
     return;
@@ -189,7 +190,7 @@ void ufexsa_link(std::string& name, int& status) {
 }
 
 void Find_Data_File(const std::string& name, int& code) {
-  const std::string_view used = yv::trimmedRight(name);
+  const std::string_view used = yv::usedFileName(name);
   const auto first = used.find_first_not_of(' ');
   if (first == std::string_view::npos) {
     code = kDataFileMissing;
@@ -207,7 +208,7 @@ void Find_Data_File(const std::string& name, int& code) {
 }
 
 void Check_Data_File(const std::string& name, int& result) {
-  const std::string_view used = yv::trimmedRight(name);
+  const std::string_view used = yv::usedFileName(name);
   const auto first = used.find_first_not_of(' ');
   result =
       first != std::string_view::npos && exists(underWork(std::string(used.substr(first)))) ? 0 : 1;
