@@ -274,8 +274,10 @@ inline void buildRoadDrawing() {
   wholeFixtureSymbol("ROAD", 0, 60, 5, 2 << 16);
   wholeFixturePlane(wholeFixtureBox(0, 0, 60, 40), layer, 1, 0);
   fixtureDimensionSettings();
-  dimtest::placeDimension(yv::dimension_kind::kSingle, {makePoint(0, 0), makePoint(60, 0)},
-                          makePoint(30, -15), code::kAngleBase, code::kAngleBase);
+  onDimensionLayer(
+      dimtest::placeDimension(yv::dimension_kind::kSingle, {makePoint(0, 0), makePoint(60, 0)},
+                              makePoint(30, -15), code::kAngleBase, code::kAngleBase),
+      layer);
 }
 
 // The drawing's highest number of every entity class, "1:n;2:n;...".
