@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dwgkit/releases.h"
+#include "platform/tests/dwgkit_referee_output.h"
 #include "platform/tests/dwgkit_support.h"
 #include "platform/tests/temp_dir.h"
 
@@ -29,20 +30,9 @@ struct Verdict {
 
 Verdict referee(const std::string& file) {
   Verdict v;
-  const std::string command = "/usr/bin/python3 '" + std::string(YV_SOURCE_DIR) +
-                              "/platform/tests/data/dwgkit/referee.py' '" + file + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return v;
-  std::string out;
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-  v.ran = pclose(pipe) == 0;
-  std::size_t start = 0;
-  while (start < out.size()) {
-    std::size_t end = out.find('\n', start);
-    if (end == std::string::npos) end = out.size();
-    const std::string line = out.substr(start, end - start);
-    start = end + 1;
+  std::vector<std::string> out;
+  v.ran = pl::test::dwgkitRefereeOutput(file, out);
+  for (const std::string& line : out) {
     const auto is = [&](const char* kind) { return line.rfind(kind, 0) == 0; };
     if (is("AUDIT\t"))
       std::sscanf(line.c_str() + 6, "%d\t%d", &v.errors, &v.fixes);

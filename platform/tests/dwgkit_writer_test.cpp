@@ -16,6 +16,7 @@
 #include "platform/dwgkit/group_reader.h"
 #include "platform/dwgkit/group_writer.h"
 #include "platform/dwgkit/releases.h"
+#include "platform/tests/dwgkit_referee_output.h"
 #include "platform/tests/dwgkit_support.h"
 #include "platform/tests/temp_dir.h"
 
@@ -386,20 +387,9 @@ struct Verdict {
 
 Verdict referee(const std::string& file) {
   Verdict v;
-  const std::string script = std::string(YV_TEST_DATA) + "/dwgkit/referee.py";
-  const std::string command = "/usr/bin/python3 '" + script + "' '" + file + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return v;
-  std::string out;
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-  v.ran = pclose(pipe) == 0;
-  std::size_t start = 0;
-  while (start < out.size()) {
-    std::size_t end = out.find('\n', start);
-    if (end == std::string::npos) end = out.size();
-    const std::string line = out.substr(start, end - start);
-    start = end + 1;
+  std::vector<std::string> out;
+  v.ran = pl::test::dwgkitRefereeOutput(file, out);
+  for (const std::string& line : out) {
     if (line.rfind("AUDIT\t", 0) == 0) {
       std::sscanf(line.c_str() + 6, "%d\t%d", &v.errors, &v.fixes);
     } else if (line.rfind("FINDING\t", 0) == 0) {
