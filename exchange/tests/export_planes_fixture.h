@@ -58,12 +58,7 @@ class ExportPlanesTest : public ExportWalkTest {
   // The drawing written to the output (binary with BinaryDxf) and refereed.
   Referee_Verdict saved(int binary = 0) {
     Export_Settings.binaryDxf = binary;
-    EXPECT_EQ(wdwg_save(), 0);
-    const Referee_Verdict v = ezdxfReferee(output_);
-    EXPECT_TRUE(v.ran) << ::testing::PrintToString(v.findings);
-    EXPECT_EQ(v.errors, 0) << ::testing::PrintToString(v.findings);
-    EXPECT_EQ(v.fixes, 0) << ::testing::PrintToString(v.findings);
-    return v;
+    return savedAndRefereed(output_);
   }
   // The values and extended data of the referee's HATCH lines.
   static std::vector<std::string> hatches(const Referee_Verdict& v) {

@@ -147,15 +147,7 @@ class ExportReferencesTest : public ExportWalkTest {
   }
 
   // The file saved and read by the referee, which must find nothing wrong.
-  Referee_Verdict saveAndReferee() {
-    const std::string path = Dwg_Work_Buffers.outputName;
-    EXPECT_EQ(wdwg_save(), 0);
-    Referee_Verdict v = ezdxfReferee(path);
-    EXPECT_TRUE(v.ran) << testing::PrintToString(v.findings);
-    EXPECT_EQ(v.errors, 0) << testing::PrintToString(v.findings);
-    EXPECT_EQ(v.fixes, 0) << testing::PrintToString(v.findings);
-    return v;
-  }
+  Referee_Verdict saveAndReferee() { return savedAndRefereed(Dwg_Work_Buffers.outputName); }
   // The referee's entities of the owner (a block name, "*MODEL") and kind.
   static std::vector<std::string> entitiesOf(const Referee_Verdict& v, const std::string& owner,
                                              const std::string& kind) {

@@ -107,13 +107,7 @@ class ExportTextsTest : public ExportWalkTest {
 
   // Saves the drawing and has the referee read it: no errors, no fixes.
   Referee_Verdict savedAndRefereed() {
-    const std::string path = Dwg_Work_Buffers.outputName;
-    EXPECT_EQ(wdwg_save(), 0);
-    Referee_Verdict v = ezdxfReferee(path);
-    EXPECT_TRUE(v.ran) << testing::PrintToString(v.findings);
-    EXPECT_EQ(v.errors, 0) << testing::PrintToString(v.findings);
-    EXPECT_EQ(v.fixes, 0) << testing::PrintToString(v.findings);
-    return v;
+    return ExportWalkTest::savedAndRefereed(Dwg_Work_Buffers.outputName);
   }
 
   // The entities of the block named so, in order, read from the kit drawing.

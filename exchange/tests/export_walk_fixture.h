@@ -28,6 +28,7 @@
 #include "exchange/export_writer_state.h"
 #include "exchange/export_writers.h"
 #include "exchange/tests/exchange_fixture.h"
+#include "exchange/tests/export_referee.h"
 #include "files/tests/cleared_drawing.h"
 #include "graphics/line_type_table.h"
 #include "shell/text_slots.h"
@@ -62,6 +63,17 @@ struct Building {
 class ExportWalkTest : public ExchangeTest {
  protected:
   static constexpr int kLayers = 12;
+
+  // The kit drawing saved to the file and read by the referee, which must
+  // find nothing wrong.
+  static yv::test::Referee_Verdict savedAndRefereed(const std::string& path) {
+    EXPECT_EQ(wdwg_save(), 0);
+    yv::test::Referee_Verdict v = yv::test::ezdxfReferee(path);
+    EXPECT_TRUE(v.ran) << ::testing::PrintToString(v.findings);
+    EXPECT_EQ(v.errors, 0) << ::testing::PrintToString(v.findings);
+    EXPECT_EQ(v.fixes, 0) << ::testing::PrintToString(v.findings);
+    return v;
+  }
 
   void SetUp() override {
     ExchangeTest::SetUp();
