@@ -13,6 +13,10 @@ namespace {
 std::size_t refusedSize = 0;  // an allocation of this size fails while set
 }  // namespace
 
+// Every allocation of the program goes through malloc and free here, so the
+// compiler's pairing check of new and free does not apply.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   if (refusedSize != 0 && size == refusedSize) throw std::bad_alloc();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -20,6 +24,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace yv::test {
 namespace {
