@@ -9,6 +9,10 @@
 
 #include "exchange/tests/export_texts_fixture.h"
 
+// The address sanitizer keeps every allocation itself and cannot have the
+// allocator replaced under it: the test runs in the other builds.
+#if !defined(__SANITIZE_ADDRESS__)
+
 namespace {
 std::size_t refusedSize = 0;  // an allocation of this size fails while set
 }  // namespace
@@ -55,3 +59,5 @@ TEST_F(BlockRoomTest, ABlockTableThatCannotGrowSaysSoAndGoesOn) {
 
 }  // namespace
 }  // namespace yv::test
+
+#endif  // !defined(__SANITIZE_ADDRESS__)
