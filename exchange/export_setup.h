@@ -157,6 +157,10 @@ void wdwg_add_symbol_block(double scaleFactor, int& status, int& count);
 // Entry index, or index -1 past the end.
 void wdwg_get_symbol_block(int& index, std::string& name, int& nameLength, std::string& file,
                            int& fileLength, double& scaleFactor);
+// Entry index of the list into 256-character fields (block name, drawing
+// name) and its scale; past the end the index becomes -1 and the status 1.
+void Get_Symbol_Block_Entry(std::string& blockName, std::string& fileName, double& scaleFactor,
+                            int& index, int& status);
 // The index of the block of that name (case ignored), -1 when none.
 int wdwg_find_symbol_block(const std::string& name);
 // Layer names keep letters, digits, "$", "-" and "_" (others "_"); block

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "base/fixed_text.h"
 #include "exchange/export_setup.h"
 #include "shell/text_slots.h"
 
@@ -45,6 +46,18 @@ void wdwg_get_symbol_block(int& index, std::string& name, int& nameLength, std::
   file = row.symbolFile;
   fileLength = static_cast<int>(file.size());
   scaleFactor = row.scaleFactor;
+}
+
+void Get_Symbol_Block_Entry(std::string& blockName, std::string& fileName, double& scaleFactor,
+                            int& index, int& status) {
+  constexpr int kFieldChars = 256;
+  int nameLength = 0, fileLength = 0;
+  std::string name, file;
+  wdwg_get_symbol_block(index, name, nameLength, file, fileLength, scaleFactor);
+  status = index < 0 ? 1 : 0;
+  if (status != 0) return;
+  blockName = yv::fixedField(name, kFieldChars);
+  fileName = yv::fixedField(file, kFieldChars);
 }
 
 int wdwg_find_symbol_block(const std::string& name) {

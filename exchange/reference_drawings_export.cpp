@@ -6,6 +6,7 @@
 // references too.
 #include <string>
 
+#include "base/fixed_text.h"
 #include "console/drawing_settings.h"
 #include "console/text_buffers.h"
 #include "database/store_open.h"
@@ -52,11 +53,13 @@ void Export_Reference_Drawings(int& status) {
   Dxf_Exchange_State.referenceWalk = 1;
   // A block a drawing registers during the pass is filled in its turn.
   for (int i = 0;; ++i) {
-    int index = i, blockLength = 0, fileLength = 0;
+    int index = i, end = 0;
     std::string block, drawing;
     double scale = 1.0;
-    wdwg_get_symbol_block(index, block, blockLength, drawing, fileLength, scale);
-    if (index < 0) break;
+    Get_Symbol_Block_Entry(block, drawing, scale, index, end);
+    if (end != 0) break;
+    block = yv::usedText(block);
+    drawing = yv::usedText(drawing);
     Reference_Export_State.baseName = block;
     o.scaleFactor = scale;
     const std::string part = re::partFileOf(drawing);

@@ -539,6 +539,18 @@ TEST_F(ExportSetup, SymbolBlocksAreListedOnceAndNamedByIndex) {
   EXPECT_EQ(index, 1);
   EXPECT_DOUBLE_EQ(scale, 2.5);
   EXPECT_EQ(nameLength, 5);
+  // The list's entries in 256-character fields, then its end mark.
+  for (int i : {0, 1, 2}) {
+    std::string block = "x", drawing = "y";
+    int at = i, end = -1;
+    Get_Symbol_Block_Entry(block, drawing, scale, at, end);
+    EXPECT_EQ(end, i < 2 ? 0 : 1) << i;
+    EXPECT_EQ(at, i < 2 ? i : -1) << i;
+    if (i == 2) continue;
+    EXPECT_EQ(block.size(), 256u);
+    EXPECT_EQ(yv::usedText(block), names[i].first);
+    EXPECT_EQ(yv::usedText(drawing), names[i].second);
+  }
 }
 
 TEST_F(ExportSetup, ResetPresetsEntryElevenAndSizesTheTables) {
