@@ -18,17 +18,10 @@ bool fail(int number, const std::string& text) {
   return false;
 }
 
-bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) ==
-                  std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
 // Compared in place: every append looks up its layer and line type.
 adHandle findName(const dwgkit::Table& table, const std::string& name) {
   for (const adTableRecord& r : table.records) {
-    if (sameNameIgnoringCase(r.name, name)) return r.handle;
+    if (dwgkit::sameNameIgnoringCase(r.name, name)) return r.handle;
   }
   return 0;
 }
@@ -54,6 +47,13 @@ std::vector<adGroup> blobItems(adBlob blob) {
 }  // namespace
 
 namespace dwgkit {
+
+bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) ==
+                  std::toupper(static_cast<unsigned char>(y));
+         });
+}
 
 adHandle takeHandle(adDrawing& dwg, adHandle h) {
   if (h == 0 || h < dwg.nextHandle) h = dwg.nextHandle;

@@ -34,11 +34,6 @@ bool badArgument() {
   return false;
 }
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Blobs open for reading: a group list and the position in it; blobs made
 // for writing hold their own list.
 struct OpenBlob {
@@ -101,9 +96,8 @@ bool tableSeek(adDrawing* dwg, TableKind kind, adHandle h, adTableRecord* record
 
 adHandle tableFind(const adDrawing* dwg, TableKind kind, const std::string& name) {
   if (!dwg) return 0;
-  const std::string u = upper(name);
   for (const adTableRecord& r : dwg->table(kind).records) {
-    if (upper(r.name) == u) return r.handle;
+    if (dwgkit::sameNameIgnoringCase(r.name, name)) return r.handle;
   }
   return 0;
 }
@@ -131,9 +125,8 @@ int adReleaseCode(const std::string& acadver) {
 }
 
 const adHeaderVariable* adHeaderFind(const adHeader& header, const std::string& name) {
-  const std::string u = upper(name);
   for (const adHeaderVariable& v : header.variables) {
-    if (upper(v.name) == u) return &v;
+    if (dwgkit::sameNameIgnoringCase(v.name, name)) return &v;
   }
   return nullptr;
 }
