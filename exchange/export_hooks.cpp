@@ -11,6 +11,7 @@
 #include "display/plane_points.h"
 #include "exchange/dxf_export.h"
 #include "exchange/export_dimension_writers.h"
+#include "exchange/export_hook_target.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_walk_steps.h"
 #include "geometry/drawing_scale.h"
@@ -60,26 +61,32 @@ void beginCurvePolyline(const Export_Point& start) {
 }
 }  // namespace
 
+yv::Export_Hook_Target yv::exportHookTarget() {
+  const Dxf_Output_State_Record& o = Dxf_Output_State;
+  Export_Hook_Target t;
+  t.ownSlot = (o.dimension != 0 && o.dimensionMode == 2) || o.terminator != 0 || o.styled != 0 ||
+              o.truetypeOutline != 0 || o.fill != 0;
+  t.slot = t.ownSlot ? o.targetSlot : yv::dxf_slot::kBlock;
+  t.layer =
+      o.truetypeOutline != 0 || o.styled != 0 ? Current_Layer() : Export_Attributes_State.layer;
+  return t;
+}
+
 void Dxf_Out_Line(double x1, double y1, double z1, double x2, double y2, double z2) {
   Export_Point first = {x1, y1, z1}, second = {x2, y2, z2};
-  const Dxf_Output_State_Record& o = Dxf_Output_State;
-  const bool ownSlot = (o.dimension != 0 && o.dimensionMode == 2) || o.terminator != 0 ||
-                       o.styled != 0 || o.truetypeOutline != 0 || o.fill != 0;
-  if (!ownSlot) {
+  const yv::Export_Hook_Target t = yv::exportHookTarget();
+  // Outside the caller's list the piece belongs to the block being defined
+  // (a dimension's block in dimension mode 1); its coordinate system is the
+  // dimension writers' (none while no dimension block is open).
+  if (!t.ownSlot) {
     wdwg_dim_ocs_point(first);
     wdwg_dim_ocs_point(second);
   }
-  // Outside those the piece belongs to the block being defined (a
-  // dimension's block in dimension mode 1); its coordinate system is the
-  // dimension writers' (none while no dimension block is open).
-  const int slot = ownSlot ? o.targetSlot : yv::dxf_slot::kBlock;
   int lineType = 0;
   double width = 0.0;
   Export_Line_Type(lineType, width);
-  const int layer =
-      o.truetypeOutline != 0 || o.styled != 0 ? Current_Layer() : Export_Attributes_State.layer;
-  wdwg_line(first, second, width, Export_Attributes_State.pen, lineType, layer, slot,
-            o.targetPaper);
+  wdwg_line(first, second, width, Export_Attributes_State.pen, lineType, t.layer, t.slot,
+            Dxf_Output_State.targetPaper);
 }
 
 // The first argument the curve drawer passes (1 on a curve's first

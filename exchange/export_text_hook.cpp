@@ -4,25 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "database/layers.h"
 #include "display/view_transforms.h"
 #include "exchange/dxf_export.h"
+#include "exchange/export_hook_target.h"
 #include "exchange/export_text_lines.h"
 #include "exchange/export_walk.h"
 #include "symbols/text_settings.h"
-
-namespace {
-
-// The list and layer the line hook would give a piece drawn now.
-void hookTarget(int& slot, int& layer) {
-  const Dxf_Output_State_Record& o = Dxf_Output_State;
-  const bool ownSlot = (o.dimension != 0 && o.dimensionMode == 2) || o.terminator != 0 ||
-                       o.styled != 0 || o.truetypeOutline != 0 || o.fill != 0;
-  slot = ownSlot ? o.targetSlot : yv::dxf_slot::kBlock;
-  layer = o.truetypeOutline != 0 || o.styled != 0 ? Current_Layer() : Export_Attributes_State.layer;
-}
-
-}  // namespace
 
 // A text along a circle is written straight at its insertion point: a TEXT
 // entity has no form for it.
@@ -48,7 +35,9 @@ void Dxf_Text_Out(std::string_view text, int first, int last, double x, double y
   e.colour = Export_Attributes_State.pen;
   double width = 0;
   Export_Line_Type(e.lineType, width);
-  hookTarget(e.slot, e.layer);
+  const yv::Export_Hook_Target target = yv::exportHookTarget();
+  e.slot = target.slot;
+  e.layer = target.layer;
   e.paper = Dxf_Output_State.targetPaper;
   // The point lies in the text's plane.
   double px = x, py = y, pz = z;
