@@ -159,6 +159,23 @@ TEST_F(PlotterPort, AnUnreadablePlotterIniIsNamedAndNothingIsSent) {
   EXPECT_NE(reports[0].name.find("PLOTTER.INI"), std::string::npos);
 }
 
+TEST_F(PlotterPort, APlotterIniByteThatCannotBeWrittenIsTheOpensStatus) {
+  plotterIni("IN;\n");
+  // The plotter has stopped the line (XOFF) before the port opens.
+  const int device = ::open(lpt_.device().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(device, 0);
+  termios t{};
+  ::tcgetattr(device, &t);
+  ::cfmakeraw(&t);
+  t.c_iflag |= IXON;
+  ::tcsetattr(device, TCSANOW, &t);
+  lpt_.send("\x13");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  Plotter_Port_State.retryCount = 0;
+  EXPECT_EQ(open(4), ETIMEDOUT);
+  ::close(device);
+}
+
 TEST_F(PlotterPort, AReopenedPortClosesTheOldOneFirst) {
   ASSERT_EQ(open(), 0);
   ASSERT_EQ(open(0), 0);  // COM1 is on the same terminal
