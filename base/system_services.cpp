@@ -27,8 +27,3 @@ void playSound(const char* name, int mode) {
   yv::systemServiceLog().sound = name ? name : "";
   yv::systemServiceLog().soundMode = mode;
 }
-
-void plotPortWriteByte(const char* /*byte*/, int& status) {
-  YV_PENDING();
-  status = 6;  // no port is open
-}

@@ -11,8 +11,6 @@ void programForType(const char* fileType, std::string& command, int& status);
 // Plays a sound file (mode 0 async without the default sound, 2 looping,
 // 3 synchronous when nothing plays, else async); an empty name stops.
 void playSound(const char* name, int mode);
-// Writes one byte to the plotter port; status 0 written.
-void plotPortWriteByte(const char* byte, int& status);
 // Closes the plotter port when one is open and marks it closed.
 void close_plotter_port();
 // The start time (hundredths of a second) for the elapsed-time services.

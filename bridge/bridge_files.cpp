@@ -10,6 +10,7 @@
 #include "base/directories.h"
 #include "base/engine_reset.h"
 #include "base/file_listing.h"
+#include "base/plotter_port.h"
 #include "base/serial_port.h"
 #include "base/system_services.h"
 #include "bridge/timers.h"

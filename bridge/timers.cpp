@@ -4,6 +4,7 @@
 
 #include "bridge/timers.h"
 
+#include "base/plotter_port.h"
 #include "base/system_services.h"
 #include "graphics/device_records.h"
 #include "platform/window/window.h"
@@ -18,6 +19,8 @@ pl::Window timerWindow() { return pl::Window{Device_State.window}; }
 
 void tmSetTimer(int timer, int tenths, int& status) {
   const int period = std::clamp(tenths, kMinTenths, kMaxTenths);
+  // While a timer runs, a stalled plotter holds a byte write only briefly.
+  Plotter_Port_State.retryCount = kPlotterRetriesWhileTimed;
   yv::SystemServiceLog& log = yv::systemServiceLog();
   log.timer = timer;
   log.timerTenths = period;
@@ -25,10 +28,14 @@ void tmSetTimer(int timer, int tenths, int& status) {
   const bool started = Device_State.window != 0 &&
                        pl::setTimer(timerWindow(), static_cast<std::uintptr_t>(timer),
                                     static_cast<unsigned>(period * kMillisecondsPerTenth)) != 0;
-  if (!started) status = kTimerRefused;
+  if (!started) {
+    status = kTimerRefused;
+    Plotter_Port_State.retryCount = kPlotterRetries;
+  }
 }
 
 void tmKillTimer(int timer) {
+  Plotter_Port_State.retryCount = kPlotterRetries;
   if (Device_State.window != 0) pl::killTimer(timerWindow(), static_cast<std::uintptr_t>(timer));
   if (yv::systemServiceLog().timer == timer) yv::systemServiceLog().timerRunning = false;
 }

@@ -1,0 +1,27 @@
+#include "base/port_devices.h"
+
+#include <algorithm>
+
+#include "base/directories.h"
+#include "base/settings.h"
+#include "platform/ports.h"
+
+namespace {
+constexpr const char* kSection = "ports";
+constexpr int kDefaultTabletTimeout = 2000, kShortestTabletTimeout = 10;
+}  // namespace
+
+namespace yv {
+
+void choosePortDevice(const char* name) {
+  char path[1024] = "";
+  iniReadString(kSection, name, "", path, sizeof path, mainIniFile());
+  pl::setPortDevice(name, path);
+}
+
+int tabletTimeoutMillis() {
+  return std::max(kShortestTabletTimeout,
+                  iniReadInt(kSection, "TabletTimeout", kDefaultTabletTimeout, mainIniFile()));
+}
+
+}  // namespace yv
