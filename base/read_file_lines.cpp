@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "base/host_path.h"
 #include "platform/reading_files.h"
 
@@ -43,3 +44,5 @@ void Close_Read_File() {
   if (g_lines != nullptr) std::fclose(g_lines);
   g_lines = nullptr;
 }
+// No file stays open past the program (or into the next test).
+YV_ENGINE_RELEASE_HOOK(Close_Read_File);

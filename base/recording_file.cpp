@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/host_path.h"
 #include "platform/reading_files.h"
@@ -204,3 +205,6 @@ void trsCloseDelete() {
   endAndClose();
   std::remove(path.c_str());
 }
+
+// No recording stays open past the program (or into the next test).
+YV_ENGINE_RELEASE_HOOK(trsClose);
