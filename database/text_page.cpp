@@ -64,7 +64,7 @@ constexpr int kShowName = 623, kTooLarge = 3795, kTooLargeToo = 3796;
 constexpr int kFramedPen = 26, kPlainPen = 60;
 constexpr int kStyleWord = 3;
 constexpr int kNameChars = 256;
-constexpr int kLeftAligned = 1;  // lines start at the left edge
+constexpr int kLeftAligned = -1;  // lines start at the left edge
 
 // The rows a page is divided into.
 int pageRows(int lines, bool framed, bool background) {
