@@ -6,6 +6,7 @@
 // process, so it runs in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -29,10 +30,10 @@ constexpr int kTextKindItem = 3;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
-std::string& textFile() {
-  static std::string f;
-  return f;
-}
+// Typed without a folder, the name is the work folder's file. Its lines are
+// wider than the title (which names the test's own folder), so the dialog
+// has the same width in every run.
+constexpr const char* kTextFile = "ROOMS.TXT";
 
 void exitProgram() { yv::test::postMenuCommand(kExitCommand); }
 
@@ -41,7 +42,7 @@ void exitProgram() { yv::test::postMenuCommand(kExitCommand); }
 // the step once the viewer was told no more.
 void viewTextFile(void (*look)(int row), bool listed, void (*then)()) {
   yv::test::chooseInDialog(kTextKindItem);
-  yv::test::answerInDialog(textFile());
+  yv::test::answerInDialog(kTextFile);
   yv::test::lookAtDialog(look);
   if (listed) yv::test::clickInDialog(yv::text_file::kOkButton);
   yv::test::chooseInDialog(0);
@@ -76,7 +77,8 @@ void pictureOfThePage() {
       [](int) {
         report("page.picture", yv::test::drawingWindowDifference(reference("text_page.png")));
       },
-      false, [] {
+      false,
+      [] {
         Text_Page_Settings = Text_Page_Settings_Record{};
         exitProgram();
       });
@@ -86,8 +88,10 @@ class TextFilePictures : public frametest::ProgramRunBase {
  protected:
   void SetUp() override {
     ProgramRunBase::SetUp();
-    textFile() = root() + "/rooms.txt";
-    std::ofstream(textFile()) << "Kitchen\n\twest wall\nHall and stairs\n\nLast line\n";
+    std::filesystem::create_directories(work());
+    std::ofstream(work() + "/" + kTextFile)
+        << "Kitchen\n\twest wall\nHall and stairs, with the landing above and the cellar "
+           "door below\n\nLast line\n";
   }
 };
 
@@ -100,8 +104,8 @@ TEST_F(TextFilePictures, TheListingDialogOfASmallFile) {
 }
 
 TEST_F(TextFilePictures, TheTextPageInTheDrawingWindow) {
-  EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(pictureOfThePage); }),
-              ExitedWithCode(0), "");
+  EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(pictureOfThePage); }), ExitedWithCode(0),
+              "");
   const auto r = reported();
   ASSERT_TRUE(r.count("page.picture")) << "the run did not reach the page";
   EXPECT_EQ(r.at("page.picture"), "");
