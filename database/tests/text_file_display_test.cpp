@@ -4,6 +4,7 @@
 // the files that cannot be shown.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -209,14 +210,13 @@ TEST_F(TextFileDisplay, LinesLongerThan80CharactersAreCut) {
 
 TEST_F(TextFileDisplay, FilesThatCannotBeShownAreToldAndNoDialogComes) {
   std::filesystem::create_directory(host("FOLDER.TXT"));
+  ASSERT_EQ(::mkfifo(host("PIPE.TXT").c_str(), 0600), 0);
   const struct {
     const char* file;
     int code;
   } rows[] = {
-      {"MISSING.TXT", 0},
-      {"MISSING.TXT", kShowUnasked},
-      {"FOLDER.TXT", 0},
-      {"FOLDER.TXT", kShowUnasked},
+      {"MISSING.TXT", 0},           {"MISSING.TXT", kShowUnasked}, {"FOLDER.TXT", 0},
+      {"FOLDER.TXT", kShowUnasked}, {"PIPE.TXT", kShowUnasked},  // refused, not waited on
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.file) + " " + std::to_string(r.code));
