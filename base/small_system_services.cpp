@@ -21,7 +21,9 @@ void Delete_File_Status(const std::string& name, int length, int& status) {
   status = ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
-void Time_Seconds(std::int64_t& seconds) { seconds = static_cast<std::int64_t>(std::time(nullptr)); }
+void Time_Seconds(std::int64_t& seconds) {
+  seconds = static_cast<std::int64_t>(std::time(nullptr));
+}
 
 void Unit_Backspace(int unit) { Backspace_Unit(unit); }
 

@@ -48,7 +48,9 @@ TEST_F(ReadFileLines, LinesOfTheFile) {
     std::vector<std::string> lines;  // then a blank field with end 1
   } cases[] = {
       {"last line without a line feed", "ONE\nTWO", 8, {"ONE", "TWO"}},
-      {"600 characters into 512", std::string(600, 'A') + "\nNEXT\n", 512,
+      {"600 characters into 512",
+       std::string(600, 'A') + "\nNEXT\n",
+       512,
        {std::string(512, 'A'), "NEXT"}},
       {"carriage returns skipped", "A\r\nB\rC\r\n\r\n", 8, {"A", "BC", ""}},
       {"empty lines", "\n\nX\n", 4, {"", "", "X"}},

@@ -32,9 +32,11 @@ class MessageBoxTexts : public ::testing::Test {
     fs::create_directories(dir_);
     yv::resetMessageCatalogue();
     const std::map<int, std::string> messages = {
-        {1, "Plain text"},           {2, "Before the carets^^"}, {3, std::string(72, 'W')},
-        {3154, "No printer found"},  {3155, "Printer"},          {3156, "Printing failed"},
-        {3157, "Printer"},           {3158, "No printer picture"}, {3159, "Printer"}};
+        {1, "Plain text"},         {2, "Before the carets^^"},
+        {3, std::string(72, 'W')}, {3154, "No printer found"},
+        {3155, "Printer"},         {3156, "Printing failed"},
+        {3157, "Printer"},         {3158, "No printer picture"},
+        {3159, "Printer"}};
     const fs::path file = dir_ / "YVDATA.970";
     std::ofstream out(file, std::ios::binary);
     for (int n = 1; n <= messages.rbegin()->first; ++n) {
@@ -56,11 +58,11 @@ class MessageBoxTexts : public ::testing::Test {
   fs::path dir_;
 };
 
+// A blank message keeps one blank, the least length of the trim.
 TEST_F(MessageBoxTexts, TextAndCaptionInTheirOwnBuffers) {
   const struct {
     int n;
     std::string text;
-  // A blank message keeps one blank, the least length of the trim.
   } cases[] = {{1, "Plain text"}, {2, "Before the carets"}, {3, std::string(72, 'W')}, {9, " "}};
   for (const auto& c : cases) {
     const char* text = Message_Text_String(c.n);

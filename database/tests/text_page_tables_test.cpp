@@ -14,9 +14,8 @@ TEST(TextPageTables, FontOfEachIndexAndTheFirstForAnyOther) {
   const struct {
     int index;
     const char* font;
-  } cases[] = {{1, "CENTURYS.SYM"}, {7, "HELVET.SYM"},   {18, "HOLOFSYM"},
-               {21, "DATA70SY.SYM"}, {0, "CENTURYS.SYM"}, {22, "CENTURYS.SYM"},
-               {-5, "CENTURYS.SYM"}};
+  } cases[] = {{1, "CENTURYS.SYM"}, {7, "HELVET.SYM"},    {18, "HOLOFSYM"},    {21, "DATA70SY.SYM"},
+               {0, "CENTURYS.SYM"}, {22, "CENTURYS.SYM"}, {-5, "CENTURYS.SYM"}};
   for (const auto& c : cases) {
     std::string name;
     Text_Page_Font_Name(c.index, name);
@@ -39,8 +38,8 @@ TEST(TextPageTables, StrokeAndColourOfEachIndex) {
       {10, 0, 9, 0.05, 990099},  // pen 12, index 10: the thin stroke
       {12, 0, 19, 0.5, 997000},
       {15, 0, 18, 0.05, 859999},
-      {3, 1, 5, kUntouched, 9900},                 // the caller keeps its stroke
-      {1, 0, 1, kUntouched, kUntouchedColour},     // 1 and below are left alone
+      {3, 1, 5, kUntouched, 9900},              // the caller keeps its stroke
+      {1, 0, 1, kUntouched, kUntouchedColour},  // 1 and below are left alone
       {16, 0, 20, kUntouched, kUntouchedColour},
   };
   for (const auto& c : cases) {
