@@ -454,6 +454,7 @@ void Quit_No_Work_Directory(const char* directory) {
       text, sizeof text,
       "ERROR: Could not find Work File Directory\n\n( = %s )\n\nPlease re-install software",
       directory != nullptr ? directory : "");
-  yv::above::showBox(text, "ERROR: Missing Work File Directory", yv::box::IconStop);
+  yv::above::showBox(text, "ERROR: Missing Work File Directory",
+                     yv::box::Ok | yv::box::IconStop | yv::box::SystemModal);
   yv::fatalExit(yv::kMissingWorkDirExitCode);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The recording file: one text stream that the macro recorder writes its
 // answers to and the macro player reads back line by line. One file is open
-// at a time.
+// at a time. Every writer does nothing while no file is open.
 #include <string>
 
 // Opens the recording file (the name's first length characters, blanks
@@ -11,10 +11,19 @@
 // 1 not.
 void trsOpen(const char* name, int length, int mode, int& status);
 // The header record " **%4d%4d" of a and b; when b is negative a second line
-// "%6d%64s" of the code c and the text. Flushed; nothing while no file is
-// open.
+// "%6d%64s" of the code c and the text. Flushed.
 void trsWriteHeader(int a, int b, int c, const char* text, int length);
-// A key answer with its tag.
+// The answer kind alone ("%1d").
+void trsWriteKind(int kind);
+// A 2D point ("%1d%1d%18.7f%18.7f%3d"); flushed on every 21st only, so that a
+// stream of pointer positions is not flushed line by line.
+void trsWritePoint(int kind, int flag, double x, double y, int mode);
+// A 3D point ("%1d%1d%18.7f%18.7f%18.7f%3d").
+void trsWritePoint3(int kind, int flag, double x, double y, double z, int mode);
+// A button or key answer ("%1d%1d%4d%4d%3d").
+void trsWriteButton(int kind, int flag, int i, int j, int mode);
+// A key answer with its tag: the button record and the tag's first
+// min(length, 30) characters left-aligned in 30 columns.
 void trsWriteKeyTag(int kind, int flag, int i, int j, int mode, const char* tag, int length);
 // The first min(count, 256) characters of the text and a line feed.
 void trsWriteLine(const char* text, int count);
@@ -23,21 +32,17 @@ void trsWriteLine(const char* text, int count);
 void trsReadLine(std::string& field, int& status, int& end, int length);
 // Back to the start of the open file.
 void trsRewind();
-// Writes a last line " ", flushes and closes the file; with remove set the
-// file is deleted by its name. Nothing while no file is open.
-void trsClose(int remove);
+// Takes back the last line: the file is cut after the line before it, where
+// the next record goes. A file of one line stays as it is.
+void trsStepBack();
+// Called by the recorder after each recorded answer; nothing to do here.
+void trsHook(int word);
+// Writes a last line " ", flushes and closes the file.
+void trsClose();
+// As trsClose, then deletes the file by the name it was opened with.
+void trsCloseDelete();
 
 namespace yv {
-// What the recording file was last asked.
-struct RecordingFileLog {
-  std::string name, text;
-  int length = 0, mode = -1;
-  int a = 0, b = 0, c = 0;
-  int kind = 0, flag = 0, i = 0, j = 0, keyMode = 0;
-  int readLength = 0;
-  int rewinds = 0, closes = 0, deletes = 0;
-};
-RecordingFileLog& recordingFileLog();
 // The Linux path of the open recording file ("" when none is open).
 std::string recordingFilePath();
 }  // namespace yv

@@ -34,8 +34,8 @@ void Write_Transcript_Header(int a, int b, int c, std::string_view text) {
 }
 
 void Rewind_Trace_File() { trsRewind(); }
-void Close_Trace_File() { trsClose(0); }
-void Close_And_Delete_Trace_File() { trsClose(1); }
+void Close_Trace_File() { trsClose(); }
+void Close_And_Delete_Trace_File() { trsCloseDelete(); }
 
 void Read_Trace_File_Line(std::string& line, int& status, int& end) {
   if (line.empty()) line.assign(256, ' ');

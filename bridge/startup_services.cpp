@@ -23,8 +23,8 @@ void setTimer3Interval(int milliseconds) { timer3Milliseconds = milliseconds; }
 int timer3Interval() { return timer3Milliseconds; }
 }  // namespace yv
 
-void Prompt_File_Error() {
-  yv::showBox("File Error", "Could not open Prompt File.  Quitting.",
+void Quit_No_Prompt_File() {
+  yv::showBox("Could not open Prompt File.  Quitting.", "File Error",
               yv::box::Ok | yv::box::IconStop | yv::box::SystemModal);
   yv::setCloseDownExitCode(yv::kExitNoPromptFile);
   mainCloseDown();

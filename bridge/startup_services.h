@@ -7,7 +7,7 @@
 // A system-modal stop box ("Could not open Prompt File.  Quitting." /
 // "File Error"), then the orderly close-down with exit code
 // yv::kExitNoPromptFile. Does not return.
-[[noreturn]] void Prompt_File_Error();
+[[noreturn]] void Quit_No_Prompt_File();
 // Starts timer 3 of the drawing window with the interval set by
 // yv::setTimer3Interval (300 ms unless set).
 void Start_Timer_3();

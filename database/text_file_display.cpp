@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "base/fixed_text.h"
+#include "base/host_path.h"
+#include "base/text_case.h"
 #include "base/units.h"
 #include "console/dialog_forms.h"
 #include "console/macro_state.h"
@@ -17,6 +19,7 @@
 #include "console/typed_input.h"
 #include "console/unit_reads.h"
 #include "database/file_name_forms.h"
+#include "database/macro_list_trust.h"
 #include "database/unit_files.h"
 #include "geometry/clocks.h"
 #include "graphics/data_file_lookup.h"
@@ -41,6 +44,7 @@ constexpr int kTextKind = 5;
 constexpr int kCancelled = -1;
 constexpr int kOkMessage = 1551;
 constexpr int kNameMessage = 99, kNotFoundMessage = 2369;
+constexpr int kMacroListNotRunMessage = 4031;
 constexpr int kSlideShowStay = 200;  // hundredths of a second
 constexpr int kTimedPumpMs = 10;
 // The dialog's placement: at the top right of the screen while no other
@@ -121,13 +125,23 @@ void openInEditor(int unit, std::string& name, bool opened, int& result) {
   result = 0;
 }
 
-// A file called VAVODA is a list of macro files, run in order.
+// A file called VAVODA is a list of macro files, run in order. Its own name
+// counts, whatever folder it was found in (trustedMacroList decides whether
+// it may run).
 bool macroList(const std::string& name) {
-  std::string n = yv::fixedField(yv::usedText(name), kNameChars);
-  Expand_Folder_Prefix(n);
-  std::string shortName(kNameChars, ' ');
-  Short_Symbol_File_Name(shortName, n);
-  return yv::usedText(shortName).rfind("VAVODA", 0) == 0 && Status_Bridge_State.dialogOpen == 0;
+  const std::string n = yv::usedText(name);
+  const std::size_t slash = n.find_last_of("\\/:");
+  const std::string file = yv::upperCase(slash == std::string::npos ? n : n.substr(slash + 1));
+  return file.rfind("VAVODA", 0) == 0 && Status_Bridge_State.dialogOpen == 0;
+}
+
+// A macro list runs only from the installation or the work folder: one that
+// a drawing's hot link reaches anywhere else is shown as text instead.
+bool trustedMacroList(int unit) {
+  std::string opened(kNameChars, ' ');
+  int error = 0;
+  Unit_File_Name(unit, opened, error);
+  return error == 0 && yv::text_file::inTrustedFolder(yv::hostFileName(yv::usedText(opened)));
 }
 
 void runMacroList(int unit) {
@@ -277,9 +291,13 @@ void Show_Text_File(int unit, std::string& name, int code, int& result) {
     return;
   }
   if (macroList(name)) {
-    runMacroList(u);
-    Close_Any_Unit(u, 0);
-    return;
+    if (trustedMacroList(u)) {
+      runMacroList(u);
+      Close_Any_Unit(u, 0);
+      return;
+    }
+    const std::string n = yv::usedText(name);
+    Show_Message_Text(kMacroListNotRunMessage, n, static_cast<int>(n.size()));
   }
   const int limit = dialogLineLimit(Device_State.clientHeight);
   yv::fitListingPageToWindow();

@@ -46,9 +46,9 @@ constexpr std::array<Page_Pen, 14> kPens = {{{60, 0.05},
                                              {3, 0.05},
                                              {5, 0.05},
                                              {4, 0.05},
-                                             {12, 0.5},
+                                             {12, 0.05},
                                              {25, 0.05},
-                                             {8, 0.05},
+                                             {8, 0.5},
                                              {7, 0.05},
                                              {30, 0.05},
                                              {17, 0.05}}};
@@ -64,7 +64,7 @@ constexpr int kShowName = 623, kTooLarge = 3795, kTooLargeToo = 3796;
 constexpr int kFramedPen = 26, kPlainPen = 60;
 constexpr int kStyleWord = 3;
 constexpr int kNameChars = 256;
-constexpr int kLeftAligned = 1;  // lines start at the left edge
+constexpr int kLeftAligned = -1;  // lines start at the left edge
 
 // The rows a page is divided into.
 int pageRows(int lines, bool framed, bool background) {

@@ -6,7 +6,7 @@
 #include "base/box_styles.h"
 #include "base/system_hooks.h"
 #include "base/tracing.h"
-#include "console/messages.h"
+#include "console/message_box_texts.h"
 #include "graphics/device_records.h"
 #include "graphics/printer_device.h"
 #include "output/paper_choice.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kNoPrinterText = 3154, kNoPrinterCaption = 3155;
 constexpr int kBeginDocument = 2;
 constexpr int kEndPageFailed = -77;
 
@@ -76,8 +75,7 @@ void acquire_printer_dc(int& status) {
   if (newDocumentDue() && s.printerDc == 0 && !s.printerName.empty())
     s.printerDc = yv::printer::createDc(yv::jobDeviceMode());
   if (s.printerDc == 0 && s.previewing == 0 && s.printToFile == 0) {
-    yv::above::showBox(yv::messageUsed(kNoPrinterText), yv::messageUsed(kNoPrinterCaption),
-                       yv::box::Ok | yv::box::IconStop);
+    Box_Pair_3154();
     status = 1;
     s.dcAcquired = 0;
     return;

@@ -32,7 +32,7 @@ extern Config_Paths Config;
 
 // Locates YORVANE.INI and the directories, switches INI writing off when
 // asked, and opens the prompt file on unit 2; without a prompt file the
-// program ends here (Prompt_File_Error).
+// program ends here (Quit_No_Prompt_File).
 void Find_Ini_File();
 
 namespace yv {

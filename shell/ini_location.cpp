@@ -124,7 +124,7 @@ void Find_Ini_File() {
   setField(Config.Prompt_File_Path, prompt);
   int failed = 0;
   Open_Prompt_File(prompt, failed);
-  if (failed != 0) Prompt_File_Error();
+  if (failed != 0) Quit_No_Prompt_File();
   // The message look-up reads its texts from the file it was told about.
   if (failed == 0) yv::setPromptFile(prompt);
 

@@ -75,8 +75,11 @@ TEST_F(Directories, InstallationDirectoryFromTheLocationFile) {
 
 TEST_F(Directories, MissingConfiguredWorkDirectoryEndsWithAnErrorCode) {
   write("loc.ini", "[Location]\nWorkFileDir=" + root() + "/gone\n");
+  // Caption, then the text that names the folder (the caption quoted once
+  // the bridge's boxes are installed).
   EXPECT_EXIT(setDirectoryIniFile(path("loc.ini").c_str()), ::testing::ExitedWithCode(2),
-              "Could not find Work File Directory");
+              "ERROR: Missing Work File Directory\"?: ERROR: Could not find Work File "
+              "Directory[^)]*\\( = [^)]*gone");
 }
 
 TEST_F(Directories, ExpandFileNameCompletesRelativeNames) {

@@ -1,6 +1,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "gui/message_boxes.h"
@@ -25,43 +27,61 @@ struct PassCase {
   int length;           // the length it is told
 };
 
-// Texts going down: an all-blank text reaches the service as one blank, the
-// terminator follows the used length, and the length is the table's.
-TEST(BridgeServices, RecordingFileTexts) {
+// The recording file and text files of a test: made in a folder of the
+// test's own, which is the current folder meanwhile.
+class BridgeFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    before_ = std::filesystem::current_path();
+    folder_ = (std::filesystem::temp_directory_path() / "yvrecXXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder_.data()), nullptr);
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    Close_Trace_File();
+    std::filesystem::current_path(before_);
+    std::filesystem::remove_all(folder_);
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(folder_ + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string folder_;
+  std::filesystem::path before_;
+};
+
+// Texts going down: the name is trimmed and taken whole up to 256
+// characters; the header's text is the used part of its field.
+TEST_F(BridgeFiles, RecordingFileTexts) {
   const PassCase names[] = {
-      {"all blank", std::string(256, ' '), " ", 1},
+      {"all blank", std::string(256, ' '), "", 1},
       {"trimmed", yv::fixedField("REC.TRS", 256), "REC.TRS", 7},
-      {"used length 256", std::string(256, 'N'), std::string(256, 'N'), 256},
+      {"blank inside", yv::fixedField("RUN 1.TRS", 256), "RUN 1.TRS", 9},
       {"cut at 256", std::string(300, 'N'), std::string(256, 'N'), 256},
   };
-  // The recording file opened is made in a folder of the test's own.
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::string folder = (std::filesystem::temp_directory_path() / "yvrecXXXXXX").string();
-  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-  std::filesystem::current_path(folder);
   for (const PassCase& c : names) {
     int status = 0;
-    Open_Transcript_File(c.text, 2, status);
-    EXPECT_EQ(yv::recordingFileLog().name, c.reaches) << c.label;
-    EXPECT_EQ(yv::recordingFileLog().length, c.length) << c.label;
-    EXPECT_EQ(yv::recordingFileLog().mode, 2) << c.label;
+    Open_Transcript_File(c.text, 0, status);
     // A blank name and one too long for the file system do not open.
-    EXPECT_EQ(status, c.length == 7 ? 0 : 1) << "the service's status comes back: " << c.label;
-    Write_Transcript_Header(640, -480, 7, c.text);
-    EXPECT_EQ(yv::recordingFileLog().text, c.reaches) << c.label;
-    EXPECT_EQ(yv::recordingFileLog().b, -480);
+    const bool opens = c.length != 1 && c.length != 256;
+    EXPECT_EQ(status, opens ? 0 : 1) << "the service's status comes back: " << c.label;
+    if (!opens) continue;
+    EXPECT_EQ(yv::recordingFilePath(), c.reaches) << c.label;
+    Write_Transcript_Header(640, -480, 7, yv::fixedField("PLAN.DTA", 256));
+    Close_And_Delete_Trace_File();
+    EXPECT_FALSE(std::filesystem::exists(c.reaches)) << c.label;
   }
-  Close_And_Delete_Trace_File();
-  std::filesystem::current_path(before);
-  std::filesystem::remove_all(folder);
+  int status = 0;
+  Open_Transcript_File("REC.TRS", 0, status);
+  Write_Transcript_Header(640, -480, 7, yv::fixedField("PLAN.DTA", 256));
   Write_Transcript_Key_Tag(3, 1, 65, 2, 4, yv::fixedField(std::string(40, 'T'), 40));
-  EXPECT_EQ(yv::recordingFileLog().text, std::string(30, 'T')) << "a tag is cut to 30";
-  EXPECT_EQ(yv::recordingFileLog().length, 30);
-  EXPECT_EQ(yv::recordingFileLog().kind, 3);
-  EXPECT_EQ(yv::recordingFileLog().keyMode, 4);
+  Close_Trace_File();
+  EXPECT_EQ(read("REC.TRS"), " ** 640-480\n     7" + std::string(56, ' ') + "PLAN.DTA\n" +
+                                 "31  65   2  4" + std::string(30, 'T') + "\n \n")
+      << "the header's text is trimmed, a tag is cut to 30";
 }
 
-TEST(BridgeServices, TranscriptLineTakesTheGivenCount) {
+TEST_F(BridgeFiles, TranscriptLineTakesTheGivenCount) {
   const struct {
     std::string text;
     int count;
@@ -74,28 +94,34 @@ TEST(BridgeServices, TranscriptLineTakesTheGivenCount) {
       {"ABC", -4, ""},
   };
   for (const auto& c : cases) {
+    int status = 0;
+    Open_Transcript_File("LINE.TRS", 0, status);
     Write_Transcript_Line(c.text, c.count);
-    EXPECT_EQ(yv::recordingFileLog().text, c.written) << c.count;
-    EXPECT_EQ(yv::recordingFileLog().length, static_cast<int>(c.written.size()));
+    EXPECT_EQ(read("LINE.TRS"), c.written + "\n") << c.count;
+    Close_Trace_File();
   }
 }
 
-TEST(BridgeServices, LinesComeBackWhole) {
+TEST_F(BridgeFiles, LinesComeBackWhole) {
   std::string line(256, '#');
   int status = 0, end = 0;
   Read_Trace_File_Line(line, status, end);
-  EXPECT_EQ(yv::recordingFileLog().readLength, 256) << "the caller's field goes straight down";
   EXPECT_EQ(line, std::string(256, ' '));
   EXPECT_EQ(status, 1);
 
+  std::ofstream(folder_ + "/PROG.KRN", std::ios::binary) << std::string(600, 'K') << "\nEND";
   Open_Text_File(yv::fixedField("PROG.KRN", 256), status);
-  EXPECT_EQ(yv::readFileLog().name, "PROG.KRN");
+  EXPECT_EQ(status, 0);
   std::string text(600, '#');
   Read_Text_File_Line(text, status, end);
-  EXPECT_EQ(yv::readFileLog().lineLength, 512);
   EXPECT_EQ(text.size(), 600u) << "the caller's field keeps its width";
-  EXPECT_EQ(text, std::string(600, ' '));
+  EXPECT_EQ(text, std::string(512, 'K') + std::string(88, ' ')) << "512 characters come up";
+  EXPECT_EQ(end, 0);
+  Read_Text_File_Line(text, status, end);
+  EXPECT_EQ(text, yv::fixedField("END", 600));
+  Read_Text_File_Line(text, status, end);
   EXPECT_EQ(end, 1);
+  Close_Read_File();
 }
 
 TEST(BridgeServices, Pictures) {

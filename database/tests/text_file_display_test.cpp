@@ -4,6 +4,7 @@
 // the files that cannot be shown.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "base/units.h"
 #include "database/file_name_forms.h"
 #include "database/tests/dialog_windows.h"
+#include "database/macro_list_trust.h"
 #include "database/tests/journal_fixture.h"
 #include "database/text_file_display.h"
 #include "display/text_page_settings.h"
@@ -208,14 +210,13 @@ TEST_F(TextFileDisplay, LinesLongerThan80CharactersAreCut) {
 
 TEST_F(TextFileDisplay, FilesThatCannotBeShownAreToldAndNoDialogComes) {
   std::filesystem::create_directory(host("FOLDER.TXT"));
+  ASSERT_EQ(::mkfifo(host("PIPE.TXT").c_str(), 0600), 0);
   const struct {
     const char* file;
     int code;
   } rows[] = {
-      {"MISSING.TXT", 0},
-      {"MISSING.TXT", kShowUnasked},
-      {"FOLDER.TXT", 0},
-      {"FOLDER.TXT", kShowUnasked},
+      {"MISSING.TXT", 0},           {"MISSING.TXT", kShowUnasked}, {"FOLDER.TXT", 0},
+      {"FOLDER.TXT", kShowUnasked}, {"PIPE.TXT", kShowUnasked},  // refused, not waited on
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.file) + " " + std::to_string(r.code));
@@ -238,6 +239,73 @@ TEST_F(TextFileDisplay, AFileCalledVavodaRunsEachLineAsAMacroFile) {
   for (const std::string& call : yv::pendingCallLog())
     if (call.rfind("Run_Macro_File", 0) == 0) ++runs;
   EXPECT_EQ(runs, 3);
+}
+
+// A macro list runs only where it lies in the installation or the work
+// folder itself (after symbolic links): anywhere else it is listed as text,
+// with a message naming it.
+TEST_F(TextFileDisplay, AVavodaOutsideTheTrustedFoldersIsShownNotRun) {
+  namespace fs = std::filesystem;
+  const std::string listed = "FIRST.MEX\nSECOND.MEX\n";
+  fs::create_directories(root_ + "/other");
+  std::ofstream(root_ + "/other/VAVODA.TXT", std::ios::binary) << listed;
+  std::ofstream(root_ + "/inst/VAVODA.TXT", std::ios::binary) << listed;
+  fs::create_symlink(root_ + "/other/VAVODA.TXT", root_ + "/work/VAVODALN.TXT");
+  std::ofstream(root_ + "/work/VAVODA.TXT", std::ios::binary) << listed;
+  const auto inFolder = [this](const std::string& sub, const std::string& file) {
+    return drive(sub) + file;
+  };
+  const struct {
+    const char* label;
+    std::string name;
+    bool runs;
+  } cases[] = {
+      {"work folder", inFolder("work", "VAVODA.TXT"), true},
+      {"installation folder", inFolder("inst", "VAVODA.TXT"), true},
+      {"another folder", inFolder("other", "VAVODA.TXT"), false},
+      {"a link in the work folder to another", inFolder("work", "VAVODALN.TXT"), false},
+  };
+  for (const auto& c : cases) {
+    yv::clearPendingCallLog();
+    yv::test::clearDialogScript();
+    yv::clearTextWindowLines();
+    EXPECT_EQ(show(c.name, kShowUnasked, !c.runs), 0) << c.label;
+    int runs = 0;
+    for (const std::string& call : yv::pendingCallLog())
+      if (call.rfind("Run_Macro_File", 0) == 0) ++runs;
+    EXPECT_EQ(runs, c.runs ? 2 : 0) << c.label;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.label << ": listed when not run";
+    if (!c.runs) {
+      EXPECT_EQ(lines(), (std::vector<std::string>{"FIRST.MEX", "SECOND.MEX"})) << c.label;
+      // The message's text is the catalogue's (the run tests read it).
+      EXPECT_TRUE(saidSomething("VAVODA")) << c.label << ": the message names the file";
+    }
+  }
+}
+
+// The folders are compared as real paths: a work folder named through a
+// link trusts the files of the folder it leads to.
+TEST_F(TextFileDisplay, TrustedFoldersAreComparedAfterTheirLinks) {
+  namespace fs = std::filesystem;
+  fs::create_directory_symlink(root_ + "/work", root_ + "/worklink");
+  fs::create_directories(root_ + "/work/sub");
+  File_Name_Folders.work = root_ + "/worklink/";
+  const struct {
+    std::string file;
+    bool trusted;
+  } cases[] = {
+      {root_ + "/work/VAVODA.TXT", true},
+      {root_ + "/worklink/VAVODA.TXT", true},
+      {root_ + "/inst/VAVODA.TXT", true},
+      {root_ + "/work/sub/VAVODA.TXT", false},  // the folder itself only
+      {root_ + "/VAVODA.TXT", false},
+      {root_ + "/work/NONE.TXT", false},  // a file that is not there
+  };
+  for (const auto& c : cases) {
+    if (c.file.find("NONE") == std::string::npos)
+      std::ofstream(c.file, std::ios::binary) << "A.MEX\n";
+    EXPECT_EQ(yv::text_file::inTrustedFolder(c.file), c.trusted) << c.file;
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 class BackupReplay : public BackupFolder {
  protected:
   void TearDown() override {
-    trsClose(1);
+    trsCloseDelete();
     BackupFolder::TearDown();
   }
   // Opens the recording with the one line and replays the retrieve.
@@ -48,7 +48,7 @@ TEST_F(BackupReplay, TheRecordedBackupFileOrStoreEntryIsLoaded) {
     if (c.name != nullptr) {  // a store entry names the drawing
       EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.nameInStore.view())), c.name);
     }
-    trsClose(0);
+    trsClose();
   }
 }
 
@@ -68,7 +68,7 @@ TEST_F(BackupReplay, ALineThatDoesNotReadOrNamesNothingChangesNothing) {
     replay(line);
     yv::test::clearDialogScript();
     EXPECT_EQ(snapshot(), mine) << line;
-    trsClose(0);
+    trsClose();
   }
 }
 

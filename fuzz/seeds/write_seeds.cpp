@@ -494,6 +494,13 @@ TEST(TextFileSeeds, ListingsOfLabelsOfAListAndOfAPage) {
   writeSeed("text_file_display", "empty.txt", "");
 }
 
+// KIRN program texts read line by line: a last line without a line feed,
+// carriage returns, a line longer than any field.
+TEST(TextFileSeeds, LinesOfProgramTexts) {
+  writeSeed("text_file_lines", "lines.krn", "LINE 1\r\nLINE 2\rX\nlast");
+  writeSeed("text_file_lines", "long.krn", std::string(600, 'K') + "\nNEXT\n");
+}
+
 // Writes a seed through a writer of the editor's files.
 template <typename Writer>
 void writeSeedWith(const std::string& target, const std::string& name, Writer writer) {

@@ -8,6 +8,7 @@
 
 #include "bridge/bridge.h"
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "base/recording_file.h"
 #include "base/settings.h"
 #include "base/text_window.h"
@@ -24,7 +25,6 @@ class Transcript : public installtest::TempInstall {
     TempInstall::SetUp();
     ::unsetenv("YVTRSF");
     yv::resetMacroState();
-    yv::recordingFileLog() = yv::RecordingFileLog();
     saved_ = Drawing_Area_Geometry;
     Drawing_Area_Geometry.width = 800;
     Drawing_Area_Geometry.height = 600;
@@ -64,8 +64,16 @@ TEST_F(Transcript, NameTakesTheFolderOnceWithASeparator) {
     Resolve_Transfer_Path(0, std::string(256, ' '));
     EXPECT_EQ(yv::trimmedRight(Transcript_Name), c.result) << c.folder << " + " << c.name;
     EXPECT_EQ(Transcript_Name.size(), 256u);
-    EXPECT_EQ(yv::recordingFileLog().name, c.result) << "the whole name reaches the file layer";
   }
+}
+
+TEST_F(Transcript, TheWholeNameReachesTheFileLayer) {
+  Set_Transcript_Name(yv::fixedField("RUN 1.TRS", 256));
+  record();
+  Resolve_Transfer_Path(0, std::string(256, ' '));
+  EXPECT_EQ(yv::recordingFilePath(), yv::hostFileName(yv::trimmedRight(Transcript_Name)));
+  EXPECT_NE(yv::recordingFilePath().find("/RUN 1.TRS"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(yv::recordingFilePath())) << "opened by its blank";
 }
 
 TEST_F(Transcript, WithoutFolderTheWorkDirectoryIsPutInFront) {

@@ -111,6 +111,8 @@ using IniLocationDeath = frametest::ShippedData;
 TEST_F(IniLocationDeath, AMissingPromptFileEndsTheProgramWithItsOwnExitCode) {
   fs::create_directories(work() + "/INIFILES");
   fs::copy_file(installFile("YORVANE.INI"), work() + "/INIFILES/YORVANE.INI");
-  EXPECT_EXIT(Find_Ini_File(), ::testing::ExitedWithCode(3), "Could not open Prompt File");
+  // The box has its caption and text in place: "File Error" above the words.
+  EXPECT_EXIT(Find_Ini_File(), ::testing::ExitedWithCode(3),
+              "message box \"File Error\": Could not open Prompt File.  Quitting.");
 }
 }  // namespace

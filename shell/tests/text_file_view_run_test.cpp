@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "base/text_window.h"
 #include "database/text_file_display.h"
 #include "gui/dialog_script.h"
 #include "gui/frame_test_input.h"
@@ -111,6 +112,37 @@ void showInEditor() {
   });
 }
 
+// A VAVODA reached outside the program and work folders: listed, not run,
+// and the message says so with its name.
+std::string& strayList() {
+  static std::string f;
+  return f;
+}
+
+void viewStrayMacroList() {
+  yv::test::runWhenIdle([] {
+    yv::test::chooseInDialog(kAnyFileItem);
+    yv::test::answerInDialog(strayList());
+    yv::test::lookAtDialog([](int row) {
+      std::string all;
+      for (const auto& c : yv::test::controlsShown(row)) all += c.text + "|";
+      report("stray.dialog", all);
+    });
+    yv::test::clickInDialog(yv::text_file::kOkButton);
+    yv::test::chooseInDialog(0);
+    yv::test::postMenuCommand(kViewCommand);
+    frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
+                       [] {
+                         yv::test::runWhenIdle([] {
+                           std::string said;
+                           for (const std::string& line : yv::textWindowLines()) said += line + "|";
+                           report("stray.said", said);
+                           exitProgram();
+                         });
+                       });
+  });
+}
+
 class TextFileView : public frametest::ProgramRunBase {
  protected:
   void SetUp() override {
@@ -153,6 +185,22 @@ TEST_F(TextFileView, TheChosenFileIsListedAndACancelledNameShowsNothing) {
     EXPECT_EQ(dialog.substr(title.size()), "|Kitchen|        west wall|OK|");
   }
   EXPECT_TRUE(programs->runs(kEditor).empty());
+}
+
+TEST_F(TextFileView, AMacroListOutsideTheTrustedFoldersIsListedNotRun) {
+  std::filesystem::create_directories(root() + "/elsewhere");
+  strayList() = root() + "/elsewhere/VAVODA.TXT";
+  std::ofstream(strayList()) << "WIPE.MEX\n";
+  EXPECT_EXIT(run({"yorvane"}, viewStrayMacroList), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("stray.dialog")) << "the macro list was not listed";
+  EXPECT_NE(r.at("stray.dialog").find("WIPE.MEX|"), std::string::npos) << r.at("stray.dialog");
+  ASSERT_TRUE(r.count("stray.said"));
+  const std::string said = r.at("stray.said");
+  EXPECT_NE(said.find("Not run as macros, it lies outside the program and work folders:"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("VAVODA.TXT"), std::string::npos) << said;
 }
 
 TEST_F(TextFileView, ATextFileForTheEditorGoesToTheDesktopsEditor) {
