@@ -1,0 +1,145 @@
+// Edit > Copy to Clipboard and Edit > Paste from Clipboard in the running
+// program, headless: a small drawing, the copy's two corners and its
+// confirmation clicked in the drawing window, then the platform's clipboard
+// holds that part of the window pixel for pixel; the paste's pick ended
+// with the right button (no rectangle) puts the picture in the middle of
+// the drawing area (a golden picture). Each run ends the process, so it
+// runs in a death test; what it saw goes to a report file.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/point_operations.h"
+#include "graphics/device_records.h"
+#include "graphics/pen_attributes.h"
+#include "graphics/view_window.h"
+#include "gui/application_dialogs.h"
+#include "gui/drawing_test_input.h"
+#include "gui/idle_test_step.h"
+#include "gui/frame_test_input.h"
+#include "platform/window/clipboard.h"
+#include "shell/tests/program_run.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kCopyToClipboard = 250, kPasteFromClipboard = 251, kExitCommand = 185;
+constexpr int kLeftButton = 1, kRightButton = 2;
+
+int g_box[4];  // the copy's two clicked client points
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
+// A frame with its diagonals, placed by fractions of the view window.
+void buildDrawing() {
+  const View_Window_Record& w = View_Window_State;
+  auto at = [&](double fx, double fy, double& x, double& y) {
+    x = w.worldXMin + fx * (w.worldXMax - w.worldXMin);
+    y = w.worldYMin + fy * (w.worldYMax - w.worldYMin);
+  };
+  const double lines[][4] = {{0.1, 0.1, 0.4, 0.1}, {0.4, 0.1, 0.4, 0.4}, {0.4, 0.4, 0.1, 0.4},
+                             {0.1, 0.4, 0.1, 0.1}, {0.1, 0.1, 0.4, 0.4}, {0.1, 0.4, 0.4, 0.1}};
+  Set_Current_Attributes(0, 2, 0, 0);
+  for (const auto& l : lines) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    at(l[0], l[1], x1, y1);
+    at(l[2], l[3], x2, y2);
+    int line = 0, status = 0;
+    Add_Line_By_Coordinates(x1, y1, 0.0, x2, y2, 0.0, line, status);
+  }
+}
+
+std::optional<pl::Surface> clipboardPicture() {
+  if (!pl::openClipboard(pl::kNoWindow)) return std::nullopt;
+  std::optional<pl::Surface> got = pl::clipboardBitmap();
+  pl::closeClipboard();
+  return got;
+}
+
+// "" when the picture equals the window's pixels from (left, top), else the
+// first difference.
+std::string differenceFromWindow(const pl::Surface& picture, int left, int top, int width,
+                                 int height) {
+  int ww = 0, wh = 0;
+  const std::vector<unsigned> window = yv::test::drawingWindowPixels(ww, wh);
+  if (picture.width() != width || picture.height() != height)
+    return "size " + std::to_string(picture.width()) + "x" + std::to_string(picture.height());
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int wx = left + x, wy = top + y;
+      if (wx >= ww || wy >= wh) return "outside the window";
+      if (picture.pixel(x, y) != window[static_cast<std::size_t>(wy * ww + wx)])
+        return "pixel " + std::to_string(x) + "," + std::to_string(y);
+    }
+  return "";
+}
+
+void leave() {
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+void pasteCentred() {
+  yv::test::postMenuCommand(kPasteFromClipboard);
+  yv::test::runWhenIdle([] {
+    // The pick ended by the right button: no rectangle, so centred.
+    yv::test::clickInDrawingWindow(g_box[0], g_box[1], kRightButton);
+    yv::test::runWhenIdle([] {
+      const std::optional<pl::Surface> picture = clipboardPicture();
+      const Viewport_Entry& v = Viewport_Table.entry[1];
+      if (picture) {
+        report("pasted", differenceFromWindow(*picture, v.left + (v.width - picture->width()) / 2,
+                                              v.top + (v.height - picture->height()) / 2,
+                                              picture->width(), picture->height()));
+      }
+      report("pastedPicture", yv::test::drawingWindowDifference(reference("clipboard_paste.png")));
+      leave();
+    });
+  });
+}
+
+void copyBox() {
+  yv::test::runWhenIdle([] {
+    buildDrawing();
+    const Viewport_Entry& v = Viewport_Table.entry[1];
+    // A box round the lower-left quarter's frame, its corners in the
+    // drawing area.
+    g_box[0] = v.left + v.width / 20, g_box[1] = v.top + v.height - v.height / 20;
+    g_box[2] = v.left + 9 * v.width / 20, g_box[3] = v.top + v.height / 2;
+    yv::test::postMenuCommand(kCopyToClipboard);
+    yv::test::runWhenIdle([] {
+      yv::test::clickInDrawingWindow(g_box[0], g_box[1], kLeftButton);
+      yv::test::clickInDrawingWindow(g_box[2], g_box[3], kLeftButton);
+      yv::test::runWhenIdle([] {
+        yv::test::clickInDrawingWindow(g_box[2], g_box[3], kLeftButton);  // confirmed
+        yv::test::runWhenIdle([] {
+          const std::optional<pl::Surface> picture = clipboardPicture();
+          report("copied", picture ? "yes" : "no");
+          if (picture)
+            report("copy", differenceFromWindow(*picture, g_box[0], g_box[3],
+                                                g_box[2] - g_box[0], g_box[1] - g_box[3]));
+          pasteCentred();
+        });
+      });
+    });
+  });
+}
+
+class ClipboardRun : public frametest::ProgramRunBase {};
+
+TEST_F(ClipboardRun, ACopiedBoxIsOnTheClipboardAndPastesCentred) {
+  EXPECT_EXIT(run({"yorvane"}, copyBox), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("copied")) << "the run did not come back from the copy";
+  EXPECT_EQ(r.at("copied"), "yes");
+  EXPECT_EQ(r.at("copy"), "") << "the clipboard holds the window's pixels of the box";
+  ASSERT_TRUE(r.count("pastedPicture")) << "the run did not come back from the paste";
+  EXPECT_EQ(r.at("pasted"), "") << "the picture lies in the middle of the drawing area";
+  EXPECT_EQ(r.at("pastedPicture"), "");
+}
+
+}  // namespace
