@@ -60,22 +60,29 @@ std::optional<pl::Surface> clipboardPicture() {
   return got;
 }
 
-// "" when the picture equals the window's pixels from (left, top), else the
-// first difference.
-std::string differenceFromWindow(const pl::Surface& picture, int left, int top, int width,
-                                 int height) {
+// "" when the picture's part from (sx, sy) equals the window's pixels from
+// (left, top), else the first difference.
+std::string partDifference(const pl::Surface& picture, int sx, int sy, int left, int top, int width,
+                           int height) {
   int ww = 0, wh = 0;
   const std::vector<unsigned> window = yv::test::drawingWindowPixels(ww, wh);
-  if (picture.width() != width || picture.height() != height)
-    return "size " + std::to_string(picture.width()) + "x" + std::to_string(picture.height());
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const int wx = left + x, wy = top + y;
       if (wx >= ww || wy >= wh) return "outside the window";
-      if (picture.pixel(x, y) != window[static_cast<std::size_t>(wy * ww + wx)])
+      if (picture.pixel(sx + x, sy + y) != window[static_cast<std::size_t>(wy * ww + wx)])
         return "pixel " + std::to_string(x) + "," + std::to_string(y);
     }
   return "";
+}
+
+// "" when the picture equals the window's pixels from (left, top), else the
+// first difference.
+std::string differenceFromWindow(const pl::Surface& picture, int left, int top, int width,
+                                 int height) {
+  if (picture.width() != width || picture.height() != height)
+    return "size " + std::to_string(picture.width()) + "x" + std::to_string(picture.height());
+  return partDifference(picture, 0, 0, left, top, width, height);
 }
 
 void leave() {
@@ -120,10 +127,55 @@ void copyBox() {
           const std::optional<pl::Surface> picture = clipboardPicture();
           report("copied", picture ? "yes" : "no");
           if (picture)
-            report("copy", differenceFromWindow(*picture, g_box[0], g_box[3],
-                                                g_box[2] - g_box[0], g_box[1] - g_box[3]));
+            report("copy", differenceFromWindow(*picture, g_box[0], g_box[3], g_box[2] - g_box[0],
+                                                g_box[1] - g_box[3]));
           pasteCentred();
         });
+      });
+    });
+  });
+}
+
+int g_target[4];  // the paste's two clicked client points: lower left, upper right
+
+// The paste into a box smaller than the picture: its lower-left part.
+void pasteIntoBox() {
+  const Viewport_Entry& v = Viewport_Table.entry[1];
+  g_target[0] = v.left + 11 * v.width / 20, g_target[1] = v.top + v.height / 2;
+  g_target[2] = g_target[0] + (g_box[2] - g_box[0]) / 2;
+  g_target[3] = g_target[1] - (g_box[1] - g_box[3]) / 2;
+  yv::test::postMenuCommand(kPasteFromClipboard);
+  yv::test::runWhenIdle([] {
+    yv::test::clickInDrawingWindow(g_target[0], g_target[1], kLeftButton);
+    yv::test::clickInDrawingWindow(g_target[2], g_target[3], kLeftButton);
+    yv::test::runWhenIdle([] {
+      yv::test::clickInDrawingWindow(g_target[2], g_target[3], kLeftButton);  // confirmed
+      yv::test::runWhenIdle([] {
+        const std::optional<pl::Surface> picture = clipboardPicture();
+        const int w = g_target[2] - g_target[0], h = g_target[1] - g_target[3];
+        if (picture)
+          report("intoBox", partDifference(*picture, 0, picture->height() - h, g_target[0],
+                                           g_target[3], w, h));
+        leave();
+      });
+    });
+  });
+}
+
+// The copy of copyBox, then the paste into a box.
+void copyThenPasteIntoBox() {
+  yv::test::runWhenIdle([] {
+    buildDrawing();
+    const Viewport_Entry& v = Viewport_Table.entry[1];
+    g_box[0] = v.left + v.width / 20, g_box[1] = v.top + v.height - v.height / 20;
+    g_box[2] = v.left + 9 * v.width / 20, g_box[3] = v.top + v.height / 2;
+    yv::test::postMenuCommand(kCopyToClipboard);
+    yv::test::runWhenIdle([] {
+      yv::test::clickInDrawingWindow(g_box[0], g_box[1], kLeftButton);
+      yv::test::clickInDrawingWindow(g_box[2], g_box[3], kLeftButton);
+      yv::test::runWhenIdle([] {
+        yv::test::clickInDrawingWindow(g_box[2], g_box[3], kLeftButton);
+        yv::test::runWhenIdle(pasteIntoBox);
       });
     });
   });
@@ -140,6 +192,13 @@ TEST_F(ClipboardRun, ACopiedBoxIsOnTheClipboardAndPastesCentred) {
   ASSERT_TRUE(r.count("pastedPicture")) << "the run did not come back from the paste";
   EXPECT_EQ(r.at("pasted"), "") << "the picture lies in the middle of the drawing area";
   EXPECT_EQ(r.at("pastedPicture"), "");
+}
+
+TEST_F(ClipboardRun, APasteIntoAPickedBoxTakesThePicturesLowerLeftPart) {
+  EXPECT_EXIT(run({"yorvane"}, copyThenPasteIntoBox), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("intoBox")) << "the run did not come back from the paste";
+  EXPECT_EQ(r.at("intoBox"), "");
 }
 
 }  // namespace
