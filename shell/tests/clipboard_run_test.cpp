@@ -13,13 +13,13 @@
 
 #include "database/point_operations.h"
 #include "graphics/device_records.h"
+#include "graphics/clipboard_pixels.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/view_window.h"
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/frame_test_input.h"
-#include "platform/window/clipboard.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -53,16 +53,24 @@ void buildDrawing() {
   }
 }
 
-std::optional<pl::Surface> clipboardPicture() {
-  if (!pl::openClipboard(pl::kNoWindow)) return std::nullopt;
-  std::optional<pl::Surface> got = pl::clipboardBitmap();
-  pl::closeClipboard();
-  return got;
+// The clipboard's bitmap as a program reading the clipboard takes it.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t pixel(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y * width + x)];
+  }
+};
+std::optional<Picture> clipboardPicture() {
+  Picture p;
+  p.pixels = yv::test::clipboardPixels(p.width, p.height);
+  if (p.pixels.empty()) return std::nullopt;
+  return p;
 }
 
 // "" when the picture's part from (sx, sy) equals the window's pixels from
 // (left, top), else the first difference.
-std::string partDifference(const pl::Surface& picture, int sx, int sy, int left, int top, int width,
+std::string partDifference(const Picture& picture, int sx, int sy, int left, int top, int width,
                            int height) {
   int ww = 0, wh = 0;
   const std::vector<unsigned> window = yv::test::drawingWindowPixels(ww, wh);
@@ -78,10 +86,9 @@ std::string partDifference(const pl::Surface& picture, int sx, int sy, int left,
 
 // "" when the picture equals the window's pixels from (left, top), else the
 // first difference.
-std::string differenceFromWindow(const pl::Surface& picture, int left, int top, int width,
-                                 int height) {
-  if (picture.width() != width || picture.height() != height)
-    return "size " + std::to_string(picture.width()) + "x" + std::to_string(picture.height());
+std::string differenceFromWindow(const Picture& picture, int left, int top, int width, int height) {
+  if (picture.width != width || picture.height != height)
+    return "size " + std::to_string(picture.width) + "x" + std::to_string(picture.height);
   return partDifference(picture, 0, 0, left, top, width, height);
 }
 
@@ -96,12 +103,12 @@ void pasteCentred() {
     // The pick ended by the right button: no rectangle, so centred.
     yv::test::clickInDrawingWindow(g_box[0], g_box[1], kRightButton);
     yv::test::runWhenIdle([] {
-      const std::optional<pl::Surface> picture = clipboardPicture();
+      const std::optional<Picture> picture = clipboardPicture();
       const Viewport_Entry& v = Viewport_Table.entry[1];
       if (picture) {
-        report("pasted", differenceFromWindow(*picture, v.left + (v.width - picture->width()) / 2,
-                                              v.top + (v.height - picture->height()) / 2,
-                                              picture->width(), picture->height()));
+        report("pasted", differenceFromWindow(*picture, v.left + (v.width - picture->width) / 2,
+                                              v.top + (v.height - picture->height) / 2,
+                                              picture->width, picture->height));
       }
       report("pastedPicture", yv::test::drawingWindowDifference(reference("clipboard_paste.png")));
       leave();
@@ -124,7 +131,7 @@ void copyBox() {
       yv::test::runWhenIdle([] {
         yv::test::clickInDrawingWindow(g_box[2], g_box[3], kLeftButton);  // confirmed
         yv::test::runWhenIdle([] {
-          const std::optional<pl::Surface> picture = clipboardPicture();
+          const std::optional<Picture> picture = clipboardPicture();
           report("copied", picture ? "yes" : "no");
           if (picture)
             report("copy", differenceFromWindow(*picture, g_box[0], g_box[3], g_box[2] - g_box[0],
@@ -151,11 +158,11 @@ void pasteIntoBox() {
     yv::test::runWhenIdle([] {
       yv::test::clickInDrawingWindow(g_target[2], g_target[3], kLeftButton);  // confirmed
       yv::test::runWhenIdle([] {
-        const std::optional<pl::Surface> picture = clipboardPicture();
+        const std::optional<Picture> picture = clipboardPicture();
         const int w = g_target[2] - g_target[0], h = g_target[1] - g_target[3];
         if (picture)
-          report("intoBox", partDifference(*picture, 0, picture->height() - h, g_target[0],
-                                           g_target[3], w, h));
+          report("intoBox",
+                 partDifference(*picture, 0, picture->height - h, g_target[0], g_target[3], w, h));
         leave();
       });
     });
