@@ -49,8 +49,7 @@ void restore_viewport_clip(int remembered) {
 
 int block_copy(std::uint32_t target, int tx, int ty, int width, int height, std::uint32_t source,
                int sx, int sy, pl::Rop3 rop) {
-  return transfer(
-      [&] { return pl::bitBlt(target, tx, ty, width, height, source, sx, sy, rop); });
+  return transfer([&] { return pl::bitBlt(target, tx, ty, width, height, source, sx, sy, rop); });
 }
 
 int block_fill(std::uint32_t context, int x, int y, int width, int height, pl::Rop3 rop) {

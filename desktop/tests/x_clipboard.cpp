@@ -39,8 +39,7 @@ std::optional<pl::Surface> clipboardBitmapOf(const std::string& display,
   const Atom clipboard = XInternAtom(dpy, "CLIPBOARD", False);
   const Atom bmp = XInternAtom(dpy, "image/bmp", False);
   const Atom property = XInternAtom(dpy, "YV_TEST_CLIPBOARD", False);
-  const ::Window window =
-      XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+  const ::Window window = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
   XConvertSelection(dpy, clipboard, bmp, property, window, CurrentTime);
   XFlush(dpy);
   std::optional<pl::Surface> picture;

@@ -161,9 +161,8 @@ TEST_F(ClipboardTransfers, PastesLandCentredCutOrInTheirRectangle) {
       for (int x = 0; x < expected.width(); ++x) {
         const int tx = x - kLeft - c.targetX, ty = y - kTop - c.targetY;
         const bool inside = tx >= 0 && ty >= 0 && tx < c.targetWidth && ty < c.targetHeight;
-        expected.setPixel(x, y,
-                          inside ? picturePattern(c.sourceX + tx, c.sourceY + ty)
-                                 : windowPattern(x, y));
+        expected.setPixel(
+            x, y, inside ? picturePattern(c.sourceX + tx, c.sourceY + ty) : windowPattern(x, y));
       }
     EXPECT_EQ(window().pixels(), expected.pixels()) << c.what;
   }
