@@ -10,6 +10,7 @@
 #include "graphics/block_transfers.h"
 #include "graphics/clipboard_transfers.h"
 #include "graphics/tests/device_fixture.h"
+#include "gui/gui_cursors.h"
 #include "platform/window/clipboard.h"
 
 namespace {
@@ -87,6 +88,7 @@ TEST_F(ClipboardTransfers, ACopyHoldsTheWindowsPixelsOfTheRectangle) {
   EXPECT_EQ(backing().pixel(123, 77), windowPattern(123, 77));
   EXPECT_EQ(window().pixel(123, 77), windowPattern(123, 77));
   EXPECT_TRUE(yv::test::shownBoxes().empty());
+  EXPECT_EQ(guiSetBusyCursor(0), 0) << "the busy cursor is off again";
 }
 
 TEST_F(ClipboardTransfers, ACopyWhileSuppressedFillsTheClipboardButLeavesTheBackingStore) {
@@ -110,6 +112,7 @@ TEST_F(ClipboardTransfers, AClipboardHeldElsewhereGivesTheBoxAndChangesNothing) 
   copy_to_clipboard(0, 100, 30, 30, status);
   EXPECT_EQ(status, 1);
   expectBusyBox();
+  EXPECT_EQ(guiSetBusyCursor(0), 0) << "the busy cursor is off again";
   yv::test::clearShownBoxes();
   const std::vector<pl::Pixel> before = window().pixels();
   paste_from_clipboard(0, 0, 0, 0, 0);
