@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/tracing.h"
+#include "graphics/block_transfers.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_primitives.h"
@@ -45,7 +46,7 @@ void fillWithClearingBrush(int left, int top, int width, int height) {
     ctracePrintf("996 err\n");
     return;
   }
-  pl::patBlt(dc, left, top, width, height, pl::rop3::PatCopy);
+  block_fill(dc, left, top, width, height, pl::rop3::PatCopy);
   pl::selectObject(dc, old);
 }
 
@@ -84,7 +85,7 @@ void copyWithOperation(int op, int width, int height, int sv, int sx, int sy, in
     pl::invertRect(Device_State.windowDc, {to.left, to.top, to.left + width, to.top + height});
   } else if (isCopy) {
     if (Device_State.backingExists != 0)
-      pl::bitBlt(contextOf(tv), to.left, to.top, width, height, contextOf(sv), from.left, from.top,
+      block_copy(contextOf(tv), to.left, to.top, width, height, contextOf(sv), from.left, from.top,
                  rop);
   } else {
     fillWithClearingBrush(to.left, to.top, width, height);

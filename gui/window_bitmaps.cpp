@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "base/clipboard_bitmap.h"
+#include "graphics/clipboard_command.h"
 #include "base/safe_replace.h"
 #include "gui/event_reader.h"
 #include "gui/gui_fonts.h"

@@ -21,6 +21,7 @@
 #include "files/print_command.h"
 #include "geometry/bezier_surfaces.h"
 #include "geometry/nurbs_commands.h"
+#include "graphics/clipboard_command.h"
 #include "graphics/line_type_choice.h"
 #include "graphics/line_type_table.h"
 #include "gui/application_dialogs.h"
@@ -28,6 +29,7 @@
 #include "gui/command_path.h"
 #include "gui/main_layout.h"
 #include "gui/screen_layout_dialog.h"
+#include "gui/window_bitmaps.h"
 #include "links/start_drawings.h"
 #include "output/save_jpg_command.h"
 #include "shell/menu_catalogue.h"
@@ -121,6 +123,8 @@ const Routine kRoutines[] = {
     {"dlgDisplayOptions", [](Args&) { dlgScreenLayout(); }},
     {"View_Command", [](Args& a) { View_Command(a[0], a[1]); },
      [](Args& a) { return View_Command_Built(a[0], a[1]); }},
+    {"Clipboard_Bitmap_Command", [](Args& a) { Clipboard_Bitmap_Command(a[0]); }},
+    {"pasteClipboardBitmap", [](Args&) { guiPasteBitmapCommand(); }},
     {"Open_Recent_Subdrawing", [](Args& a) { Open_Start_Drawing(a[0]); },
      [](Args& a) { return yv::startDrawingBuilt(a[0]); }},
 };

@@ -87,6 +87,8 @@ class Desktop_Session {
   std::string saveLog();
   const std::string& outputFolder() const { return output_; }
   const std::string& workFolder() const { return dir_; }  // holds home/ and cwd/
+  // The X display the session runs on (":12").
+  const std::string& display() const { return server_.display(); }
 
  private:
   std::string launch();

@@ -34,7 +34,7 @@ constexpr int kMenuBarHeight = 18;
 constexpr const char* kFloatingStatusBox = "Status box";
 // The item whose notice gives the reference picture of the notice's end
 // (any item whose command is not part of the program yet would do).
-constexpr const char* kNoticeReferenceItem = "Edit > Copy to Clipboard";
+constexpr const char* kNoticeReferenceItem = "File > Export";
 constexpr const char* kNoticeTail = "notice_not_available_tail.png";
 // The notice "<menu path>: this command is not available yet." is followed
 // by "Ready" once the command is done; its last pixels, taken from the

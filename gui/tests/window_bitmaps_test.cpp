@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/clipboard_bitmap.h"
 #include "console/message_codec.h"
 #include "console/messages.h"
 #include "gui/gui_fonts.h"
@@ -324,22 +323,25 @@ TEST_F(Bitmaps, ABitmapIsDrawnIntoAWindow) {
   gxDeleteBitmap(b);
 }
 
-TEST_F(Bitmaps, PasteRunsTheEngineCommandOnlyWithABitmapThere) {
-  yv::clipboardBitmapCalls() = {};
-  guiPasteBitmapCommand();
-  EXPECT_EQ(yv::clipboardBitmapCalls().count, 0);
-  pl::openClipboard(mainWindow());
-  pl::emptyClipboard();
-  pl::setClipboardText("words");
-  pl::closeClipboard();
-  guiPasteBitmapCommand();
-  EXPECT_EQ(yv::clipboardBitmapCalls().count, 0);
-  GxBitmap b = solidBitmap(2, 2, kRed);
-  gxCopyToClipboard(b);
-  gxDeleteBitmap(b);
-  guiPasteBitmapCommand();
-  EXPECT_EQ(yv::clipboardBitmapCalls().count, 1);
-  EXPECT_EQ(yv::clipboardBitmapCalls().lastCode, 0);
+// Without a bitmap on the clipboard the paste asks for nothing and leaves
+// the window as it was (the paste itself is tested with the engine's
+// command in the graphics and the program's tests).
+TEST_F(Bitmaps, PasteDoesNothingWithoutABitmapThere) {
+  struct Case {
+    const char* what;
+    bool text;
+  };
+  for (const Case& c : {Case{"empty", false}, Case{"text only", true}}) {
+    pl::openClipboard(mainWindow());
+    pl::emptyClipboard();
+    if (c.text) pl::setClipboardText("words");
+    pl::closeClipboard();
+    const std::vector<std::uint32_t> before = drawingPixels()->pixels();
+    const size_t boxes = pl::test::shownMessageBoxes().size();
+    guiPasteBitmapCommand();
+    EXPECT_EQ(drawingPixels()->pixels(), before) << c.what;
+    EXPECT_EQ(pl::test::shownMessageBoxes().size(), boxes) << c.what;
+  }
 }
 
 TEST(ImageSettings, ModeAndJpegScale) {

@@ -37,15 +37,14 @@ class ReplayTest : public ::testing::Test {
   }
 };
 
-constexpr char kCopyToClipboard[] = "Edit > Copy to Clipboard: this command is not available yet.";
+constexpr char kExport[] = "File > Export: this command is not available yet.";
 
 TEST_F(ReplayTest, RecordedCodesRunThroughTheMenuTreeUntilTheRecordingEnds) {
   yv::startRecording();
-  queueCodes(
-      {20, 160, 503, 500, 20, 160});  // Edit > Copy to Clipboard twice, tool-bar choices between
+  queueCodes({10, 90, 503, 500, 10, 90});  // File > Export twice, tool-bar choices between
   ASSERT_TRUE(yvReplayingFile());
   yvRunReplayLoop();
-  EXPECT_EQ(linesSaying(kCopyToClipboard), 2);
+  EXPECT_EQ(linesSaying(kExport), 2);
   EXPECT_FALSE(yvReplayingFile());
   EXPECT_TRUE(yv::recordedLines().empty());  // a replay is never recorded again
 }
@@ -53,10 +52,10 @@ TEST_F(ReplayTest, RecordedCodesRunThroughTheMenuTreeUntilTheRecordingEnds) {
 TEST_F(ReplayTest, AReadIndexLeftPastThePathDoesNotStallTheReplay) {
   Menu_Command_Path.readPosition = 7;
   EXPECT_EQ(tcPopCode(), 0);  // out of range reads 0, even while a replay runs
-  queueCodes({20, 160});
+  queueCodes({10, 90});
   Menu_Command_Path.readPosition = 7;
   yvRunReplayLoop();
-  EXPECT_EQ(linesSaying(kCopyToClipboard), 1);
+  EXPECT_EQ(linesSaying(kExport), 1);
   EXPECT_FALSE(yvReplayingFile());
 }
 

@@ -75,8 +75,8 @@ class MenuTreeTest : public ::testing::Test {
 };
 
 TEST_F(MenuTreeTest, ItemOfACommandNotYetBuiltSaysSo) {
-  walk({20, 160});  // Edit > Copy to Clipboard
-  EXPECT_EQ(lastLine(), "Edit > Copy to Clipboard: this command is not available yet.");
+  walk({10, 90});  // File > Export
+  EXPECT_EQ(lastLine(), "File > Export: this command is not available yet.");
 }
 
 TEST_F(MenuTreeTest, ABuiltCommandRunsInsteadOfTheMessage) {
@@ -146,8 +146,8 @@ TEST_F(MenuTreeTest, CodesThatNoEntryHasEndTheWalkQuietly) {
 }
 
 TEST_F(MenuTreeTest, CodeOneReadsAgainAtTheSameLevel) {
-  walk({1, 20, 1, 160});
-  EXPECT_EQ(lastLine(), "Edit > Copy to Clipboard: this command is not available yet.");
+  walk({1, 10, 1, 90});
+  EXPECT_EQ(lastLine(), "File > Export: this command is not available yet.");
 }
 
 TEST_F(MenuTreeTest, APresetNoCommandTookDoesNotOutliveTheCommand) {
