@@ -68,8 +68,7 @@ int openDocument(std::uint32_t /*ownerWindow*/, const char* fileName, const char
   if (result <= 32) {
     const int message = result == yv::document::kNoAssociation ? yv::document::kNoProgramText
                                                                : yv::document::kNotOpenedText;
-    yv::above::showBox(text(message), text(yv::document::kErrorCaption),
-                       yv::box::IconInformation);
+    yv::above::showBox(text(message), text(yv::document::kErrorCaption), yv::box::IconInformation);
   }
   return result;
 }

@@ -155,8 +155,9 @@ void Execute_system_command(const char* commandLine, int mode, int& status) {
 
 void kirn_winload(int waitFlag, char* commandLine, int length, int showMode, int& result) {
   ctracePrintf("Start:kirn_winload\n");
-  const std::size_t used =
-      commandLine == nullptr || length <= 0 ? 0 : ::strnlen(commandLine, static_cast<std::size_t>(length));
+  const std::size_t used = commandLine == nullptr || length <= 0
+                               ? 0
+                               : ::strnlen(commandLine, static_cast<std::size_t>(length));
   const std::string line(commandLine != nullptr ? commandLine : "", used);
   ctracePrintf("sz_command_line==%sXX\n", line.c_str());
   // The module name ends at the first blank, or at a "/" that starts a

@@ -181,8 +181,8 @@ std::vector<std::string> associationsIn(std::string_view text, std::string_view 
     line = trimmed(line);
     if (line.empty() || line.front() == '#') return;
     if (line.front() == '[') {
-      inSection = line.size() >= 2 && line.back() == ']' &&
-                  line.substr(1, line.size() - 2) == section;
+      inSection =
+          line.size() >= 2 && line.back() == ']' && line.substr(1, line.size() - 2) == section;
       return;
     }
     const std::size_t equals = line.find('=');

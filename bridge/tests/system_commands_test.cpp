@@ -50,10 +50,8 @@ TEST_F(SystemCommands, TheProgramsFolderIsItsWorkingFolder) {
   struct Case {
     std::string line, folder;
   } cases[] = {
-      {path("bin/where") + " -a", path("bin")},
-      {"\"" + path("bin/where") + "\"", path("bin")},
-      {"T:\\BIN\\where -a", path("bin")},
-      {"where", before},
+      {path("bin/where") + " -a", path("bin")}, {"\"" + path("bin/where") + "\"", path("bin")},
+      {"T:\\BIN\\where -a", path("bin")},       {"where", before},
       {"commandtool /c x", workFolder()},
   };
   for (const Case& c : cases) {
@@ -222,9 +220,7 @@ TEST_F(SystemCommandWaits, AModuleStartsOnlyAnExistingProgram) {
     int result = -1;
     kirn_winload(0, field.data(), static_cast<int>(c.line.size()), 1, result);
     EXPECT_EQ(result, c.result);
-    if (c.file != nullptr) {
-      EXPECT_EQ(read(c.file), c.text) << "waited for";
-    }
+    if (c.file != nullptr) { EXPECT_EQ(read(c.file), c.text) << "waited for"; }
   }
   yv::resetDirectories();
   const std::string trace = ctrace();

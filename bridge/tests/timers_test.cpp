@@ -37,22 +37,26 @@ class Timers : public ::testing::Test {
   std::uint32_t saved = 0;
 };
 
+void setTimer4(int tenths) {
+  int status = 0;
+  tmSetTimer(4, tenths, status);
+}
+void startTimer1(int tenths) {
+  int status = 0;
+  tmStartTimer1(tenths, status);
+}
+void startTimer5(int) { tmStartTimer5(); }
+
 TEST_F(Timers, PeriodsAreClampedToEachTimersRange) {
   struct Case {
     void (*start)(int period);
     int timer, period;
     unsigned milliseconds;
   } cases[] = {
-      {[](int t) { int s = 0; tmSetTimer(4, t, s); }, 4, 0, 100},
-      {[](int t) { int s = 0; tmSetTimer(4, t, s); }, 4, 20000, 1000000},
-      {[](int t) { int s = 0; tmSetTimer(4, t, s); }, 4, 25, 2500},
-      {[](int t) { int s = 0; tmStartTimer1(t, s); }, 1, 0, 100},
-      {[](int t) { int s = 0; tmStartTimer1(t, s); }, 1, 100, 6500},
-      {[](int t) { int s = 0; tmStartTimer1(t, s); }, 1, 12, 1200},
-      {[](int t) { tmStartTimer6(t); }, 6, 0, 10},
-      {[](int t) { tmStartTimer6(t); }, 6, 1000, 6500},
-      {[](int t) { tmStartTimer6(t); }, 6, 45, 450},
-      {[](int) { tmStartTimer5(); }, 5, 0, 30},
+      {setTimer4, 4, 0, 100},    {setTimer4, 4, 20000, 1000000}, {setTimer4, 4, 25, 2500},
+      {startTimer1, 1, 0, 100},  {startTimer1, 1, 100, 6500},    {startTimer1, 1, 12, 1200},
+      {tmStartTimer6, 6, 0, 10}, {tmStartTimer6, 6, 1000, 6500}, {tmStartTimer6, 6, 45, 450},
+      {startTimer5, 5, 0, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "timer " << c.timer << " period " << c.period);
