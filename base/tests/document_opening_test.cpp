@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/fixed_text.h"
 #include "base/system_services.h"
+#include "bridge/bridge.h"
 #include "base/tests/outside_program_fixture.h"
 
 namespace {
@@ -46,6 +48,23 @@ TEST_F(DocumentOpening, TheTypesProgramComesFromTheDesktop) {
   programForType(".non", command, status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(command, "");
+}
+
+// The engine's form: the type and the program as blank-padded fields; mode 2
+// keeps a quoted program path without its quotes.
+TEST_F(DocumentOpening, TheEnginesFormFindsTheSameProgram) {
+  std::string program(256, '*');
+  int status = 9;
+  Find_Registered_Program(0, yv::fixedField(".yvd", 16), program, 256, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(program, yv::fixedField(viewer + " --show", 256));
+  write("share/applications/viewer.desktop", "[Desktop Entry]\nExec=\"" + viewer + "\" %U\n");
+  Find_Registered_Program(2, yv::fixedField(".yvd", 16), program, 256, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(program, yv::fixedField(viewer, 256));
+  Find_Registered_Program(0, yv::fixedField(".non", 16), program, 256, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(program, std::string(256, ' '));
 }
 
 TEST_F(DocumentOpening, WithoutAProgramTheTypesProgramOpensItInItsFolder) {
