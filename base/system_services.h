@@ -1,6 +1,6 @@
 #pragma once
-// System commands, document programs, the plotter port and sound (the timers
-// of the main window are in bridge/timers.h).
+// Document programs, the plotter port and sound (system commands are in
+// bridge/system_commands.h, the timers of the main window in bridge/timers.h).
 #include <string>
 
 // The command line registered for a file type (".pdf"); status 0 found, 1 not.

@@ -89,9 +89,12 @@ bool linkAnswer(std::string& answer) {
     reportUnreadable(path);
     return true;
   }
-  std::getline(in, line);
+  // The first line, at most the answer's width of it: the rest of a longer
+  // line, and what follows, is not read.
+  char c = 0;
+  while (line.size() < static_cast<std::size_t>(kAnswerWidth) && in.get(c) && c != '\n') line += c;
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  yv::assignPadded(answer, line.substr(0, kAnswerWidth));
+  yv::assignPadded(answer, line);
   if (yv::macroWord(yv::kMacroRecording) != 0) Record_Mex_Line(yv::trimmedRight(answer));
   std::remove(yv::hostFileName(path).c_str());
   return true;

@@ -109,10 +109,8 @@ TEST_F(SystemLink, TheCommandLineOfEachForm) {
     int linkFlag;
     std::string command, ran;
   } cases[] = {
-      {0, "", "yvtermb"},
-      {1, "", "yvterm"},
-      {0, "   ", "yvtermb"},
-      {1, "tool -a \"b c\"", "yvterme tool -a b c"},
+      {0, "", "yvtermb"},        {1, "", "yvterm"},
+      {0, "   ", "yvtermb"},     {1, "tool -a \"b c\"", "yvterme tool -a b c"},
       {0, "tool -a", "tool -a"},
   };
   for (const Case& c : cases) {
@@ -160,6 +158,34 @@ TEST_F(SystemLink, AnOldAnswerIsRemovedBeforeTheProgramRuns) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.storePath.view())), "");
   EXPECT_FALSE(fs::exists(work + "LINK.YVA"));
+}
+
+// Answers another program may leave: none opens anything but a drawing
+// that exists, and each is taken away.
+TEST_F(SystemLink, HostileAnswersOpenNothing) {
+  shippedTerminals();
+  const struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"blank", "      \r\n"},
+      {"binary", std::string("\0\x01\xff|\x7f\n", 6)},
+      {"long", std::string(10000, 'A') + "|GROUND\n"},
+      {"no entry", path("absent.DTA") + "|NOTHERE\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshDrawing();
+    Current_Drawing_Names.storePath.set("");
+    script(path("bin/writer"), "cp " + path("answer") + " " + work + "LINK.YVA\n");
+    std::ofstream(path("answer"), std::ios::binary) << c.text;
+    int status = 9;
+    Run_System_Link(1, 1, yv::fixedField("writer", 256), 256, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.storePath.view())), "");
+    EXPECT_FALSE(fs::exists(work + "LINK.YVA"));
+  }
 }
 
 TEST_F(SystemLink, ALinkFileThatCannotBeReadIsNamedAndLeftAlone) {
