@@ -8,6 +8,9 @@ constexpr std::pair<int, const char*> kStrings[] = {
     {3, "Error: Couldn't initialise graphics"},
     {4, "Error: Couldn't initialise dialog boxes"},
     {5, "Error: Couldn't initialise GUI"},
+    {1041, "Error"},
+    {1493, "No program is set to open documents of this type."},
+    {1494, "The document could not be opened."},
 };
 }  // namespace
 

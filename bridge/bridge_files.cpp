@@ -13,6 +13,7 @@
 #include "base/plotter_port.h"
 #include "base/serial_port.h"
 #include "base/system_services.h"
+#include "bridge/system_commands.h"
 #include "bridge/timers.h"
 #include "console/text_utils.h"
 #include "exchange/import_state.h"

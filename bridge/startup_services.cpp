@@ -14,8 +14,6 @@
 
 namespace {
 int timer3Milliseconds = 300;
-constexpr int kTimer3 = 3;
-constexpr int kMillisecondsPerTenth = 100;
 }  // namespace
 
 namespace yv {
@@ -31,10 +29,7 @@ void Quit_No_Prompt_File() {
   std::exit(yv::kExitNoPromptFile);  // the close-down ends the process first
 }
 
-void Start_Timer_3() {
-  int status = 0;
-  tmSetTimer(kTimer3, std::max(1, timer3Milliseconds / kMillisecondsPerTenth), status);
-}
+void Start_Timer_3() { tmStartMainTimer(); }
 
 void Delete_Temp_Files() { deleteFilesIn(yv::workDir().c_str(), "YVTMPZ0*.TMP"); }
 

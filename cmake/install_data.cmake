@@ -8,3 +8,10 @@ foreach(name IN LISTS files)
   file(MAKE_DIRECTORY "${folder}")
   file(COPY_FILE "${FROM}/${name}" "${TO}/${name}" ONLY_IF_DIFFERENT)
 endforeach()
+# The terminal programs of the system link are run from there.
+foreach(program yvterm yvtermb yvterme)
+  if(EXISTS "${TO}/${program}")
+    file(CHMOD "${TO}/${program}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+         GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+endforeach()

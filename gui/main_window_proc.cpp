@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "base/program_wait.h"
 #include "files/file_commands.h"
 #include "graphics/window_messages.h"
 #include "gui/command_path.h"
@@ -221,6 +222,9 @@ pl::LResult gxMainWndProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
   gxEventState.window = yv::toHandle(w);
   if (g.activateBroadcast && message == pl::msg::activate) postActivationNotice();
   if (display_hold()) return 0;
+  // While an outside program is waited for, the windows repaint but keys,
+  // clicks and menu commands start nothing.
+  if (yv::dropWhileWaiting(message)) return 0;
   int editor = editorMessageOf(message);
   if (editor >= 0 && editorMessage(w, message, editor, wp, lp)) return 0;
 

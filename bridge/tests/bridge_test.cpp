@@ -1,6 +1,8 @@
 #include "bridge/bridge.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/fixed_text.h"
 
@@ -9,6 +11,8 @@
 #include "base/file_listing.h"
 #include "base/tests/scratch_dir.h"
 #include "base/system_services.h"
+#include "platform/sound.h"
+#include "platform/tests/print_service_fixture.h"
 #include "graphics/main_window.h"
 
 #include <gtest/gtest.h>
@@ -173,28 +177,51 @@ TEST(Bridge, BlanksToUnderscores) {
   EXPECT_EQ(name, yv::fixedField("ONE_TWO_THREE", 20)) << "trailing blanks stay blanks";
 }
 
-TEST(Bridge, PlaySoundModes) {
-  auto& log = yv::systemServiceLog();
+// A fake sound player on PATH notes each file it is given and plays for a
+// while; YV_HEADLESS is off for the test, as sounds are not played headless.
+using PlaySoundModes = yvtest::ScratchDir;
+
+TEST_F(PlaySoundModes, StartsLoopsAndStopsThroughThePlayer) {
+  std::filesystem::create_directories(path("bin"));
+  write("bin/aplay", "#!/bin/sh\necho \"$@\" >> " + path("played") + "\nexec sleep 5\n");
+  std::filesystem::permissions(path("bin/aplay"), std::filesystem::perms::owner_all);
+  pltest::PathFor onPath(path("bin") + ":/usr/bin:/bin");
+  pltest::EnvFor shown("YV_HEADLESS", "0");
+  write("BELL.WAV", "RIFF");
+  write("RING.WAV", "RIFF");
+  // The files played once that many have been (or a while has passed).
+  const auto playedLines = [&](int expected) {
+    int lines = 0;
+    for (int i = 0; i < 300; ++i) {
+      const std::string text = read("played");
+      lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+      if (lines >= expected) break;
+      pl::sleepMillis(10);
+    }
+    return lines;
+  };
   const std::string bell = yv::fixedField("BELL.WAV", 256);
   Play_Sound(bell, 4, 0);
-  EXPECT_EQ(log.sound, "BELL.WAV");
-  EXPECT_EQ(log.soundMode, 2) << "mode 4 plays as mode 2";
-  log.sound = "untouched";
+  EXPECT_EQ(playedLines(1), 1);
+  EXPECT_NE(read("played").find("BELL.WAV"), std::string::npos);
+  EXPECT_TRUE(pl::soundPlaying()) << "mode 4 plays in a loop";
   Play_Sound(bell, 4, 0);
-  EXPECT_EQ(log.sound, "untouched") << "the sound already started";
+  pl::sleepMillis(50);
+  EXPECT_EQ(playedLines(1), 1) << "the sound already started";
   Play_Sound(bell, 0, 0);
-  EXPECT_EQ(log.sound, "untouched") << "mode 0 does not stop a mode-4 sound";
+  EXPECT_TRUE(pl::soundPlaying()) << "mode 0 does not stop a mode-4 sound";
   Play_Sound(bell, -1, 0);
-  EXPECT_EQ(log.sound, "") << "a negative mode stops it";
-  Play_Sound(yv::fixedField("RING.WAV", 256), 1, 5);
-  EXPECT_TRUE(log.timerRunning);
-  EXPECT_EQ(log.timerTenths, 5);
+  EXPECT_FALSE(pl::soundPlaying()) << "a negative mode stops it";
   Sound_Switch = 0;
-  Play_Sound(yv::fixedField("OFF.WAV", 256), 1, 0);
-  EXPECT_EQ(log.sound, "RING.WAV") << "sounds switched off";
+  Play_Sound(yv::fixedField("RING.WAV", 256), 1, 0);
+  pl::sleepMillis(50);
+  EXPECT_EQ(playedLines(1), 1) << "sounds switched off";
+  EXPECT_FALSE(pl::soundPlaying());
   Sound_Switch = 1;
+  Play_Sound(yv::fixedField("RING.WAV", 256), 1, 0);
+  EXPECT_EQ(playedLines(2), 2);
   Play_Sound(bell, -1, 0);
-  EXPECT_FALSE(log.timerRunning);
+  EXPECT_FALSE(pl::soundPlaying());
 }
 
 TEST(Bridge, CancelledFileDialogLeavesTheName) {

@@ -5,7 +5,7 @@
 // cannot start, and every command start stopping it.
 #include <gtest/gtest.h>
 
-#include "base/system_services.h"
+#include "bridge/timers.h"
 #include "database/tests/scripted_picks.h"
 #include "display/link_blink.h"
 #include "display/regeneration.h"
@@ -39,6 +39,8 @@ class LinkBlink : public ScriptedPickTest {
     }
   }
   static void drainMessages() { inputtest::drainMessages(); }
+  // The interval of the blink timer on the drawing window, when it runs.
+  static std::optional<unsigned> timerRuns() { return tmTimerInterval(kTimer); }
 };
 
 TEST_F(LinkBlink, AStartPreparesThePlainPictureAndRunsTheTimer) {
@@ -48,9 +50,7 @@ TEST_F(LinkBlink, AStartPreparesThePlainPictureAndRunsTheTimer) {
   EXPECT_EQ(st().blinkShown, 0);
   EXPECT_EQ(st().blinkTick, 1);
   EXPECT_EQ(st().overlayKind, 0);
-  EXPECT_TRUE(yv::systemServiceLog().timerRunning);
-  EXPECT_EQ(yv::systemServiceLog().timer, kTimer);
-  EXPECT_EQ(yv::systemServiceLog().timerTenths, kTenths);
+  EXPECT_EQ(timerRuns(), kTenths * 100u);
 }
 
 TEST_F(LinkBlink, TheCycleHidesTheMarksFromTickSevenToElevenAndWrapsAtNineteen) {
@@ -91,7 +91,7 @@ TEST_F(LinkBlink, AStopWhileThePlainPictureShowsBringsTheMarkedOneBack) {
     EXPECT_EQ(st().blinkOn, 0);
     EXPECT_EQ(st().blinkReady, 0);
     EXPECT_EQ(st().blinkShown, 0);
-    EXPECT_FALSE(yv::systemServiceLog().timerRunning);
+    EXPECT_FALSE(timerRuns());
     // No more ticks come.
     const int counter = st().blinkTick;
     runTicks(3);
@@ -108,7 +108,7 @@ TEST_F(LinkBlink, ARedrawStopsTheBlinkAndRestartsItAfterwards) {
   EXPECT_EQ(st().blinkOn, 1);
   EXPECT_EQ(st().blinkReady, 1);
   EXPECT_EQ(st().blinkTick, 1) << "the cycle starts again";
-  EXPECT_TRUE(yv::systemServiceLog().timerRunning);
+  EXPECT_TRUE(timerRuns());
 }
 
 TEST_F(LinkBlink, ATimerThatCannotStartLeavesTheBlinkingOffAndSaysSo) {
@@ -126,7 +126,7 @@ TEST_F(LinkBlink, EveryCommandStartStopsIt) {
   Begin_Command(code);
   EXPECT_EQ(st().blinkOn, 0);
   EXPECT_EQ(st().blinkReady, 0);
-  EXPECT_FALSE(yv::systemServiceLog().timerRunning);
+  EXPECT_FALSE(timerRuns());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/program_wait.h"
 #include "bridge/message_box.h"
 #include "console/prompt_form.h"
 #include "database/entity_class.h"
@@ -123,6 +124,27 @@ TEST_F(ToolkitUp, WhileTheDisplayHoldsEveryMessageIsAnsweredZero) {
   EXPECT_EQ(gxEventState.code, G_NONE);
   hold = 0;
   set_display_hold(hold);
+  pl::sendMessage(mainWindow(), pl::msg::leftDown, 0, pl::makeLParam(3, 3));
+  EXPECT_EQ(gxEventState.code, G_LEFT_DOWN);
+}
+
+TEST_F(ToolkitUp, WhileAProgramIsWaitedForInputStartsNothing) {
+  Waiting_For_Program.waiting = 1;
+  struct Case {
+    std::uint32_t message;
+    pl::WParam wp;
+  } cases[] = {{pl::msg::command, guitest::kLineAddCommand},
+               {pl::msg::leftDown, 0},
+               {pl::msg::rightDown, 0},
+               {pl::msg::character, 'a'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    gxEventState.code = G_NONE;
+    pl::sendMessage(mainWindow(), c.message, c.wp, pl::makeLParam(3, 3));
+    EXPECT_EQ(gxEventState.code, G_NONE);
+  }
+  EXPECT_EQ(tcIsQueued(), 0);
+  Waiting_For_Program.waiting = 0;
   pl::sendMessage(mainWindow(), pl::msg::leftDown, 0, pl::makeLParam(3, 3));
   EXPECT_EQ(gxEventState.code, G_LEFT_DOWN);
 }

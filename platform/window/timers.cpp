@@ -45,6 +45,14 @@ bool killTimer(Window w, std::uintptr_t id) {
   return q->timers.size() != before;
 }
 
+std::optional<unsigned> timerInterval(Window w, std::uintptr_t id) {
+  WindowData* d = w == kNoWindow ? nullptr : find(w);
+  if (!d) return std::nullopt;
+  for (const auto& t : d->queue->timers)
+    if (t.window == w && t.id == id) return t.interval;
+  return std::nullopt;
+}
+
 namespace detail {
 void killTimersOf(ThreadQueue& q, Window w) {
   q.timers.erase(std::remove_if(q.timers.begin(), q.timers.end(),

@@ -310,6 +310,9 @@ std::uint32_t registerWindowMessage(std::string_view name);
 // Returns the id (a new one for a timer without a window, id ignored), or 0.
 std::uintptr_t setTimer(Window w, std::uintptr_t id, unsigned ms, TimerProc proc = nullptr);
 bool killTimer(Window w, std::uintptr_t id);
+// The interval of a window's running timer, in milliseconds; none when that
+// timer does not run.
+std::optional<unsigned> timerInterval(Window w, std::uintptr_t id);
 // Milliseconds of the window system's clock (the virtual clock under test).
 std::uint32_t tickCount();
 

@@ -16,7 +16,7 @@
 #include "base/system_hooks.h"
 #include "bridge/message_box.h"
 #include "bridge/startup_services.h"
-#include "base/system_services.h"
+#include "bridge/timers.h"
 #include "base/text_window.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
@@ -61,8 +61,8 @@ using frametest::report;
 void reportStartState() {
   report("loop", 1);
   report("timer3", yv::timer3Interval());
-  report("timerTenths", yv::systemServiceLog().timerTenths);
-  report("timer", yv::systemServiceLog().timer);
+  const std::optional<unsigned> running = tmTimerInterval(3);
+  report("timer3Running", running ? static_cast<int>(*running) : -1);
   report("kind", Command_Line_Kind);
   report("type", Last_File_Type);
   report("fileGroup", yv::lastFileCommand().group);
@@ -243,9 +243,8 @@ TEST_F(ProgramRun, CommandLineFilesGiveTheirKindAndTheTimerThreeDelay) {
     EXPECT_EQ(r.at("type"), c.type) << what;
     EXPECT_EQ(r.at("fileGroup"), c.group) << what;
     EXPECT_EQ(r.at("fileCalls"), c.calls) << what;
-    EXPECT_EQ(r.at("timer"), "3") << what;
     EXPECT_EQ(r.at("timer3"), "300") << what;  // no splash picture is shown
-    EXPECT_EQ(r.at("timerTenths"), "3") << what;
+    EXPECT_EQ(r.at("timer3Running"), "300") << what;
   }
 }
 
@@ -280,7 +279,7 @@ TEST_F(ProgramRun, ASplashPictureDelaysTimerThree) {
     fs::remove_all(work());  // the first start copies the installation's INI file again
     const auto r = startStateOf(c.words);
     EXPECT_EQ(r.at("timer3"), c.timer3) << c.picture << " " << c.words.size();
-    EXPECT_EQ(r.at("timerTenths"), std::string(c.timer3) == "3000" ? "30" : "3") << c.picture;
+    EXPECT_EQ(r.at("timer3Running"), c.timer3) << c.picture;
   }
 }
 
