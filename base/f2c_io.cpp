@@ -49,6 +49,7 @@ namespace {
 constexpr ftnint kTypeInteger = 3;
 constexpr ftnint kTypeReal = 4;
 constexpr ftnint kTypeDouble = 5;
+constexpr ftnint kTypeLogical = 8;
 constexpr ftnint kTypeText = 9;
 
 // Units written through the runtime are ended (cut at their last record) by
@@ -64,6 +65,7 @@ ftnint listType(UnitValue::Kind kind) {
     case UnitValue::Kind::Real: return kTypeReal;
     case UnitValue::Kind::Double: return kTypeDouble;
     case UnitValue::Kind::Text: return kTypeText;
+    case UnitValue::Kind::Logical: return kTypeLogical;
   }
   return kTypeInteger;
 }

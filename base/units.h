@@ -129,8 +129,14 @@ namespace yv {
 // One item of a formatted or list-directed write: an integer, a real, a
 // double, a text, or an array of integers or doubles.
 struct UnitValue {
-  enum class Kind { Integer, Real, Double, Text };
+  enum class Kind { Integer, Real, Double, Text, Logical };
   UnitValue(const int& v) : kind(Kind::Integer), address(&v), length(4) {}
+  // A 32-bit logical (0 false, anything else true), written T or F.
+  static UnitValue logical(const int& v) {
+    UnitValue u(v);
+    u.kind = Kind::Logical;
+    return u;
+  }
   UnitValue(const float& v) : kind(Kind::Real), address(&v), length(4) {}
   UnitValue(const double& v) : kind(Kind::Double), address(&v), length(8) {}
   UnitValue(std::string_view t)
