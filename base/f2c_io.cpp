@@ -27,6 +27,8 @@ integer s_wsfe(cilist*);
 integer e_wsfe(void);
 integer s_rsfe(cilist*);
 integer e_rsfe(void);
+integer s_wsfi(icilist*);
+integer e_wsfi(void);
 integer do_fio(ftnint*, char*, ftnlen);
 integer s_wsle(cilist*);
 integer e_wsle(void);
@@ -186,6 +188,22 @@ int writeFormatted(int unit, const std::string& format, std::span<const UnitValu
   int rc = s_wsfe(&c);
   if (rc == 0) rc = transferItems(items, false);
   if (rc == 0) rc = e_wsfe();
+  return rc;
+}
+
+int writeInternal(char* record, int length, const std::string& format,
+                  std::span<const UnitValue> items) {
+  std::vector<char> fmt(format.begin(), format.end());
+  fmt.push_back('\0');
+  icilist c{};
+  c.icierr = 1;
+  c.iciunit = record;
+  c.icifmt = fmt.data();
+  c.icirlen = length;
+  c.icirnum = 1;
+  int rc = s_wsfi(&c);
+  if (rc == 0) rc = transferItems(items, false);
+  if (rc == 0) rc = e_wsfi();
   return rc;
 }
 

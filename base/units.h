@@ -176,6 +176,12 @@ void Unit_Write_Formatted(int unit, std::string_view format,
                           std::initializer_list<yv::UnitValue> items, int& status);
 void Unit_Read_Formatted(int unit, std::string_view format,
                          std::initializer_list<yv::UnitTarget> items, int& status);
+// A formatted WRITE into a text (an internal file of one record, the
+// field's width): blank-filled after what the format writes; a value too
+// wide for its descriptor gives asterisks; what does not fit in the field
+// is dropped.
+void Text_Write_Formatted(std::string& field, std::string_view format,
+                          std::initializer_list<yv::UnitValue> items, int& status);
 // List-directed records.
 void Unit_Write_List(int unit, std::initializer_list<yv::UnitValue> items, int& status);
 void Unit_Read_List(int unit, std::initializer_list<yv::UnitTarget> items, int& status);
