@@ -27,6 +27,8 @@ integer s_wsfe(cilist*);
 integer e_wsfe(void);
 integer s_rsfe(cilist*);
 integer e_rsfe(void);
+integer s_wsfi(icilist*);
+integer e_wsfi(void);
 integer do_fio(ftnint*, char*, ftnlen);
 integer s_wsle(cilist*);
 integer e_wsle(void);
@@ -49,6 +51,7 @@ namespace {
 constexpr ftnint kTypeInteger = 3;
 constexpr ftnint kTypeReal = 4;
 constexpr ftnint kTypeDouble = 5;
+constexpr ftnint kTypeLogical = 8;
 constexpr ftnint kTypeText = 9;
 
 // Units written through the runtime are ended (cut at their last record) by
@@ -64,6 +67,7 @@ ftnint listType(UnitValue::Kind kind) {
     case UnitValue::Kind::Real: return kTypeReal;
     case UnitValue::Kind::Double: return kTypeDouble;
     case UnitValue::Kind::Text: return kTypeText;
+    case UnitValue::Kind::Logical: return kTypeLogical;
   }
   return kTypeInteger;
 }
@@ -184,6 +188,22 @@ int writeFormatted(int unit, const std::string& format, std::span<const UnitValu
   int rc = s_wsfe(&c);
   if (rc == 0) rc = transferItems(items, false);
   if (rc == 0) rc = e_wsfe();
+  return rc;
+}
+
+int writeInternal(char* record, int length, const std::string& format,
+                  std::span<const UnitValue> items) {
+  std::vector<char> fmt(format.begin(), format.end());
+  fmt.push_back('\0');
+  icilist c{};
+  c.icierr = 1;
+  c.iciunit = record;
+  c.icifmt = fmt.data();
+  c.icirlen = length;
+  c.icirnum = 1;
+  int rc = s_wsfi(&c);
+  if (rc == 0) rc = transferItems(items, false);
+  if (rc == 0) rc = e_wsfi();
   return rc;
 }
 

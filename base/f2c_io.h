@@ -26,6 +26,10 @@ int inquireFile(const std::string& hostPath, int& exists, std::string& unformatt
 
 int writeFormatted(int unit, const std::string& format, std::span<const UnitValue> items);
 int readFormatted(int unit, const std::string& format, std::span<const UnitTarget> items);
+// WRITE into an internal file: one record of `length` characters at
+// `record`, blank-filled after what the format writes.
+int writeInternal(char* record, int length, const std::string& format,
+                  std::span<const UnitValue> items);
 int writeList(int unit, std::span<const UnitValue> items);
 int readList(int unit, std::span<const UnitTarget> items);
 // The stream of the statement that ran last (null before the first).

@@ -11,7 +11,6 @@
 #include "base/file_reading.h"
 #include "base/host_path.h"
 #include "base/memory.h"
-#include "base/pending.h"
 #include "base/settings.h"
 #include "base/string_objects.h"
 #include "base/string_table.h"
@@ -352,34 +351,6 @@ void errPrint(int boxFlag, int stringNumber) {
   std::snprintf(buffer, sizeof buffer, "%s", text != nullptr ? text : "");
   ctracePrintf("errPrint> buffer = %s\n", buffer);
   if (boxFlag == 1) scErrorBox();
-}
-
-void startTraceViewer(const char* programPath) {
-  // The outside trace viewer program is not part of this installation yet: it
-  // is started when found beside the program, else nothing happens.
-  YV_PENDING();
-  std::string path = programPath != nullptr ? programPath : "";
-  if (path.size() > 259) path.resize(259);
-  while (!path.empty() && path.back() == ' ') path.pop_back();
-  const auto slash = path.find_last_of('\\');
-  if (slash == std::string::npos) return;
-  const std::string folder = path.substr(0, slash);
-  const auto up = folder.find_last_of('\\');
-  if (up == std::string::npos) return;
-  const std::string candidate = folder.substr(0, up + 1) + "yvtrace\\yvtrace";
-  if (!pl::isFile(candidate)) return;
-  pl::Process viewer;
-  if (viewer.start({pl::nativePath(candidate)})) {
-    viewer.detach();
-    pl::sleepMillis(100);
-  }
-}
-
-bool findViewerWindow() {
-  // Windows of other programs are found through the window system's bus,
-  // which comes with the windowing layer.
-  YV_PENDING();
-  return false;
 }
 
 void viewerWindowSend(const char* text) {

@@ -79,8 +79,14 @@ void errPrint(int boxFlag, int stringNumber);
 
 // ---- trace viewer window ----------------------------------------------
 
+// Starts the trace viewer program from the viewer folder beside the given
+// program's folder, else from the versioned build folder, else from the
+// viewer folder under the work folder; waits (at most 5 s) until its window
+// is there, then 100 ms more. The path is cut to 259 characters and its
+// trailing blanks.
 void startTraceViewer(const char* programPath);
-// True when the viewer window "Yorvane Trace Window" is there.
+// True when a top-level window titled exactly "Yorvane Trace Window" is
+// there, of this program or any other on the display.
 bool findViewerWindow();
 void viewerWindowSend(const char* text);
 // Blocks the viewer was sent (for tests and until the viewer exists).

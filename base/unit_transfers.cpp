@@ -95,6 +95,17 @@ void Unit_Write_Formatted(int unit, std::string_view format,
   status = statusOf(rc);
 }
 
+void Text_Write_Formatted(std::string& field, std::string_view format,
+                          std::initializer_list<yv::UnitValue> items, int& status) {
+  if (field.empty()) {
+    status = 0;
+    return;
+  }
+  status =
+      statusOf(yv::f2c::writeInternal(field.data(), static_cast<int>(field.size()),
+                                      std::string(format), std::span(items.begin(), items.size())));
+}
+
 void Unit_Read_Formatted(int unit, std::string_view format,
                          std::initializer_list<yv::UnitTarget> items, int& status) {
   int rc = formattedUnit(unit);

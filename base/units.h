@@ -129,8 +129,14 @@ namespace yv {
 // One item of a formatted or list-directed write: an integer, a real, a
 // double, a text, or an array of integers or doubles.
 struct UnitValue {
-  enum class Kind { Integer, Real, Double, Text };
+  enum class Kind { Integer, Real, Double, Text, Logical };
   UnitValue(const int& v) : kind(Kind::Integer), address(&v), length(4) {}
+  // A 32-bit logical (0 false, anything else true), written T or F.
+  static UnitValue logical(const int& v) {
+    UnitValue u(v);
+    u.kind = Kind::Logical;
+    return u;
+  }
   UnitValue(const float& v) : kind(Kind::Real), address(&v), length(4) {}
   UnitValue(const double& v) : kind(Kind::Double), address(&v), length(8) {}
   UnitValue(std::string_view t)
@@ -170,6 +176,12 @@ void Unit_Write_Formatted(int unit, std::string_view format,
                           std::initializer_list<yv::UnitValue> items, int& status);
 void Unit_Read_Formatted(int unit, std::string_view format,
                          std::initializer_list<yv::UnitTarget> items, int& status);
+// A formatted WRITE into a text (an internal file of one record, the
+// field's width): blank-filled after what the format writes; a value too
+// wide for its descriptor gives asterisks; what does not fit in the field
+// is dropped.
+void Text_Write_Formatted(std::string& field, std::string_view format,
+                          std::initializer_list<yv::UnitValue> items, int& status);
 // List-directed records.
 void Unit_Write_List(int unit, std::initializer_list<yv::UnitValue> items, int& status);
 void Unit_Read_List(int unit, std::initializer_list<yv::UnitTarget> items, int& status);

@@ -1,7 +1,7 @@
 #pragma once
 // Services of the program's start-up and close-down: the prompt-file failure,
 // timer 3 of the drawing window and the removal of old work files; the engine
-// trace set-up (Init_Ftrace) comes with them from the bottom layer.
+// trace set-up (Start_Traces) comes with them from the bottom layer.
 #include "base/engine_trace.h"
 
 // A system-modal stop box ("Could not open Prompt File.  Quitting." /

@@ -74,7 +74,7 @@ bool endsWithDta(std::string_view path) {
 // Trace line, message 728 and the memory of the name reported.
 void reportMissing(MissingMemory& memory, const char* label, const std::string& name) {
   const std::string_view l(label);
-  Trace_Text_Pair(l, static_cast<int>(l.size()), name, static_cast<int>(name.size()));
+  Trace_Text_Text(l, static_cast<int>(l.size()), name, static_cast<int>(name.size()));
   memory.name = name;
   memory.result = kDataFileMissing;
   Prompt_Message_Text(kMissingMessage, name, static_cast<int>(name.size()));

@@ -118,7 +118,7 @@ void Find_Ini_File() {
   second = yv::configText(Config.Second_Directory);
   setSecondDirectory(second.c_str(), static_cast<int>(second.size()));
 
-  Init_Ftrace();
+  Start_Traces();
 
   const std::string prompt = work + kPromptFileName;
   setField(Config.Prompt_File_Path, prompt);

@@ -1,6 +1,6 @@
 #include "solids/closed_boundary_trace.h"
 
-#include "base/print_trace_switch.h"
+#include "base/trace_switches.h"
 #include "console/drawing_counts.h"
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"

@@ -55,6 +55,9 @@ class Backend {
   // display to the front with the keyboard; false when the display shows no
   // window of it.
   virtual bool activateProgram(int /*pid*/) { return false; }
+  // Whether the display shows a top-level window of any program titled
+  // exactly so; false when it knows none, as headless.
+  virtual bool titledWindowShown(std::string_view /*title*/) { return false; }
   // Waits until the display has done what it was told.
   virtual void sync() {}
 };

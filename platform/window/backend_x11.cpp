@@ -155,6 +155,7 @@ class X11Backend final : public Backend {
     wmDelete_ = XInternAtom(dpy_, "WM_DELETE_WINDOW", False);
     wmPing_ = XInternAtom(dpy_, "_NET_WM_PING", False);
     wmPid_ = XInternAtom(dpy_, "_NET_WM_PID", False);
+    wmName_ = XInternAtom(dpy_, "_NET_WM_NAME", False);
     clipboard_ = XInternAtom(dpy_, "CLIPBOARD", False);
     targets_ = XInternAtom(dpy_, "TARGETS", False);
     utf8_ = XInternAtom(dpy_, "UTF8_STRING", False);
@@ -363,6 +364,31 @@ class X11Backend final : public Backend {
     return true;
   }
 
+  // The top-level windows of every program, a window manager's frames and
+  // the windows they hold one level down, by their title (the UTF-8 title
+  // a toolkit sets, else the plain one).
+  bool titledWindowShown(std::string_view title) override {
+    ::Window root = None, parent = None, *frames = nullptr;
+    unsigned n = 0;
+    // Windows of other programs may go while they are looked at.
+    XSync(dpy_, False);
+    const auto reporter = XSetErrorHandler(noteRefusal);
+    if (!XQueryTree(dpy_, root_, &root, &parent, &frames, &n)) n = 0;
+    bool found = false;
+    for (unsigned i = 0; i < n && !found; ++i) {
+      found = titled(frames[i], title);
+      ::Window* inner = nullptr;
+      unsigned m = 0;
+      if (found || !XQueryTree(dpy_, frames[i], &root, &parent, &inner, &m)) continue;
+      for (unsigned j = 0; j < m && !found; ++j) found = titled(inner[j], title);
+      if (inner) XFree(inner);
+    }
+    if (frames) XFree(frames);
+    XSync(dpy_, False);
+    XSetErrorHandler(reporter);
+    return found;
+  }
+
   // Without a window manager nobody gives the keyboard to a window: keys
   // would go to whatever lies under the pointer. A window manager is asked
   // to activate the window instead (it may refuse, as it sees fit).
@@ -504,6 +530,12 @@ class X11Backend final : public Backend {
   }
 
   // A shown window of the process, kept when it is the largest so far.
+  bool titled(::Window xw, std::string_view title) {
+    std::string name;
+    if (peekProperty(xw, wmName_, utf8_, name)) return name == title;
+    return peekProperty(xw, XA_WM_NAME, XA_STRING, name) && name == title;
+  }
+
   void considerProgramWindow(::Window xw, int pid, ::Window& best, long& largest) {
     XWindowAttributes a{};
     if (!XGetWindowAttributes(dpy_, xw, &a) || a.map_state != IsViewable || a.override_redirect)
@@ -1088,7 +1120,7 @@ class X11Backend final : public Backend {
   ::Window root_ = 0;
   Visual* visual_ = nullptr;
   int depth_ = 24;
-  Atom wmPing_ = 0, wmPid_ = 0;
+  Atom wmPing_ = 0, wmPid_ = 0, wmName_ = 0;
   Atom wmProtocols_ = 0, wmDelete_ = 0, clipboard_ = 0, targets_ = 0, utf8_ = 0, property_ = 0;
   Atom bmp_ = 0;
   Atom xdndAware_ = 0, xdndEnter_ = 0, xdndPosition_ = 0, xdndStatus_ = 0, xdndLeave_ = 0,

@@ -39,6 +39,12 @@ Window foreignWindow(std::uintptr_t displayId) {
 
 bool activateProgramWindow(int pid) { return pid > 0 && backend().activateProgram(pid); }
 
+bool titledTopLevelWindowShown(std::string_view title) {
+  for (const Window w : topLevelWindows())
+    if (windowText(w) == title) return true;
+  return backend().titledWindowShown(title);
+}
+
 std::uintptr_t foreignDisplayId(Window w) {
   const WindowData* d = find(w);
   return d ? d->foreign : 0;

@@ -132,6 +132,9 @@ std::uintptr_t foreignDisplayId(Window w);
 // would (a window manager may refuse, as it sees fit); false when the
 // display shows no window of that process, as headless.
 bool activateProgramWindow(int pid);
+// Whether a top-level window titled exactly so is there: one of this
+// thread's, or one that any program shows on the display.
+bool titledTopLevelWindowShown(std::string_view title);
 // True while windows are shown on no display (the headless backend): nobody
 // can see them or answer them.
 bool isHeadless();

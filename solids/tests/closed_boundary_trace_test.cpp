@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "base/print_trace_switch.h"
+#include "base/trace_switches.h"
 #include "base/units.h"
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"

@@ -92,17 +92,17 @@ TEST_F(TextModel, TraceLinesStayOutOfTheTextModel) {
   const std::string ini = file("YORVANE.INI");
   setMainIniFile(ini.c_str());
   iniWriteString("Miscellaneous", "ftrace", "1", ini.c_str());
-  Init_Ftrace();
-  ASSERT_GT(yv::ftraceLevel(), 0);
+  Start_Traces();
+  ASSERT_GT(Trace_Switches.ftraceLevel, 0);
   startText();
   Pen_State.currentPen = 0;
   Trace_Text("TRACE LINE ONE", 14);
   Write_Edge_Facet(0, 0, 0, 1, 1, 1);
-  Trace_Text_Pair("TRACE", 5, "LINE TWO", 8);
+  Trace_Text_Text("TRACE", 5, "LINE TWO", 8);
   const std::string text = finish();
   Close_Unit(yv::kEngineTraceUnit);
   iniWriteString("Miscellaneous", "ftrace", "0", ini.c_str());
-  Init_Ftrace();
+  Start_Traces();
   setMainIniFile("");
   EXPECT_EQ(text.find("TRACE"), std::string::npos);
   EXPECT_EQ(text, colourTable() + ints({65}, 15) + ints({0, 0}, 15) + ints({1, 2, 2, 0, 0, 0}, 8) +
