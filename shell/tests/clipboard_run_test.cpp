@@ -116,12 +116,15 @@ void pasteCentred() {
   });
 }
 
-void copyBox() {
+// Edit > Copy to Clipboard of a box round the lower-left quarter's frame
+// (its corners in the drawing area): two clicks and a confirming one; then
+// the next step.
+void copyBoxThen(void (*next)()) {
+  static void (*then)() = nullptr;
+  then = next;
   yv::test::runWhenIdle([] {
     buildDrawing();
     const Viewport_Entry& v = Viewport_Table.entry[1];
-    // A box round the lower-left quarter's frame, its corners in the
-    // drawing area.
     g_box[0] = v.left + v.width / 20, g_box[1] = v.top + v.height - v.height / 20;
     g_box[2] = v.left + 9 * v.width / 20, g_box[3] = v.top + v.height / 2;
     yv::test::postMenuCommand(kCopyToClipboard);
@@ -130,16 +133,20 @@ void copyBox() {
       yv::test::clickInDrawingWindow(g_box[2], g_box[3], kLeftButton);
       yv::test::runWhenIdle([] {
         yv::test::clickInDrawingWindow(g_box[2], g_box[3], kLeftButton);  // confirmed
-        yv::test::runWhenIdle([] {
-          const std::optional<Picture> picture = clipboardPicture();
-          report("copied", picture ? "yes" : "no");
-          if (picture)
-            report("copy", differenceFromWindow(*picture, g_box[0], g_box[3], g_box[2] - g_box[0],
-                                                g_box[1] - g_box[3]));
-          pasteCentred();
-        });
+        yv::test::runWhenIdle(then);
       });
     });
+  });
+}
+
+void copyBox() {
+  copyBoxThen([] {
+    const std::optional<Picture> picture = clipboardPicture();
+    report("copied", picture ? "yes" : "no");
+    if (picture)
+      report("copy", differenceFromWindow(*picture, g_box[0], g_box[3], g_box[2] - g_box[0],
+                                          g_box[1] - g_box[3]));
+    pasteCentred();
   });
 }
 
@@ -170,23 +177,7 @@ void pasteIntoBox() {
 }
 
 // The copy of copyBox, then the paste into a box.
-void copyThenPasteIntoBox() {
-  yv::test::runWhenIdle([] {
-    buildDrawing();
-    const Viewport_Entry& v = Viewport_Table.entry[1];
-    g_box[0] = v.left + v.width / 20, g_box[1] = v.top + v.height - v.height / 20;
-    g_box[2] = v.left + 9 * v.width / 20, g_box[3] = v.top + v.height / 2;
-    yv::test::postMenuCommand(kCopyToClipboard);
-    yv::test::runWhenIdle([] {
-      yv::test::clickInDrawingWindow(g_box[0], g_box[1], kLeftButton);
-      yv::test::clickInDrawingWindow(g_box[2], g_box[3], kLeftButton);
-      yv::test::runWhenIdle([] {
-        yv::test::clickInDrawingWindow(g_box[2], g_box[3], kLeftButton);
-        yv::test::runWhenIdle(pasteIntoBox);
-      });
-    });
-  });
-}
+void copyThenPasteIntoBox() { copyBoxThen(pasteIntoBox); }
 
 class ClipboardRun : public frametest::ProgramRunBase {};
 
