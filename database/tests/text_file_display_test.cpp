@@ -28,6 +28,7 @@
 #include "database/text_file_display.h"
 #include "database/text_page_background.h"
 #include "display/text_page_settings.h"
+#include "graphics/pen_state.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/tests/recording_program.h"
@@ -355,7 +356,8 @@ TEST_F(TextFileDisplay, TheTextPageRefusesMoreThan35LinesOr70Columns) {
 // The text page's background comes from LINK_SYM.SYM of the installation.
 // Without it the page is shown without its background, and the message line
 // says so once, naming the symbol; with it nothing is said. Either way the
-// page's symbols leave the drawing again.
+// page's symbols leave the drawing again, and its pens and line style give
+// way to the chosen ones.
 TEST_F(TextFileDisplay, AMissingBackgroundSymbolIsToldOnce) {
   const std::string keptInstall =
       std::getenv("YV_INSTALL_DIR") ? std::getenv("YV_INSTALL_DIR") : "";
@@ -374,13 +376,18 @@ TEST_F(TextFileDisplay, AMissingBackgroundSymbolIsToldOnce) {
     Text_Page_Settings.background = 4;
     Text_Page_Settings.page[2] = 200.0;
     Text_Page_Settings.page[3] = 100.0;
+    Text_Page_Settings.pen = 6;
+    Text_Page_Settings.style = 1;
     const int symbols = Drawing_Counts.highest(yv::kSymbolClass);
+    const int pen = Pen_State.currentPen, style = Pen_State.lineStyleCode;
     const std::size_t before = yv::textWindowLines().size();
     for (int i = 0; i < 2; ++i) {
       yv::test::clearDialogScript();
       EXPECT_EQ(show("PAGE.TXT", kShowUnasked, false), 0);
     }
     EXPECT_EQ(Drawing_Counts.highest(yv::kSymbolClass), symbols);
+    EXPECT_EQ(Pen_State.currentPen, pen);
+    EXPECT_EQ(Pen_State.lineStyleCode, style);
     int told = 0;
     const auto& said = yv::textWindowLines();
     for (std::size_t i = before; i < said.size(); ++i)
