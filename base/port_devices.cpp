@@ -8,7 +8,7 @@
 
 namespace {
 constexpr const char* kSection = "ports";
-constexpr int kDefaultTabletTimeout = 2000, kShortestTabletTimeout = 10;
+constexpr int kDefaultTabletTimeout = 2000, kDefaultWriteTimeout = 5000, kShortestTimeout = 10;
 }  // namespace
 
 namespace yv {
@@ -20,8 +20,13 @@ void choosePortDevice(const char* name) {
 }
 
 int tabletTimeoutMillis() {
-  return std::max(kShortestTabletTimeout,
+  return std::max(kShortestTimeout,
                   iniReadInt(kSection, "TabletTimeout", kDefaultTabletTimeout, mainIniFile()));
+}
+
+int writeTimeoutMillis() {
+  return std::max(kShortestTimeout,
+                  iniReadInt(kSection, "WriteTimeout", kDefaultWriteTimeout, mainIniFile()));
 }
 
 }  // namespace yv

@@ -9,4 +9,7 @@ void choosePortDevice(const char* name);
 // [ports] TabletTimeout: milliseconds the tablet read waits for a byte
 // before it gives up (status 3000); 2000 when absent, at least 10.
 int tabletTimeoutMillis();
+// [ports] WriteTimeout: milliseconds a whole write to the port may take,
+// its retries included, before it gives up; 5000 when absent, at least 10.
+int writeTimeoutMillis();
 }  // namespace yv

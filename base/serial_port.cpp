@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "base/box_styles.h"
@@ -82,6 +83,27 @@ class PortBytes : public yv::Tablet_Bytes {
   }
 };
 
+// The time one write may take from its start.
+class Write_Deadline {
+ public:
+  explicit Write_Deadline(int millis)
+      : end_(std::chrono::steady_clock::now() + std::chrono::milliseconds(millis)) {}
+  long long leftMillis() const {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end_ - std::chrono::steady_clock::now());
+    return std::max<long long>(0, left.count());
+  }
+
+ private:
+  std::chrono::steady_clock::time_point end_;
+};
+
+// What the port's own time-outs give one attempt of n bytes.
+long long attemptMillis(const pl::PortTimeouts& t, std::size_t n) {
+  return static_cast<long long>(t.writePerByteMillis) * static_cast<long long>(n) +
+         t.writeConstantMillis;
+}
+
 }  // namespace
 
 void Set_Serial_Handshake(int mode) { Serial_Port_State.handshakeMode = std::max(0, mode); }
@@ -107,6 +129,7 @@ void Open_Serial_Port(int port, int baud, int parity, int stopBits, int dataBits
                                : "LPT" + std::to_string(port - kFirstParallelPort + 1);
   yv::choosePortDevice(name.c_str());
   Serial_Port_State.tabletTimeoutMillis = yv::tabletTimeoutMillis();
+  Serial_Port_State.writeTimeoutMillis = yv::writeTimeoutMillis();
   pl::Port& p = Serial_Port_State.port;
   int error = 0;
   if (!p.open(name, &error)) {
@@ -171,22 +194,36 @@ void Read_Serial_Line(int& status, int& count, std::string& text) {
 void Write_Serial_Bytes(const char* bytes, int& status, int count) {
   status = 0;
   const std::size_t size = bytes == nullptr ? 0 : static_cast<std::size_t>(std::max(0, count));
+  pl::Port& port = Serial_Port_State.port;
+  // The whole write is bounded: on a stalled, flow-controlled port every
+  // attempt would wait out its own time-out, 6001 of them in turn.
+  const Write_Deadline deadline(Serial_Port_State.writeTimeoutMillis);
+  const pl::PortTimeouts kept = port.timeouts();
   std::size_t done = 0;
   for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
     const int abort = Serial_Write_Abort();
     if (abort != 0) {
       status = abort;
-      return;
+      break;
     }
+    const long long left = deadline.leftMillis();
+    // The status stays the last attempt's error.
+    if (attempt > 0 && left == 0) break;
+    pl::PortTimeouts t = kept;
+    t.writePerByteMillis = 0;
+    t.writeConstantMillis =
+        static_cast<int>(std::clamp(attemptMillis(kept, size - done), 1LL, std::max(1LL, left)));
+    port.setTimeouts(t);
     int error = 0;
     // What a timed-out attempt sent is not sent again.
-    done += Serial_Port_State.port.write(bytes + done, size - done, &error);
+    done += port.write(bytes + done, size - done, &error);
     if (done == size) {
       status = 0;
-      return;
+      break;
     }
     status = error;
   }
+  port.setTimeouts(kept);
 }
 
 void Close_Serial_Port() {

@@ -9,7 +9,7 @@
 // tablet time-out (3000 + errno when the port could not be read); 4000 a
 // line longer than expected; 5000 + n no line of the expected length (n the
 // characters of the last); any other value is the errno of an open or a
-// write.
+// write (ETIMEDOUT when a write ran out of its time).
 #include <string>
 
 #include "platform/ports.h"
@@ -23,6 +23,7 @@ struct Serial_Port_State_Record {
   std::string requestText;
   int queuedBytes = 0;  // the input-queue count of the last poll
   int tabletTimeoutMillis = 2000;
+  int writeTimeoutMillis = 5000;  // what one whole write may take
 };
 extern Serial_Port_State_Record Serial_Port_State;
 
@@ -43,7 +44,9 @@ void Send_Serial_Init(int& status, const char* text, int length);
 void Send_Serial_Text(int& status, const char* text, int length);
 // Reads one tablet line into the 40-character field.
 void Read_Serial_Line(int& status, int& count, std::string& text);
-// Writes the bytes, retrying up to 6001 times.
+// Writes the bytes, retrying up to 6001 times within the write time-out
+// ([ports] WriteTimeout); at its end the status is the last attempt's
+// errno.
 void Write_Serial_Bytes(const char* bytes, int& status, int count);
 void Close_Serial_Port();
 // Asked before each read round and each write attempt: non-zero stops it.

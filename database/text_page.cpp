@@ -4,26 +4,37 @@
 // drawing is as it was.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/prompt_line.h"
+#include "database/entities.h"
 #include "database/journal.h"
 #include "database/layer_record.h"
 #include "database/layers.h"
 #include "database/numbering.h"
+#include "database/records.h"
+#include "database/symbol_record.h"
 #include "database/text_file_display.h"
+#include "database/text_page_background.h"
+#include "database/text_page_frame.h"
 #include "display/text_page_settings.h"
 #include "files/drawing_mark.h"
+#include "graphics/device_primitives.h"
 #include "graphics/device_records.h"
 #include "graphics/pen_attributes.h"
+#include "graphics/pen_state.h"
 #include "graphics/world_coordinates.h"
 #include "links/slideshow_state.h"
+#include "symbols/symbol_drawing.h"
 #include "symbols/symbol_placement.h"
 #include "symbols/symbol_text_queries.h"
 
 using namespace yv::text_file;
+using yv::text_page::Page_Frame;
+using yv::text_page::Page_Rect;
 
 namespace {
 
@@ -77,10 +88,6 @@ int pageRows(int lines, bool framed, bool background) {
   return rows;
 }
 
-struct Page_Rect {
-  double left = 0, bottom = 0, right = 0, top = 0;
-};
-
 Page_Rect currentView() {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Device_To_World(0, 0, x1, y1);
@@ -94,8 +101,8 @@ Page_Rect storedPage() {
 }
 
 // What the page changes for its duration: the current layer (layer 1 while
-// the current one is off) and the journal, which the temporary texts stay
-// out of.
+// the current one is off), the journal, which the temporary texts stay out
+// of, and the pen and line style.
 class Page_Scope {
  public:
   Page_Scope() : layer_(Layer_Table.current), journal_(Journal.off) {
@@ -106,6 +113,8 @@ class Page_Scope {
   ~Page_Scope() {
     Remove_Entities_Since_Mark(mark_);
     Show_All_Class_Usage();
+    // The page's pens and line style were for its texts only.
+    Restore_Attributes();
     Journal.off = journal_;
     Layer_Table.current = layer_;
   }
@@ -116,6 +125,90 @@ class Page_Scope {
   int layer_, journal_;
   Drawing_Mark_Record mark_;
 };
+
+// Nothing reaches the screen while it lives (texts placed to wait for
+// their frame).
+class Undrawn {
+ public:
+  Undrawn() : kept_(Device_State.drawingSuppressed) { set_drawing_suppressed(1); }
+  ~Undrawn() { set_drawing_suppressed(kept_); }
+  Undrawn(const Undrawn&) = delete;
+  Undrawn& operator=(const Undrawn&) = delete;
+
+ private:
+  int kept_;
+};
+
+// The symbols the page's lines were placed as (first..last, 0 when none)
+// and the width of the widest.
+struct Placed_Lines {
+  int first = 0, last = 0;
+  double widest = 0.0;
+};
+
+// How the lines are placed: from x, the first at y, each next `pitch`
+// lower, in the font at text height t with the weight.
+struct Line_Layout {
+  std::string font;
+  double x = 0, y = 0, pitch = 0, t = 0, weight = 0;
+};
+
+// Places the unit's next `lines` lines; false on a read error.
+bool placeLines(int u, int lines, const Line_Layout& at, Placed_Lines& placed) {
+  double y = at.y;
+  for (int i = 0; i < lines; ++i, y -= at.pitch) {
+    std::string line(kLineChars, ' ');
+    int status = 0;
+    Unit_Read_Line(u, line, status);
+    if (status != 0) return false;
+    const std::string text(yv::trimmedRight(line));
+    if (text.empty()) continue;
+    // The text is handed over with its terminator counted.
+    int n = 0;
+    Place_Symbol_String(at.font, text + '\0', static_cast<int>(text.size()) + 1, at.t, 0.0, 1.0,
+                        at.weight, at.x, y, 0.0, 0.0, kLeftAligned, 0, 0, 0, n);
+    if (n <= 0) continue;
+    if (placed.first == 0) placed.first = n;
+    placed.last = n;
+    double width = 0, height = 0, px = 0, py = 0, pz = 0;
+    Symbol_Text_Extent(n, 0, width, height, px, py, pz);
+    placed.widest = std::max(placed.widest, width);
+  }
+  return true;
+}
+
+// Moves symbol k by (dx, dy); its extents are measured again when it is
+// drawn.
+void shiftSymbol(int k, double dx, double dy) {
+  Load_Symbol(k);
+  Symbol_Record& r = Current.symbol.rec;
+  r.setDbl(yv::symbol::kPosition, r.dbl(yv::symbol::kPosition) + dx);
+  r.setDbl(yv::symbol::kPosition + 2, r.dbl(yv::symbol::kPosition + 2) + dy);
+  r.resetExtents(yv::symbol::kExtents);
+  Put_Symbol(k);
+}
+
+// The frame around the placed lines, moved with them by the placement of
+// the text-page mode word; with the background switch the background over
+// it; then the lines drawn over that.
+void frameLines(const Page_Rect& page, const Placed_Lines& placed, double firstY, double t,
+                int placement, bool background, int colour) {
+  Page_Frame frame = yv::text_page::pageFrame(page, placed.widest, firstY, t);
+  const yv::text_page::Page_Shift shift =
+      yv::text_page::placementShift(placement, page, frame, placed.widest, t);
+  if (shift.dx != 0.0 || shift.dy != 0.0) {
+    for (int k = placed.first; k >= 1 && k <= placed.last; ++k) shiftSymbol(k, shift.dx, shift.dy);
+    frame.x += shift.dx;
+    frame.y += shift.dy;
+  }
+  if (background) {
+    int n = 0;
+    Draw_Text_Page_Background(frame, colour, n);
+  }
+  if (placed.first < 1) return;
+  int interrupt = 0;
+  Draw_Symbol_Range(placed.first, placed.last, interrupt);
+}
 
 void refuse(bool modeOn, const std::string& name) {
   if (!modeOn) return;
@@ -178,25 +271,28 @@ void Show_Text_Page(int unit, int lines, int widest, const std::string& name, in
   const double t = 0.75 * h;
   const bool both = framed && background;
   const double x = page.left + (both ? 0.75 : 0.5) * h;
-  double y = page.top - (rows - lines) * h;
+  const double y = page.top - (rows - lines) * h;
 
   Set_Pen_By_Index(both ? kFramedPen : kPlainPen);
   double stroke = 0.0;
-  int colour = 0;
+  int colour = yv::text_page::kNoBackgroundColour;
   Set_Text_Page_Pen(s.pen, s.keepStroke, stroke, s.background, colour);
   Set_Pen_Style_Word(s.style != 0 ? kStyleWord : 0);
-  const double weight = s.heavy != 0 ? 1.0 : 0.0;
-  for (int i = 0; i < lines; ++i, y -= h) {
-    std::string line(kLineChars, ' ');
-    int status = 0;
-    Unit_Read_Line(u, line, status);
-    if (status != 0) return;  // the page ends as at its end; the dialog is not asked for
-    const std::string text(yv::trimmedRight(line));
-    if (text.empty()) continue;
-    // The text is handed over with its terminator counted.
-    int n = 0;
-    Place_Symbol_String(font, text + '\0', static_cast<int>(text.size()) + 1, t, 0.0, 1.0, weight,
-                        x, y, 0.0, 0.0, kLeftAligned, 0, 0, 0, n);
+  const Line_Layout layout{font, x, y, h, t, s.heavy != 0 ? 1.0 : 0.0};
+  const int placement = modeOn ? yv::text_page::placement(s.mode) : 0;
+  // The lines are drawn as they are placed unless they wait for the frame:
+  // with the background, with the justification setting 1, or when the
+  // placement moves them (drawn where they stood, they would be seen twice).
+  const bool wait =
+      framed && (background || s.justification == 1 || yv::text_page::placementMoves(placement));
+  Placed_Lines placed;
+  {
+    std::optional<Undrawn> undrawn;
+    if (wait) undrawn.emplace();
+    // A read error ends the page as its end does; the dialog is not asked
+    // for.
+    if (!placeLines(u, lines, layout, placed)) return;
   }
+  if (framed) frameLines(page, placed, y, t, placement, background, colour);
   result = 1;
 }

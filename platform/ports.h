@@ -88,6 +88,7 @@ class Port {
   // other values it cannot take are refused with EINVAL).
   bool applyLineSettings(const LineSettings& settings, int* error = nullptr);
   void setTimeouts(const PortTimeouts& timeouts) { timeouts_ = timeouts; }
+  const PortTimeouts& timeouts() const { return timeouts_; }
 
   // Bytes waiting to be read (0 when none or when the port is closed).
   int queuedBytes() const;

@@ -210,4 +210,37 @@ SymbolFileFault checkSymbolImage(const Symbol_File_Image_Record& image) {
   return SymbolFileFault::None;
 }
 
+// Character k (0-7) of a label lies in byte k mod 4 of label word
+// (k / 4) * 96 + index, the first in the lowest byte.
+std::string symbolLabel(const Symbol_File_Image_Record& image, int index) {
+  if (index < 1 || index > kSymbols) return {};
+  std::string label;
+  for (int k = 0; k < 8; ++k) {
+    const auto word = static_cast<std::uint32_t>(image.labels[(k / 4) * kSymbols + index - 1]);
+    label += static_cast<char>((word >> (8 * (k % 4))) & 0xFF);
+  }
+  while (!label.empty() && (label.back() == ' ' || label.back() == '\0')) label.pop_back();
+  return label;
+}
+
+void setSymbolLabel(Symbol_File_Image_Record& image, int index, std::string_view label) {
+  if (index < 1 || index > kSymbols) return;
+  for (int k = 0; k < 8; ++k) {
+    auto& word = image.labels[(k / 4) * kSymbols + index - 1];
+    const unsigned char c = k < static_cast<int>(label.size())
+                                ? static_cast<unsigned char>(label[static_cast<std::size_t>(k)])
+                                : 0;
+    const int shift = 8 * (k % 4);
+    word = static_cast<std::int32_t>((static_cast<std::uint32_t>(word) & ~(0xFFu << shift)) |
+                                     (static_cast<std::uint32_t>(c) << shift));
+  }
+}
+
+int labelledSymbol(const Symbol_File_Image_Record& image, std::string_view label) {
+  if (label.empty()) return 0;
+  for (int index = 1; index <= kSymbols; ++index)
+    if (symbolLabel(image, index) == label) return index;
+  return 0;
+}
+
 }  // namespace yv

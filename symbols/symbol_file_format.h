@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace yv::symfile {
@@ -78,4 +80,12 @@ SymbolFileFault readSymbolFile(std::span<const unsigned char> bytes,
 // The checks of the read on an image already filled: count, layout,
 // directory and prompt indexes.
 SymbolFileFault checkSymbolImage(const Symbol_File_Image_Record& image);
+
+// The label of symbol index 1-96 (up to 8 characters; blanks and NULs at
+// its end cut), "" for an index outside the file.
+std::string symbolLabel(const Symbol_File_Image_Record& image, int index);
+// Gives symbol `index` (1-96) its label, cut at 8 characters.
+void setSymbolLabel(Symbol_File_Image_Record& image, int index, std::string_view label);
+// The first symbol index labelled `label` (compared as stored), 0 when none.
+int labelledSymbol(const Symbol_File_Image_Record& image, std::string_view label);
 }  // namespace yv

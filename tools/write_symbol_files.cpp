@@ -3,7 +3,8 @@
 // their .jhf text form (with the degree, plus-minus and diameter signs drawn
 // here in place of "|", "~" and "`"), ARROWS.SYM, whose arrow heads are
 // drawn here, and the line-type symbol files LTYPE1.SYM and LTYPE2.SYM, the
-// marks that the symbol line types repeat.
+// marks that the symbol line types repeat, and LINK_SYM.SYM, the text
+// page's backgrounds.
 //
 // Usage: write_symbol_files <folder of .jhf fonts> <output folder>
 #include <algorithm>
@@ -88,13 +89,7 @@ class FontWriter {
     im.definitions[index - 1] = yv::packHalves(first, im.count - 1);
   }
 
-  void label(int index, const std::string& name) {
-    for (int k = 0; k < 8 && k < static_cast<int>(name.size()); ++k) {
-      int& word = image_->labels[(k / 4) * kSymbols + index - 1];
-      word |= static_cast<int>(static_cast<unsigned char>(name[static_cast<std::size_t>(k)]))
-              << (8 * (k % 4));
-    }
-  }
+  void label(int index, const std::string& name) { yv::setSymbolLabel(*image_, index, name); }
 
   bool save(const std::string& path) const {
     const std::vector<unsigned char> bytes = yv::wordRecordSymbolFile(*image_);
@@ -328,6 +323,32 @@ bool writeSolidLineMarks(const std::string& path) {
   return font.save(path);
 }
 
+// LINK_SYM.SYM: the backgrounds of the text page, solid rectangles one
+// unit wide whose heights are 0.3, 0.6, 1 and 1.5 units, labelled BG_30,
+// BG_60, BG_100 and BG_150 (the page scales the one nearest its frame's
+// shape to the frame). A unit is the 4000-unit text height; the origin is
+// the lower-left corner. They stand at "A" to "D", so that each is a
+// one-character text no reader takes for a blank or a line break.
+bool writeTextPageBackgrounds(const std::string& path) {
+  constexpr int kUnit = (kDefaultGridRows - 1) * 100;
+  constexpr struct {
+    const char* name;
+    double ratio;
+  } kBackgrounds[] = {{"BG_30", 0.3}, {"BG_60", 0.6}, {"BG_100", 1.0}, {"BG_150", 1.5}};
+  FontWriter font;
+  int index = 'A' - 31;
+  for (const auto& b : kBackgrounds) {
+    const int top = static_cast<int>(std::lround(b.ratio * kUnit));
+    const int right = kLeftMargin + kUnit;
+    const Stroke outline{
+        {kLeftMargin, 0}, {right, 0}, {right, top}, {kLeftMargin, top}, {kLeftMargin, 0}};
+    font.add(index, {}, kLeftMargin, 0, kUnit, &outline);
+    font.label(index, b.name);
+    ++index;
+  }
+  return font.save(path);
+}
+
 struct FontSource {
   const char* file;
   const char* jhf;
@@ -386,6 +407,10 @@ int main(int argc, char** argv) {
   }
   if (!writeLineMarks(out + "/LTYPE1.SYM") || !writeSolidLineMarks(out + "/LTYPE2.SYM")) {
     std::cerr << "write_symbol_files: cannot write the line-type symbol files\n";
+    return 1;
+  }
+  if (!writeTextPageBackgrounds(out + "/LINK_SYM.SYM")) {
+    std::cerr << "write_symbol_files: cannot write LINK_SYM.SYM\n";
     return 1;
   }
   return 0;

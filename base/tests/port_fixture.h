@@ -19,9 +19,7 @@ class PortFolder : public TempFolder {
   void SetUp() override {
     TempFolder::SetUp();
     ASSERT_TRUE(com_.ok() && lpt_.ok());
-    write("main.ini", "[miscellaneous]\nctrace=3\n[ports]\nCOM2=" + com_.device() +
-                          "\nLPT1=" + lpt_.device() + "\nLPT2=" + lpt_.device() +
-                          "\nCOM1=" + com_.device() + "\nTabletTimeout=100\n");
+    writePortsIni();
     setMainIniFile(path("main.ini").c_str());
     char where[512] = "";
     ctraceInit(where, sizeof where);
@@ -31,6 +29,12 @@ class PortFolder : public TempFolder {
     ctraceClose();
     setMainIniFile("");
     TempFolder::TearDown();
+  }
+  // The main INI file of the ports, with further [ports] lines.
+  void writePortsIni(const std::string& more = "") {
+    write("main.ini", "[miscellaneous]\nctrace=3\n[ports]\nCOM2=" + com_.device() +
+                          "\nLPT1=" + lpt_.device() + "\nLPT2=" + lpt_.device() +
+                          "\nCOM1=" + com_.device() + "\nTabletTimeout=100\n" + more);
   }
   // What the C trace took since the last look (it starts afresh).
   std::string ctrace() {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "base/system_hooks.h"
@@ -222,6 +223,55 @@ TEST_F(SerialPort, AWriteThatTimesOutIsTriedAgainWithWhatIsLeft) {
   EXPECT_EQ(status, 0);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
   EXPECT_EQ(com_.received(), "PQR");
+}
+
+// A write whose device stops taking bytes, by its XOFF or by no longer
+// reading until the line's buffer is full, gives up at the write time-out
+// with the time-out's errno, well before one attempt's own second is out.
+TEST_F(SerialPort, AStalledWriteEndsAtTheWriteTimeOut) {
+  writePortsIni("WriteTimeout=200\n");
+  const struct {
+    const char* stall;
+    int handshake;
+    std::size_t bytes;
+  } cases[] = {{"XOFF", 11, 3}, {"full buffer", 0, std::size_t{1} << 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stall);
+    Set_Serial_Handshake(c.handshake);
+    ASSERT_EQ(open(), 0);
+    if (c.handshake == 11) {
+      com_.send("\x13");
+      // The line takes the XOFF in on its own time.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const std::string bytes(c.bytes, 'w');
+    int status = -1;
+    const auto start = std::chrono::steady_clock::now();
+    Write_Serial_Bytes(bytes.data(), status, static_cast<int>(bytes.size()));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(status, ETIMEDOUT);
+    EXPECT_GE(took, std::chrono::milliseconds(190));
+    EXPECT_LT(took, std::chrono::milliseconds(900));
+    // The device takes what is left, so that the port closes at once.
+    com_.send("\x11");
+    com_.received(50);
+    Close_Serial_Port();
+  }
+}
+
+TEST_F(SerialPort, TheWriteTimeOutIsFiveSecondsAndAtLeastTenMilliseconds) {
+  const struct {
+    const char* line;
+    int millis;
+  } cases[] = {{"", 5000},
+               {"WriteTimeout=250\n", 250},
+               {"WriteTimeout=3\n", 10},
+               {"WriteTimeout=-40\n", 10}};
+  for (const auto& c : cases) {
+    writePortsIni(c.line);
+    ASSERT_EQ(open(), 0);
+    EXPECT_EQ(Serial_Port_State.writeTimeoutMillis, c.millis) << c.line;
+  }
 }
 
 TEST_F(SerialPort, AClosedPortFailsEveryWriteWithABadHandle) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "base/directories.h"
 #include "base/pending_calls.h"
 #include "base/text_case.h"
 #include "base/text_window.h"
@@ -22,8 +23,12 @@
 #include "database/tests/dialog_windows.h"
 #include "database/macro_list_trust.h"
 #include "database/tests/journal_fixture.h"
+#include "database/entity_class.h"
+#include "database/records.h"
 #include "database/text_file_display.h"
+#include "database/text_page_background.h"
 #include "display/text_page_settings.h"
+#include "graphics/pen_state.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/tests/recording_program.h"
@@ -345,6 +350,55 @@ TEST_F(TextFileDisplay, TheTextPageRefusesMoreThan35LinesOr70Columns) {
       named = named || yv::upperCase(said[i]).find("PAGE.TXT") != std::string::npos;
     EXPECT_EQ(named, r.refused);
   }
+  Text_Page_Settings = Text_Page_Settings_Record{};
+}
+
+// The text page's background comes from LINK_SYM.SYM of the installation.
+// Without it the page is shown without its background, and the message line
+// says so once, naming the symbol; with it nothing is said. Either way the
+// page's symbols leave the drawing again, and its pens and line style give
+// way to the chosen ones.
+TEST_F(TextFileDisplay, AMissingBackgroundSymbolIsToldOnce) {
+  const std::string keptInstall =
+      std::getenv("YV_INSTALL_DIR") ? std::getenv("YV_INSTALL_DIR") : "";
+  const std::string install = root_ + "/inst";
+  ::setenv("YV_INSTALL_DIR", install.c_str(), 1);
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present ? "present" : "missing");
+    if (present)
+      std::filesystem::copy_file(std::string(YV_INSTALL_DIR) + "/LINK_SYM.SYM",
+                                 install + "/LINK_SYM.SYM");
+    yv::resetDirectories();
+    Text_Page_Background_State = Text_Page_Background_State_Record{};
+    write("PAGE.TXT", "First line\n\tsecond line\n");
+    Text_Page_Settings = Text_Page_Settings_Record{};
+    Text_Page_Settings.mode = 105;
+    Text_Page_Settings.background = 4;
+    Text_Page_Settings.page[2] = 200.0;
+    Text_Page_Settings.page[3] = 100.0;
+    Text_Page_Settings.pen = 6;
+    Text_Page_Settings.style = 1;
+    const int symbols = Drawing_Counts.highest(yv::kSymbolClass);
+    const int pen = Pen_State.currentPen, style = Pen_State.lineStyleCode;
+    const std::size_t before = yv::textWindowLines().size();
+    for (int i = 0; i < 2; ++i) {
+      yv::test::clearDialogScript();
+      EXPECT_EQ(show("PAGE.TXT", kShowUnasked, false), 0);
+    }
+    EXPECT_EQ(Drawing_Counts.highest(yv::kSymbolClass), symbols);
+    EXPECT_EQ(Pen_State.currentPen, pen);
+    EXPECT_EQ(Pen_State.lineStyleCode, style);
+    int told = 0;
+    const auto& said = yv::textWindowLines();
+    for (std::size_t i = before; i < said.size(); ++i)
+      told += said[i].find("LINK_SYM|BG_") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(told, present ? 0 : 1);
+  }
+  if (keptInstall.empty())
+    ::unsetenv("YV_INSTALL_DIR");
+  else
+    ::setenv("YV_INSTALL_DIR", keptInstall.c_str(), 1);
+  yv::resetDirectories();
   Text_Page_Settings = Text_Page_Settings_Record{};
 }
 

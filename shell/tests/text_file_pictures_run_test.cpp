@@ -1,8 +1,8 @@
 // The pictures of a text file shown through File > Options > View in the
 // running program, headless: the listing dialog of a small file, and the
 // same file laid out as a text page in the drawing window (text-page mode
-// on, its lines left-aligned in the page's font and pen), each against its
-// reference PNG (YV_UPDATE_REFERENCES=1 writes them anew). Each run ends the
+// on, its lines on the page's background, left-aligned, or right-aligned
+// and raised), each against its reference PNG (YV_UPDATE_REFERENCES=1 writes them anew). Each run ends the
 // process, so it runs in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,9 @@
 #include <string>
 
 #include "database/text_file_display.h"
+#include "database/text_page_background.h"
 #include "display/text_page_settings.h"
+#include "graphics/device_internal.h"
 #include "gui/dialog_script.h"
 #include "gui/dialog_test_picture.h"
 #include "gui/drawing_test_input.h"
@@ -62,20 +64,25 @@ void pictureOfTheListing() {
       true, exitProgram);
 }
 
+// The page the run lays out, the reference picture it is compared with,
+// and what pen 18 (the background's pen) shows: before the page, and while
+// the kind is asked again after it.
+Text_Page_Settings_Record g_page;
+const char* g_pageReference = nullptr;
+
+std::string backgroundPenColour() {
+  return std::to_string(yv::device::entryColour(yv::text_page::kBackgroundPen + 3));
+}
+
 void pictureOfThePage() {
-  // A page from the current view with the background switch on, in pen
-  // index 4, line style 3 and background colour 5.
-  Text_Page_Settings = Text_Page_Settings_Record{};
-  Text_Page_Settings.mode = 101;
-  Text_Page_Settings.fromView = 1;
-  Text_Page_Settings.pen = 4;
-  Text_Page_Settings.background = 5;
-  Text_Page_Settings.style = 1;
+  Text_Page_Settings = g_page;
+  report("pen18.before", backgroundPenColour());
   // The page is temporary text: it is looked at while the kind is asked
   // again, before anything redraws the drawing.
   viewTextFile(
       [](int) {
-        report("page.picture", yv::test::drawingWindowDifference(reference("text_page.png")));
+        report("page.picture", yv::test::drawingWindowDifference(reference(g_pageReference)));
+        report("pen18.after", backgroundPenColour());
       },
       false,
       [] {
@@ -103,7 +110,52 @@ TEST_F(TextFilePictures, TheListingDialogOfASmallFile) {
   EXPECT_EQ(r.at("dialog.picture"), "");
 }
 
+// A page from the current view with the background switch on, in pen
+// index 4, line style 3 and background colour 5 (green), left-aligned.
 TEST_F(TextFilePictures, TheTextPageInTheDrawingWindow) {
+  g_page = Text_Page_Settings_Record{};
+  g_page.mode = 101;
+  g_page.fromView = 1;
+  g_page.pen = 4;
+  g_page.background = 5;
+  g_page.style = 1;
+  g_pageReference = "text_page.png";
+  EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(pictureOfThePage); }), ExitedWithCode(0),
+              "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("page.picture")) << "the run did not reach the page";
+  EXPECT_EQ(r.at("page.picture"), "");
+}
+
+// Placement 5 moves the framed page right and up into the view's upper
+// right corner; its background is blue (colour 4) and its lines are in the
+// Helvetica font and pen index 6. Pen 18, which drew the background, shows
+// its own colour again once the page is drawn.
+TEST_F(TextFilePictures, AFramedPageRaisedAndRightAlignedOnItsBackground) {
+  g_page = Text_Page_Settings_Record{};
+  g_page.mode = 105;
+  g_page.fromView = 1;
+  g_page.font = 7;
+  g_page.pen = 6;
+  g_page.background = 4;
+  g_pageReference = "text_page_framed.png";
+  EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(pictureOfThePage); }), ExitedWithCode(0),
+              "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("page.picture")) << "the run did not reach the page";
+  EXPECT_EQ(r.at("page.picture"), "");
+  ASSERT_TRUE(r.count("pen18.before") && r.count("pen18.after"));
+  EXPECT_EQ(r.at("pen18.after"), r.at("pen18.before"));
+}
+
+// Without the background a right-aligned page's lines wait for their frame
+// too: they are drawn once, at the right, and not first at the left.
+TEST_F(TextFilePictures, ARightAlignedPageWithoutBackgroundIsDrawnOnce) {
+  g_page = Text_Page_Settings_Record{};
+  g_page.mode = 3;
+  g_page.fromView = 1;
+  g_page.pen = 4;
+  g_pageReference = "text_page_right.png";
   EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(pictureOfThePage); }), ExitedWithCode(0),
               "");
   const auto r = reported();

@@ -141,6 +141,30 @@ TEST(SymbolFileForm, HalvesAreSignedSixteenBitValues) {
   EXPECT_EQ(lowHalf(packHalves(70000, 0)), 70000 - 65536);  // low 16 bits kept
 }
 
+// Labels keep eight characters, four in each of their two words, and are
+// found by their text; relabelling a symbol leaves no characters of the old
+// label behind.
+TEST(SymbolFileForm, SymbolsAreFoundByTheirLabels) {
+  auto im = std::make_unique<Image>();
+  setSymbolLabel(*im, 1, "FIRST");
+  setSymbolLabel(*im, 34, "BG_150");
+  setSymbolLabel(*im, 96, "LONGER_THAN_EIGHT");
+  setSymbolLabel(*im, 40, "BG_150");
+  setSymbolLabel(*im, 0, "NONE");
+  setSymbolLabel(*im, 97, "NONE");
+  EXPECT_EQ(symbolLabel(*im, 1), "FIRST");
+  EXPECT_EQ(symbolLabel(*im, 96), "LONGER_T");
+  EXPECT_EQ(symbolLabel(*im, 2), "");
+  EXPECT_EQ(symbolLabel(*im, 0), "");
+  EXPECT_EQ(labelledSymbol(*im, "BG_150"), 34);  // the first of two
+  EXPECT_EQ(labelledSymbol(*im, "LONGER_T"), 96);
+  EXPECT_EQ(labelledSymbol(*im, "BG_15"), 0);
+  EXPECT_EQ(labelledSymbol(*im, "NONE"), 0);
+  EXPECT_EQ(labelledSymbol(*im, ""), 0);
+  setSymbolLabel(*im, 96, "BG_30");
+  EXPECT_EQ(symbolLabel(*im, 96), "BG_30");
+}
+
 // A hostile file: how it is made from a good word-record file and the fault
 // the reader gives.
 struct Hostile {
