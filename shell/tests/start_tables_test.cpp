@@ -96,6 +96,20 @@ TEST_F(StartTables, FunctionKeysAreAssignedByName) {
   }
 }
 
+// A key file cut short or holding bytes of no text keeps what it read
+// before.
+TEST_F(StartTables, BadKeyFilesKeepTheKeysReadBefore) {
+  const std::string cases[] = {"F2   :- \nLINE.MEX\nF3   :- ", "F2   :- \nLINE.MEX\n\x01\xff\x80",
+                               std::string("F2   :- \nLINE.MEX\n\0\0\0\n", 22)};
+  for (const std::string& c : cases) {
+    reset();
+    write(work() + "/FKEY_ASS.YVA", c);
+    RDDEF2();
+    EXPECT_EQ(yv::usedText(Function_Key_Table.texts[0]), "LINE.MEX");
+    EXPECT_EQ(yv::usedText(Function_Key_Table.texts[1]), "");
+  }
+}
+
 TEST_F(StartTables, KeyNamesFollowTheTableLayout) {
   const struct {
     int n;
