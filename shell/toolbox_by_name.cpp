@@ -13,7 +13,7 @@ namespace {
 constexpr int kFirstPrompt = 3371;  // + mode
 constexpr int kNotFoundMessage = 3081;
 constexpr int kToolboxesOffMessage = 3374;
-constexpr int kNameField = 32;
+constexpr int kNameField = 80;
 constexpr int kNotFound = 1;
 constexpr int kToolboxesOff = 2;
 }  // namespace
@@ -40,10 +40,13 @@ void Toolbox_Switch_Command(int& mode) {
   if (status != 0) return;
   const std::string name(yv::trimmedRight(field));
   if (name.empty()) return;
+  // The name is offered again only when a toolbox has it.
+  const std::string previous = Toolbox_Name_Answer;
   Toolbox_Name_Answer = name;
   int result = 0;
   Toolbox_By_Name(mode, result);
   if (result == kNotFound) {
+    Toolbox_Name_Answer = previous;
     Show_Message_Text(kNotFoundMessage, name, static_cast<int>(name.size()));
     return;
   }

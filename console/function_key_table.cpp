@@ -1,0 +1,32 @@
+// The function-key assignments read at start-up.
+#include "console/function_key_table.h"
+
+#include "base/engine_reset.h"
+#include "base/fixed_text.h"
+
+YV_ENGINE_RECORD(Function_Key_Table_Record, Function_Key_Table);
+
+namespace yv::function_keys {
+
+std::string keyName(int n) {
+  static constexpr const char* kPlain[] = {"F2", "F3", "F4",  "F5",  "F7",
+                                           "F8", "F9", "F10", "F11", "F12"};
+  static constexpr const char* kShifts[] = {"", "S_", "C_", "A_"};
+  constexpr int kPlainKeys = 10, kAltF4 = 33;
+  if (n < 1 || n > kKeys || n == kAltF4) return std::string(kNameChars, ' ');
+  const std::string key = std::string(kShifts[(n - 1) / kPlainKeys]) + kPlain[(n - 1) % kPlainKeys];
+  return yv::fixedField(key, 5) + ":- ";
+}
+
+}  // namespace yv::function_keys
+
+void Assign_Function_Key(const std::string& keyName, const std::string& text) {
+  const std::string name = yv::fixedField(keyName, yv::function_keys::kNameChars);
+  if (yv::trimmedRight(name).empty()) return;
+  for (int n = 1; n <= yv::function_keys::kKeys; ++n) {
+    if (yv::function_keys::keyName(n) != name) continue;
+    Function_Key_Table.texts[static_cast<std::size_t>(n - 1)] =
+        yv::fixedField(text, yv::function_keys::kTextChars);
+    return;
+  }
+}

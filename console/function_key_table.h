@@ -1,0 +1,24 @@
+#pragma once
+// The texts assigned to the function keys, by key name.
+#include <array>
+#include <string>
+
+namespace yv::function_keys {
+inline constexpr int kKeys = 40;
+inline constexpr int kNameChars = 8;
+inline constexpr int kTextChars = 56;
+// The name of key n (1 to 40): "F2   :- " ... "A_F12:- "; the place of the
+// alt form of F4 is blank.
+std::string keyName(int n);
+}  // namespace yv::function_keys
+
+struct Function_Key_Table_Record {
+  // Entry n-1 is key n's text, 56 characters, blank when unassigned.
+  std::array<std::string, yv::function_keys::kKeys> texts;
+  Function_Key_Table_Record() { texts.fill(std::string(yv::function_keys::kTextChars, ' ')); }
+};
+extern Function_Key_Table_Record Function_Key_Table;
+
+// Stores the first 56 characters of the text for the key of that name (its
+// first 8 characters compared); a name of no key, or blank, is ignored.
+void Assign_Function_Key(const std::string& keyName, const std::string& text);

@@ -1,0 +1,90 @@
+// RDDEF2: the variables, the function keys and the file lists the input
+// layer uses for the rest of the run. A missing file leaves its table as it
+// is; nothing here stops the start-up.
+#include "shell/start_tables.h"
+
+#include <string>
+
+#include "attributes/start_switches.h"
+#include "attributes/variable_table.h"
+#include "base/fixed_text.h"
+#include "base/units.h"
+#include "console/function_key_table.h"
+#include "console/macro_state.h"
+#include "console/prompt_line.h"
+#include "console/start_services.h"
+#include "shell/start_file_units.h"
+
+namespace {
+
+using yv::start::kStartUnit;
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kDegreesToRadians = 0.017453292519943;
+constexpr int kNameChars = 8, kKeyTextChars = 64;
+
+// The name in its slot (a new one for a new name); skipped when the table is
+// full.
+void defineVariable(const std::string& name, double value) {
+  int slot = 0, full = 0;
+  Find_Variable(name, slot, full);
+  if (full != 0) return;
+  Add_Variable_Name(slot, name);
+  Set_Variable_Value(slot, value);
+}
+
+}  // namespace
+
+namespace yv::start {
+
+void readVariableFile() {
+  Clear_Variable_Table();
+  defineVariable("PI", kPi);
+  defineVariable("DTR", kDegreesToRadians);
+  if (!openStartFile("VARIABLE.YVA")) return;
+  for (;;) {
+    std::string name(kNameChars, ' ');
+    int status = 0;
+    Unit_Read_Formatted(kStartUnit, "(A8)", {name}, status);
+    if (status != 0 || yv::trimmedRight(name).empty()) break;
+    double value = 0.0;
+    Unit_Read_List(kStartUnit, {value}, status);
+    if (status != 0) break;
+    // The limits are built in and never kept as variables.
+    if (name.rfind("LIM_", 0) == 0) continue;
+    defineVariable(name, value);
+  }
+  Close_Unit(kStartUnit);
+}
+
+void readFunctionKeyFile() {
+  if (!openStartFile("FKEY_ASS.YVA")) return;
+  for (;;) {
+    std::string name(kNameChars, ' ');
+    int status = 0;
+    Unit_Read_Formatted(kStartUnit, "(A8)", {name}, status);
+    if (status != 0) break;
+    // A blank key name has no text record after it.
+    if (yv::trimmedRight(name).empty()) continue;
+    std::string text(kKeyTextChars, ' ');
+    Unit_Read_Formatted(kStartUnit, "(A64)", {text}, status);
+    if (status != 0) break;
+    Assign_Function_Key(name, text);
+  }
+  Close_Unit(kStartUnit);
+}
+
+}  // namespace yv::start
+
+void RDDEF2() {
+  yv::start::readVariableFile();
+  yv::start::readFunctionKeyFile();
+  Open_Message_Window();
+  if (yv::start::readFileLists()) {
+    Show_Message_Window();
+    int wait = 0;
+    Pause_For_Key(wait);
+  }
+  Close_Message_Window();
+  Close_Unit(kStartUnit);
+}
