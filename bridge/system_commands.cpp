@@ -104,8 +104,6 @@ std::string commandFailureText(const std::string& command, int error) {
   }
 }
 
-bool awaitedProgramRuns() { return awaited().started() && awaited().running(); }
-
 }  // namespace yv
 
 void flushDisplay() {

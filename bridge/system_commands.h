@@ -43,6 +43,4 @@ struct Command_Words {
 Command_Words commandProgram(std::string_view commandLine);
 // The text of the error box for a command that could not start.
 std::string commandFailureText(const std::string& command, int error);
-// Whether the program the last command started still runs.
-bool awaitedProgramRuns();
 }  // namespace yv
