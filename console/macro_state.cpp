@@ -197,9 +197,6 @@ void Read_Mex_Answer(int& position, int& key, int& status) {
   }
 }
 
-void Playback_Step_Control() { YV_PENDING(); }
-void Mex_Pace() { YV_PENDING(); }
-
 void End_Mex_Playback() {
   YV_PENDING();
   yv::macroWord(yv::kMacroPlaying) = 0;
@@ -280,40 +277,4 @@ void Mex_Step_Back(int n) {
     // back onto an answer that was just rejected would replay it forever.
     if (yv::macroRecordingOn() && !recording().empty()) recording().pop_back();
   }
-}
-
-void Pause_For_Key(int& n) {
-  yv::macroWord(yv::kMacroInputWait) = 1;
-  Reset_Message_Dialog_Modes();
-  if (n > 0 || (n == 0 && yv::macroWord(yv::kMacroPlaying) != 0)) {
-    // A pause of n tenths of a second; a playing macro pauses a second
-    // between its steps unless it replays at full speed.
-    const std::int64_t tenths = n > 0 ? n : (yv::macroWord(yv::kMacroFast) != 0 ? 0 : 10);
-    const std::int64_t end = Clock_Hundredths() + 10 * tenths;
-    while (Clock_Hundredths() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  } else if (n == 0 && no_user_can_answer()) {
-    // Lines shown to be read, with nothing to choose but OK: without a
-    // display nobody reads them, and the program goes on as after OK (as
-    // the toolkit's notices do).
-  } else {
-    // The wait for the user: the message dialog of the collected lines,
-    // ended by a key on its buttons.
-    if (n < 0 && n > -90) Set_Message_Dialog_Input(-1);
-    int done = 0, code = 0;
-    std::string text(512, ' ');
-    Prompt_Keyboard_Value(done, code, text);
-    if (n < 0 && code > 2) n = code <= 17 ? -99 : -code;
-  }
-  yv::macroWord(yv::kMacroInputWait) = 0;
-}
-
-void Wait_Key_Cancelled(int& cancelled) {
-  int n = -1;
-  Pause_For_Key(n);
-  cancelled = n == -99 ? 1 : 0;
-}
-
-void Slideshow_Delay(int mode, int& value) {
-  YV_PENDING();
-  if (mode == 9) value = 0;
 }

@@ -144,3 +144,5 @@ void Pause_For_Key(int& n);
 // Slide-show step timing: mode 9 gives the step delay, 3 marks the start, 0
 // waits until the delay has passed (only while a slide show plays).
 void Slideshow_Delay(int mode, int& value);
+// Shows the automatic hand marker at a point just given (while it is on).
+void Show_Auto_Hand(double x, double y, double z);
