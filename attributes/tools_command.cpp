@@ -1,4 +1,5 @@
-// The tools and settings command group. Built: the grid switch of the
+// The tools and settings command group. Built: Options > Macro Command
+// Sequences > Execute (group 10), the grid switch of the
 // display options and of the toolbox's "SNAP" button (group 1 with the grid
 // mode, also any group outside 1 to 13, and group 2 for off), Set > True
 // Type Fonts On, Off and Toggle (group 13, items 3 to 5) and the viewport
@@ -7,6 +8,9 @@
 #include "attributes/session_flags.h"
 #include "base/pending.h"
 #include "base/pending_calls.h"
+#include "base/fixed_text.h"
+#include "console/file_prompts.h"
+#include "console/macro_state.h"
 #include "commands/command_end.h"
 #include "commands/viewport_links.h"
 #include "display/entity_drawing.h"
@@ -20,6 +24,8 @@ namespace {
 
 constexpr int kGridModeGroup = 1, kGridOffGroup = 2, kSettingsGroup = 13;
 constexpr int kLastGroup = 13;
+constexpr int kMacroGroup = 10, kMacroSymbolItem = 2;
+constexpr int kMacroKind = 19, kMacroPrompt = 4048;
 constexpr int kGridOff = -1;
 constexpr int kTrueTypeOn = 3, kTrueTypeOff = 4, kTrueTypeToggle = 5;
 
@@ -81,12 +87,24 @@ void switchTrueType(int item) {
   Put_Misc_Int("TTF", Session_Flags.trueTypeDisplay);
 }
 
+bool executesMacro(int group, int item) { return group == kMacroGroup && item != kMacroSymbolItem; }
+
+// Options > Macro Command Sequences > Execute: the macro file asked for by
+// name (the last one run proposed), then run.
+void executeMacro() {
+  std::string answer(256, ' ');
+  int length = 0, cancel = 0;
+  Prompt_File_Name(0, kMacroPrompt, yv::lastMacroName(), answer, kMacroKind, length, cancel);
+  if (cancel != 0) return;
+  Run_Macro_File(0, yv::usedText(answer), -1);
+}
+
 }  // namespace
 
 namespace yv {
 bool toolsCommandBuilt(int group, int item) {
   return setsGridMode(group) || group == kGridOffGroup || switchesTrueType(group, item) ||
-         viewportLink(group, item) != nullptr;
+         viewportLink(group, item) != nullptr || executesMacro(group, item);
 }
 }  // namespace yv
 
@@ -104,6 +122,8 @@ void Tools_Command(int& code, int& argument) {
     Set_Grid_Mode(argument);
   else if (code == kGridOffGroup)
     Set_Grid_Mode(kGridOff);
+  else if (executesMacro(code, argument))
+    executeMacro();
   else if (const Viewport_Link_Row* row = viewportLink(code, argument))
     linkViewport(*row);
   else

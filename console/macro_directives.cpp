@@ -8,3 +8,7 @@ void Run_Mex_Directive(const std::string&, int& end, int& error) {
   end = 0;
   error = 0;
 }
+
+bool yv::mexSkipping() { return false; }
+void yv::clearMexSkip() {}
+void yv::endBackgroundDrawing() {}

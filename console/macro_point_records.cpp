@@ -10,7 +10,10 @@
 
 #include "base/fixed_text.h"
 #include "console/conversions.h"
-#include "console/macro_recorder.h"
+#include "base/recording_file.h"
+#include "bridge/bridge.h"
+#include "console/macro_record_writing.h"
+#include "console/macro_sources.h"
 #include "console/macro_state.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
@@ -25,38 +28,48 @@ constexpr int kAreaField = 3;
 constexpr int kKindAlone = 4;  // written without values
 constexpr int kMacroDigits2D = 9, kMacroDigits3D = 7, kTranscriptDecimals = 7;
 constexpr int kUnreadableMessage = 91;
-constexpr std::size_t kQuestionTextFrom = 6, kQuestionTextTo = 256;
 constexpr std::size_t kExpressionFrom = 2, kExpressionChars = 254;
 
 // A value too large for the transcript's fixed form is written in the macro
 // file's form: the reader takes either, and the record keeps its columns.
+bool fitsFixed(double value) {
+  return yv::formatF(value, kRealField, kTranscriptDecimals).find('*') == std::string::npos;
+}
+
 std::string realField(double value, bool toMacroFile, int digits) {
-  if (!toMacroFile) {
-    std::string fixed = yv::formatF(value, kRealField, kTranscriptDecimals);
-    if (fixed.find('*') == std::string::npos) return fixed;
-  }
+  if (!toMacroFile && fitsFixed(value)) return yv::formatF(value, kRealField, kTranscriptDecimals);
   return yv::formatG(value, kRealField, digits);
+}
+
+std::string pointRecord(const double* values, int count, int kind, int flag, int area,
+                        bool toMacroFile, int digits) {
+  std::string record = yv::formatI(kind, 1);
+  if (kind == kKindAlone) return record;
+  record += yv::formatI(flag, 1);
+  for (int i = 0; i < count; ++i) record += realField(values[i], toMacroFile, digits);
+  return record + yv::formatI(area, kAreaField);
 }
 
 void writePointRecord(const double* values, int count, int kind, int flag, int digits) {
   if (!yv::macroRecordingOn()) return;
   const int area = Get_Output_Area();
-  ++yv::macroWord(yv::kMacroAnswerCount);
-  const bool toMacroFile = yv::macroWord(yv::kMacroFileFlag) != 0;
-  if (toMacroFile && yv::macroWord(yv::kMacroQuestionPending) != 0) {
-    // The answer is left to the user at playback: "?" and the question.
-    yv::writeMacroRecord("?");
-    Write_Mex_Question(2);
-    yv::macroWord(yv::kMacroQuestionPending) = 0;
-    return;
-  }
-  std::string record = yv::formatI(kind, 1);
-  if (kind != kKindAlone) {
-    record += yv::formatI(flag != 0 ? 1 : 0, 1);
-    for (int i = 0; i < count; ++i) record += realField(values[i], toMacroFile, digits);
-    record += yv::formatI(area, kAreaField);
-  }
-  yv::writeMacroRecord(record);
+  const int f = flag != 0 ? 1 : 0;
+  const std::string transcriptForm = pointRecord(values, count, kind, f, area, false, digits);
+  const auto toTranscript = [&] {
+    bool fixed = true;
+    for (int i = 0; i < count; ++i) fixed = fixed && fitsFixed(values[i]);
+    if (kind == kKindAlone) {
+      trsWriteKind(kind);
+    } else if (!fixed) {
+      Write_Transcript_Line(transcriptForm, static_cast<int>(transcriptForm.size()));
+    } else if (count == 2) {
+      trsWritePoint(kind, f, values[0], values[1], area);
+    } else {
+      trsWritePoint3(kind, f, values[0], values[1], values[2], area);
+    }
+  };
+  yv::mex::writeAnswerRecord(toTranscript, transcriptForm,
+                             pointRecord(values, count, kind, f, area, true, digits), true);
 }
 
 std::string_view columns(std::string_view line, std::size_t from, std::size_t width) {
@@ -76,22 +89,6 @@ bool parsePointRecord(std::string_view line, int& kind, int& flag, double* value
       return false;
   const std::size_t areaAt = 2 + kRealField * static_cast<std::size_t>(count);
   return yv::readInteger(columns(line, areaAt, kAreaField), area);
-}
-
-// A "?" line: the question that follows is shown; false when it is missing.
-bool questionAnswer() {
-  std::string question(kLineField, ' ');
-  int end = 0, error = 0;
-  Read_Mex_Line(question, end, error);
-  if (end != 0 || error != 0) return false;
-  yv::macroWord(yv::kMacroAnswerFromUser) = 1;
-  const std::string_view text =
-      columns(question, kQuestionTextFrom, kQuestionTextTo - kQuestionTextFrom);
-  if (!yv::trimmedRight(text).empty()) {
-    Close_Message_Window();
-    Put_Message_Line(question, Len_Trim(question));
-  }
-  return true;
 }
 
 // A "&&" line: the value of the expression after the two marks.
@@ -120,7 +117,8 @@ PointRead readPointAnswer(int& kind, int& flag, double* values, int count) {
   const std::string used(yv::trimmedRight(line));
   if (error == 0) {
     if (used == "?") {
-      if (!questionAnswer()) {
+      std::string question(kLineField, ' ');
+      if (!yv::mex::readQuestionLine(question)) {
         End_Mex_Playback();
         return PointRead::kEnded;
       }

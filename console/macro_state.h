@@ -25,10 +25,15 @@ inline constexpr int kMacroPlaying = 3;
 inline constexpr int kMacroPause = 4;
 inline constexpr int kMacroFast = 5;
 inline constexpr int kMacroAnswerDialog = 8;
+inline constexpr int kMacroLookAhead = 12;
 inline constexpr int kMacroAnswerCount = 13;
 inline constexpr int kMacroQuestionPending = 17;
 inline constexpr int kMacroUnit = 18;
 inline constexpr int kMacroFileFlag = 19;
+inline constexpr int kMacroSavedPlaying = 20;
+inline constexpr int kMacroSavedFast = 21;
+inline constexpr int kMacroSavedPause = 22;
+inline constexpr int kMacroSavedRecording = 23;
 inline constexpr int kMacroLinePlaying = 28;
 inline constexpr int kMacroLineRecording = 29;
 inline constexpr int kMacroLineUnit = 30;
@@ -69,9 +74,10 @@ const std::vector<std::string>& recordedLines();
 void startRecording();
 // Whether answers are recorded now (the recording flag or the macro file).
 bool macroRecordingOn();
-// Appends one line (its used part) to the recording while recording is on;
-// the answer count is the writer's to keep.
-void writeMacroRecord(std::string_view line);
+// The writers hand each record line to the recording double (the last
+// few thousand are kept); a step back takes the last one away.
+void captureMacroRecord(std::string_view line);
+void dropCapturedRecord();
 inline constexpr int kMacroQuestionKind = 5;  // the user answers at playback
 void resetMacroState();
 // Puts the playing source back to its start (every line and key answer read
@@ -87,12 +93,21 @@ bool playbackRewindable();
 bool keyAnswerFromMacro(int& code, int& value, int& kind);
 }  // namespace yv
 
-// Save and restore the macro flags on the stack; Pop with an empty stack
-// changes nothing.
+// Save and restore the macro flags on the stack (the depth, the playing and
+// recording flags with their saved copies, the macro unit and the macro-file
+// flag); Pop with an empty stack changes nothing.
 void Push_Macro_State();
 void Pop_Macro_State();
-// n of 1 or more pushes and switches macro input off; below 1 pops.
+// n of 1 or more pushes, then keeps the answers out of the recordings; 2 and
+// more also take them from the user while a macro plays, 3 and more also
+// leave the macro file alone. Below 1 pops.
 void Suspend_Macro_Input(int n);
+// The same seven words copied aside and back (one level).
+void Snapshot_Macro_State();
+void Restore_Macro_Snapshot();
+// File-name prompts ask the user while a macro plays, unless the recorder
+// is open.
+void Note_File_Prompt_In_Macro();
 
 // The next answer line of the playing source (up to 512 characters); end and
 // error are 0 or 1.
@@ -114,6 +129,13 @@ void Stop_Macro();
 void Stop_Mex_Playback();
 // Runs a macro file; returns when the macro has ended.
 void Run_Macro_File(int n, const std::string& name, int request);
+namespace yv {
+// The macro a blank name runs: the last one run ("MACROCOM.MEX" at first).
+std::string lastMacroName();
+// The speed words (pause, fast) of the last transcript replay that ended:
+// its end switches the speed back to NORMAL.
+void endedReplaySpeed(int& pause, int& fast);
+}  // namespace yv
 
 // Records a typed answer line (its used length); Write_Mex_Line with a length.
 void Record_Mex_Line(std::string_view text);
@@ -134,8 +156,6 @@ void Write_Mex_Point3(double x, double y, double z, int kind, int flag);
 // that does not read is reported and ends the playback (end = 1).
 void Read_Mex_Point(int& kind, int& flag, double& x, double& y, int& end);
 void Read_Mex_Point3(int& kind, int& flag, double& x, double& y, double& z, int& end);
-// The question line that follows a "??" line ("MEX>> " and the question).
-void Mex_Question_Line(std::string& line);
 // Takes back the last n answers from the recordings and the playing source.
 void Mex_Step_Back(int n);
 

@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "base/units.h"
 #include "console/drawing_settings.h"
+#include "console/macro_recorder.h"
 #include "console/macro_state.h"
 #include "console/prompt_line.h"
 #include "database/held_drawings.h"
@@ -143,7 +144,12 @@ void Resolve_Transfer_Path(int mode, const std::string& text) {
 }
 
 void Close_Down_Core() {
-  if (yv::macroRecordingOn()) Record_Mex_Line(" ");
+  // A macro still being recorded is ended and kept: the recorder's file
+  // only takes its name when it is closed.
+  if (yv::macroWord(yv::kMacroFileFlag) != 0) {
+    Record_Mex_Line(" ");
+    if (yv::macroWord(yv::kMacroRecorderOpen) != 0) Stop_Mex_Recording();
+  }
   // A replayed transcript is another run's recording: it is closed, never
   // deleted. One written while no settings may be written is not kept.
   if (g_transcriptOpen && g_transcriptWritten && Ini_Write_Blocked != 0)

@@ -50,12 +50,15 @@ void Close_Replay_Window() { Close_Message_Window(); }
 bool Replay_Restart_Wanted() {
   // Only the automatic demonstration starts again, and only a recording that
   // replayed something: an empty one would restart for ever.
-  const bool automatic = yv::macroWord(yv::kMacroPause) != 0 && yv::macroWord(yv::kMacroFast) != 0;
-  return automatic && yv::playbackRewindable();
+  int pause = 0, fast = 0;
+  yv::endedReplaySpeed(pause, fast);
+  return pause != 0 && fast != 0 && yv::playbackRewindable();
 }
 
 void Replay_Restart() {
   if (!yv::rewindPlayback()) return;
+  // The demonstration goes on at the speed it ended with.
+  yv::endedReplaySpeed(yv::macroWord(yv::kMacroPause), yv::macroWord(yv::kMacroFast));
   if (!yv::recordingFilePath().empty()) trsRewind();
   Clear_Drawing(yv::clear::kFull);
 }

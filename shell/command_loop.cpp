@@ -9,6 +9,7 @@
 #include "gui/frame_services.h"
 #include "gui/window_table.h"
 #include "shell/ini_access.h"
+#include "shell/menu_path_recording.h"
 #include "shell/menu_routing.h"
 #include "shell/menu_tree_dispatch.h"
 #include "shell/program_frame.h"
@@ -160,3 +161,20 @@ void Replay_Loop() {
 void Stop_Replay() { Command_Loop.Replay_Stop_Flag = 1; }
 
 void Replay_Not_Stopped(int& running) { running = Command_Loop.Replay_Stop_Flag == 0 ? 1 : 0; }
+
+void Run_Nested_Command_Loop() {
+  Command_Loop_State& c = Command_Loop;
+  const int depth = ++c.Nested_Depth;
+  c.Nested_End_Depth = 0;
+  tcResetPath();
+  // The macro's commands come from its menu-path records; the loop ends at
+  // its end, or when the program is to end meanwhile.
+  while (c.Nested_End_Depth != depth && c.Quit_Requested == 0 && yvReplayingFile()) {
+    mnDispatch(tcNextCode);
+    tcResetPath();
+  }
+  c.Nested_End_Depth = 0;
+  --c.Nested_Depth;
+}
+
+void End_Nested_Command_Loop() { Command_Loop.Nested_End_Depth = Command_Loop.Nested_Depth; }

@@ -12,6 +12,8 @@ struct Command_Loop_State {
   int Quit_Requested = 0;
   int Repeat_Macro_Flag = 0;
   int Replay_Stop_Flag = 0;
+  int Nested_Depth = 0;      // nested command loops running
+  int Nested_End_Depth = 0;  // the depth whose loop is to end
 };
 extern Command_Loop_State Command_Loop;
 
@@ -30,3 +32,7 @@ int tcQuit(int doNotAsk);
 void Replay_Loop();
 void Stop_Replay();
 void Replay_Not_Stopped(int& running);
+// A command loop inside a command: it runs the commands of the playing macro
+// until End_Nested_Command_Loop (the macro's end) or the program's end.
+void Run_Nested_Command_Loop();
+void End_Nested_Command_Loop();

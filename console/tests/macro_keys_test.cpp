@@ -78,6 +78,9 @@ TEST_F(MacroKeys, TypedNumbersEndByThePanelsItemCount) {
 
 TEST_F(MacroKeys, DoubleZeroRunsTheDefaultMacroAndIsRecorded) {
   yv::startRecording();
+  // No default macro exists here: its file is asked for, and the user
+  // leaves the question.
+  yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
   type("00");
   int result = kPoll, done = 0;
   Run_Macro_Key(result, done);

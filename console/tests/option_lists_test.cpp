@@ -176,7 +176,8 @@ TEST_F(Options, ScreenMenuPickTakesThePlayingMacroFirstAndRecordsOnlyWhatTheUser
   }
   EXPECT_EQ(kind, 4);
   ASSERT_EQ(yv::recordedLines().size(), 1u);
-  EXPECT_EQ(yv::recordedLines().front(), "40   0   0  1");
+  // Screen-menu picks are recorded in the option area (3).
+  EXPECT_EQ(yv::recordedLines().front(), "40   0   0  3");
   EXPECT_EQ(Macro_Input_State.word[yv::kMacroPlaying], 1);
   EXPECT_EQ(Macro_Input_State.word[yv::kMacroInputWait], 0);
   EXPECT_EQ(Option_Panel_State.listTitle, 0) << "the caller's title is given back";

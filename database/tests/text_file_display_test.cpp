@@ -19,6 +19,7 @@
 #include "base/text_case.h"
 #include "base/text_window.h"
 #include "base/units.h"
+#include "console/macro_state.h"
 #include "database/file_name_forms.h"
 #include "database/tests/dialog_windows.h"
 #include "database/macro_list_trust.h"
@@ -80,6 +81,15 @@ class TextFileDisplay : public yv::test::FreshJournal {
     return p;
   }
   std::string host(const std::string& file) const { return root_ + "/work/" + file; }
+  // A macro that only ends, and the count of macros that ran to their end
+  // (each end names its file).
+  static constexpr const char* kEndOfMacro = "00  99  99  1MEXEND\n";
+  static int macrosRun() {
+    int n = 0;
+    for (const std::string& line : yv::textWindowLines())
+      n += line.find(".MEX") != std::string::npos ? 1 : 0;
+    return n;
+  }
   void write(const std::string& file, const std::string& text) const {
     std::ofstream(host(file), std::ios::binary) << text;
   }
@@ -238,12 +248,11 @@ TEST_F(TextFileDisplay, FilesThatCannotBeShownAreToldAndNoDialogComes) {
 }
 
 TEST_F(TextFileDisplay, AFileCalledVavodaRunsEachLineAsAMacroFile) {
+  for (const char* macro : {"FIRST.MEX", "SECOND.MEX", "THIRD.MEX"}) write(macro, kEndOfMacro);
   write("VAVODA.TXT", "FIRST.MEX\nSECOND.MEX\nTHIRD.MEX\n");
   EXPECT_EQ(show("VAVODA.TXT", kShowUnasked, false), 0);
-  int runs = 0;
-  for (const std::string& call : yv::pendingCallLog())
-    if (call.rfind("Run_Macro_File", 0) == 0) ++runs;
-  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(macrosRun(), 3);
+  EXPECT_NE(yv::lastMacroName().find("THIRD.MEX"), std::string::npos);
 }
 
 // A macro list runs only where it lies in the installation or the work
@@ -270,15 +279,12 @@ TEST_F(TextFileDisplay, AVavodaOutsideTheTrustedFoldersIsShownNotRun) {
       {"another folder", inFolder("other", "VAVODA.TXT"), false},
       {"a link in the work folder to another", inFolder("work", "VAVODALN.TXT"), false},
   };
+  for (const char* macro : {"FIRST.MEX", "SECOND.MEX"}) write(macro, kEndOfMacro);
   for (const auto& c : cases) {
-    yv::clearPendingCallLog();
     yv::test::clearDialogScript();
     yv::clearTextWindowLines();
     EXPECT_EQ(show(c.name, kShowUnasked, !c.runs), 0) << c.label;
-    int runs = 0;
-    for (const std::string& call : yv::pendingCallLog())
-      if (call.rfind("Run_Macro_File", 0) == 0) ++runs;
-    EXPECT_EQ(runs, c.runs ? 2 : 0) << c.label;
+    EXPECT_EQ(macrosRun(), c.runs ? 2 : 0) << c.label;
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.label << ": listed when not run";
     if (!c.runs) {
       EXPECT_EQ(lines(), (std::vector<std::string>{"FIRST.MEX", "SECOND.MEX"})) << c.label;
