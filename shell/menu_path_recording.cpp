@@ -48,9 +48,9 @@ void yvWriteCommandMEXCodes() {
   std::string names[yv::kMaxPathCodes];
   int count = 0;
   mnGetPathCodes(codes, names, count, yv::kMaxPathCodes);
-  Mex_Set_Path_Codes(count, codes[0], codes[1], codes[2], codes[3]);
-  Mex_Set_Path_Texts(names[0], static_cast<int>(names[0].size()), names[1],
-                     static_cast<int>(names[1].size()), names[2], static_cast<int>(names[2].size()),
-                     names[3], static_cast<int>(names[3].size()));
-  Mex_Write_Path();
+  Set_Menu_Path(count, codes[0], codes[1], codes[2], codes[3]);
+  Set_Menu_Labels(names[0], static_cast<int>(names[0].size()), names[1],
+                  static_cast<int>(names[1].size()), names[2], static_cast<int>(names[2].size()),
+                  names[3], static_cast<int>(names[3].size()));
+  Record_Menu_Path();
 }
