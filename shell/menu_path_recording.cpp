@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/tracing.h"
-#include "console/macro_codes.h"
 #include "console/macro_path.h"
 #include "console/macro_state.h"
+#include "console/window_command_replay.h"
 #include "files/colour_tables.h"
 #include "gui/shell_bridges.h"
 #include "shell/command_loop.h"
@@ -24,7 +24,7 @@ bool yvReplayingFile() { return yv::macroWord(yv::kMacroPlaying) != 0; }
 
 int yvNextReplayedCode() {
   int code = 0;
-  Next_Mex_Code(code);
+  Read_Window_Command(code);
   return code;
 }
 
