@@ -32,8 +32,8 @@ void Record_Yes_No(int answer);
 // (code the row length, value the result), then per item a point (x its
 // value) and a typed line of its text. rowLength 0 or less: each text keeps
 // the length it has.
-void Record_Dialog_Answers(int count, int rowLength, const double* values,
-                           const std::string* texts, int result);
+void Record_Dialog_Answers(int count, int rowLength, const double* values, const std::string* texts,
+                           int result);
 // Reads the block back; end 1 when the macro ended before every answer was
 // read (what was read stays).
 void Read_Dialog_Answers(int count, int rowLength, double* values, std::string* texts, int& result,
