@@ -29,8 +29,14 @@ void Reset_Message_Dialog_Modes();
 void Reset_Message_Dialog();
 void Set_Message_Dialog_Buttons(int mode);
 void Add_Answer_Text(std::string_view text, int length, char key);
-// Stores the bold flag of the message dialog.
+// Stores the bold flag of the message dialog and selects the dialog font
+// mode (1 bold) for the next dialogs.
 void Set_Bold_Dialog_Font(int flag);
+// The no-cancel flag: 1 leaves the Cancel button out of every form.
+void Set_No_Cancel(int flag);
+// The extra buttons (three, or four above 10) of the message dialog; the
+// no-cancel flag follows the same value.
+void Set_Extra_Buttons(int flag);
 // The message dialog: answered 1 when answer holds a typed or chosen answer;
 // result the code of the button (1 OK, 2 an answer button, 4 cancel, 18-21
 // extra buttons).

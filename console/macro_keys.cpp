@@ -50,11 +50,14 @@ void record(const Key_Record& r, int value, int kind) {
   Write_Mex_Key(r.code, value, kind, 0, tag, static_cast<int>(tag.size()));
 }
 
-// The keys of a call: what was typed so far and the multiple flag ("*").
+// The keys of a call: what was typed so far; the multiple flag ("*") is the
+// option panel's, which the window layer clears when it starts or stops the
+// recorder.
 struct Typing {
   std::string chars;
   int count = 0;
-  bool multiple = false;
+  bool multiple() const { return Option_Panel_State.multipleKeys != 0; }
+  void setMultiple(bool on) { Option_Panel_State.multipleKeys = on ? 1 : 0; }
 };
 
 bool keyPending() { return Input_State.keyRead != Input_State.keyWrite; }
@@ -79,8 +82,8 @@ void runMacro(int area, const std::string& name) {
 // Carries out a command key. False when the key is none (it is then an
 // ordinary character). Sets finish when the call ends (with done as given).
 bool commandKey(char c, Typing& t, int area, int& done, bool& finish) {
-  const int kind = t.multiple ? 2 : 1;
-  const int steps = t.multiple ? 2 : 1;  // 2 asks for the number of steps
+  const int kind = t.multiple() ? 2 : 1;
+  const int steps = t.multiple() ? 2 : 1;  // 2 asks for the number of steps
   switch (c) {
     case '|':
       Journal_Step(0);
@@ -146,7 +149,7 @@ bool commandKey(char c, Typing& t, int area, int& done, bool& finish) {
       break;
     default: return false;
   }
-  t.multiple = false;
+  t.setMultiple(false);
   return true;
 }
 
@@ -185,6 +188,7 @@ void Run_Macro_Key(int& result, int& done) {
   t.count = mode == kWaitAsTyping ? 1 : 0;
   t.chars.assign(kMaxTyped, ' ');
   Option_Panel_State.typedOption = 0;
+  t.setMultiple(false);
   for (;;) {
     if (mode >= 0) {
       int code = 0;
@@ -195,7 +199,7 @@ void Run_Macro_Key(int& result, int& done) {
         return;
       }
     }
-    if (t.count > 0 || t.multiple) waitForKey();
+    if (t.count > 0 || t.multiple()) waitForKey();
     if (Input_State.quitSeen != 0 && !keyPending()) return;
     // Only the ring is read: the keys are in it already (the window's
     // character handler puts them there), and pumping messages here would
@@ -203,7 +207,7 @@ void Run_Macro_Key(int& result, int& done) {
     char c = static_cast<char>(next_key());
     if (c == 0) {
       mode = 1;
-      if (t.count == 0 && !t.multiple) return;
+      if (t.count == 0 && !t.multiple()) return;
       continue;
     }
     const int area = Get_Output_Area();
@@ -219,7 +223,7 @@ void Run_Macro_Key(int& result, int& done) {
       }
     }
     if (c == '*') {
-      t.multiple = true;
+      t.setMultiple(true);
       continue;
     }
     if (c == '$' || c == kEscape) {
@@ -260,7 +264,7 @@ void Run_Macro_Key(int& result, int& done) {
       }
       const int d = c - '0';
       int& typed = Option_Panel_State.typedOption;
-      typed = t.multiple ? typed * 10 - d : typed * 10 + d;
+      typed = t.multiple() ? typed * 10 - d : typed * 10 + d;
       if (10 * d > panelItems()) {
         result = kOptionTyped;
         done = 1;

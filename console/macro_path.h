@@ -1,6 +1,5 @@
-// The recorder's path buffer: the codes of the menu command that starts a
-// command and the names of its steps, written into a macro recording as one
-// key record per code.
+// The path of the menu command being run: its codes and the labels of its
+// steps, which a macro recording keeps as one key record per code.
 #pragma once
 
 #include <string>
@@ -14,11 +13,15 @@ struct MacroPathBuffer {
 };
 extern MacroPathBuffer Macro_Path_Buffer;
 
-// Stores the path to be recorded (count at most 4).
-void Mex_Set_Path_Codes(int count, int c1, int c2, int c3, int c4);
-// Stores the step names, each its first l characters in a 72-character field.
-void Mex_Set_Path_Texts(std::string_view t1, int l1, std::string_view t2, int l2,
-                        std::string_view t3, int l3, std::string_view t4, int l4);
+// Stores the path (a count above 4 keeps the first four codes, a negative
+// count none).
+void Set_Menu_Path(int count, int c1, int c2, int c3, int c4);
+// Stores the step labels, each its first l characters in a 72-character
+// field.
+void Set_Menu_Labels(std::string_view t1, int l1, std::string_view t2, int l2, std::string_view t3,
+                     int l3, std::string_view t4, int l4);
+// The stored path: its count and four codes.
+void Get_Menu_Path(int& count, int& c1, int& c2, int& c3, int& c4);
 // While a macro is recorded: one key record per stored code (kind 1, the
-// name as its tag); then the names are blanked. Otherwise nothing.
-void Mex_Write_Path();
+// label as its tag); then the labels are blanked. Otherwise nothing.
+void Record_Menu_Path();

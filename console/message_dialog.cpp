@@ -115,7 +115,17 @@ void Add_Answer_Text(std::string_view text, int length, char key) {
   if (key == '^') ++dialog().buttonMode;
 }
 
-void Set_Bold_Dialog_Font(int flag) { dialog().bold = flag; }
+void Set_Bold_Dialog_Font(int flag) {
+  dialog().bold = flag;
+  dlgSetFontMode(flag);
+}
+
+void Set_No_Cancel(int flag) { dialog().noCancel = flag; }
+
+void Set_Extra_Buttons(int flag) {
+  dialog().extraButtons = flag;
+  dialog().noCancel = flag;
+}
 
 void Message_Dialog(int& answered, int& result, std::string& answer) {
   MessageDialogState& d = dialog();

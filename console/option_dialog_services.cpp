@@ -53,11 +53,6 @@ void sayRange(const std::string& low, const std::string& high) {
   Put_Message_Line(said, static_cast<int>(said.size()));
 }
 
-std::string markerText() {
-  const std::string text = yv::messageText(S::kMarkerMessage);
-  return std::string(yv::trimmedRight(text));
-}
-
 }  // namespace
 
 void Check_Integer_Entry(std::string_view text, int current, int& result, int low, int high,
@@ -99,42 +94,3 @@ void Check_Real_Entry(std::string_view text, double current, double& result, dou
 }
 
 void Measure_Value(double& value, int& status) { Value_From_Drawing(value, status); }
-
-void Record_Dialog_Answers(int n, const double* values, const std::string* texts, int result) {
-  if (!yv::macroRecordingOn()) return;
-  const std::string marker = markerText();
-  Write_Mex_Line(marker, static_cast<int>(marker.size()));
-  const std::string r = std::to_string(result);
-  Write_Mex_Line(r, static_cast<int>(r.size()));
-  for (int i = 0; i < n; ++i) {
-    char v[40];
-    const int len = std::snprintf(v, sizeof v, "%.17g", values[i]);
-    Write_Mex_Line(v, len);
-    const std::string two = yv::fixedField(texts[i].substr(0, 2), 2);
-    Write_Mex_Line(two, 2);
-  }
-}
-
-void Replay_Dialog_Answers(int n, double* values, std::string* texts, int slotLength, int& result,
-                           int& end) {
-  const std::string marker = markerText();
-  std::string line;
-  int error = 0;
-  auto next = [&]() {
-    Read_Mex_Line(line, end, error);
-    if (error != 0) end = 1;
-    return end == 0;
-  };
-  if (!next()) return;
-  if (yv::trimmedRight(line) == marker && !next()) return;
-  result = std::atoi(line.c_str());
-  for (int i = 0; i < n; ++i) {
-    if (!next()) return;
-    double v = 0;
-    if (readNumber(trimmed(line), v)) values[i] = v;
-    if (!next()) return;
-    const std::size_t length =
-        slotLength > 0 ? static_cast<std::size_t>(slotLength) : texts[i].size();
-    texts[i] = yv::fixedField(yv::trimmedRight(line), length);
-  }
-}

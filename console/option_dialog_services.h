@@ -1,7 +1,7 @@
 #pragma once
 // What the data-driven option dialog asks of the prompt line: the checks of
-// typed whole and real numbers, measuring a value in the drawing, and the
-// answers carried through macro recordings.
+// typed whole and real numbers and measuring a value in the drawing (the
+// answers carried through macro recordings are in window_macro_services.h).
 #include <string>
 #include <string_view>
 
@@ -19,10 +19,3 @@ void Check_Real_Entry(std::string_view text, double current, double& result, dou
                       double high, int& error);
 // Measures a value in the drawing; status above 2: cancelled, value kept.
 void Measure_Value(double& value, int& status);
-// While recording: the marker, the result, then each item's value and the
-// first two characters of its text.
-void Record_Dialog_Answers(int n, const double* values, const std::string* texts, int result);
-// The answers back from the playing macro in the same order; end 1 when the
-// macro ended before every answer was read (what was read stays).
-void Replay_Dialog_Answers(int n, double* values, std::string* texts, int slotLength, int& result,
-                           int& end);

@@ -64,7 +64,10 @@ struct OptionPanelState {
   int lastPickY = -1;
   int listTitle = 0;    // list title message; 0 shows the current symbol file
   int typedOption = 0;  // the option number typed during a panel pick
-  int valueWord = 0;    // value and flag words recorded with a screen-menu pick
+  // The command keys' multiple flag ("*"): the next undo or redo asks for a
+  // number of steps, the next typed digits are negative.
+  int multipleKeys = 0;
+  int valueWord = 0;  // value and flag words recorded with a screen-menu pick
   int flagWord = 0;
   // The pixel size of an item of the screen lists that show samples.
   int sampleItemWidth = 96;

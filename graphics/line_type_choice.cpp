@@ -10,6 +10,7 @@
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
+#include "console/window_macro_services.h"
 #include "database/edit_permission.h"
 #include "database/pens.h"
 #include "display/entity_attribute_pick.h"
@@ -36,15 +37,15 @@ constexpr int kFirstSymbolItem = 10, kLastSymbolItem = 18;
 // The answer of a playing macro: item and status; false when the line type
 // it names is not in the table (the command then ends).
 bool replayedChoice(int& item, int& status) {
-  int code = 0, value = 0, kind = 0, flag = 0, end = 0;
-  Read_Mex_Key(code, value, kind, flag, end);
-  status = end != 0 ? 4 : kind;
+  int code = 0, kind = 0;
+  Read_Button_Answer(code, kind);
+  status = kind;
   item = code + 1;
   // User line types are replayed by name (their numbers differ between
   // drawings); the recording writes the name for each of them.
   if (code >= kFirstUser) {
     std::string name;
-    int error = 0;
+    int end = 0, error = 0;
     Read_Mex_Line(name, end, error);
     const int found = Find_Line_Type_By_Name(name, kFirstUser);
     if (found < 0) {
@@ -67,7 +68,7 @@ void askUser(int& item, int& status, int count, int userTypes, int used) {
   toolbox_hiding_mode(0);
   Redraw_Picture();
   if (yv::macroWord(yv::kMacroRecording) != 0 && status == kChosen) {
-    Write_Mex_Button(item - 1, 0, status, 0);
+    Record_Button_Answer(item - 1, status);
     if (item - 1 >= kFirstUser) {
       Select_Line_Type(item - 1);
       Record_Mex_Line(Line_Type_Table.currentName.str());

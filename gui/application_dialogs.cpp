@@ -9,6 +9,7 @@
 #include "bridge/message_box.h"
 #include "base/settings.h"
 #include "console/macro_state.h"
+#include "console/window_macro_services.h"
 #include "database/journal.h"
 #include "graphics/window_title.h"
 #include "gui/bar_fields.h"
@@ -110,7 +111,7 @@ int guiAskExit() {
         row, yv::waitDialogBox(row, {A::kLeaveId, A::kStayId, kDlgCancelId}, A::kStayId));
   }
   const int leave = id == A::kLeaveId ? 1 : 0;
-  if (yv::macroRecordingOn()) Record_Mex_Line(leave ? "Y" : "N");
+  Record_Yes_No(leave);
   return leave;
 }
 

@@ -16,6 +16,7 @@
 #include "console/macro_state.h"
 #include "console/option_dialog_services.h"
 #include "console/prompt_line.h"
+#include "console/window_macro_services.h"
 #include "graphics/device_output.h"
 #include "gui/bar_fields.h"
 #include "gui/dialog_script.h"
@@ -576,7 +577,7 @@ void dlgOptionDialog(int title, int n, int* codes, const int* prompts, double* v
   const yv::Option_Dialog_Title t = yv::decodeOptionDialogTitle(title);
   if (yv::macroWord(yv::kMacroPlaying) != 0) {
     int end = 0;
-    Replay_Dialog_Answers(std::max(n, 0), values, texts, L, result, end);
+    Read_Dialog_Answers(std::max(n, 0), L, values, texts, result, end);
     return;
   }
   if (n < 1) return;
@@ -635,7 +636,7 @@ void dlgOptionDialog(int title, int n, int* codes, const int* prompts, double* v
     closeTop();
   else
     g.persistent = true;
-  Record_Dialog_Answers(n, values, texts, result);
+  Record_Dialog_Answers(n, L, values, texts, result);
   Close_Message_Window();
 }
 

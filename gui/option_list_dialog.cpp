@@ -7,6 +7,7 @@
 
 #include "base/engine_reset.h"
 #include "console/macro_state.h"
+#include "console/window_macro_services.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
 #include "gui/dlg_widgets.h"
@@ -102,16 +103,16 @@ void yvOptionList(int& chosen, int first, int count, int& status, int title) {
   chosen = 0;
   status = O::kNothing;
   if (yv::macroWord(yv::kMacroPlaying) != 0) {
-    int code = 0, value = 0, kind = 0, flag = 0, end = 0;
-    Read_Mex_Key(code, value, kind, flag, end);
-    if (end == 0 && code >= 0 && code <= count) {
+    int code = -1, kind = O::kNothing;  // the code stays -1 when the macro ended
+    Read_Button_Answer(code, kind);
+    if (code >= 0 && code <= count) {
       chosen = code;
       status = kind;
     }
     return;
   }
   yv::showOptionList(chosen, first, count, status, title);
-  Write_Mex_Button(chosen, 0, status, 0);
+  Record_Button_Answer(chosen, status);
 }
 
 bool yv::optionListDialogUp() { return dlgTable.up != 0; }

@@ -1,10 +1,9 @@
 // The toolkit's side of a replayed recording: the pause between replayed
 // commands at the slow and automatic speeds, the restart of an automatic
 // demonstration, and the message window's close when the replay ends.
-#include "base/recording_file.h"
 #include "console/macro_state.h"
 #include "console/prompt_line.h"
-#include "database/clear_drawing.h"
+#include "console/window_macro_services.h"
 #include "gui/event_reader.h"
 #include "gui/frame_services.h"
 #include "platform/window/window.h"
@@ -59,6 +58,5 @@ void Replay_Restart() {
   if (!yv::rewindPlayback()) return;
   // The demonstration goes on at the speed it ended with.
   yv::endedReplaySpeed(yv::macroWord(yv::kMacroPause), yv::macroWord(yv::kMacroFast));
-  if (!yv::recordingFilePath().empty()) trsRewind();
-  Clear_Drawing(yv::clear::kFull);
+  Start_Transcript_Replay();
 }

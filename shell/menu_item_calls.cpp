@@ -14,6 +14,7 @@
 #include "commands/point_commands.h"
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
+#include "console/window_macro_services.h"
 #include "database/layers.h"
 #include "display/view_command.h"
 #include "files/display_commands.h"
@@ -125,6 +126,8 @@ const Routine kRoutines[] = {
      [](Args& a) { return View_Command_Built(a[0], a[1]); }},
     {"Clipboard_Bitmap_Command", [](Args& a) { Clipboard_Bitmap_Command(a[0]); }},
     {"pasteClipboardBitmap", [](Args&) { guiPasteBitmapCommand(); }},
+    {"Start_Macro_Recording", [](Args&) { Start_Recorder_From_Window(); }},
+    {"Stop_Macro_Recording", [](Args&) { Stop_Recorder_From_Window(); }},
     {"Open_Recent_Subdrawing", [](Args& a) { Open_Start_Drawing(a[0]); },
      [](Args& a) { return yv::startDrawingBuilt(a[0]); }},
 };

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/tracing.h"
-#include "console/macro_codes.h"
 #include "console/macro_path.h"
 #include "console/macro_state.h"
+#include "console/window_command_replay.h"
 #include "files/colour_tables.h"
 #include "gui/shell_bridges.h"
 #include "shell/command_loop.h"
@@ -24,7 +24,7 @@ bool yvReplayingFile() { return yv::macroWord(yv::kMacroPlaying) != 0; }
 
 int yvNextReplayedCode() {
   int code = 0;
-  Next_Mex_Code(code);
+  Read_Window_Command(code);
   return code;
 }
 
@@ -48,9 +48,9 @@ void yvWriteCommandMEXCodes() {
   std::string names[yv::kMaxPathCodes];
   int count = 0;
   mnGetPathCodes(codes, names, count, yv::kMaxPathCodes);
-  Mex_Set_Path_Codes(count, codes[0], codes[1], codes[2], codes[3]);
-  Mex_Set_Path_Texts(names[0], static_cast<int>(names[0].size()), names[1],
-                     static_cast<int>(names[1].size()), names[2], static_cast<int>(names[2].size()),
-                     names[3], static_cast<int>(names[3].size()));
-  Mex_Write_Path();
+  Set_Menu_Path(count, codes[0], codes[1], codes[2], codes[3]);
+  Set_Menu_Labels(names[0], static_cast<int>(names[0].size()), names[1],
+                  static_cast<int>(names[1].size()), names[2], static_cast<int>(names[2].size()),
+                  names[3], static_cast<int>(names[3].size()));
+  Record_Menu_Path();
 }

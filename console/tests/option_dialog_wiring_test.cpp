@@ -60,7 +60,11 @@ TEST_F(OptionDialogWiring, AnExitItemEndsWithItsNumber) {
 }
 
 TEST_F(OptionDialogWiring, APlayingMacroAnswersWithoutADialog) {
-  yv::startPlayback({"--- dialog answers ---", "0", "42", "  ", "1", "+-"});
+  // The answer block: the marker, the result (a button record, the
+  // playback's key answer), then a point and a text per item.
+  yv::startPlayback({"--- dialog answers ---", "00        42.0000000         0.0000000  1", "  ",
+                     "00         1.0000000         0.0000000  1", "+-"});
+  yv::queueMacroKey({0, 0, 0, 0});
   EXPECT_EQ(show(), 0);
   EXPECT_EQ(values[0], 42);
   EXPECT_EQ(values[1], 1);

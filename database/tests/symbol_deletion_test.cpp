@@ -84,8 +84,12 @@ TEST_F(SymbolDeletion, APickedBitmapGoesAtOnceAndOtherSymbolsAreNotOffered) {
 
 // The stepping form's dialog answered by a playing macro: symbols, texts.
 void answerKinds(bool symbols, bool texts) {
-  startPlayback(
-      {"--- dialog answers ---", "0", symbols ? "1" : "0", "YN", texts ? "1" : "0", "YN"});
+  // The answer block: the marker, the result (a button record, the
+  // playback's key answer), then a point (x the value) and a text per item.
+  const std::string on = "00         1.0000000         0.0000000  1";
+  const std::string off = "00         0.0000000         0.0000000  1";
+  startPlayback({"--- dialog answers ---", symbols ? on : off, "YN", texts ? on : off, "YN"});
+  queueMacroKey({0, 0, 0, 0});
 }
 
 TEST_F(SymbolDeletion, TheSteppingFormOffersTheKindsTheDialogGives) {

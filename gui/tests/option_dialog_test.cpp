@@ -419,7 +419,14 @@ TEST_F(OptionDialogs, AReplayAnswersWithoutADialogAndARecordingKeepsTheAnswers) 
   Items again;
   again.add(1, kEqual, 0, "  ");
   again.add(3, kCount, 0);
-  yv::startPlayback(recorded);
+  // The playback keeps key answers apart from lines: the block's button
+  // record (the second line: code the row length, value the result) goes in
+  // as a key answer.
+  std::vector<std::string> lines = recorded;
+  const std::string button = lines[1];
+  lines.erase(lines.begin() + 1);
+  yv::startPlayback(lines);
+  yv::queueMacroKey({std::stoi(button.substr(2, 4)), std::stoi(button.substr(6, 4)), 0, 0});
   again.show(kTitle, result);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(again.values, (std::vector<double>{1, 2.5}));

@@ -14,9 +14,9 @@
 #include "base/fixed_text.h"
 #include "base/settings.h"
 #include "base/text_window.h"
-#include "console/macro_codes.h"
 #include "console/macro_state.h"
 #include "console/messages.h"
+#include "console/window_command_replay.h"
 #include "console/pen_settings.h"
 #include "database/layers.h"
 #include "database/tests/fresh_drawing.h"
@@ -256,7 +256,7 @@ TEST_F(StatusLine1, AReplayedRecordingPicksItsPensAndWidthsOnTheWay) {
   yv::queueMacroKey({500, 99, 0, 0});  // no such pen: passed over
   yv::queueMacroKey({283, 0, 1, 0});
   int code = 0;
-  Next_Mex_Code(code);
+  Read_Window_Command(code);
   EXPECT_EQ(code, 283);
   EXPECT_EQ(yv::currentPen(), 9);
   EXPECT_EQ(selection(kDlgColourCombo, kPenPickerId), 9);

@@ -201,12 +201,16 @@ TEST_F(MenuTreeTest, StopCommandAndReplaysAreNotRecorded) {
   yvSkipNextRecord(1);
   tcPopCode();
   mnDispatch(tcPopCode);
-  EXPECT_TRUE(yv::recordedLines().empty());
+  // The stop command writes the recorder's end records, but no path record
+  // of its own.
+  const std::vector<std::string> afterStop = yv::recordedLines();
+  for (const std::string& line : afterStop)
+    EXPECT_EQ(yv::trimmedRight(line.substr(13)), "MEXEND") << line;
   // The flag lasts for one walk only.
   storePath(306);
   tcPopCode();
   mnDispatch(tcPopCode);
-  EXPECT_EQ(yv::recordedLines().size(), 3u);
+  EXPECT_EQ(yv::recordedLines().size(), afterStop.size() + 3u);
 }
 
 // What one walk leaves in a recording being made: a key record per code of
