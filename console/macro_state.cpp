@@ -16,6 +16,7 @@
 #include "console/conversions.h"
 #include "console/text_utils.h"
 #include "console/dialog_forms.h"
+#include "console/typed_input.h"
 #include "geometry/clocks.h"
 #include "graphics/device_output.h"
 #include "graphics/locator_waits.h"
@@ -277,4 +278,9 @@ void Mex_Step_Back(int n) {
     // back onto an answer that was just rejected would replay it forever.
     if (yv::macroRecordingOn() && !recording().empty()) recording().pop_back();
   }
+}
+
+void Note_File_Prompt_In_Macro() {
+  if (Is_Slideshow_Running() != 0) yv::macroWord(yv::kMacroAskFileNames) = 1;
+  if (Is_Recorder_Open() != 0) yv::macroWord(yv::kMacroAskFileNames) = 0;
 }

@@ -139,6 +139,10 @@ void Mex_Question_Line(std::string& line);
 // Takes back the last n answers from the recordings and the playing source.
 void Mex_Step_Back(int n);
 
+// Sets the ask-for-file-names flag while a macro plays from unit 7; clears
+// it while the recorder is open.
+void Note_File_Prompt_In_Macro();
+
 // Waits for a key or button: n = 0 a key; negative n is changed on return.
 void Pause_For_Key(int& n);
 // Slide-show step timing: mode 9 gives the step delay, 3 marks the start, 0
