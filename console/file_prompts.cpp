@@ -12,12 +12,10 @@
 
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
-#include "base/pending.h"
 #include "console/dialog_forms.h"
-#include "console/file_lists.h"
+#include "console/file_prompt_list.h"
 #include "console/macro_state.h"
 #include "console/messages.h"
-#include "console/option_lists.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
@@ -26,6 +24,7 @@
 #include "graphics/rubber_band.h"
 
 YV_ENGINE_RECORD(DrawingChooserSwitches, Drawing_Chooser_Switches);
+YV_ENGINE_RECORD(File_Prompt_State_Record, File_Prompt_State);
 
 namespace {
 
@@ -34,9 +33,6 @@ constexpr int kNameChars = 256;
 // refused) instead of being cut to another name.
 constexpr int kSeenChars = kNameChars + 1;
 constexpr int kPromptChars = 72;
-constexpr int kEntryChars = 64;
-constexpr int kListEntries = 480;
-constexpr int kListTitle = 874;
 constexpr int kCompletedMessage = 623;
 constexpr int kFolderMessages[3] = {1388, 1389, 1390};
 constexpr int kFolderShown = 48;
@@ -54,12 +50,29 @@ bool startsWith(const std::string& text, const std::string& head) {
   return !head.empty() && text.compare(0, head.size(), head) == 0;
 }
 
-// A doubled current or alternate folder at the front loses one copy.
-std::string withoutDoubledFolder(std::string name) {
-  for (const std::string& folder : {File_Name_Folders.currentStore, yv::names::alternateFolder()}) {
-    if (!folder.empty() && startsWith(name, folder + folder)) name.erase(0, folder.size());
+// The proposed name of a text-file prompt: its extension (".TXT" when it
+// has none, which is then added) upper-cased becomes the type's extension.
+std::string withTextFileExtension(std::string name) {
+  const std::size_t slash = name.find_last_of("\\/:");
+  const std::size_t dot = name.find_last_of('.');
+  const bool hasDot = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  if (!hasDot || dot + 1 == name.size()) {
+    if (hasDot) name.pop_back();
+    name += ".TXT";
+    File_Name_Folders.textFileExtension = ".TXT";
+    return name;
   }
+  std::string extension = name.substr(dot, 4);
+  Upper_Case(extension, static_cast<int>(extension.size()));
+  File_Name_Folders.textFileExtension = yv::fixedField(extension, 4);
   return name;
+}
+
+// A recorded answer as the prompt takes it back: "*" stands for the work
+// folder, as the recording wrote it.
+std::string fromRecordedForm(const std::string& line) {
+  if (line.empty() || line[0] != '*') return line;
+  return yv::names::workFolder() + line.substr(1);
 }
 
 // The proposed name as the dialog shows it: a name without "." gets the
@@ -89,44 +102,6 @@ void showFolders() {
   }
 }
 
-// The names of the type to choose from: the work and installation folders'
-// and, for a positive type with an alternate folder, the alternate
-// folder's with "_" in front; upper case, sorted, none twice, the notes
-// apart for the drawing stores. An empty answer when nothing was chosen.
-std::string chooseFromList(int type) {
-  std::vector<std::string> names;
-  int count = 0;
-  List_Files_By_Type(names, count, std::abs(type), kListEntries);
-  names.resize(static_cast<std::size_t>(count));
-  const std::string alternate = yv::names::alternateFolder();
-  if (type > 0 && !alternate.empty()) {
-    std::vector<std::string> more;
-    int extra = 0;
-    List_Files_By_Type(more, extra, -type, kListEntries);
-    for (int i = 0; i < extra && static_cast<int>(names.size()) < kListEntries; ++i)
-      names.push_back(
-          yv::fixedField("_" + yv::usedText(more[static_cast<std::size_t>(i)]), kEntryChars));
-  }
-  std::vector<std::string> kept;
-  for (std::string n : names) {
-    Upper_Case(n, static_cast<int>(n.size()));
-    const std::string bare = yv::usedText(n).substr(n[0] == '_' || n[0] == '*' ? 1 : 0);
-    if (bare.rfind("YV", 0) == 0) continue;
-    if (std::find(kept.begin(), kept.end(), n) != kept.end()) continue;
-    if (std::abs(type) == kStoreType && (bare.rfind("NOTE", 0) == 0) != (type == -1)) continue;
-    kept.push_back(yv::fixedField(n, kEntryChars));
-  }
-  Sort_Strings(kept, static_cast<int>(kept.size()), kEntryChars, 0);
-  kept.resize(kListEntries, std::string(kEntryChars, ' '));
-  Suspend_Macro_Input(3);
-  int choice = 0, result = 0;
-  Select_From_List(choice, result, kept, kListTitle, -type, 1, kListEntries, kEntryChars);
-  Close_Option_Panel();
-  Suspend_Macro_Input(0);
-  if (choice < 1 || choice > kListEntries) return std::string();
-  return yv::usedText(kept[static_cast<std::size_t>(choice - 1)]);
-}
-
 // The answer recorded: "!" for a cancel, else the name upper-cased with a
 // leading work folder written "*".
 void recordAnswer(const std::string& answer, int cancel) {
@@ -154,15 +129,18 @@ bool tooLong(const std::string& name) {
 
 void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& answer, int type,
                       int& length, int& cancel) {
+  using yv::file_prompt::ListEnd;
   const int kind = std::abs(type);
   const std::string prompt = yv::fixedField(yv::messageText(n).substr(0, kPromptChars), kNameChars);
-  yv::macroWord(yv::kMacroAskFileNames) = 1;
+  Note_File_Prompt_In_Macro();
   Push_Macro_State();
-  std::string proposed = withoutDoubledFolder(yv::usedText(name));
-  if (kind == kTextFileType && proposed.find('.') == std::string::npos) proposed += ".TXT";
-  YV_PENDING();  // the name groups of the list files come with the start-up's list loading
+  std::string field = yv::usedText(name);
+  Strip_Known_Folder(field);
+  std::string proposed = yv::usedText(field);
+  if (kind == kTextFileType) proposed = withTextFileExtension(proposed);
   const bool recordingMacroFile = yv::macroWord(yv::kMacroFileFlag) != 0;
   if (!recordingMacroFile) yv::macroWord(yv::kMacroRecording) = 0;
+  yv::assignPadded(File_Prompt_State.proposed, proposed);
   if (answer.size() < kNameChars) answer.resize(kNameChars, ' ');
   std::string chosen;
   cancel = 0;
@@ -180,7 +158,7 @@ void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& a
     } else if (end == 0 && error == 0 && !l.empty() && l[0] == '?') {
       proposed = l.substr(1);
     } else if (end == 0 && error == 0) {
-      chosen = l;
+      chosen = fromRecordedForm(l);
       yv::macroWord(yv::kMacroAskFileNames) = 0;
       settled = true;
     }
@@ -194,21 +172,23 @@ void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& a
       typed = "@";
     } else {
       showFolders();
-      std::string field(kSeenChars, ' ');
-      File_Name_Dialog(saveFlag, prompt, completedProposal(proposed, kind), field, cancel);
+      std::string typedField(kSeenChars, ' ');
+      File_Name_Dialog(saveFlag, prompt, completedProposal(proposed, kind), typedField, cancel);
       Close_Message_Window();
       if (cancel != 0) {
         chosen = proposed;
         break;
       }
-      typed = yv::usedText(field);
+      typed = yv::usedText(typedField);
     }
     Rubber_Band_Off();
     if (typed == "@") {
       listUsed = true;
-      chosen = chooseFromList(type);
-      if (chosen.empty()) {
+      const ListEnd ending = yv::file_prompt::chooseFromList(type, chosen);
+      if (ending == ListEnd::Blank) continue;  // the dialog again
+      if (ending == ListEnd::NothingChosen) {
         cancel = 1;
+        chosen = proposed;
         if (askList) break;
         cancel = 0;
         continue;
@@ -221,10 +201,10 @@ void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& a
     break;
   }
   if (cancel == 0 && type >= -1 && !chosen.empty()) {
-    std::string field = yv::fixedField(chosen, kSeenChars);
+    std::string completedField = yv::fixedField(chosen, kSeenChars);
     int completedLength = 0;
-    Full_File_Name(field, completedLength, kind);
-    const std::string completed = yv::usedText(field);
+    Full_File_Name(completedField, completedLength, kind);
+    const std::string completed = yv::usedText(completedField);
     if (tooLong(completed)) {
       // The completed name (folder and extension added) does not fit: the
       // question ends as cancelled, so nothing is written under a cut name.

@@ -126,6 +126,7 @@ std::string iniFilesFolder() { return orConfigured(File_Name_Folders.iniFiles, y
 std::string Prompt_File_Type_Extension(int kind) {
   if (kind == kStoreKind) return File_Name_Folders.storeExtension;
   if (kind == kSymbolKind) return File_Name_Folders.symbolExtension;
+  if (kind == kTextFileKind) return File_Name_Folders.textFileExtension;
   if (kind < 1 || kind > kFileKinds) return "";
   return kExtensions[kind];
 }

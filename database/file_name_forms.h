@@ -13,7 +13,7 @@ namespace yv::names {
 inline constexpr int kNameChars = 256;
 inline constexpr int kFolderChars = 224;
 inline constexpr int kFileKinds = 54;
-inline constexpr int kStoreKind = 1, kSymbolKind = 2;
+inline constexpr int kStoreKind = 1, kSymbolKind = 2, kTextFileKind = 33;
 inline constexpr int kMinAlternateLength = 4;
 inline constexpr int kMaxSymbolFiles = 120;
 inline constexpr int kSymbolTableFullMessage = 141;
@@ -31,6 +31,8 @@ struct File_Name_Folders_Record {
   std::string startDrive = "C:\\";
   std::string storeExtension = ".DTA";
   std::string symbolExtension = ".SYM";
+  // Kind 33: each text-file prompt puts its proposed name's extension here.
+  std::string textFileExtension = ".KXW";
 };
 extern File_Name_Folders_Record File_Name_Folders;
 

@@ -98,6 +98,10 @@ void Open_Link_Drawing(const std::string& target, int& status, Link_Origin origi
     return;
   }
   std::string store = trimmed(used.substr(0, bar));
+  // A target may name its store without the extension.
+  const std::size_t fileStart = store.find_last_of("\\/:");
+  if (store.find('.', fileStart == std::string::npos ? 0 : fileStart + 1) == std::string::npos)
+    store += ".DTA";
   std::string drawing = yv::upperCase(trimmed(used.substr(bar + 1)));
   if (origin == Link_Origin::drawing) {
     store = yv::confine::resolvedPath(store, yv::drawingOwnFolder());

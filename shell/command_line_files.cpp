@@ -10,6 +10,7 @@
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "bridge/message_box.h"
+#include "console/file_prompts.h"
 #include "base/text_window.h"
 #include "base/tracing.h"
 #include "database/store_file.h"
@@ -167,7 +168,14 @@ void Open_Command_Line_Files(int count, const std::vector<std::string>& words) {
       int at = first;
       const std::string name = nameFrom(words, n, at);
       if (!refusalOf(name).empty()) return;
-      yv::offerCommandLineDrawing(existingFileOf(name) + "|$ANY");
+      // Slot 1 names the file as found (a bare name may be the work
+      // folder's), whole when it was quoted over several words.
+      const std::string found = existingFileOf(name);
+      Set_Text_Slot(1, std::string(kTextSlotWidth, ' '), kTextSlotWidth);
+      Set_Text_Slot(1, found, static_cast<int>(found.size()));
+      std::string target;
+      Start_File_Target(Command_Line_Kind, target);
+      yv::offerCommandLineDrawing(std::string(yv::trimmedRight(target)));
     }
     if (Command_Line_Kind == kCommandLineDxf || Command_Line_Kind == kCommandLineDwg) {
       // The import takes the file from here, once; a DXF or DWG file that
