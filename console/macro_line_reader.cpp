@@ -97,8 +97,7 @@ void readMacroFileLine(std::string& line, int& end, int& error) {
   yv::macroWord(yv::kMacroAnswerFromUser) = 0;
   for (;;) {
     std::string field(kLineField, ' ');
-    if (yv::mex::readSourceLine(yv::kMacroFileUnit, field) != yv::mex::kLineRead ||
-        interrupted()) {
+    if (yv::mex::readSourceLine(yv::kMacroFileUnit, field) != yv::mex::kLineRead || interrupted()) {
       end = 1;
       error = 1;
       return;
@@ -121,8 +120,7 @@ void readMacroFileLine(std::string& line, int& end, int& error) {
 
 // A key or button record: kind, flag, code (4 columns), value (4 columns)
 // and the output area code (3 columns); a tag after them is not read.
-bool parseKeyRecord(std::string_view line, int& kind, int& flag, int& code, int& value,
-                    int& area) {
+bool parseKeyRecord(std::string_view line, int& kind, int& flag, int& code, int& value, int& area) {
   auto field = [&](std::size_t from, std::size_t width) {
     return from >= line.size() ? std::string_view() : line.substr(from, width);
   };

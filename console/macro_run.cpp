@@ -40,7 +40,7 @@ constexpr int kProgramRefusedMessage = 4046, kRunProgramQuestion = 4047;
 struct MacroRunState {
   std::string defaultName = "MACROCOM.MEX";
   int endedPause = 0, endedFast = 0;  // the speed of the last replay ended
-  int depth = 0;  // macro runs begun and not yet ended
+  int depth = 0;                      // macro runs begun and not yet ended
 };
 MacroRunState& runState() {
   static MacroRunState s;
@@ -72,7 +72,8 @@ void runNamedProgram(const std::string& text) {
   const std::string program = text.substr(0, end);
   std::string arguments = end < text.size() ? text.substr(end) : std::string();
   if (!arguments.empty() && arguments[0] == ' ') arguments.erase(0, 1);
-  if (program.find_first_of("/\\:") != std::string::npos || program.find("..") != std::string::npos) {
+  if (program.find_first_of("/\\:") != std::string::npos ||
+      program.find("..") != std::string::npos) {
     Prompt_Message_Text(kProgramRefusedMessage, program, static_cast<int>(program.size()));
     return;
   }

@@ -115,8 +115,7 @@ void queueListedKey(const std::string& record) {
 bool listedKeyQueued() { return !listed().keys.empty(); }
 
 bool listedSourceRead() {
-  return !listed().taken.empty() || !listed().takenKeys.empty() ||
-         listed().transcriptLinesRead > 0;
+  return !listed().taken.empty() || !listed().takenKeys.empty() || listed().transcriptLinesRead > 0;
 }
 
 bool rewindListedSource() {

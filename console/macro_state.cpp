@@ -157,4 +157,3 @@ void Note_File_Prompt_In_Macro() {
   if (Is_Slideshow_Running() != 0) yv::macroWord(yv::kMacroAskFileNames) = 1;
   if (yv::macroWord(yv::kMacroRecorderOpen) != 0) yv::macroWord(yv::kMacroAskFileNames) = 0;
 }
-

@@ -98,7 +98,8 @@ void Write_Mex_Key(int code, int value, int kind, int flag, std::string_view tag
   const std::size_t used = std::min<std::size_t>(
       {tag.size(), static_cast<std::size_t>(std::max(tagLength, 0)), kTagChars});
   const std::string_view kept = tag.substr(0, used);
-  const std::string record = buttonRecord(kind, f, c, value, area) + yv::fixedField(kept, kTagChars);
+  const std::string record =
+      buttonRecord(kind, f, c, value, area) + yv::fixedField(kept, kTagChars);
   yv::mex::writeAnswerRecord([&] { Write_Transcript_Key_Tag(kind, f, c, value, area, kept); },
                              record, record, false);
 }

@@ -7,6 +7,7 @@
 #include "base/engine_reset.h"
 #include "commands/drag_echoes.h"
 #include "console/locator_point.h"
+#include "console/macro_state.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
 #include "database/auto_save.h"
@@ -54,9 +55,10 @@ void Get_Point_And_Key(double& x, double& y, double& z, int& key) {
     yv::lastPoint(x, y, z);
     key = kFirstButton;
   }
-  if (key == kFirstButton || key == kSecondButton)
-    keepPoint(Point_Wrapper_State.lastPicked, x, y, z);
   if (key > kSecondButton) return;
+  keepPoint(Point_Wrapper_State.lastPicked, x, y, z);
+  // A presentation shows the audience where each point was given.
+  Show_Auto_Hand(x, y, z);
   const int saved = Point_Input_State.secondButton;
   if (key == kSecondButton) Point_Input_State.secondButton = 1;
   Record_Point_Answer(x, y, z);

@@ -147,6 +147,7 @@ void Replay_Loop() {
     while (yvReplayingFile() && Command_Loop.Replay_Stop_Flag == 0 &&
            Command_Loop.Quit_Requested == 0) {
       Replay_Pause();
+      if (!yvReplayingFile()) break;  // the user ended the replay in its pause
       mnDispatch(tcNextCode);
     }
     if (Replay_Restart_Wanted()) {

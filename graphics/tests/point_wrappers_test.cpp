@@ -1,8 +1,10 @@
 // The point-input wrappers read buttons and keys of the drawing window, keep
 // the last and last picked points, anchor the rubber band and bend the
 // cursor point to its constraint.
+#include <algorithm>
 #include <string>
 
+#include "base/pending_calls.h"
 #include "base/text_window.h"
 #include "console/locator_point.h"
 #include "console/messages.h"
@@ -16,6 +18,7 @@
 #include "graphics/point_wrappers.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/world_coordinates.h"
+#include "links/presentation_settings.h"
 
 namespace inputtest {
 namespace {
@@ -108,6 +111,26 @@ TEST_F(PointWrappers, GetPointAndKeyTurnsButtonsAndKeysIntoKeyCodes) {
     EXPECT_DOUBLE_EQ(y, c.y) << c.what;
     EXPECT_DOUBLE_EQ(Point_Wrapper_State.lastPicked[0], c.x) << c.what;
     EXPECT_EQ(Get_Output_Area(), 1) << c.what;
+  }
+}
+
+TEST_F(PointWrappers, TheAutomaticHandShowsEachPointGivenButNotACancel) {
+  Slideshow_Presentation.autoHand = 1;
+  for (const KeyCase& c : kKeys) {
+    if (*c.typed == ' ') continue;
+    Clear_Input_Rings();
+    yv::clearPendingCallLog();
+    if (c.button != 0) click(c.button);
+    if (*c.typed != 0) type(c.typed);
+    double x = 0, y = 0, z = 0;
+    int key = 0;
+    Get_Point_And_Key(x, y, z, key);
+    const auto& calls = yv::pendingCallLog();
+    const auto hands = std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
+      return call.rfind("Show_Cursor_Marker", 0) == 0 && call.ends_with(",2,9)");
+    });
+    // Shown on the point, then taken away again.
+    EXPECT_EQ(hands, key <= 2 ? 2 : 0) << c.what;
   }
 }
 

@@ -1,6 +1,10 @@
 // The pause between replayed commands by replay speed, measured on the
 // window system's virtual clock, with messages handled meanwhile.
+#include <string>
+
 #include "console/macro_state.h"
+#include "console/playback_pacing.h"
+#include "graphics/input_state.h"
 #include "gui/frame_services.h"
 #include "gui/tests/toolkit_fixture.h"
 
@@ -48,4 +52,25 @@ TEST_F(ReplayPause, TimersKeepRunningDuringThePause) {
   pauseMs(1, 0, 0);  // SLOW: one second
   pl::killTimer(pl::kNoWindow, id);
   EXPECT_GE(ticks, 9);
+}
+
+TEST_F(ReplayPause, ATildeOrDollarEndsTheAutomaticReplayForGood) {
+  for (const char key : {'~', '$'}) {
+    yv::startPlayback({"1 line", "2 line"});
+    std::string line;
+    int end = 0, error = 0;
+    Read_Mex_Line(line, end, error);  // one step replayed: a restart would replay it
+    put_key(static_cast<unsigned char>(key));
+    EXPECT_EQ(pauseMs(1, 1, 7), 0u) << key;
+    EXPECT_EQ(yv::macroWord(yv::kMacroPlaying), 0) << key;
+    // The demonstration does not start again by itself: the user ended it.
+    EXPECT_FALSE(Replay_Restart_Wanted()) << key;
+  }
+}
+
+TEST_F(ReplayPause, AnotherKeyKeepsTheDemonstrationGoing) {
+  yv::startPlayback({"1 line", "2 line"});
+  put_key('a');
+  EXPECT_EQ(pauseMs(1, 1, 7), 700u);
+  EXPECT_EQ(yv::macroWord(yv::kMacroPlaying), 1);
 }
