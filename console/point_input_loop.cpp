@@ -75,14 +75,10 @@ Flow macroAnswer(Loop_Run& r, Loop_Answer& a) {
     double x = a.x, y = a.y, z = a.z;
     Read_Mex_Point3(kind, flag, x, y, z, end);
     if (end != 0) {
+      // The end of the source has put the state back as it was before it
+      // played: an outer source that still plays answers on.
       r.macroEnded = true;
-      if (r.savedUnit == kMacroFileUnit) {
-        macroWord(kMacroUnit) = kTranscriptUnit;
-        macroWord(kMacroPlaying) = r.savedPlaying;
-        macroWord(kMacroRecording) = r.savedRecording;
-        if (macroPlaying()) continue;
-      }
-      macroWord(kMacroPlaying) = 0;
+      if (macroPlaying()) continue;
       Resume_Echo_Keeping_Input();
       return Flow::kReadAgain;
     }

@@ -180,7 +180,8 @@ TEST_F(PlaybackPacing, AtAutoSpeedATildeOrDollarEndsOnlyTheReplay) {
       EXPECT_GE(took, 300u) << c.keys;  // the step pause
       EXPECT_LT(took, 400u) << c.keys;
     }
-    EXPECT_EQ(speed(), kAuto);
+    // The replay's end puts the speed back to NORMAL.
+    EXPECT_EQ(speed(), c.playing ? kAuto : kNormal) << c.keys;
   }
   // The pick answers of a replay keep the same pace.
   replayAt(1, 1, 3);
