@@ -18,6 +18,11 @@ std::string keyName(int n) {
   return yv::fixedField(key, 5) + ":- ";
 }
 
+int keyOfRingCode(int code) {
+  constexpr int kFirstPlainCode = 2, kLastPlainCode = 11;
+  return code >= kFirstPlainCode && code <= kLastPlainCode ? code - 1 : code;
+}
+
 }  // namespace yv::function_keys
 
 void Assign_Function_Key(const std::string& keyName, const std::string& text) {

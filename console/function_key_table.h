@@ -10,6 +10,10 @@ inline constexpr int kTextChars = 56;
 // The name of key n (1 to 40): "F2   :- " ... "A_F12:- "; the place of the
 // alt form of F4 is blank.
 std::string keyName(int n);
+// The key number (1 to 40) of a function key's code in the key ring: F2 to
+// F5 come as 2 to 5 and F7 to F12 as 6 to 11, which are keys 1 to 10. Codes
+// with a modifier added are given back as they are.
+int keyOfRingCode(int code);
 }  // namespace yv::function_keys
 
 struct Function_Key_Table_Record {

@@ -6,6 +6,7 @@
 #include "console/drawing_settings.h"
 #include "console/macro_recorder.h"
 #include "console/macro_state.h"
+#include "console/function_key_table.h"
 #include "console/option_lists.h"
 #include "console/output_areas.h"
 #include "console/point_input.h"
@@ -166,7 +167,7 @@ bool functionKey(int area, int& result, int& done) {
     return true;
   }
   std::string name(256, ' ');
-  Function_Key_Macro(n, name);
+  Function_Key_Macro(yv::function_keys::keyOfRingCode(n), name);
   if (name.find_first_not_of(' ') == std::string::npos) return false;
   record(kFunctionKeyRecord, n, 0);
   runMacro(area, name);

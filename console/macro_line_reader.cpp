@@ -12,6 +12,7 @@
 #include "console/macro_directives.h"
 #include "console/macro_sources.h"
 #include "console/macro_state.h"
+#include "console/function_key_table.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
@@ -131,7 +132,7 @@ bool parseKeyRecord(std::string_view line, int& kind, int& flag, int& code, int&
 
 std::string functionKeyMacro(int n) {
   std::string name(256, ' ');
-  Function_Key_Macro(n, name);
+  Function_Key_Macro(yv::function_keys::keyOfRingCode(n), name);
   return yv::usedText(name);
 }
 

@@ -9,6 +9,7 @@
 #include "geometry/view_navigation.h"
 #include "graphics/arrow_key_navigation.h"
 #include "graphics/input_state.h"
+#include "console/function_key_table.h"
 #include "graphics/rubber_band.h"
 #include "graphics/window_messages.h"
 #include "gui/frame_services.h"
@@ -53,7 +54,7 @@ int functionKeyCode(int key, int lastKey) {
 bool leftToPointInput(int code) {
   if (Input_State.waitingForLocator == 0) return false;
   std::string name(256, ' ');
-  Function_Key_Macro(code + Input_State.modifier, name);
+  Function_Key_Macro(yv::function_keys::keyOfRingCode(code + Input_State.modifier), name);
   return name.find_first_not_of(' ') == std::string::npos;
 }
 

@@ -204,4 +204,40 @@ TEST_F(MacroRun, RecordedWorkPlaysBackThroughExecute) {
   }
 }
 
+// The macro of F5 (FKEY_ASS.YVA at start-up): View > Zoom to Fit, as a
+// recording holds it.
+constexpr const char* kZoomMacro =
+    "10 100   0  1View\n"
+    "10  20   0  1Zoom to Fit\n"
+    "00  99  99  1MEXEND\n"
+    "00  99  98  1MEXEND\n";
+
+void functionKeyThenMenu() {
+  yv::test::runWhenIdle([] {
+    buildDrawing();
+    report("before", viewWords());
+    yv::test::pressFunctionKeyForFocus(5);
+    yv::test::runWhenIdle([] {
+      report("afterKey", viewWords());
+      report("playing", yv::macroWord(yv::kMacroPlaying));
+      yv::test::postMenuCommand(kZoomToFit);
+      yv::test::runWhenIdle([] {
+        report("afterMenu", viewWords());
+        leave();
+      });
+    });
+  });
+}
+
+TEST_F(MacroRun, AFunctionKeyPlaysItsMacroBetweenCommands) {
+  writeWork("ZOOMFIT.MEX", kZoomMacro);
+  writeWork("FKEY_ASS.YVA", "F5   :- \nZOOMFIT\n");
+  EXPECT_EXIT(run({"yorvane"}, functionKeyThenMenu), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("afterMenu")) << "the run did not reach the menu command";
+  EXPECT_FALSE(sameView(r.at("afterKey"), r.at("before"))) << "F5 zoomed";
+  EXPECT_EQ(r.at("afterKey"), r.at("afterMenu")) << "as Zoom to Fit does";
+  EXPECT_EQ(r.at("playing"), "0");
+}
+
 }  // namespace
