@@ -85,7 +85,7 @@ const Routine kRoutines[] = {
     {"Purge_Layers", [](Args& a) { Purge_Layers(a[0]); }},
     {"tbToggleAll", [](Args&) { tbToggleAll(); }},
     {"tbLockUnlock", [](Args&) { tbLockUnlock(); }},
-    {"Toolbox_Switch_Command", [](Args& a) { Toolbox_Switch_Command(a[0]); }},
+    {"Toolbox_Switch_Command", [](Args& a) { Toolbox_Show_Command(a[0]); }},
     {"tbToolboxControl", [](Args&) { tbToolboxControl(); }},
     {"tbCreateModifyDialog", [](Args&) { tbCreateModifyDialog(); }},
     {"tbUserButtonsDialog", [](Args& a) { tbUserButtonsDialog(a[0]); }},

@@ -32,7 +32,7 @@ void Toolbox_By_Name(int& mode, int& status) {
   if (tbListActive() == 0) status += kToolboxesOff;
 }
 
-void Toolbox_Switch_Command(int& mode) {
+void Toolbox_Show_Command(int& mode) {
   if (mode < kToolboxSwitchOff || mode > kToolboxSwitchOver) return;
   std::string field(kNameField, ' ');
   int status = 0;

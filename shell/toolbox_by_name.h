@@ -14,7 +14,7 @@ extern std::string Toolbox_Name_Answer;
 
 // Asks for a toolbox name (default the last one) and switches that toolbox;
 // a name that no toolbox has and toolboxes that are off are reported.
-void Toolbox_Switch_Command(int& mode);
+void Toolbox_Show_Command(int& mode);
 // The floating toolbox titled Toolbox_Name_Answer (any case): mode 0
 // deactivates it when active, 1 activates it when not, 2 toggles it. Status
 // 1 when no toolbox has the title, else 0; 2 is added while toolboxes are off.

@@ -41,7 +41,7 @@ TEST_F(ToolboxSwitch, AnUnknownNameIsReportedAndNotKeptAsTheDefault) {
   Toolbox_Name_Answer = "Toolbox 1";
   yv::test::answerInDialog("NO SUCH BOX");
   int mode = kToolboxSwitchOn;
-  Toolbox_Switch_Command(mode);
+  Toolbox_Show_Command(mode);
   EXPECT_EQ(Toolbox_Name_Answer, "Toolbox 1");
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
