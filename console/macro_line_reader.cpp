@@ -49,32 +49,28 @@ bool automaticReplay() {
   return yv::macroWord(yv::kMacroPause) != 0 && yv::macroWord(yv::kMacroFast) != 0;
 }
 
+// One line of the source: true when read; a failure sets error, the end
+// end.
+bool readOne(int unit, std::string& field, int& end, int& error) {
+  const int rc = yv::mex::readSourceLine(unit, field);
+  if (rc == yv::mex::kLineFailed) error = 1;
+  if (rc == yv::mex::kLineEnd) end = 1;
+  return rc == yv::mex::kLineRead;
+}
+
 void readTranscriptLine(int unit, std::string& line, int& end, int& error) {
   std::string field(kLineField, ' ');
   if (yv::macroWord(kLookAheadWord) != 0) {
     yv::assignPadded(field, lookAhead());
   } else {
     yv::macroWord(kLookAheadWord) = 1;
-    const int rc = yv::mex::readSourceLine(unit, field);
-    if (rc == yv::mex::kLineFailed) {
-      error = 1;
-      return;
-    }
-    if (rc == yv::mex::kLineEnd) {
-      end = 1;
-      return;
-    }
+    if (!readOne(unit, field, end, error)) return;
   }
   std::string next(kLineField, ' ');
-  const int rc = yv::mex::readSourceLine(unit, next);
-  if (rc == yv::mex::kLineFailed) {
-    error = 1;
-    return;
-  }
-  if (rc == yv::mex::kLineEnd) {
+  if (!readOne(unit, next, end, error)) {
+    if (end == 0) return;
     // The line in hand is the source's closing line: the end. A recording
     // that goes on writes from the start of the last line returned.
-    end = 1;
     yv::macroWord(kLookAheadWord) = 0;
     if (!automaticReplay()) {
       yv::mex::stepSourceBack(unit);

@@ -29,10 +29,12 @@
 #include "gui/idle_test_step.h"
 #include "gui/menu_test_input.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/view_words.h"
 
 namespace {
 
 using frametest::report;
+using frametest::viewWords;
 using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185;
@@ -41,14 +43,6 @@ constexpr int kZoomToFit = 534, kPan = 535, kStoreView = 543;
 constexpr int kPanFrom[2] = {300, 200}, kPanTo[2] = {360, 230};
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
-
-std::string viewWords() {
-  double x = 0, y = 0, scale = 0, angle = 0;
-  Get_2D_View(x, y, scale, angle);
-  char text[128];
-  std::snprintf(text, sizeof text, "%.6g %.6g %.6g %.6g", x, y, scale, angle);
-  return text;
-}
 
 bool sameView(const std::string& a, const std::string& b) {
   double va[4] = {}, vb[4] = {};

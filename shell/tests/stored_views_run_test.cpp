@@ -20,10 +20,12 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/view_words.h"
 
 namespace {
 
 using frametest::report;
+using frametest::viewWords;
 using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185;
@@ -32,14 +34,6 @@ constexpr int kViewRotate = 537, kRecallView = 542, kStoreView = 543;
 constexpr int kFirstNamePosition = 3;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
-
-std::string viewWords() {
-  double x = 0, y = 0, scale = 0, angle = 0;
-  Get_2D_View(x, y, scale, angle);
-  char text[128];
-  std::snprintf(text, sizeof text, "%.6g %.6g %.6g %.6g", x, y, scale, angle);
-  return text;
-}
 
 // Two lines across the middle of the window.
 void buildDrawing() {
