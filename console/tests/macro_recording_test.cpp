@@ -200,17 +200,21 @@ TEST_F(MacroFiles, QuestionsAreWrittenToTheMacroFileOnly) {
   Write_Mex_Point(5.0, 6.0, 1, 0);
   yv::macroWord(yv::kMacroQuestionPending) = 1;
   Write_Mex_Button(4, 0, 1, 0);
+  // An asked line: its question is asked now and written after it.
+  yv::test::answerInDialog("Give the width");
+  Record_Mex_Line("??WIDTH");
   Stop_Mex_Recording();
   trsClose();
   const std::vector<std::string> macro = macroLines();
-  ASSERT_GE(macro.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(macro.begin(), macro.begin() + 4),
-            (std::vector<std::string>{"?", "MEX>> Which corner?", "?", "MEX>> Which corner?"}));
+  ASSERT_GE(macro.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(macro.begin(), macro.begin() + 6),
+            (std::vector<std::string>{"?", "MEX>> Which corner?", "?", "MEX>> Which corner?",
+                                      "??WIDTH", "MEX>> Give the width"}));
   const std::vector<std::string> trs = linesOf(transcript());
-  ASSERT_GE(trs.size(), 2u);
-  EXPECT_EQ(std::vector<std::string>(trs.begin(), trs.begin() + 2),
-            (std::vector<std::string>{"10         5.0000000         6.0000000  1",
-                                      "10   4   0  1"}));
+  ASSERT_GE(trs.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(trs.begin(), trs.begin() + 3),
+            (std::vector<std::string>{"10         5.0000000         6.0000000  1", "10   4   0  1",
+                                      "??WIDTH"}));
 }
 
 // After each case the recording goes on with "LAST": the lines kept show
@@ -265,8 +269,8 @@ TEST_F(MacroFiles, AStepBackTakesAnswersOutOfBothFiles) {
 }
 
 TEST_F(MacroFiles, PushAndPopKeepTheSevenWordsInOrder) {
-  const int words[] = {yv::kMacroPlaying, yv::kMacroSavedPlaying, yv::kMacroRecording,
-                       yv::kMacroSavedRecording, yv::kMacroUnit, yv::kMacroFileFlag};
+  const int words[] = {yv::kMacroPlaying,        yv::kMacroSavedPlaying, yv::kMacroRecording,
+                       yv::kMacroSavedRecording, yv::kMacroUnit,         yv::kMacroFileFlag};
   int value = 10;
   for (int w : words) yv::macroWord(w) = ++value;
   Push_Macro_State();
@@ -305,14 +309,12 @@ TEST_F(MacroFiles, SuspendingClearsTheFlagsOfItsLevel) {
                   yv::kMacroSavedRecording, yv::kMacroFileFlag})
       yv::macroWord(w) = 1;
     Suspend_Macro_Input(c.level);
-    EXPECT_EQ(std::vector<int>({yv::macroWord(yv::kMacroPlaying),
-                                yv::macroWord(yv::kMacroSavedPlaying),
-                                yv::macroWord(yv::kMacroRecording),
-                                yv::macroWord(yv::kMacroSavedRecording),
-                                yv::macroWord(yv::kMacroFileFlag),
-                                yv::macroWord(yv::kMacroStackDepth)}),
-              std::vector<int>({c.playing, c.savedPlaying, c.recording, c.savedRecording,
-                                c.fileFlag, c.depth}));
+    EXPECT_EQ(std::vector<int>(
+                  {yv::macroWord(yv::kMacroPlaying), yv::macroWord(yv::kMacroSavedPlaying),
+                   yv::macroWord(yv::kMacroRecording), yv::macroWord(yv::kMacroSavedRecording),
+                   yv::macroWord(yv::kMacroFileFlag), yv::macroWord(yv::kMacroStackDepth)}),
+              std::vector<int>(
+                  {c.playing, c.savedPlaying, c.recording, c.savedRecording, c.fileFlag, c.depth}));
     Suspend_Macro_Input(0);
     for (int w : {yv::kMacroPlaying, yv::kMacroRecording, yv::kMacroFileFlag})
       EXPECT_EQ(yv::macroWord(w), 1) << "put back by the pairing call";
@@ -351,8 +353,9 @@ TEST_F(MacroFiles, TheTranscriptIsReadOneLineAhead) {
 }
 
 TEST_F(MacroFiles, CommentsAndDirectivesOfAMacroFileArePassedOver) {
-  writeWorkFile("PLAY.MEX", "## a comment\n~~0 Hello\n~~1 more\n~~_NODRAW\n~~_DRAWFG\nZOOM\n"
-                            "##\nPAN\n");
+  writeWorkFile("PLAY.MEX",
+                "## a comment\n~~0 Hello\n~~1 more\n~~_NODRAW\n~~_DRAWFG\nZOOM\n"
+                "##\nPAN\n");
   playMacroFile("PLAY.MEX");
   int end = 0, error = 0;
   EXPECT_EQ(readLine(end, error), "ZOOM");
@@ -402,7 +405,7 @@ TEST_F(MacroFiles, TheKeyReaderTurnsRecordsIntoKeys) {
       {"a code", {"21  17   3  1"}, 17, 3, 2, 0, false},
       {"a question", {"?", "MEX>> Pick one"}, 0, 0, 5, 0, false},
       {"a bad record", {"1x  12   0  1"}, -1, -1, -1, 1, true},
-        };
+  };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.what);
     yv::resetMacroState();
