@@ -74,7 +74,7 @@ void Stop_Mex_Recording() {
 namespace {
 constexpr int kAsk = 1, kWrite = 2, kAskAndWrite = 3;
 constexpr const char* kQuestionMark = "MEX>> ";
-constexpr int kNeverFromNorToMacros = -1;
+constexpr int kAsTyped = 0, kKeepOutOfEveryRecording = 3;
 // The question text stays until it is asked again.
 std::string& questionText() {
   static std::string text;
@@ -91,7 +91,11 @@ void askQuestion() {
   Show_Message_Window();
   std::string answer(256, ' ');
   int rc = 0;
-  Read_Input_Line(answer, rc, kNeverFromNorToMacros, "", 0, ' ');
+  // Kept as typed (the user reads it at playback), neither taken from nor
+  // written to the recordings.
+  Suspend_Macro_Input(kKeepOutOfEveryRecording);
+  Read_Input_Line(answer, rc, kAsTyped, "", 0, ' ');
+  Suspend_Macro_Input(0);
   questionText() = rc == 0 ? yv::usedText(answer.substr(0, 256)) : std::string();
   Close_Message_Window();
 }
