@@ -102,6 +102,15 @@ bool expressionAnswer(std::string_view line, double& value) {
   return status == 0;
 }
 
+// The recorder's end record ("00  99  99  1MEXEND"): a macro stopped while
+// a command still asked for a point ends there, as the key reader ends it.
+bool isMacroEndRecord(std::string_view line) {
+  constexpr int kEndCode = 99, kEndValue = 99;
+  int code = 0, value = 0;
+  return yv::readInteger(columns(line, 2, 4), code) &&
+         yv::readInteger(columns(line, 6, 4), value) && code == kEndCode && value == kEndValue;
+}
+
 enum class PointRead { kRead, kQuestion, kEnded };
 
 // One point answer of the playing source; count is 2 or 3, and only the
@@ -125,6 +134,10 @@ PointRead readPointAnswer(int& kind, int& flag, double* values, int count) {
       kind = yv::kMacroQuestionKind;
       flag = 0;
       return PointRead::kQuestion;
+    }
+    if (isMacroEndRecord(used)) {
+      End_Macro_Run();
+      return PointRead::kEnded;
     }
     double value = 0.0;
     if (count == 2 && used.rfind("&&", 0) == 0) {

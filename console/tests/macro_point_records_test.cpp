@@ -235,6 +235,25 @@ TEST_F(MacroPointRecords, AnUnreadableLineIsShownAndSteppedOutOfTheRecording) {
   EXPECT_TRUE(yv::recordedLines().empty()) << "the last recorded answer is taken back";
 }
 
+// A macro stopped while a command asked for a point ends with the end
+// records; played back, the first ends the run quietly: no unreadable-line
+// message, no recorded answer taken back.
+TEST_F(MacroPointRecords, TheRecordersEndRecordEndsTheRunQuietly) {
+  for (const int unit : {yv::kTranscriptUnit, yv::kMacroFileUnit}) {
+    SCOPED_TRACE(unit);
+    yv::resetMacroState();
+    yv::startRecording();
+    Write_Mex_Point(1.0, 1.0, 1, 0);
+    yv::startPlayback({"00  99  99  1MEXEND", "00  99  98  1MEXEND"}, unit);
+    auto [kind, flag, x, y, end] = playPoint(3, 4);
+    EXPECT_EQ(end, 1);
+    EXPECT_EQ(yv::macroWord(yv::kMacroPlaying), 0);
+    EXPECT_EQ(x, 3.0) << "the caller's point is kept";
+    EXPECT_FALSE(textWindowHas("MEXEND"));
+    EXPECT_EQ(yv::recordedLines().size(), 1u);
+  }
+}
+
 TEST_F(MacroPointRecords, AReadErrorEndsThePlayback) {
   yv::startPlayback({"11       1.0       2.0  1"});
   yv::failNextMacroLine();
