@@ -30,7 +30,7 @@ constexpr int kUnreadableMessage = 91;
 constexpr int kQuestionKind = 5, kEndKind = 4;
 constexpr int kCommandKeyFirst = 96, kCommandKeyLast = 99;
 constexpr int kNegativeKeyCode = 40;
-constexpr int kViewSetUpWord = 44, kLookAheadWord = 12;
+constexpr int kViewSetUpWord = 44, kLookAheadWord = yv::kMacroLookAhead;
 
 // The next transcript line, read one line ahead so that the closing blank
 // line of a transcript is never returned.

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kHeaderChars = 80;
-constexpr int kLookAheadWord = 12;  // the transcript reader's look-ahead flag
+constexpr int kLookAheadWord = yv::kMacroLookAhead;
 }  // namespace
 
 void Start_Transcript_Replay() {
