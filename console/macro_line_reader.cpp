@@ -199,6 +199,7 @@ void Read_Mex_Line(std::string& line, int& end, int& error) {
   } else {
     readTranscriptLine(unit, line, end, error);
   }
+  if (end == 0 && error == 0) yv::mex::noteAnswerGiven();
 }
 
 void Read_Mex_Key(int& code, int& value, int& kind, int& flag, int& end) {
@@ -209,6 +210,7 @@ void Read_Mex_Key(int& code, int& value, int& kind, int& flag, int& end) {
     std::string listed;
     if (yv::mex::nextListedKey(listed)) {
       yv::assignPadded(line, listed);
+      yv::mex::noteAnswerGiven();
     } else {
       Read_Mex_Line(line, end, error);
     }

@@ -21,7 +21,7 @@ struct ListedSource {
   std::deque<std::string> keys;
   std::deque<std::string> takenKeys;
   bool failNext = false;
-  int transcriptLinesRead = 0;  // from the transcript file, since its start
+  int answersGiven = 0;  // lines and keys handed to the readers' callers
 };
 
 ListedSource& listed() {
@@ -49,9 +49,7 @@ int readTranscript(std::string& field) {
   int status = 0, end = 0;
   Read_Trace_File_Line(field, status, end);
   if (status != 0) return yv::mex::kLineFailed;
-  if (end != 0) return yv::mex::kLineEnd;
-  ++listed().transcriptLinesRead;
-  return yv::mex::kLineRead;
+  return end != 0 ? yv::mex::kLineEnd : yv::mex::kLineRead;
 }
 
 int readUnit(int unit, std::string& field) {
@@ -88,7 +86,7 @@ void stepSourceBack(int unit) {
 
 void setListedSource(int unit, const std::vector<std::string>& lines) {
   ListedSource& s = listed();
-  s.transcriptLinesRead = 0;
+  s.answersGiven = 0;
   s.unit = unit;
   s.lines.assign(lines.begin(), lines.end());
   s.taken.clear();
@@ -114,15 +112,15 @@ void queueListedKey(const std::string& record) {
 
 bool listedKeyQueued() { return !listed().keys.empty(); }
 
-bool listedSourceRead() {
-  return !listed().taken.empty() || !listed().takenKeys.empty() || listed().transcriptLinesRead > 0;
-}
+void noteAnswerGiven() { ++listed().answersGiven; }
+
+bool listedSourceRead() { return listed().answersGiven > 0; }
 
 bool rewindListedSource() {
   ListedSource& s = listed();
   if (!listedSourceRead()) return false;
   // The transcript file itself is put back to its start by its reader.
-  s.transcriptLinesRead = 0;
+  s.answersGiven = 0;
   s.lines.insert(s.lines.begin(), s.taken.begin(), s.taken.end());
   s.keys.insert(s.keys.begin(), s.takenKeys.begin(), s.takenKeys.end());
   s.taken.clear();

@@ -27,10 +27,12 @@ bool nextListedKey(std::string& record);
 void queueListedKey(const std::string& record);
 bool listedKeyQueued();
 // Every listed line and key read since the list was given is put back
-// (false when nothing was read). Lines read from the transcript file count
-// too; the file itself is rewound by its reader.
+// (false when no answer was given from the source, listed or the
+// transcript file; the file itself is rewound by its reader).
 bool rewindListedSource();
 bool listedSourceRead();
+// Counts an answer handed on from the playing source.
+void noteAnswerGiven();
 void clearListedSources();
 // A read error on the next line of a listed source.
 void failNextListedLine();
