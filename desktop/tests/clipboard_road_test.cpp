@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "desktop/tests/picture_change.h"
 #include "desktop/tests/desktop_fixture.h"
 #include "desktop/tests/x_clipboard.h"
 
@@ -16,16 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Empty when the pictures are the same, else how many pixels differ.
-std::string pictureChange(const pl::Surface& a, const pl::Surface& b) {
-  if (a.width() != b.width() || a.height() != b.height())
-    return "size " + std::to_string(a.width()) + "x" + std::to_string(a.height()) + " against " +
-           std::to_string(b.width()) + "x" + std::to_string(b.height());
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n == 0 ? "" : std::to_string(n) + " pixels differ";
-}
+using desktoptest::pictureChange;
 
 class Clipboard_Road : public Desktop_Test {
  protected:

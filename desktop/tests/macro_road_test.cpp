@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "desktop/tests/picture_change.h"
 #include "desktop/tests/desktop_fixture.h"
 
 namespace desktop {
@@ -20,16 +21,7 @@ constexpr const char* kViewName = "NORTH";
 // A part of the floating Draw toolbox, over the drawing area's top left.
 constexpr pl::Rect kToolboxInside{14, 16, 56, 150};
 
-// Empty when the pictures are the same, else how many pixels differ.
-std::string pictureChange(const pl::Surface& a, const pl::Surface& b) {
-  if (a.width() != b.width() || a.height() != b.height())
-    return "size " + std::to_string(a.width()) + "x" + std::to_string(a.height()) + " against " +
-           std::to_string(b.width()) + "x" + std::to_string(b.height());
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n == 0 ? "" : std::to_string(n) + " pixels differ";
-}
+using desktoptest::pictureChange;
 
 std::string fileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

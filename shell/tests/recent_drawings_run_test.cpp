@@ -33,6 +33,7 @@
 #include "shell/tests/live_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
+#include "shell/tests/sub_drawing_save.h"
 
 namespace {
 
@@ -50,22 +51,9 @@ std::string storeFile(const char* file) {
   return (std::filesystem::current_path() / file).string();
 }
 
-// Saves the drawing into entry `entry` of a new store `file` through the
-// program's save of a sub-drawing; 0 when saved.
+// Saves the drawing into entry `entry` of a new store `file`; 0 when saved.
 int saveInto(const char* file, const char* entry) {
-  constexpr int kNewStore = 2, kExisting = 1, kWholeSave = 1;
-  const std::string path = yv::fixedField(storeFile(file), yv::store::kPathChars);
-  Init_New_Store(0);
-  int status = 0;
-  Open_Store(path, kNewStore, status);
-  Close_Store(1);
-  Store_File_State.writeIntent = 1;
-  Open_Store(path, kExisting, status);
-  Current_Drawing_Names.nameInStore.set(entry);
-  int mode = kWholeSave, keep = yv::save::kSameEntry, err = 0;
-  Save_Drawing(mode, keep, err);
-  if (yv::store::storeOpen()) Close_Store(err == 0 ? 1 : -1);
-  return err;
+  return frametest::saveIntoNewStore(storeFile(file), entry);
 }
 
 void drawLines(int n) {
