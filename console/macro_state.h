@@ -2,10 +2,10 @@
 // Macro input state and the macro playback and recording services that the
 // prompts call: ask the playing macro first, record the accepted answer.
 //
-// The playback and the recorder keep their sources and recordings in memory
-// here (a playing source is a list of answer lines and key answers; the
-// recording is the list of lines written), so prompts can be driven and
-// checked the way a replay drives them.
+// A playing source is the transcript (unit 9) or a macro file (unit 7); the
+// answers go to the transcript and, while a macro is recorded, to
+// MACROCOM.MEX. Tests may give a source as a list of lines and key answers
+// (read by the same readers) and look at the last record lines written.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,13 +63,15 @@ struct MacroKeyAnswer {
   int flag = 0;
 };
 
-// The playing source: answer lines and key answers, read in order. Starting
-// it sets the playing flag (unit 9, or 7 for a slide show).
+// A playing source given as answer lines (a transcript of them on unit 9,
+// ended by its closing blank line, or a macro file on unit 7) and key
+// answers queued apart; starting it sets the playing flag.
 void startPlayback(std::vector<std::string> lines, int unit = kTranscriptUnit);
 void queueMacroKey(const MacroKeyAnswer& key);
 // A read error on the next line of the playing source.
 void failNextMacroLine();
-// The recording: lines written while the recording flag is set.
+// The record lines written last (macro-file form while a macro is recorded,
+// else transcript form); startRecording clears them and sets the flag.
 const std::vector<std::string>& recordedLines();
 void startRecording();
 // Whether answers are recorded now (the recording flag or the macro file).
@@ -82,8 +84,8 @@ inline constexpr int kMacroQuestionKind = 5;  // the user answers at playback
 void resetMacroState();
 // Puts the playing source back to its start (every line and key answer read
 // so far is read again) and sets the playing flag; false, and nothing done,
-// when nothing has been read since the source was started (a rewind would
-// replay nothing for ever).
+// when it gave no answer since it was started (a rewind would replay nothing
+// for ever).
 bool rewindPlayback();
 // Whether rewindPlayback would put anything back.
 bool playbackRewindable();
@@ -124,7 +126,7 @@ void Mex_Pace();
 void End_Mex_Playback();
 // Ends the running macro.
 void End_Macro_Run();
-// Stops the playing macro; ends the playback and restores the input flags.
+// Other names of End_Mex_Playback.
 void Stop_Macro();
 void Stop_Mex_Playback();
 // Runs a macro file; returns when the macro has ended.
@@ -156,13 +158,15 @@ void Write_Mex_Point3(double x, double y, double z, int kind, int flag);
 // that does not read is reported and ends the playback (end = 1).
 void Read_Mex_Point(int& kind, int& flag, double& x, double& y, int& end);
 void Read_Mex_Point3(int& kind, int& flag, double& x, double& y, double& z, int& end);
-// Takes back the last n answers from the recordings and the playing source.
+// Takes back the last n answers from the recordings (a playing source is
+// not stepped back: it would give a refused answer again for ever).
 void Mex_Step_Back(int n);
 
 // Waits for a key or button: n = 0 a key; negative n is changed on return.
 void Pause_For_Key(int& n);
-// Slide-show step timing: mode 9 gives the step delay, 3 marks the start, 0
-// waits until the delay has passed (only while a slide show plays).
+// Slide-show step timing: mode 1 sets the step delay, 9 gives whether one was
+// set, 2 marks the start of a step, 3 sets the mark to value, any other mode
+// waits until the delay has passed the mark (only while a macro file plays).
 void Slideshow_Delay(int mode, int& value);
 // Shows the automatic hand marker at a point just given (while it is on).
 void Show_Auto_Hand(double x, double y, double z);
