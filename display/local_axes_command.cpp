@@ -21,6 +21,7 @@
 #include "console/typed_input.h"
 #include "console/value_entry.h"
 #include "database/edit_permission.h"
+#include "display/digitiser_options.h"
 #include "display/local_axes_command.h"
 #include "display/stored_views.h"
 #include "geometry/local_axes.h"
@@ -257,6 +258,8 @@ void Local_Axes_Command(int code, int& changed) {
     case la::kRetrieve:
     case la::kStore:
     case la::kDelete: storedAxes(mode, changed); break;
+    case la::kDigitisingScale:
+    case la::kCalibrate: Digitiser_Axes_Option(mode); break;
     default:
       YV_PENDING();
       yv::notePendingCall("Local_Axes_Command", {code, mode});
