@@ -44,7 +44,9 @@ void walkStrokes(const int* words, int wordCount, int character, Stroke_Visitor&
       continue;
     }
     if (inGroup) {
-      visitor.groupPoint(a, b);
+      // The symbol files write a group's first point as a move, as they
+      // write every outline: it is the point it moves to.
+      visitor.groupPoint(a > kControl ? a - kControl : a, b);
       continue;
     }
     if (a == kDetailGate) continue;

@@ -253,11 +253,19 @@ TEST_F(StrokeWords, FillGroupsFillTheirPointsAtSmallSizes) {
     int fills, style;
   } cases[] = {
       {"style 0 is solid", {{32000, 0}, {20, 0}, {100, 0}, {20, 100}, {32000, 32000}}, 1, 1},
+      {"a first point written as a move",
+       {{32000, 0}, {6400 + 20, 0}, {100, 0}, {20, 100}, {32000, 32000}},
+       1,
+       1},
       {"an empty group draws nothing", {{32000, 0}, {32000, 32000}}, 0, 0},
   };
   for (const auto& c : cases) {
     recordedFills().clear();
     const std::vector<Device_Call> calls = drawn(c.strokes, 5.0);
+    if (c.fills > 0) {
+      ASSERT_EQ(recordedFills().size(), 1u) << c.what;
+      EXPECT_EQ(recordedFills()[0].vertices[0], std::make_pair(kX + 1, kY)) << c.what;
+    }
     EXPECT_EQ(static_cast<int>(recordedFills().size()), c.fills) << c.what;
     if (c.fills > 0) {
       EXPECT_EQ(recordedFills()[0].style, c.style) << c.what;
