@@ -43,7 +43,10 @@ void Draw_Definition_Grid(int fontHeight, int cellSize) {
   Select_Output_Area(yv::stroke_definition::kMarkArea);
   Set_Area_Line_Width(1);
   Copy_Screen_Rect(yv::stroke_definition::kMarkArea, d, d + m, w, scaled((h + 5) * d));
+  // The grid in the plain colour of the character's strokes, whatever pen
+  // the screen was last drawn in.
   Set_Pen_Colour(kPlainPen);
+  Set_Line_Style(kPlainPen);
   Set_Area_Pen_Mode(kDottedMode);
   const int right = std::min(kColumnsMost * d, w);
   frame(d, d + m, right + d, scaled(h * d) + 2 * d + m);
@@ -74,6 +77,7 @@ void Draw_Character_Marks(int advance, int secondAdvance, int fontHeight, int ce
   }
   Select_Output_Area(yv::stroke_definition::kMarkArea);
   if (noGrid == 0) Draw_Definition_Grid(h, d);
+  Set_Line_Style(kPlainPen);
   int x = 0, y = 0, width = 0;
   int low = 0, high = 0, secondLow = 0, secondHigh = 0;
   Split_Halves(secondAdvance, secondLow, secondHigh);
