@@ -1,10 +1,14 @@
 // Characters of a small symbol-file fixture drawn from their definitions
 // onto a memory window, over the character view's grid with their marks,
-// and small in a row as a picture would show them; compared with reference
-// pictures (YV_UPDATE_REFERENCES=1 writes them anew).
+// and small in a row as a picture would show them, compared with reference
+// pictures (YV_UPDATE_REFERENCES=1 writes them anew); and the name the
+// marks put on the message line.
 #include <string>
 
 #include "console/output_areas.h"
+#include "base/text_window.h"
+#include "console/prompt_line.h"
+#include "database/utilities.h"
 #include "display/stroke_definition.h"
 #include "display/tests/definition_words.h"
 #include "graphics/model_drawing.h"
@@ -135,6 +139,19 @@ TEST_F(StrokeGolden, PenAndDashWordsWithTheNegativeMetricsForm) {
   Draw_Character_Marks(advance, second, 10, 14, nullptr, 0);
   Draw_Stroke_Definition(w.data(), w.count(), 4, 14, 24, 14.0, 1);
   expectWindowMatches("stroke_pens_view.png");
+}
+
+TEST_F(StrokeGolden, TheNameGoesToTheMessageLineUnlessItsWordsAreZero) {
+  scene(320, 200);
+  yv::resetPromptLine();
+  yv::clearTextWindowLines();
+  const int none[2] = {0, 0};
+  Draw_Character_Marks(8, 0, 10, 14, none, 1);
+  EXPECT_TRUE(yv::textWindowLines().empty());
+  const int name[2] = {Pack_Chars4("ARRO"), Pack_Chars4("W1  ")};
+  Draw_Character_Marks(8, 0, 10, 14, name, 1);
+  ASSERT_EQ(yv::textWindowLines().size(), 1u);
+  EXPECT_EQ(yv::textWindowLines().back(), "ARROW1");
 }
 
 }  // namespace
