@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "display/stroke_definition.h"
 #include "display/stroke_words.h"
-#include "graphics/device_primitives.h"
 #include "symbols/symbol_file_format.h"
 #include "symbols/symbol_files.h"
 
@@ -71,9 +71,8 @@ void addArc(std::vector<Grid_Point>& path, Grid_Point centre, Grid_Point from, G
 }
 
 // The pen paths of a symbol built from its strokes as the stroke reader
-// walks them: a stroke runs on while each piece starts where the last
-// ended; the pen, colour and style words are passed over (a cell shows the
-// symbol in the panel's own pen).
+// walks them, for the box that measures the symbol and fits it into its
+// cell: a stroke runs on while each piece starts where the last ended.
 class Path_Builder final : public yv::stroke_words::Stroke_Visitor {
  public:
   std::vector<Stroke_Path> paths;
@@ -163,7 +162,7 @@ void Draw_Panel_Symbol(int item, double scale, int x, int y, int w, int h) {
   const Grid_Box b = boxOf(paths);
   if (b.empty || w < 1 || h < 1 || !(scale > 0.0)) return;
   // A hundred grid units are one pixel at scale 1; the symbol's box is
-  // centred in the cell. A symbol too tall or too wide for its cell at that
+  // centred in the cell and the definition drawer draws it there. A symbol too tall or too wide for its cell at that
   // scale (a thin one keeps the palette's own scale) is shrunk to fit inside
   // the cell's border, never drawn over its neighbours.
   constexpr int kBorder = 4;
@@ -173,22 +172,9 @@ void Draw_Panel_Symbol(int item, double scale, int x, int y, int w, int h) {
   if (boxHeight > 0.0) pixels = std::min(pixels, std::max(h - kBorder, 1) / boxHeight);
   const double cx = x + w / 2.0, cy = y + h / 2.0;
   const double mx = (b.left + b.right) / 2.0, my = (b.bottom + b.top) / 2.0;
-  auto devX = [&](double gx) { return static_cast<int>(std::lround(cx + (gx - mx) * pixels)); };
-  auto devY = [&](double gy) { return static_cast<int>(std::lround(cy + (gy - my) * pixels)); };
-  for (const Stroke_Path& p : paths) {
-    if (p.filled) {
-      std::vector<int> xs, ys;
-      for (const Grid_Point& q : p.points) {
-        xs.push_back(devX(q.x));
-        ys.push_back(devY(q.y));
-      }
-      flush_polyline();
-      fill_polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), 1);
-      continue;
-    }
-    move_dev(devX(p.points.front().x), devY(p.points.front().y));
-    for (std::size_t i = 1; i < p.points.size(); ++i)
-      draw_dev(devX(p.points[i].x), devY(p.points[i].y));
-  }
-  flush_polyline();
+  const Symbol_File_Image_Record& image = Symbol_File_Image;
+  const int held = std::min(image.count, yv::symfile::kDefinitionWords);
+  Draw_Stroke_Definition(image.definitions, held, item,
+                         static_cast<int>(std::lround(cx - mx * pixels)),
+                         static_cast<int>(std::lround(cy - my * pixels)), 100.0 * pixels, 0);
 }
