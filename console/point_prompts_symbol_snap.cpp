@@ -1,6 +1,7 @@
-// The snap point of a symbol: the symbol drawer collects the points a snap
-// may land on near the position, the user chooses among several, and the
-// chosen one is stored as a point.
+// The snap point of a symbol and the nearest end of its strokes: the symbol
+// drawer, walking its strokes as it draws them, collects the points a snap
+// may land on near the position, nearest first; the user chooses among
+// several, and the chosen one is stored as a point.
 #include "console/point_prompts.h"
 #include "console/prompt_line.h"
 #include "console/snap_candidate_choice.h"
@@ -35,10 +36,17 @@ int yv::chooseSnapCandidate() {
   return -1;
 }
 
-void Symbol_Snap_Point(int symbol, double& x, double& y, double& z, int& number) {
+namespace {
+
+// The symbol drawer, with nothing drawn, collects the candidates near the
+// position (only the ends of its strokes when asked); the user's choice is
+// stored as a point. number 0 when none was near or none was taken.
+void storeSymbolCandidate(int symbol, double& x, double& y, double& z, int& number,
+                          int strokeEndsOnly) {
   number = 0;
   double u = 0, v = 0;
   View_Project_Point(x, y, z, u, v);
+  Snap_Candidate_Collection.strokeEndsOnly = strokeEndsOnly;
   Start_Snap_Candidates(u, v, 2.0 * Drawing_Scale_Common.displaySize);
   Limit_To_Current_Viewport(0);
   Draw_Symbol_Entity(symbol, 0);
@@ -53,6 +61,17 @@ void Symbol_Snap_Point(int symbol, double& x, double& y, double& z, int& number)
   Limit_To_Current_Viewport(1);
   Restore_Attributes();
   Stop_Snap_Candidates();
+  Snap_Candidate_Collection.strokeEndsOnly = 0;
   Release_Held_Drawing(0);
   Redraw_Picture();
+}
+
+}  // namespace
+
+void Symbol_Snap_Point(int symbol, double& x, double& y, double& z, int& number) {
+  storeSymbolCandidate(symbol, x, y, z, number, 0);
+}
+
+void Store_Symbol_Stroke_Point(int symbol, double x, double y, double z, int& point) {
+  storeSymbolCandidate(symbol, x, y, z, point, 1);
 }

@@ -13,8 +13,9 @@ using namespace yv::snap_candidates;
 
 void Start_Snap_Candidates(double u, double v, double radius) {
   Snap_Candidate_Collection_Record& c = Snap_Candidate_Collection;
-  const int single = c.singleCandidate;
+  const int single = c.singleCandidate, endsOnly = c.strokeEndsOnly;
   c = Snap_Candidate_Collection_Record{};
+  c.strokeEndsOnly = endsOnly;
   c.on = 1;
   c.targetU = u;
   c.targetV = v;

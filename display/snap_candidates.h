@@ -20,6 +20,7 @@ struct Snap_Candidate_Collection_Record {
   double targetU = 0, targetV = 0;                  // the target in view coordinates
   double radius = 0;                                // the snap radius, in the view
   int singleCandidate = 0;                          // keep only the nearest
+  int strokeEndsOnly = 0;  // only the ends of strokes are offered (no arc or box points)
 };
 extern Snap_Candidate_Collection_Record Snap_Candidate_Collection;
 

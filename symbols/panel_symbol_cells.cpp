@@ -4,14 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "graphics/device_primitives.h"
-#include "symbols/stroke_characters.h"
+#include "display/stroke_definition.h"
+#include "display/stroke_words.h"
 #include "symbols/symbol_file_format.h"
 #include "symbols/symbol_files.h"
 
 namespace {
 
-using namespace yv::stroke;
+using yv::stroke_words::kCircle;
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr int kArcChords = 24;
@@ -32,10 +32,10 @@ struct Stroke_Path {
 // 10000 makes it an ellipse whose major axis runs to the axis point.
 void addArc(std::vector<Grid_Point>& path, Grid_Point centre, Grid_Point from, Grid_Point to,
             int ratio, Grid_Point axis, bool axisGiven) {
-  const bool ellipse = axisGiven && ratio != 0 && ratio != kCircleRatio;
+  const bool ellipse = axisGiven && ratio != 0 && ratio != kCircle;
   const double tilt = ellipse ? std::atan2(axis.y - centre.y, axis.x - centre.x) : 0.0;
   const double major = ellipse ? std::hypot(axis.x - centre.x, axis.y - centre.y) : 0.0;
-  const double minor = major * ratio / static_cast<double>(kCircleRatio);
+  const double minor = major * ratio / static_cast<double>(kCircle);
   auto local = [&](Grid_Point p, double& a, double& b) {
     const double dx = p.x - centre.x, dy = p.y - centre.y;
     a = dx * std::cos(tilt) + dy * std::sin(tilt);
@@ -70,81 +70,62 @@ void addArc(std::vector<Grid_Point>& path, Grid_Point centre, Grid_Point from, G
   }
 }
 
-// The pen paths of symbol `index` (1-96) of the loaded symbol file: its
-// definition words read as the stroke interpreter reads them, every detail
-// group kept, the pen, colour and style words passed over (a cell shows
-// the symbol in the panel's own pen).
-std::vector<Stroke_Path> symbolPaths(int index) {
+// The pen paths of a symbol built from its strokes as the stroke reader
+// walks them, for the box that measures the symbol and fits it into its
+// cell: a stroke runs on while each piece starts where the last ended.
+class Path_Builder final : public yv::stroke_words::Stroke_Visitor {
+ public:
   std::vector<Stroke_Path> paths;
-  if (index < 1 || index > yv::symfile::kSymbols) return paths;
-  const Symbol_File_Image_Record& image = Symbol_File_Image;
-  const int first = yv::lowHalf(image.definitions[index - 1]);
-  const int limit = std::min(image.count, yv::symfile::kDefinitionWords);
-  auto word = [&](int k) {
-    if (k < 1 || k > limit) return Grid_Point{0, 0};
-    const int w = image.definitions[k - 1];
-    return Grid_Point{static_cast<double>(yv::lowHalf(w)), static_cast<double>(yv::highHalf(w))};
-  };
-  Stroke_Path current;
-  Grid_Point pen{0, 0};
-  bool areaOpen = false, arcNext = false, axisGiven = false;
-  int ratio = kCircleRatio;
-  Grid_Point axis{0, 0};
-  auto finish = [&] {
-    if (current.points.size() >= 2 || (current.filled && current.points.size() >= 3))
-      paths.push_back(current);
-    current = Stroke_Path{};
-  };
-  for (int k = first; first > 0 && k <= limit; ++k) {
-    const Grid_Point w = word(k);
-    const int wx = static_cast<int>(w.x), wy = static_cast<int>(w.y);
-    if (wx == 0) break;
-    if (wx == kDetail) continue;
-    if (wx < 0 || arcNext) {
-      arcNext = false;
-      const Grid_Point centre{std::fabs(w.x), std::fabs(w.y)};
-      const Grid_Point from = word(++k), to = word(++k);
-      if (current.points.empty() || current.points.back().x != from.x ||
-          current.points.back().y != from.y) {
-        if (!areaOpen) finish();
-      }
-      addArc(current.points, centre, from, to, ratio, axis, axisGiven);
-      pen = to;
-      ratio = kCircleRatio;
-      axisGiven = false;
-    } else if (wx == kAttribute) {
-      arcNext = wy == kArcNext;
-    } else if (wx == kArea) {
-      if (wy == kArea) {
-        finish();
-        areaOpen = false;
-      } else if (wy == kArcShape) {
-        ratio = static_cast<int>(word(++k).x);
-      } else if (wy == kArcAxisPoint) {
-        axis = word(++k);
-        axisGiven = true;
-      } else {
-        finish();
-        areaOpen = true;
-        // Patterns show their outline; a solid area is filled.
-        current.filled = wy < 1;
-      }
-    } else if (wx > kAttribute) {
-      pen = {w.x - kAttribute, w.y};
-      if (areaOpen) {
-        current.points.push_back(pen);
-      } else {
-        finish();
-        current.points.push_back(pen);
-      }
-    } else {
-      if (current.points.empty()) current.points.push_back(pen);
-      pen = w;
-      current.points.push_back(pen);
-    }
+
+  void line(int a, int b) override {
+    if (current_.points.empty()) current_.points.push_back(pen_);
+    pen_ = {static_cast<double>(a), static_cast<double>(b)};
+    current_.points.push_back(pen_);
   }
-  finish();
-  return paths;
+  void move(int x, int y) override {
+    finish();
+    pen_ = {static_cast<double>(x), static_cast<double>(y)};
+    current_.points.push_back(pen_);
+  }
+  void groupStart(int style) override {
+    finish();
+    // Patterns show their outline; a solid area is filled.
+    current_.filled = style < 1;
+  }
+  void groupPoint(int a, int b) override {
+    pen_ = {static_cast<double>(a), static_cast<double>(b)};
+    current_.points.push_back(pen_);
+  }
+  void groupEnd() override { finish(); }
+  void arc(const yv::stroke_words::Stroke_Arc& arc) override {
+    const Grid_Point centre{static_cast<double>(arc.x[0]), static_cast<double>(arc.y[0])};
+    const Grid_Point from{static_cast<double>(arc.x[1]), static_cast<double>(arc.y[1])};
+    const Grid_Point to{static_cast<double>(arc.x[2]), static_cast<double>(arc.y[2])};
+    const Grid_Point axis{static_cast<double>(arc.x[3]), static_cast<double>(arc.y[3])};
+    if (current_.points.empty() || current_.points.back().x != from.x ||
+        current_.points.back().y != from.y)
+      finish();
+    addArc(current_.points, centre, from, to, arc.ratio, axis, arc.ratio != 0);
+    pen_ = to;
+  }
+  void finish() {
+    if (current_.points.size() >= 2 || (current_.filled && current_.points.size() >= 3))
+      paths.push_back(current_);
+    current_ = Stroke_Path{};
+  }
+
+ private:
+  Stroke_Path current_;
+  Grid_Point pen_{0, 0};
+};
+
+std::vector<Stroke_Path> symbolPaths(int index) {
+  const Symbol_File_Image_Record& image = Symbol_File_Image;
+  const int held = std::min(image.count, yv::symfile::kDefinitionWords);
+  Path_Builder builder;
+  yv::stroke_words::walkStrokes(image.definitions, held, index, builder);
+  builder.finish();
+  return builder.paths;
 }
 
 struct Grid_Box {
@@ -181,7 +162,7 @@ void Draw_Panel_Symbol(int item, double scale, int x, int y, int w, int h) {
   const Grid_Box b = boxOf(paths);
   if (b.empty || w < 1 || h < 1 || !(scale > 0.0)) return;
   // A hundred grid units are one pixel at scale 1; the symbol's box is
-  // centred in the cell. A symbol too tall or too wide for its cell at that
+  // centred in the cell and the definition drawer draws it there. A symbol too tall or too wide for its cell at that
   // scale (a thin one keeps the palette's own scale) is shrunk to fit inside
   // the cell's border, never drawn over its neighbours.
   constexpr int kBorder = 4;
@@ -191,22 +172,9 @@ void Draw_Panel_Symbol(int item, double scale, int x, int y, int w, int h) {
   if (boxHeight > 0.0) pixels = std::min(pixels, std::max(h - kBorder, 1) / boxHeight);
   const double cx = x + w / 2.0, cy = y + h / 2.0;
   const double mx = (b.left + b.right) / 2.0, my = (b.bottom + b.top) / 2.0;
-  auto devX = [&](double gx) { return static_cast<int>(std::lround(cx + (gx - mx) * pixels)); };
-  auto devY = [&](double gy) { return static_cast<int>(std::lround(cy + (gy - my) * pixels)); };
-  for (const Stroke_Path& p : paths) {
-    if (p.filled) {
-      std::vector<int> xs, ys;
-      for (const Grid_Point& q : p.points) {
-        xs.push_back(devX(q.x));
-        ys.push_back(devY(q.y));
-      }
-      flush_polyline();
-      fill_polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), 1);
-      continue;
-    }
-    move_dev(devX(p.points.front().x), devY(p.points.front().y));
-    for (std::size_t i = 1; i < p.points.size(); ++i)
-      draw_dev(devX(p.points[i].x), devY(p.points[i].y));
-  }
-  flush_polyline();
+  const Symbol_File_Image_Record& image = Symbol_File_Image;
+  const int held = std::min(image.count, yv::symfile::kDefinitionWords);
+  Draw_Stroke_Definition(image.definitions, held, item,
+                         static_cast<int>(std::lround(cx - mx * pixels)),
+                         static_cast<int>(std::lround(cy - my * pixels)), 100.0 * pixels, 0);
 }

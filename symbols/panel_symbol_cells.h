@@ -1,6 +1,7 @@
 #pragma once
 // The symbols of the current symbol file drawn into the cells of a pick
-// panel (the symbol palette): the stroke-font output draws them.
+// panel (the symbol palette), fitted to their cells and drawn by the
+// definition drawer (display/stroke_definition.h).
 //
 // The pick panel itself: Layout_Symbol_Panel (graphics/symbol_panel_layout.h)
 // lays out the grid for the current symbol file, then Screen_Menu_Pick

@@ -374,7 +374,7 @@ void Draw_Stroke_Character(int index, double& x, double& y, double& z, int trans
     } else if (move) {
       Text_Move_To_XYZ(px, py, z);
     } else if (Text_Snap_Collecting() || suppressed) {
-      if (Text_Snap_Collecting()) Text_Snap_Point(px, py, z);
+      if (Text_Snap_Collecting()) Text_Stroke_End(px, py, z);
     } else if (colourFlag != 0 || Text_Drawing_State.clipRows > 0) {
       int penUp = lastX == yv::text_draw::kUnknownPen ? 1 : 0;
       Draw_Text_Segment(penUp != 0 ? px : lastX, penUp != 0 ? py : lastY, z, px, py, z, colourFlag,

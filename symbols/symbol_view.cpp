@@ -1,14 +1,16 @@
 #include "symbols/symbol_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/option_lists.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
+#include "display/stroke_definition.h"
 #include "graphics/device_output.h"
-#include "graphics/device_primitives.h"
 #include "graphics/symbol_panel_layout.h"
 #include "symbols/panel_symbol_cells.h"
+#include "symbols/symbol_file_format.h"
 #include "symbols/symbol_files.h"
 #include "symbols/text_input.h"
 #include "symbols/text_settings.h"
@@ -18,25 +20,24 @@ using namespace yv::symbol_view;
 namespace {
 
 constexpr int kPicked = 1, kDrawingArea = 1, kPanelGone = 3;
-constexpr int kMargin = 8;
+constexpr int kSolidStrokes = 0;
 
-// The grid of the view with the symbol drawn over it at the grid's size.
+// The character over the dot grid with its origin, advance and width
+// marks and its name, its strokes drawn at the grid's size.
 void drawLarge(int item) {
   Select_Output_Area(kDrawingArea);
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Get_Output_Area_Rect(x1, y1, x2, y2);
-  const int cell = Symbol_View_Cell(y2 - y1);
-  const int side = cell * kGridRows;
-  const int left = kMargin, bottom = kMargin;
+  const Symbol_File_Image_Record& image = Symbol_File_Image;
+  const int rows = Text_Settings.rows;
+  const int cell = Symbol_View_Cell(y2 - y1, rows);
   Clear_Output_Area(kDrawingArea);
-  for (int k = 0; k <= kGridRows; ++k) {
-    move_dev(left + k * cell, bottom);
-    draw_dev(left + k * cell, bottom + side);
-    move_dev(left, bottom + k * cell);
-    draw_dev(left + side, bottom + k * cell);
-  }
-  flush_polyline();
-  Draw_Panel_Symbol(item, 100.0 * cell, left, bottom, side, side);
+  const int k = item - 1;
+  const int name[2] = {image.labels[k], image.labels[k + yv::symfile::kSymbols]};
+  Draw_Character_Marks(image.metrics[k], image.offsets[k], rows, cell, name, 0);
+  const int held = std::min(image.count, yv::symfile::kDefinitionWords);
+  Draw_Stroke_Definition(image.definitions, held, item, cell, cell + Text_Settings.windowMargin,
+                         cell, kSolidStrokes);
 }
 
 }  // namespace
@@ -45,6 +46,11 @@ int Symbol_View_Cell(int windowHeight) {
   if (windowHeight > 480) return 2 * kCellUnits;
   if (windowHeight > 350) return kCellUnits * 3 / 2;
   return kCellUnits;
+}
+
+int Symbol_View_Cell(int windowHeight, int gridRows) {
+  const int cell = Symbol_View_Cell(windowHeight);
+  return gridRows >= kGridRows ? cell / 2 : cell;
 }
 
 void Show_Symbol_Command() {

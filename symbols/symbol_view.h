@@ -1,7 +1,7 @@
 #pragma once
 // Viewing the symbols of the current symbol file: each symbol picked from
 // the palette is shown with its code and character and drawn large on a
-// grid in the drawing area.
+// dot grid with its metrics marks in the drawing area.
 
 namespace yv::symbol_view {
 inline constexpr int kPickMessage = 517, kUndefinedMessage = 211;
@@ -13,6 +13,9 @@ inline constexpr int kWholeCharacterSet = 31;
 // The grid cell in pixels for a window of the given pixel height: 8, times
 // 1.5 above 350 rows, doubled above 480.
 int Symbol_View_Cell(int windowHeight);
+// The cell for a font of the given grid rows: half as large from 22 rows
+// up, so that a tall font's grid stays in the window.
+int Symbol_View_Cell(int windowHeight, int gridRows);
 // Picks symbols from the palette until nothing is chosen; the palette goes
 // and the toolboxes come back at the end.
 void Show_Symbol_Command();

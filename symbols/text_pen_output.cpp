@@ -59,6 +59,11 @@ bool Text_Snap_Collecting() { return Snap_Candidate_Collection.on != 0; }
 void Offer_Snap_Point(double x, double y, double z) { Record_Snap_Candidate(x, y, z); }
 
 void Text_Snap_Point(double x, double y, double z) {
+  if (Snap_Candidate_Collection.strokeEndsOnly != 0) return;
+  Text_Stroke_End(x, y, z);
+}
+
+void Text_Stroke_End(double x, double y, double z) {
   toModel(x, y, z);
   Offer_Snap_Point(x, y, z);
 }

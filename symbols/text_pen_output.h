@@ -37,8 +37,11 @@ void Text_Move_To(double x, double y, double z);
 void Text_Draw_To(double x, double y, double z);
 void Text_Draw_To_Flat(double x, double y, double z);
 void Text_Move_To_XYZ(double x, double y, double z);
-// Only offers the point (carried through the plane transform).
+// Only offers the point (carried through the plane transform); not while
+// only the ends of strokes are collected.
 void Text_Snap_Point(double x, double y, double z);
+// Offers the end of a stroke, as Text_Snap_Point, whatever is collected.
+void Text_Stroke_End(double x, double y, double z);
 // Offers a model point as a snap point while snap points are collected.
 void Offer_Snap_Point(double x, double y, double z);
 // True while snap points are collected (nothing is drawn then).

@@ -32,6 +32,8 @@ struct Text_Settings_Record {
   // (shear x += slant x y).
   double height = 3.5, lastHeight = 3.5, widthRatio = 1.0, slant = 0.0, spacing = 1.0;
   int rows = 10;  // character grid height of the loaded font
+  // The character view's window: its left margin and width in pixels.
+  int windowMargin = 10, windowWidth = 600;
   int flag1 = 0, flag2 = 0, justification = 1;
   // Character unit height / (rows - 1), width unit that x the width ratio,
   // and the stroke units, one hundredth of each.

@@ -15,6 +15,7 @@
 #include "database/tests/scripted_picks.h"
 #include "display/curve_crossings.h"
 #include "display/snap_candidates.h"
+#include "symbols/text_pen_output.h"
 
 namespace {
 
@@ -108,6 +109,34 @@ TEST_F(SnapCandidates, ASymbolWithoutCandidatesGivesNoPoint) {
   Symbol_Snap_Point(symbol, x, y, z, number);
   EXPECT_EQ(number, 0);
   EXPECT_EQ(kept().on, 0);
+  EXPECT_EQ(Drawing_Counts.inUse(kPointClass), points);
+}
+
+// While only stroke ends are collected, the text drawer's other points (arc
+// chords, box corners) are not offered; the setting outlives a new start.
+TEST_F(SnapCandidates, OnlyStrokeEndsAreOfferedWhenAsked) {
+  Snap_Candidate_Collection.strokeEndsOnly = 1;
+  Start_Snap_Candidates(0, 0, 100);
+  Text_Snap_Point(3, 0, 0);
+  EXPECT_EQ(kept().count, 0);
+  Text_Stroke_End(4, 0, 0);
+  ASSERT_EQ(kept().count, 1);
+  EXPECT_DOUBLE_EQ(kept().x[0], 4.0);
+  Snap_Candidate_Collection.strokeEndsOnly = 0;
+  Start_Snap_Candidates(0, 0, 100);
+  Text_Snap_Point(3, 0, 0);
+  EXPECT_EQ(kept().count, 1);
+  Stop_Snap_Candidates();
+}
+
+TEST_F(SnapCandidates, AStrokeEndSearchWithNothingNearGivesPointZeroAndEndsTheSetting) {
+  const int symbol = makeSymbol(0);
+  const int points = Drawing_Counts.inUse(kPointClass);
+  int number = -1;
+  Store_Symbol_Stroke_Point(symbol, 1, 2, 0, number);
+  EXPECT_EQ(number, 0);
+  EXPECT_EQ(kept().on, 0);
+  EXPECT_EQ(kept().strokeEndsOnly, 0);
   EXPECT_EQ(Drawing_Counts.inUse(kPointClass), points);
 }
 

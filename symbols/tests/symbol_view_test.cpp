@@ -20,6 +20,14 @@ TEST_F(SymbolView, TheCellFollowsTheWindowHeight) {
   for (const auto& c : cases) EXPECT_EQ(Symbol_View_Cell(c.height), c.cell) << c.height;
 }
 
+TEST_F(SymbolView, AFontOf22GridRowsOrMoreHalvesTheCell) {
+  const struct {
+    int height, rows, cell;
+  } cases[] = {{200, 10, 8}, {200, 21, 8}, {200, 22, 4}, {481, 41, 8}, {400, 41, 6}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Symbol_View_Cell(c.height, c.rows), c.cell) << c.height << " " << c.rows;
+}
+
 TEST_F(SymbolView, NothingChosenEndsTheView) {
   const Palette_Clicks clicks;
   ASSERT_TRUE(clicks.open());
