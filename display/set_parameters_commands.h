@@ -24,7 +24,7 @@ void Set_Pan_Two_Points(int variant);
 // step; a cancel changes nothing.
 void Set_Angle_Constraint_Mode(int mode);
 // Asks the spacings of the five hatch pattern words and rebuilds the
-// spacing table; a cancel ends at once.
+// spacing table; a cancel ends at once with all five words as before.
 void Define_Hatch_Spacings();
 // Asks whether to print several pictures on a page and writes the answer.
 void Set_Print_Choice();

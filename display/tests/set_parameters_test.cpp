@@ -10,6 +10,7 @@
 #include "gui/dialog_script.h"
 #include "database/records.h"
 #include "display/display_state.h"
+#include "display/hatch_state.h"
 #include "display/set_parameters_commands.h"
 #include "display/tests/own_main_ini.h"
 #include "geometry/drawing_scale.h"
@@ -199,17 +200,24 @@ TEST_F(SetParameters, HatchSpacingsAreAskedWordByWordAndPackedInBase200) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(words[i], after[i]) << "word " << i + 1;
 }
 
-TEST_F(SetParameters, ACancelledHatchSpacingKeepsTheWordAndTheWordsAfterIt) {
+// A cancel midway puts back every word, also those already answered, so
+// the words and the spacing table built from them still agree.
+TEST_F(SetParameters, ACancelledHatchSpacingPutsEveryWordBack) {
   int* words = &Drawing_Counts.w[yv::counts::kHatchPatternBase + 1];
   const int before[5] = {20, 30, 40, 20 + 200 * 30, 10 + 200 * 20 + 40000 * 30};
   for (int i = 0; i < 5; ++i) words[i] = before[i];
-  yv::test::answerInDialog("5");
-  yv::test::answerInDialog("6");
-  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the first spacing of word 3
-  run(5, 1);
-  EXPECT_EQ(words[0], 50);
-  EXPECT_EQ(words[1], 60);
-  for (int i = 2; i < 5; ++i) EXPECT_EQ(words[i], before[i]) << "word " << i + 1;
+  Set_Hatch_Spacings(words);
+  const Hatch_State_Common_Record table = Hatch_State_Common;
+  for (int cancelAt = 1; cancelAt <= 8; ++cancelAt) {
+    SCOPED_TRACE(cancelAt);
+    for (int k = 1; k < cancelAt; ++k) yv::test::answerInDialog("5");
+    cancel();
+    run(5, 1);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(words[i], before[i]) << "word " << i + 1;
+    for (int e = 0; e < yv::hatch::kSpacingEntries; ++e)
+      EXPECT_DOUBLE_EQ(Hatch_State_Common.spacingTable[e], table.spacingTable[e]) << e;
+  }
 }
 
 }  // namespace
