@@ -6,15 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "console/macro_state.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "database/records.h"
+#include "display/display_factor.h"
 #include "display/display_state.h"
 #include "display/hatch_state.h"
 #include "display/set_parameters_commands.h"
 #include "display/tests/own_main_ini.h"
 #include "geometry/drawing_scale.h"
 #include "gui/command_path.h"
+#include "gui/message_boxes.h"
 #include "shell/engine_start.h"
 #include "shell/ini_access.h"
 
@@ -103,21 +106,55 @@ TEST_F(SetParameters, ToleranceIsTakenAtTheDrawingScaleWithItsDouble) {
   run(2, 1);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displaySize, 10.0);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.twiceDisplaySize, 20.0);
-  cancel();
-  run(2, 1);  // kept
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displaySize, 10.0);
 }
 
-TEST_F(SetParameters, ResolutionAndLineTypeScalingKeepTheirValueOnCancel) {
-  yv::test::answerInDialog("4");
-  run(3, 1);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, 4.0);
-  cancel();
-  run(3, 1);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, 4.0);
-  yv::test::answerInDialog("0.5");
-  run(9, 1);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displayFactor, 0.5);
+// Tolerance, resolution and the line-type scaling: a cancel asks again, so
+// the value after the cancels is the one typed at last.
+struct Reasked_Case {
+  int sub;
+  double Drawing_Scale_Common_Record::*field;
+  const char* typed;
+  double stored;
+};
+
+TEST_F(SetParameters, ACancelAsksTheValueAgain) {
+  const Reasked_Case cases[] = {
+      {2, &Drawing_Scale_Common_Record::displaySize, "3", 3.0},
+      {3, &Drawing_Scale_Common_Record::sizeFactor, "4", 4.0},
+      {9, &Drawing_Scale_Common_Record::displayFactor, "0.5", 0.5},
+  };
+  for (const Reasked_Case& c : cases) {
+    SCOPED_TRACE(c.sub);
+    SetUp();
+    cancel();
+    cancel();
+    yv::test::answerInDialog(c.typed);
+    run(c.sub, 1);
+    EXPECT_DOUBLE_EQ(Drawing_Scale_Common.*c.field, c.stored);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "asked three times";
+  }
+}
+
+// The prompt stops, keeping the value, when its input has ended: nobody is
+// there to answer, or the macro that answered it ran out.
+TEST_F(SetParameters, AnEndedInputStopsTheRepeatedPromptAndKeepsTheValue) {
+  for (int sub : {2, 3, 9}) {
+    SCOPED_TRACE(sub);
+    SetUp();
+    const Drawing_Scale_Common_Record before = Drawing_Scale_Common;
+    {
+      yv::test::Unanswered_Questions nobody;
+      run(sub, 1);
+      EXPECT_EQ(nobody.count(), 1) << "asked once, not again";
+    }
+    yv::startPlayback({"!"});
+    run(sub, 1);
+    EXPECT_EQ(yv::macroWord(yv::kMacroPlaying), 0);
+    EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displaySize, before.displaySize);
+    EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, before.sizeFactor);
+    EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displayFactor, before.displayFactor);
+    yv::resetMacroState();
+  }
 }
 
 TEST_F(SetParameters, PrintChoiceWritesTheAnswerAndNothingOnCancel) {
@@ -249,6 +286,25 @@ TEST_F(OffsetPoint, AnyAnswerButYesKeepsTheOffset) {
     EXPECT_DOUBLE_EQ(Current.pointY, 2.0) << control;
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << control;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The display factor is stored, and recorded as item 372 only while a
+// display list records.
+TEST(DisplayFactor, IsStoredAndRecordedWhileTheDisplayListRecords) {
+  Set_Display_Factor(2.5);
+  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displayFactor, 2.5);
+  ASSERT_TRUE(yv::openDisplayList());
+  Set_Display_Factor(0.5);
+  const std::vector<yv::Display_Item> items = yv::displayListItems();
+  yv::closeDisplayList();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0], (yv::Display_Item{372, 0.5, 0.0, 0.0}));
+  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displayFactor, 0.5);
+  Drawing_Scale_Common = Drawing_Scale_Common_Record{};
 }
 
 }  // namespace
