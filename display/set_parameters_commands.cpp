@@ -79,6 +79,21 @@ void lineTypeScaling(int) {
   Redraw_Picture();
 }
 
+// A changed unit changes every size on the screen.
+void unit(int) {
+  const int before = Drawing_Scale_Common.unitIndex;
+  Choose_Unit();
+  if (Drawing_Scale_Common.unitIndex != before) Redraw_All_Views();
+}
+
+constexpr int kRangeVariant = 2;
+void referencePointsOrRange(int variant) {
+  if (variant == kRangeVariant)
+    Define_Range();
+  else
+    Define_Reference_Points();
+}
+
 void rotation(int) { Set_Inline_Rotation_Inc(1); }
 void magnification(int) { Set_Inline_Magnification(1); }
 void zoomFactor(int) { Set_Inline_Zoom_Factor(1); }
@@ -93,10 +108,12 @@ struct Setting_Row {
   void (*run)(int variant);
 };
 constexpr Setting_Row kSettings[] = {
+    {1, unit},
     {2, tolerance},
     {3, resolution},
     {4, offsets},
     {5, hatching},
+    {6, referencePointsOrRange},
     {7, rotation},
     {8, magnification},
     {9, lineTypeScaling},

@@ -45,15 +45,7 @@ constexpr int kFirstLayerCommand = 3, kLastLayerCommand = 7, kAllLayersAndPensOn
 constexpr int kHideToolbox = 11;
 constexpr int kPickCancelled = 3;
 
-// Clears every active viewport, draws its axes icon, recomputes the view
-// window and draws the whole drawing again.
-void redrawAll() {
-  int icon = 1;
-  Draw_Axes_Icon(icon);
-  Compute_View_Window();
-  Select_Output_Area(1);
-  Regenerate_Display(0);
-}
+void redrawAll() { Redraw_All_Views(); }
 
 void clearPage(int sub) {
   if (sub != 1) {
@@ -151,6 +143,14 @@ const Group_Row* groupOf(int code) {
 // Any code outside 1 to 13 runs code 1.
 int effectiveCode(int code) { return code >= 1 && code <= kLastCode ? code : kClearPage; }
 }  // namespace
+
+void Redraw_All_Views() {
+  int icon = 1;
+  Draw_Axes_Icon(icon);
+  Compute_View_Window();
+  Select_Output_Area(1);
+  Regenerate_Display(0);
+}
 
 // Every sub-code of a built group is built; codes 3, 5 and 12 depend on the
 // preset.

@@ -175,12 +175,10 @@ TEST_F(SetParameters, AVariantAboveTwoOrNoSubOptionChangesNothing) {
   EXPECT_EQ(yv::test::dialogStepsLeft(), queued) << "nothing asked";
 }
 
-TEST_F(SetParameters, SettingsNotBuiltYet) {
-  EXPECT_FALSE(Parameter_Setting_Built(1, 1)) << "the unit";
-  EXPECT_FALSE(Parameter_Setting_Built(6, 1)) << "the reference points";
-  EXPECT_FALSE(Parameter_Setting_Built(6, 2)) << "the range";
-  for (int sub : {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14})
-    EXPECT_TRUE(Parameter_Setting_Built(sub, 1)) << sub;
+TEST_F(SetParameters, EverySettingIsBuilt) {
+  for (int sub = 1; sub <= 14; ++sub)
+    for (int variant : {1, 2}) EXPECT_TRUE(Parameter_Setting_Built(sub, variant)) << sub;
+  EXPECT_FALSE(Parameter_Setting_Built(15, 1));
 }
 
 // The angle constraint mode: the question offers the opposite of the
