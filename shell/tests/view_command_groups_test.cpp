@@ -40,13 +40,13 @@ const std::map<int, bool> kItems = {
     {602, true},   // delete local axes
     {603, false},  // permanent local axes
     {620, true},   // Select Scale
-    {621, false},  // Select Unit
+    {621, true},   // Select Unit
     {622, true},   // Set Tolerance
     {623, true},   // Set Resolution
     {624, true},   // Hatching Parameters
     {625, true},   // Define X and Y Offsets
-    {626, false},  // Define Reference Points
-    {627, false},  // Define Range
+    {626, true},   // Define Reference Points
+    {627, true},   // Define Range
     {628, true},   // Define Rotation Inc Angle
     {629, true},   // Define Inline Magnification Factor
     {630, true},   // Define Zoom Factor
