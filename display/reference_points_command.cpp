@@ -50,7 +50,8 @@ bool takePoint(int i, int& firstNumber) {
     Prompt_Message(kSamePointMessage);
   }
   if (i == 0) firstNumber = number;
-  for (int a = 0; a < 3; ++a) Drawing_Counts.setReal(yv::counts::kRealReferencePoints + 3 * i + a, p[a]);
+  for (int a = 0; a < 3; ++a)
+    Drawing_Counts.setReal(yv::counts::kRealReferencePoints + 3 * i + a, p[a]);
   std::string name;
   int status = 0;
   Ask_Text(kNameMessage, kNoName, name, kNameLength, status);

@@ -1,12 +1,10 @@
 // The dispatcher of the display and settings menus. Every command it runs is
-// framed by the command start and end. Built: clearing the page and the page
-// clipping area (code 1), the drawing scale (2), most of the parameter
-// settings (3, chosen by the menu preset), the variables (4), the layers (6),
-// redraw (7), the grid (8), the empty
-// code 9, the colour tables (10), the working-plane height (11), printing
-// through the plot item with the printer preset (12) and clearing the
-// sub-drawing (13). Local axes (5) run their command. The other codes
-// are not built yet: they are noted and change nothing.
+// framed by the command start and end: clearing the page and the page
+// clipping area (code 1), the drawing scale (2), the parameter settings (3,
+// chosen by the menu preset), the variables (4), the local axes (5), the
+// layers (6), redraw (7), the grid (8), the empty code 9, the colour tables
+// (10), the working-plane height (11), print or plot (12) and clearing the
+// sub-drawing (13).
 #include <string>
 
 #include "base/pending.h"
@@ -152,7 +150,7 @@ void Redraw_All_Views() {
   Regenerate_Display(0);
 }
 
-// Every sub-code of a built group is built; codes 3, 5 and 12 depend on the
+// Every sub-code of a built group is built; codes 3 and 5 depend on the
 // preset.
 bool View_Command_Built(int code, int /*sub*/) {
   code = effectiveCode(code);
@@ -162,13 +160,6 @@ bool View_Command_Built(int code, int /*sub*/) {
     yvTakeMenuOption(setting, variant);
     yvPutMenuOption(setting, variant);
     return Parameter_Setting_Built(setting, variant);
-  }
-  if (code == kPlot) {
-    // Printing is built; the pen plot behind the other presets is not.
-    int preset = 0, variant = 0;
-    yvTakeMenuOption(preset, variant);
-    yvPutMenuOption(preset, variant);
-    return preset == yv::plot_item::kWindowsPrinter;
   }
   if (code == kLocalAxes) {
     int preset = 0, variant = 0;

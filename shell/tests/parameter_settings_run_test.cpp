@@ -1,8 +1,10 @@
 // Set > Set Parameters and Options > Define Variables in the running
 // program, headless: a variable defined is kept; the zoom factor defined is
-// written and is the step of the next View > Zoom > Zoom In (Factor); Select Unit takes the unit from its list; Define
-// Reference Points takes two clicks and their names. The run ends the
-// process, so it runs in a death test; what it saw goes to a report file.
+// written and is the step of the next View > Zoom > Zoom In (Factor);
+// Select Unit takes the unit from its list; Define Reference Points takes
+// two clicks and their names; File > Plot takes the print method from its
+// list. The run ends the process, so it runs in a death test; what it saw
+// goes to a report file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +14,7 @@
 #include "database/tests/entity_makers.h"
 #include "display/entity_drawing.h"
 #include "database/records.h"
+#include "display/print_plot_item.h"
 #include "display/unit_choice.h"
 #include "files/loaded_settings.h"
 #include "geometry/drawing_scale.h"
@@ -34,10 +37,10 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kZoomFactor = 630, kZoomInFactor = 530, kDefineVariables = 555,
-              kSelectUnit = 621, kReferencePoints = 626, kExitCommand = 185;
+constexpr int kZoomFactor = 630, kZoomInFactor = 530, kDefineVariables = 555, kSelectUnit = 621,
+              kReferencePoints = 626, kExitCommand = 185;
 constexpr int kRightButton = 2;
-constexpr int kInchesInTheList = 3;
+constexpr int kInchesInTheList = 3, kHpGlInTheList = 3, kPlot = 182;
 constexpr int kFirstClick[2] = {100, 120}, kSecondClick[2] = {260, 180};
 
 double g_scaleBefore = 0;
@@ -63,6 +66,18 @@ std::string referencePoint(int i) {
          frametest::hundredths(Drawing_Counts.real(r + 1));
 }
 
+// File > Multi Page Print/Plotter Setup > Plot: the method list, HP-GL.
+void plotMethod() {
+  yv::test::chooseInDialog(kHpGlInTheList);
+  yv::test::postMenuCommand(kPlot);
+  yv::test::runWhenIdle([] {
+    report("plotDialect", Plot_Code_State.dialect);
+    report("plotDevice", Plot_Code_State.deviceName);
+    report("plotAnswersLeft", yv::test::dialogStepsLeft());
+    leave();
+  });
+}
+
 // Two clicks, each named; then the report and the end of the run.
 void referencePoints() {
   report("expectedFirst", modelAt(kFirstClick));
@@ -82,7 +97,7 @@ void referencePoints() {
                 report("first", referencePoint(0));
                 report("second", referencePoint(1));
                 report("pointsAnswersLeft", yv::test::dialogStepsLeft());
-                leave();
+                plotMethod();
               });
         });
   });
@@ -170,6 +185,10 @@ TEST_F(ParameterSettingsRun, VariableZoomFactorUnitAndReferencePointsAreTakenAnd
   EXPECT_EQ(r.at("first"), r.at("expectedFirst"));
   EXPECT_EQ(r.at("second"), r.at("expectedSecond"));
   EXPECT_EQ(r.at("pointsAnswersLeft"), "0");
+  ASSERT_TRUE(r.count("plotDialect")) << "the run did not reach the plot";
+  EXPECT_EQ(r.at("plotDialect"), "1");
+  EXPECT_EQ(r.at("plotDevice"), "HP-GL   ");
+  EXPECT_EQ(r.at("plotAnswersLeft"), "0");
 }
 
 }  // namespace
