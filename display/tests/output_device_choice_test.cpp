@@ -39,11 +39,8 @@ TEST_F(OutputDeviceChoice, TheMethodChosenSetsThePlotWordsAndPlots) {
     int dialect, lineLength, alternate;
   } cases[] = {
       {1, "        ", 0, 0, 0},  // the current plotter: the words stay
-      {3, "HP-GL   ", 1, 40, 0},
-      {4, "HP-GL/2 ", 2, 40, 0},
-      {6, "ESC/P   ", 4, 80, 0},
-      {7, "LETTERS ", 5, 40, 0},
-      {10, "        ", 7, 40, 1},  // method 9 in its other form
+      {3, "HP-GL   ", 1, 40, 0}, {4, "HP-GL/2 ", 2, 40, 0},  {6, "ESC/P   ", 4, 80, 0},
+      {7, "LETTERS ", 5, 40, 0}, {10, "        ", 7, 40, 1},  // method 9 in its other form
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
