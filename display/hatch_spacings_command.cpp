@@ -1,6 +1,7 @@
 // Set > Set Parameters > Hatching Parameters: the spacings of the five hatch
 // pattern words of the drawing, each word holding its spacings in base 200,
-// tenths of a unit, the first spacing in the lowest digit.
+// tenths of a unit, the first spacing in the lowest digit. A cancel leaves
+// all five words as they were before the command.
 #include <cmath>
 
 #include "console/prompt_line.h"
@@ -21,6 +22,10 @@ int& hatchWord(int i) { return Drawing_Counts.w[yv::counts::kHatchPatternBase + 
 }  // namespace
 
 void Define_Hatch_Spacings() {
+  // A cancel puts every word back as it was: the spacing table was built
+  // from these, so words and table keep agreeing.
+  int before[kWords];
+  for (int i = 1; i <= kWords; ++i) before[i - 1] = hatchWord(i);
   Open_Message_Window();
   Window_Message(kIntroMessage);
   for (int i = 1; i <= kWords; ++i) {
@@ -33,9 +38,10 @@ void Define_Hatch_Spacings() {
       double answer = shown;
       int status = 0;
       Ask_Real(kSpacingMessage, shown, answer, kNarrowest, kWidest, status);
-      // A cancel ends at once: the words done keep their new values, this
-      // one stays and the spacing table is not rebuilt.
-      if (status != 0) return;
+      if (status != 0) {
+        for (int j = 1; j <= kWords; ++j) hatchWord(j) = before[j - 1];
+        return;
+      }
       rebuilt += static_cast<int>(std::lround(10.0 * answer)) * place;
       place *= kBase;
     }

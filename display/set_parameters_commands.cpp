@@ -1,12 +1,10 @@
-// Set > Set Parameters. The sub-options whose commands are not built yet
-// (the unit, the reference points and the range) are noted and change
-// nothing.
+// Set > Set Parameters: each sub-option of the menu preset runs its setting.
 #include "display/set_parameters_commands.h"
 
-#include "base/pending.h"
-#include "base/pending_calls.h"
 #include "console/typed_input.h"
+#include "display/display_factor.h"
 #include "display/entity_drawing.h"
+#include "display/repeated_prompt.h"
 #include "display/view_command.h"
 #include "geometry/drawing_scale.h"
 #include "gui/command_path.h"
@@ -61,31 +59,39 @@ constexpr Inline_Setting kRotation{3435,
                                    &Misc_Options_Record::InlineRotationIncAngle,
                                    false};
 
-// Asks a real; a cancel keeps the present value, so the user always has a
-// way out of the prompt.
-double askOrKeep(int message, double value, double low, double high) {
-  int status = 0;
-  double answer = value;
-  Ask_Real(message, value, answer, low, high, status);
-  return status == 0 ? answer : value;
-}
-
+// These three are asked until answered: a cancel asks again, and only an
+// input that has ended keeps the present value.
 void tolerance(int) {
   Drawing_Scale_Common_Record& d = Drawing_Scale_Common;
-  const double answer = askOrKeep(1014, d.displaySize / d.drawingScale, 0.001, 1000.0);
+  const double answer =
+      Ask_Real_Until_Answered(1014, d.displaySize / d.drawingScale, 0.001, 1000.0);
   d.displaySize = answer * d.drawingScale;
   d.twiceDisplaySize = 2.0 * d.displaySize;
 }
 
 void resolution(int) {
   Drawing_Scale_Common_Record& d = Drawing_Scale_Common;
-  d.sizeFactor = askOrKeep(1012, d.sizeFactor, 0.25, 25.0);
+  d.sizeFactor = Ask_Real_Until_Answered(1012, d.sizeFactor, 0.25, 25.0);
 }
 
 void lineTypeScaling(int) {
-  Drawing_Scale_Common_Record& d = Drawing_Scale_Common;
-  d.displayFactor = askOrKeep(3646, d.displayFactor, 1e-6, 1e6);
+  Set_Display_Factor(Ask_Real_Until_Answered(3646, Drawing_Scale_Common.displayFactor, 1e-6, 1e6));
   Redraw_Picture();
+}
+
+// A changed unit changes every size on the screen.
+void unit(int) {
+  const int before = Drawing_Scale_Common.unitIndex;
+  Choose_Unit();
+  if (Drawing_Scale_Common.unitIndex != before) Redraw_All_Views();
+}
+
+constexpr int kRangeVariant = 2;
+void referencePointsOrRange(int variant) {
+  if (variant == kRangeVariant)
+    Define_Range();
+  else
+    Define_Reference_Points();
 }
 
 void rotation(int) { Set_Inline_Rotation_Inc(1); }
@@ -102,10 +108,12 @@ struct Setting_Row {
   void (*run)(int variant);
 };
 constexpr Setting_Row kSettings[] = {
+    {1, unit},
     {2, tolerance},
     {3, resolution},
     {4, offsets},
     {5, hatching},
+    {6, referencePointsOrRange},
     {7, rotation},
     {8, magnification},
     {9, lineTypeScaling},
@@ -148,10 +156,6 @@ void Parameter_Settings_Command() {
   yvTakeMenuOption(sub, variant);
   if (variant > kLastVariant || sub == 0) return;
   const Setting_Row* row = settingOf(sub);
-  if (!Parameter_Setting_Built(sub, variant)) {
-    YV_PENDING();
-    yv::notePendingCall("Parameter_Settings_Command", {sub, variant});
-    return;
-  }
+  if (row == nullptr) return;  // no setting of that number
   row->run(variant);
 }

@@ -24,7 +24,15 @@ void Set_Pan_Two_Points(int variant);
 // step; a cancel changes nothing.
 void Set_Angle_Constraint_Mode(int mode);
 // Asks the spacings of the five hatch pattern words and rebuilds the
-// spacing table; a cancel ends at once.
+// spacing table; a cancel ends at once with all five words as before.
 void Define_Hatch_Spacings();
 // Asks whether to print several pictures on a page and writes the answer.
 void Set_Print_Choice();
+// The drawing unit (the menu's second preset, or chosen from the list)
+// and then its display variant.
+void Choose_Unit();
+// The two reference points pointed and named anew; message 194 when the
+// second is the first again. The points counted at the end are marked.
+void Define_Reference_Points();
+// The range box in the zoom limits dialog (titled 2625).
+void Define_Range();

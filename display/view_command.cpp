@@ -1,12 +1,10 @@
 // The dispatcher of the display and settings menus. Every command it runs is
-// framed by the command start and end. Built: clearing the page and the page
-// clipping area (code 1), the drawing scale (2), most of the parameter
-// settings (3, chosen by the menu preset), the variables (4), the layers (6),
-// redraw (7), the grid (8), the empty
-// code 9, the colour tables (10), the working-plane height (11), printing
-// through the plot item with the printer preset (12) and clearing the
-// sub-drawing (13). Local axes (5) run their command. The other codes
-// are not built yet: they are noted and change nothing.
+// framed by the command start and end: clearing the page and the page
+// clipping area (code 1), the drawing scale (2), the parameter settings (3,
+// chosen by the menu preset), the variables (4), the local axes (5), the
+// layers (6), redraw (7), the grid (8), the empty code 9, the colour tables
+// (10), the working-plane height (11), print or plot (12) and clearing the
+// sub-drawing (13).
 #include <string>
 
 #include "base/pending.h"
@@ -45,15 +43,7 @@ constexpr int kFirstLayerCommand = 3, kLastLayerCommand = 7, kAllLayersAndPensOn
 constexpr int kHideToolbox = 11;
 constexpr int kPickCancelled = 3;
 
-// Clears every active viewport, draws its axes icon, recomputes the view
-// window and draws the whole drawing again.
-void redrawAll() {
-  int icon = 1;
-  Draw_Axes_Icon(icon);
-  Compute_View_Window();
-  Select_Output_Area(1);
-  Regenerate_Display(0);
-}
+void redrawAll() { Redraw_All_Views(); }
 
 void clearPage(int sub) {
   if (sub != 1) {
@@ -152,7 +142,15 @@ const Group_Row* groupOf(int code) {
 int effectiveCode(int code) { return code >= 1 && code <= kLastCode ? code : kClearPage; }
 }  // namespace
 
-// Every sub-code of a built group is built; codes 3, 5 and 12 depend on the
+void Redraw_All_Views() {
+  int icon = 1;
+  Draw_Axes_Icon(icon);
+  Compute_View_Window();
+  Select_Output_Area(1);
+  Regenerate_Display(0);
+}
+
+// Every sub-code of a built group is built; codes 3 and 5 depend on the
 // preset.
 bool View_Command_Built(int code, int /*sub*/) {
   code = effectiveCode(code);
@@ -162,13 +160,6 @@ bool View_Command_Built(int code, int /*sub*/) {
     yvTakeMenuOption(setting, variant);
     yvPutMenuOption(setting, variant);
     return Parameter_Setting_Built(setting, variant);
-  }
-  if (code == kPlot) {
-    // Printing is built; the pen plot behind the other presets is not.
-    int preset = 0, variant = 0;
-    yvTakeMenuOption(preset, variant);
-    yvPutMenuOption(preset, variant);
-    return preset == yv::plot_item::kWindowsPrinter;
   }
   if (code == kLocalAxes) {
     int preset = 0, variant = 0;

@@ -7,6 +7,9 @@
 void View_Command(int& code, int& sub);
 // Whether the code and sub-code reach a command of the program.
 bool View_Command_Built(int code, int sub);
+// The redraw of the View command's settings: every active viewport cleared
+// with its axes icon, the view window recomputed and the drawing drawn.
+void Redraw_All_Views();
 // Clears the sub-drawing: default line settings again, a cleared drawing in
 // a plain view, no drawing name.
 void Clear_Sub_Drawing();

@@ -14,7 +14,7 @@ YV_ENGINE_RECORD(Zoom_State_Record, Zoom_State);
 
 namespace {
 
-constexpr int kLimitsTitle = 1708, kFirstValueMessage = 2958;
+constexpr int kFirstValueMessage = 2958;
 constexpr int kCorner1Message = 3550, kCorner2Message = 3551, kNoLimitsMessage = 3552;
 constexpr int kValues = 6, kItems = 9;
 constexpr int kRealCode = 3, kButtonCode = -6;
@@ -46,7 +46,7 @@ YV_ENGINE_RESET_HOOK([] { g_lastBox = {}; });
 
 yv::Zoom_Box_Copy& yv::lastZoomBox() { return g_lastBox; }
 
-void Edit_Zoom_Limits(int& state) {
+void Edit_Zoom_Limits(int& state, int title) {
   for (;;) {
     int codes[kItems], prompts[kItems];
     double values[kItems] = {}, ranges[2 * kItems] = {};
@@ -59,7 +59,7 @@ void Edit_Zoom_Limits(int& state) {
     const int buttons[] = {kCorner1Message, kCorner2Message, kNoLimitsMessage};
     for (int i = 0; i < 3; ++i) codes[kValues + i] = kButtonCode, prompts[kValues + i] = buttons[i];
     int result = 0;
-    Option_Dialog(kLimitsTitle, kItems, codes, prompts, values, texts, 1, ranges, result);
+    Option_Dialog(title, kItems, codes, prompts, values, texts, 1, ranges, result);
     if (result < 0) return;
     if (result == kValues + 3) {
       state = Zoom_Limits_Box.state = 0;

@@ -72,8 +72,10 @@ int Check_Zoom_Limit(double scale);
 // user's limits box for the duration.
 void Zoom_To_Box(const double* box6, int zoomWord, int code);
 // The limits dialog: the six values, corners picked in the drawing, or no
-// limits (state 0); a cancel changes nothing.
-void Edit_Zoom_Limits(int& state);
+// limits (state 0); a cancel changes nothing. The dialog's title is the
+// zoom limits' own unless another box is edited through it.
+inline constexpr int kZoomLimitsTitle = 1708;
+void Edit_Zoom_Limits(int& state, int title = kZoomLimitsTitle);
 // Mode 1 keeps a copy of the limits box and its state; any other mode puts
 // a kept copy back.
 void Keep_Zoom_Limits(int mode);

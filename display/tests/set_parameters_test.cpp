@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "console/macro_state.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "database/records.h"
+#include "display/display_factor.h"
 #include "display/display_state.h"
+#include "display/hatch_state.h"
 #include "display/set_parameters_commands.h"
 #include "display/tests/own_main_ini.h"
 #include "geometry/drawing_scale.h"
 #include "gui/command_path.h"
+#include "gui/message_boxes.h"
 #include "shell/engine_start.h"
 #include "shell/ini_access.h"
 
@@ -102,21 +106,55 @@ TEST_F(SetParameters, ToleranceIsTakenAtTheDrawingScaleWithItsDouble) {
   run(2, 1);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displaySize, 10.0);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.twiceDisplaySize, 20.0);
-  cancel();
-  run(2, 1);  // kept
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displaySize, 10.0);
 }
 
-TEST_F(SetParameters, ResolutionAndLineTypeScalingKeepTheirValueOnCancel) {
-  yv::test::answerInDialog("4");
-  run(3, 1);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, 4.0);
-  cancel();
-  run(3, 1);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, 4.0);
-  yv::test::answerInDialog("0.5");
-  run(9, 1);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displayFactor, 0.5);
+// Tolerance, resolution and the line-type scaling: a cancel asks again, so
+// the value after the cancels is the one typed at last.
+struct Reasked_Case {
+  int sub;
+  double Drawing_Scale_Common_Record::*field;
+  const char* typed;
+  double stored;
+};
+
+TEST_F(SetParameters, ACancelAsksTheValueAgain) {
+  const Reasked_Case cases[] = {
+      {2, &Drawing_Scale_Common_Record::displaySize, "3", 3.0},
+      {3, &Drawing_Scale_Common_Record::sizeFactor, "4", 4.0},
+      {9, &Drawing_Scale_Common_Record::displayFactor, "0.5", 0.5},
+  };
+  for (const Reasked_Case& c : cases) {
+    SCOPED_TRACE(c.sub);
+    SetUp();
+    cancel();
+    cancel();
+    yv::test::answerInDialog(c.typed);
+    run(c.sub, 1);
+    EXPECT_DOUBLE_EQ(Drawing_Scale_Common.*c.field, c.stored);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "asked three times";
+  }
+}
+
+// The prompt stops, keeping the value, when its input has ended: nobody is
+// there to answer, or the macro that answered it ran out.
+TEST_F(SetParameters, AnEndedInputStopsTheRepeatedPromptAndKeepsTheValue) {
+  for (int sub : {2, 3, 9}) {
+    SCOPED_TRACE(sub);
+    SetUp();
+    const Drawing_Scale_Common_Record before = Drawing_Scale_Common;
+    {
+      yv::test::Unanswered_Questions nobody;
+      run(sub, 1);
+      EXPECT_EQ(nobody.count(), 1) << "asked once, not again";
+    }
+    yv::startPlayback({"!"});
+    run(sub, 1);
+    EXPECT_EQ(yv::macroWord(yv::kMacroPlaying), 0);
+    EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displaySize, before.displaySize);
+    EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, before.sizeFactor);
+    EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displayFactor, before.displayFactor);
+    yv::resetMacroState();
+  }
 }
 
 TEST_F(SetParameters, PrintChoiceWritesTheAnswerAndNothingOnCancel) {
@@ -137,12 +175,10 @@ TEST_F(SetParameters, AVariantAboveTwoOrNoSubOptionChangesNothing) {
   EXPECT_EQ(yv::test::dialogStepsLeft(), queued) << "nothing asked";
 }
 
-TEST_F(SetParameters, SettingsNotBuiltYet) {
-  EXPECT_FALSE(Parameter_Setting_Built(1, 1)) << "the unit";
-  EXPECT_FALSE(Parameter_Setting_Built(6, 1)) << "the reference points";
-  EXPECT_FALSE(Parameter_Setting_Built(6, 2)) << "the range";
-  for (int sub : {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14})
-    EXPECT_TRUE(Parameter_Setting_Built(sub, 1)) << sub;
+TEST_F(SetParameters, EverySettingIsBuilt) {
+  for (int sub = 1; sub <= 14; ++sub)
+    for (int variant : {1, 2}) EXPECT_TRUE(Parameter_Setting_Built(sub, variant)) << sub;
+  EXPECT_FALSE(Parameter_Setting_Built(15, 1));
 }
 
 // The angle constraint mode: the question offers the opposite of the
@@ -199,17 +235,24 @@ TEST_F(SetParameters, HatchSpacingsAreAskedWordByWordAndPackedInBase200) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(words[i], after[i]) << "word " << i + 1;
 }
 
-TEST_F(SetParameters, ACancelledHatchSpacingKeepsTheWordAndTheWordsAfterIt) {
+// A cancel midway puts back every word, also those already answered, so
+// the words and the spacing table built from them still agree.
+TEST_F(SetParameters, ACancelledHatchSpacingPutsEveryWordBack) {
   int* words = &Drawing_Counts.w[yv::counts::kHatchPatternBase + 1];
   const int before[5] = {20, 30, 40, 20 + 200 * 30, 10 + 200 * 20 + 40000 * 30};
   for (int i = 0; i < 5; ++i) words[i] = before[i];
-  yv::test::answerInDialog("5");
-  yv::test::answerInDialog("6");
-  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the first spacing of word 3
-  run(5, 1);
-  EXPECT_EQ(words[0], 50);
-  EXPECT_EQ(words[1], 60);
-  for (int i = 2; i < 5; ++i) EXPECT_EQ(words[i], before[i]) << "word " << i + 1;
+  Set_Hatch_Spacings(words);
+  const Hatch_State_Common_Record table = Hatch_State_Common;
+  for (int cancelAt = 1; cancelAt <= 8; ++cancelAt) {
+    SCOPED_TRACE(cancelAt);
+    for (int k = 1; k < cancelAt; ++k) yv::test::answerInDialog("5");
+    cancel();
+    run(5, 1);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(words[i], before[i]) << "word " << i + 1;
+    for (int e = 0; e < yv::hatch::kSpacingEntries; ++e)
+      EXPECT_DOUBLE_EQ(Hatch_State_Common.spacingTable[e], table.spacingTable[e]) << e;
+  }
 }
 
 }  // namespace
@@ -241,6 +284,25 @@ TEST_F(OffsetPoint, AnyAnswerButYesKeepsTheOffset) {
     EXPECT_DOUBLE_EQ(Current.pointY, 2.0) << control;
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << control;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The display factor is stored, and recorded as item 372 only while a
+// display list records.
+TEST(DisplayFactor, IsStoredAndRecordedWhileTheDisplayListRecords) {
+  Set_Display_Factor(2.5);
+  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displayFactor, 2.5);
+  ASSERT_TRUE(yv::openDisplayList());
+  Set_Display_Factor(0.5);
+  const std::vector<yv::Display_Item> items = yv::displayListItems();
+  yv::closeDisplayList();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0], (yv::Display_Item{372, 0.5, 0.0, 0.0}));
+  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displayFactor, 0.5);
+  Drawing_Scale_Common = Drawing_Scale_Common_Record{};
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace {
 // Catalogue command identifier -> built.
 const std::map<int, bool> kItems = {
     {100, true},   // File > New: clear the sub-drawing
-    {181, false},  // plotter set-up
-    {182, false},  // plot
+    {181, true},   // plotter set-up
+    {182, true},   // plot
     {541, true},   // View > Clear Page
     {545, true},   // View > Define Page Clipping Area
     {548, true},   // colour table: change
@@ -40,13 +40,13 @@ const std::map<int, bool> kItems = {
     {602, true},   // delete local axes
     {603, false},  // permanent local axes
     {620, true},   // Select Scale
-    {621, false},  // Select Unit
+    {621, true},   // Select Unit
     {622, true},   // Set Tolerance
     {623, true},   // Set Resolution
     {624, true},   // Hatching Parameters
     {625, true},   // Define X and Y Offsets
-    {626, false},  // Define Reference Points
-    {627, false},  // Define Range
+    {626, true},   // Define Reference Points
+    {627, true},   // Define Range
     {628, true},   // Define Rotation Inc Angle
     {629, true},   // Define Inline Magnification Factor
     {630, true},   // Define Zoom Factor
@@ -103,8 +103,8 @@ TEST(ViewCommandGroups, BuiltCodesAndSubCodes) {
       {10, 1, true},
       {10, 8, true},
       {11, 1, true},
-      {12, 1, false},
-      {12, 2, false},
+      {12, 1, true},
+      {12, 2, true},
       {13, 1, true},
       // Any code outside 1 to 13 runs code 1.
       {0, 1, true},
@@ -115,7 +115,8 @@ TEST(ViewCommandGroups, BuiltCodesAndSubCodes) {
     EXPECT_EQ(View_Command_Built(c.code, c.sub), c.built) << c.code << "," << c.sub;
 }
 
-TEST(ViewCommandGroups, ThePlotItemIsBuiltForTheWindowsPrinterPreset) {
+// The print presets print at once, any other chooses the print method.
+TEST(ViewCommandGroups, ThePlotItemIsBuiltForEveryPresetAndLeavesThePreset) {
   int printer = 11, variant = 0;
   yvPutMenuOption(printer, variant);
   EXPECT_TRUE(View_Command_Built(12, 1));
@@ -123,7 +124,7 @@ TEST(ViewCommandGroups, ThePlotItemIsBuiltForTheWindowsPrinterPreset) {
   int taken = 0;
   yvTakeMenuOption(taken, variant);
   EXPECT_EQ(taken, 11);
-  EXPECT_FALSE(View_Command_Built(12, 1)) << "a pen plot is not built";
+  EXPECT_TRUE(View_Command_Built(12, 1)) << "the method list";
 }
 
 }  // namespace
