@@ -16,10 +16,6 @@ std::string words(std::initializer_list<int> values) {
 }
 }  // namespace
 
-void Right_Drag_Action(int x, int y) {
-  YV_PENDING();
-  logLine("right drag" + words({x, y}));
-}
 void View_Timer_Tick(int code) {
   YV_PENDING();
   logLine("view tick" + words({code}));
