@@ -1,13 +1,17 @@
-// The right drag's view actions on the dragged points, on a headless
-// drawing window with one pixel per world unit.
+// The right drag's view actions on the dragged points, and the view
+// control's timer step, on a headless drawing window with one pixel per
+// world unit.
 #include <gtest/gtest.h>
 
+#include "bridge/timers.h"
 #include "display/tests/zoom_fixture.h"
 #include "display/view_commands.h"
+#include "display/view_control.h"
 #include "display/zoom_points.h"
 #include "graphics/input_state.h"
 #include "graphics/tests/input_fixture.h"
 #include "gui/dialog_script.h"
+#include "gui/screen_layout_services.h"
 
 namespace {
 
@@ -70,6 +74,31 @@ TEST_F(ViewGesture, AClickAsksNoChoice) {
   rightDrag(60, 60, 60, 60);
   EXPECT_EQ(view().xOrigin, before.xOrigin);
   EXPECT_EQ(view().xScale, before.xScale);
+}
+
+TEST_F(ViewGesture, TheTimerStepsOnlyWhileTheControlRuns) {
+  const double scale = View_Transform.xScale;
+  View_Timer_Tick(0);
+  EXPECT_EQ(View_Transform.xScale, scale) << "no view control: the tick does nothing";
+  View_Control_State = View_Control_State_Record{1, yv::view_control::kZoomIn, 1.0, 0, 0};
+  pointAt(50, 30);
+  View_Timer_Tick(0);
+  EXPECT_NEAR(View_Transform.xScale, scale * Misc_Options.InlineZoomFactor, 1e-9);
+  EXPECT_EQ(View_Control_State.stepsTaken, 1);
+  EXPECT_EQ(View_Step_Active(), 0) << "the step is over";
+  Cancel_View_Timer(0);
+  EXPECT_EQ(View_Control_State.active, 0) << "the view timer's end ends the stepping";
+  View_Timer_Tick(0);
+  EXPECT_EQ(View_Control_State.stepsTaken, 1);
+}
+
+TEST_F(ViewGesture, AnUnknownModeStartsNothing) {
+  double factor = 1.0;
+  int mode = 9;
+  View_Control_Command(factor, mode);
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(View_Control_State.active, 0);
+  EXPECT_FALSE(tmTimerInterval(2).has_value());
 }
 
 }  // namespace
