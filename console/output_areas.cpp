@@ -6,7 +6,6 @@
 
 #include "attributes/session_flags.h"
 #include "base/engine_reset.h"
-#include "base/pending.h"
 #include "console/macro_state.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
@@ -215,6 +214,3 @@ void Init_Output_Areas() {
   st().currentArea = 0;
   Select_Output_Area(area::kDrawingArea);
 }
-
-// Pending: the scale display is not built yet.
-void Record_View_Factor(double /*factor*/) { YV_PENDING(); }

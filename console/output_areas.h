@@ -70,5 +70,6 @@ struct Output_Area_State_Record {
 };
 extern Output_Area_State_Record Output_Area_State;
 
-// Keeps factor / base factor (and the plotter value) for the scale display.
+// Keeps factor / base factor (and the plotter value) for the scale display
+// (View_Factor, console/view_factor.h).
 void Record_View_Factor(double factor);

@@ -7,6 +7,7 @@
 #include "display/display_state.h"
 #include "display/entity_drawing.h"
 #include "display/regeneration.h"
+#include "display/view_control.h"
 #include "display/view_commands.h"
 #include "graphics/device_output.h"
 
@@ -75,6 +76,8 @@ void Start_Link_Blink() {
 void Cancel_View_Timer(int mode) {
   Regeneration_State_Record& st = Regeneration_State;
   tmKillTimer(kTimer);
+  // The timer also steps the view control: without it the stepping ends.
+  yv::endViewControl();
   if (mode == 0 && st.blinkShown != 0) Toggle_Transition_Image();
   st.blinkShown = st.blinkReady = st.blinkOn = 0;
 }

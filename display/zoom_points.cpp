@@ -1,5 +1,6 @@
 #include "display/zoom_points.h"
 
+#include "base/engine_reset.h"
 #include "console/prompt_line.h"
 #include "display/zoom_pan.h"
 #include "geometry/view_projection.h"
@@ -7,6 +8,9 @@
 #include "graphics/point_wrappers.h"
 #include "graphics/rubber_band.h"
 #include "graphics/world_coordinates.h"
+#include "geometry/view_points.h"
+
+YV_ENGINE_RECORD(Drag_Zoom_Points_Record, Drag_Zoom_Points);
 
 namespace {
 
@@ -42,9 +46,36 @@ class PlainCursor {
   int saved_ = 0;
 };
 
+bool dragGiven() { return Drag_Zoom_Points.given != 0; }
+
+// The drag's point (the start, or the end for the second point) as a model
+// point, as the point input gives a position of the pointer.
+bool dragPoint(bool second, double& x, double& y, double& z, int& key) {
+  Drag_Zoom_Points_Record& d = Drag_Zoom_Points;
+  const int wanted = second ? 1 : 0;
+  if (d.pointsTaken != wanted) {
+    d.pointsTaken = 2;
+    return false;
+  }
+  d.pointsTaken = wanted + 1;
+  x = second ? d.endX : d.startX;
+  y = second ? d.endY : d.startY;
+  z = 0.0;
+  Device_To_Model_Point(x, y, z);
+  key = 1;
+  return true;
+}
+
 }  // namespace
 
 bool yv::readZoomBox(Device_Box& box) {
+  if (dragGiven()) {
+    Drag_Zoom_Points_Record& d = Drag_Zoom_Points;
+    if (d.pointsTaken != 0) return false;
+    d.pointsTaken = 2;
+    box = Device_Box{d.startX, d.startY, d.endX, d.endY};
+    return true;
+  }
   double x = 0, y = 0, z = 0;
   int key = 0;
   if (!readModelPoint(x, y, z, key)) return false;
@@ -63,11 +94,13 @@ bool yv::readZoomBox(Device_Box& box) {
 }
 
 bool yv::readZoomPoint(int message, double& x, double& y, double& z, int& key) {
+  if (dragGiven()) return dragPoint(false, x, y, z, key);
   Prompt_Message(message);
   return readModelPoint(x, y, z, key);
 }
 
 bool yv::readSecondPanPoint(double fromX, double fromY, double& x, double& y, double& z, int& key) {
+  if (dragGiven()) return dragPoint(true, x, y, z, key);
   PlainCursor cursor;
   Rubber_Band_From(fromX, fromY, yv::point_input::kNoDepth);
   Prompt_Message(yv::zoom::kPanSecondMessage);

@@ -18,3 +18,15 @@ bool readSecondPanPoint(double fromX, double fromY, double& x, double& y, double
 // The pointer in device units of the current output area.
 void pointerDevice(double& x, double& y);
 }  // namespace yv
+
+// The two points of a right drag in the drawing window (device units of the
+// current output area), given to the zoom in place of the points and boxes
+// it would read: the drag's rectangle is the box, its start the first point
+// and its end the second. Once a point or box of the drag was taken, a
+// further read is a cancel, so the zoom's repeats end after one change.
+struct Drag_Zoom_Points_Record {
+  int given = 0;  // 1 while a right drag's view action runs
+  double startX = 0, startY = 0, endX = 0, endY = 0;
+  int pointsTaken = 0;  // 0 none, 1 the start, 2 both (or the box)
+};
+extern Drag_Zoom_Points_Record Drag_Zoom_Points;

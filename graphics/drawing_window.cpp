@@ -394,6 +394,8 @@ void rightDragMessage(pl::Window w, pl::WParam wp, pl::LParam lp) {
   if (wp == static_cast<pl::WParam>(yv::kRightDragWord) && lp == yv::kRightDragWord) {
     if (!takePostedRightDrag(w)) return;
     s.rightDragPending = 1;
+    s.rightDragEndX = g_posted.endX;
+    s.rightDragEndY = g_posted.endY;
     if (g_posted.endX == s.rightDragX && g_posted.endY == s.rightDragY)
       Enquire_At_Position(s.rightDragX, s.rightDragY);
     Right_Drag_Action(s.rightDragX, s.rightDragY);

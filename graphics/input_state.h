@@ -64,6 +64,7 @@ struct Input_State_Record {
   // Left-button pan and right-button drag.
   int panActive = 0, panStartX = 0, panStartY = 0, panEndX = 0, panEndY = 0, panned = 0;
   int rightDragPending = 0, rightDragX = 0, rightDragY = 0;
+  int rightDragEndX = 0, rightDragEndY = 0;  // where the right drag was released
   // Gesture switches.
   int gestureLock = 0, leftPanOff = 0, rightDragOff = 0, rightDragOffInCommand = 0;
   int lastQueuedCode = 0;

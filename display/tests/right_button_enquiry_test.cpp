@@ -8,6 +8,7 @@
 #include "database/records.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/world_coordinates.h"
+#include "gui/dialog_script.h"
 
 namespace {
 
@@ -52,11 +53,14 @@ TEST_F(RightButtonEnquiry, AClickEnquiresAtThePointerAndThenRunsTheChoice) {
 }
 
 TEST_F(RightButtonEnquiry, ADragRunsOnlyTheChoice) {
+  startDialogs();               // the drag offers its choice of view actions in a window
+  yv::test::chooseInDialog(0);  // closed without an action
   press(kRight, 40, 50);
   move(70, 30);
   release(kRight, 70, 30);
   EXPECT_EQ(Current.furtherFlag, 0);
   EXPECT_EQ(rightDrags(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the drag offered the choice";
 }
 
 TEST_F(RightButtonEnquiry, TheMessageFromAnyOtherSenderIsIgnored) {

@@ -199,13 +199,14 @@ TEST_F(ScreenLayoutDialog, TheGridGroupSwitchesTheGrid) {
 TEST_F(ScreenLayoutDialog, TheViewControlButtonIsMarkedAsASubCommand) {
   yv::startRecording();
   clickInDialog(L::kViewControlButton);
+  yv::test::chooseInDialog(0);  // the view control's choice of step closed: no step
   clickInDialog(kDlgCancelId);
   dlgScreenLayout();
   const std::vector<std::string>& lines = yv::recordedLines();
-  ASSERT_EQ(lines.size(), 1u + 1u + kScreenLayoutAnswers);
+  ASSERT_EQ(lines.size(), 1u + 1u + 1u + kScreenLayoutAnswers);
   EXPECT_EQ(lines[0], std::string(yv::trimmedRight(yv::messageText(2600))));
-  EXPECT_EQ(lines[1], std::string(yv::trimmedRight(yv::messageText(2604))));
-  EXPECT_EQ(lines[2], "0") << "cancelled";
+  EXPECT_EQ(lines[2], std::string(yv::trimmedRight(yv::messageText(2604))));
+  EXPECT_EQ(lines[3], "0") << "cancelled";
 }
 
 TEST_F(ScreenLayoutDialog, AReplayAppliesTheRecordWithoutADialog) {
