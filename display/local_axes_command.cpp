@@ -18,6 +18,7 @@
 #include "console/typed_input.h"
 #include "console/value_entry.h"
 #include "database/edit_permission.h"
+#include "database/journal.h"
 #include "database/records.h"
 #include "display/axes_from_points.h"
 #include "display/digitiser_options.h"
@@ -152,6 +153,8 @@ void permanent(int code, int& changed) {
   double turn[3];
   for (int i = 0; i < 3; ++i) turn[i] = -d.angles[i] * kRadiansPerDegree;
   Clear_Local_Axes_Triples();
+  // One undo step of its own: Undo puts the drawing back, and only that.
+  Journal_Step(0);
   // The first angle turns about z; the other two are only journalled.
   Transform_Whole_Drawing(d.origin[0], d.origin[1], d.origin[2], turn[2], turn[1], turn[0],
                           kJournalled);

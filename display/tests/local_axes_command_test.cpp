@@ -26,8 +26,7 @@ namespace {
 
 namespace la = yv::local_axes_command;
 
-constexpr int kByPoints = 1, kByAngles = 2, kRetrieve = 3, kStore = 4, kPermanent = 5,
-              kDelete = 8;
+constexpr int kByPoints = 1, kByAngles = 2, kRetrieve = 3, kStore = 4, kPermanent = 5, kDelete = 8;
 constexpr int kPreviousPosition = 1, kWorldPosition = 2, kFirstSlotPosition = 3;
 constexpr int kBlockedReal = yv::counts::kRealAxesTriples + yv::counts::kAxesTripleReals - 1;
 
@@ -111,8 +110,13 @@ TEST_F(LocalAxesCommand, ThreePointsSetTheAxesAndTheWorkingPlane) {
   } cases[] = {
       {"flat", {10, 20, 0}, {30, 20, 0}, {10, 50, 0}, {1, 0, 0}, {0, 0, 1}, 0},
       {"upright", {3, 0, 5}, {3, 10, 5}, {3, 0, 15}, {0, 1, 0}, {1, 0, 0}, -3},
-      {"turned", {0, 0, 0}, {10, 10, 0}, {-10, 10, 0}, {std::sqrt(0.5), std::sqrt(0.5), 0},
-       {0, 0, 1}, 0},
+      {"turned",
+       {0, 0, 0},
+       {10, 10, 0},
+       {-10, 10, 0},
+       {std::sqrt(0.5), std::sqrt(0.5), 0},
+       {0, 0, 1},
+       0},
   };
   for (const Case& c : cases) {
     yv::resetLocalAxes();
@@ -208,7 +212,6 @@ TEST_F(LocalAxesCommand, PermanentAxesMoveTheWholeDrawingAsOneUndoStep) {
   const int a = yv::test::makePoint(10, 0), b = yv::test::makePoint(10, 5);
   yv::test::makeLine(a, b);
   Drawing_Counts.setReal(yv::counts::kRealAxesTriples, 4.0);
-  Journal_Step(0);
   point({10, 0, 0});
   angles(90, 0, 0);
   yv::test::clickInDialog(yv::prompt_form::kNo);  // keep the offset point
