@@ -4,8 +4,7 @@
 #include "geometry/space_vectors.h"
 #include "geometry/view_records.h"
 
-bool Unit_Axes_Of_Directions(const double* xDirection, const double* planeDirection,
-                             double* axes) {
+bool Unit_Axes_Of_Directions(const double* xDirection, const double* planeDirection, double* axes) {
   const double* x = xDirection;
   const double* p = planeDirection;
   double z[3], y[3];

@@ -70,8 +70,8 @@ void permanent() {
   double z = 0;
   Get_Point_Xyz(g_point, g_before[0], g_before[1], z);
   frametest::clientToModel(kOriginX, kOriginY, g_origin[0], g_origin[1]);
-  yv::test::clickInDialog(kDlgOkId);                  // the angles: none
-  yv::test::clickInDialog(yv::prompt_form::kNo);      // the offset point stays
+  yv::test::clickInDialog(kDlgOkId);              // the angles: none
+  yv::test::clickInDialog(yv::prompt_form::kNo);  // the offset point stays
   yv::test::postMenuCommand(kPermanent);
   yv::test::runWhenIdle([] {
     yv::test::clickInDrawingWindow(kOriginX, kOriginY);
@@ -155,8 +155,7 @@ void drawingModeKeys() {
                        yv::test::pressKeyForFocus(0, ';', false);
                        frametest::runWhen([] { return Session_Flags.drawingMode == 3; },
                                           [] {
-                                            report("modeAfterSemicolon",
-                                                   Session_Flags.drawingMode);
+                                            report("modeAfterSemicolon", Session_Flags.drawingMode);
                                             yv::test::runWhenIdle(axesByClicks);
                                           });
                      });
