@@ -40,5 +40,8 @@ struct Session_Flags_Record {
   // Viewport symbols switch the layers their attributes name for the
   // drawing they show.
   int viewportLayers = 1;
+  // The 2D/3D drawing mode the keys ":" (2) and ";" (3) switch; 0 until one
+  // of them is typed.
+  int drawingMode = 0;
 };
 extern Session_Flags_Record Session_Flags;

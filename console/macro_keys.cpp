@@ -3,6 +3,12 @@
 #include <cctype>
 #include <string>
 
+#include "attributes/session_flags.h"
+#include "attributes/truetype_mapping.h"
+#include "commands/point_commands.h"
+#include "commands/point_display.h"
+#include "console/digitiser_input.h"
+#include "console/drawing_mode_switch.h"
 #include "console/drawing_settings.h"
 #include "console/macro_recorder.h"
 #include "console/macro_state.h"
@@ -15,6 +21,7 @@
 #include "display/menu_view_commands.h"
 #include "geometry/view_navigation.h"
 #include "graphics/input_state.h"
+#include "graphics/pen_state.h"
 #include "links/link_history.h"
 #include "shell/function_keys.h"
 
@@ -44,6 +51,8 @@ constexpr Key_Record kRedoRecord{99, 1, "DO   "};
 constexpr Key_Record kUndoRecord{99, 2, "UNDO "};
 constexpr Key_Record kDefaultMacroRecord{99, 4, "MEX   "};
 constexpr Key_Record kScaleRecord{96, 1, "S_SCLA"};
+constexpr Key_Record kDrawingModeRecord{yv::drawing_mode::kKeyRecordCode, 0,
+                                        yv::drawing_mode::kKeyRecordTag};
 
 void record(const Key_Record& r, int value, int kind) {
   if (!yv::macroRecordingOn()) return;
@@ -77,6 +86,24 @@ int panelItems() { return Option_Panel_State.rows * Option_Panel_State.columns; 
 void runMacro(int area, const std::string& name) {
   constexpr int kNoRequest = -1;
   Run_Macro_File(0, name, kNoRequest);
+  Select_Output_Area(area);
+}
+
+// "@" and "^": the picture again after the TrueType display switch, with
+// point markers after "*"; "^" first sets the point-marker and all-points
+// flags to the point display condition. Both flags are put back.
+void redrawKey(bool allPoints, bool multiple, int area) {
+  const int savedMarkers = Pen_State.pointMarkers, savedAll = Point_Display.markers;
+  if (allPoints) {
+    const int shown = Point_Display_Suppressed() == 0 ? 1 : 0;
+    Pen_State.pointMarkers = shown;
+    Point_Display.markers = shown;
+  }
+  if (multiple) Pen_State.pointMarkers = 1;
+  TrueType_Display_Switch(0);
+  Redraw_Picture();
+  Pen_State.pointMarkers = savedMarkers;
+  Point_Display.markers = savedAll;
   Select_Output_Area(area);
 }
 
@@ -116,11 +143,19 @@ bool commandKey(char c, Typing& t, int area, int& done, bool& finish) {
       Select_Output_Area(area);
       Resume_Cursor_Echo();
       break;
-    case '@':
-    case '^':
-      Redraw_Picture();
+    case ':':
+    case ';': {
+      const int mode = Drawing_Mode_Of_Key(c);
+      record(kDrawingModeRecord, mode, 0);
+      // The mode already set: the key is an ordinary character.
+      if (!Switch_Drawing_Mode(mode, t.multiple() ? 1 : Pen_State.pointMarkers)) return false;
       Select_Output_Area(area);
+      Resume_Cursor_Echo();
       break;
+    }
+    case '~': Digitiser_On(); break;
+    case '@':
+    case '^': redrawKey(c == '^', t.multiple(), area); break;
     case ']':
       Link_History_Step(kLinkBackKeepingWord);
       finish = true;
@@ -147,6 +182,8 @@ bool commandKey(char c, Typing& t, int area, int& done, bool& finish) {
       // Closer and farther while the 3D view set-up steers the view.
       if (yv::viewNavigationFlag() == 0) return false;
       View_Navigation_Key(c == '+' ? yv::navigation::kCloser : yv::navigation::kFarther);
+      done = 1;
+      finish = true;
       break;
     default: return false;
   }
@@ -206,6 +243,8 @@ void Run_Macro_Key(int& result, int& done) {
     // character handler puts them there), and pumping messages here would
     // hand a menu command chosen meanwhile to the wrong reader.
     char c = static_cast<char>(next_key());
+    // A point input that switched command keys off lets only "?" through.
+    if (Pen_State.keyFilter != 0 && c != '?') c = 0;
     if (c == 0) {
       mode = 1;
       if (t.count == 0 && !t.multiple()) return;

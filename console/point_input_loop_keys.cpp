@@ -4,6 +4,7 @@
 // the characters for the snap menu.
 #include <cstring>
 
+#include "console/drawing_mode_switch.h"
 #include "console/macro_recorder.h"
 #include "console/macro_state.h"
 #include "console/output_areas.h"
@@ -12,7 +13,6 @@
 #include "console/point_input_loop_state.h"
 #include "console/point_prompts.h"
 #include "console/view_step_marks.h"
-#include "database/held_drawings.h"
 #include "database/journal.h"
 #include "database/point_operations.h"
 #include "display/capture_buffer.h"
@@ -33,7 +33,6 @@ namespace {
 constexpr char kBackspace = 8, kLineFeed = 10, kReturn = 13, kEscape = 27, kAt = 64;
 constexpr unsigned char kFunctionKeyMarker = kSpecialKeyMarker;
 constexpr int kLinkHistoryBack = 9;
-constexpr int kColonOption = 2, kSemicolonOption = 3;
 constexpr int kRedoKeyFlag = 1, kUndoKeyFlag = 2, kJournalKeyNumber = 99;
 constexpr int kCaptureHeld = -99;
 
@@ -102,25 +101,13 @@ Flow functionKey(Loop_Run& r, Loop_Answer& a) {
   return Flow::kReadAgain;
 }
 
-// The picture again, with the point markers when asked.
-void redrawWithMarkers(int markers) {
-  Pen_State_Record& p = Pen_State;
-  const int saved = p.pointMarkers;
-  p.pointMarkers = markers;
-  Redraw_Picture();
-  p.pointMarkers = saved;
-}
-
-// ":" and ";": the environment option, then the picture again.
-Flow environmentKey(Loop_Run& r, Loop_Answer& a, int option) {
-  Point_Loop_State_Record& s = Point_Loop_State;
-  if (s.environmentOption == option) {
+// ":" and ";": the drawing mode, then the picture again; the mode already
+// set ends the wait.
+Flow drawingModeKey(Loop_Run& r, Loop_Answer& a, char c) {
+  if (!Switch_Drawing_Mode(Drawing_Mode_Of_Key(c), r.repeat == 1 ? 1 : Pen_State.pointMarkers)) {
     a.key = kMoved;
     return Flow::kEndWait;
   }
-  s.environmentOption = option;
-  Release_Held_Drawing(0);
-  redrawWithMarkers(r.repeat == 1 ? 1 : Pen_State.pointMarkers);
   Restore_Loop_Echo(r);
   r.repeat = 0;
   return Flow::kReadAgain;
@@ -146,7 +133,7 @@ Flow journalKey(Loop_Run& r, bool redo) {
 Flow redrawKey(Loop_Run& r, bool markersOn) {
   const int savedCapture = Capture_Buffer.count;
   Capture_Buffer.count = kCaptureHeld;
-  redrawWithMarkers(markersOn || r.repeat == 1 ? 1 : Pen_State.pointMarkers);
+  Redraw_With_Point_Markers(markersOn || r.repeat == 1 ? 1 : Pen_State.pointMarkers);
   Capture_Buffer.count = savedCapture;
   Restore_Loop_Echo(r);
   r.repeat = 0;
@@ -207,8 +194,8 @@ Flow Typed_Loop_Key(Loop_Run& r, const Loop_Form& f, Loop_Answer& a, char c) {
   if (!linkMode) {
     switch (c) {
       case '?': return questionKey(r);
-      case ':': return environmentKey(r, a, kColonOption);
-      case ';': return environmentKey(r, a, kSemicolonOption);
+      case ':':
+      case ';': return drawingModeKey(r, a, c);
       case ']': return endWith(a, kCancel);
       case '%': return zoomChoiceKey(r);
       default: break;

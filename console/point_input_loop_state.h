@@ -16,9 +16,7 @@ struct Point_Loop_State_Record {
   int echoShown = 0;             // the drag echo is on the screen at echoAt
   int marginInside = 0;          // the last margin test's answer
   int echoHold = 0;              // a capture, highlight or window pick runs: no re-centring
-  // The first environment option of the Tools command: ":" sets 2, ";" 3.
-  int environmentOption = 0;
-  int viewPickRunning = 0;                // a view-window pick runs: other characters beep
+  int viewPickRunning = 0;       // a view-window pick runs: other characters beep
   double lastDistance[2] = {10.0, 10.0};  // the typed distance of each loop
 };
 extern Point_Loop_State_Record Point_Loop_State;

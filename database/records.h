@@ -83,6 +83,9 @@ inline constexpr int kRealGridX = 46;
 inline constexpr int kRealModelLimit = 49;
 inline constexpr int kRealModelExtents = 52;  // doubles 52-57, extents order
 inline constexpr int kRealSaveMark = 60;
+// Doubles 91-96: the two triples the local-axes command keeps with the
+// drawing; while the last of them is not 0 no axes can be defined.
+inline constexpr int kRealAxesTriples = 91, kAxesTripleReals = 6;
 }  // namespace yv::counts
 
 // The drawing's counts block: words 1-80 and the 100 real parameters are

@@ -1,9 +1,8 @@
 // Set > Axes: the local axes defined by three points or by an origin and
 // three angles, stored under names, retrieved (the previous axes, the world
-// axes or a stored set) and deleted. Every change recomputes the working
-// plane from the new axes. The permanent axes, the clearing of their saved
-// points and the digitiser options are not built yet: they are noted and
-// change nothing.
+// axes or a stored set), deleted, or made permanent by moving and turning
+// the whole drawing into them. Every change recomputes the working plane
+// from the new axes. The digitiser options are the digitiser's own.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,8 +10,6 @@
 
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
-#include "base/pending.h"
-#include "base/pending_calls.h"
 #include "console/messages.h"
 #include "console/option_lists.h"
 #include "console/output_areas.h"
@@ -21,9 +18,14 @@
 #include "console/typed_input.h"
 #include "console/value_entry.h"
 #include "database/edit_permission.h"
+#include "database/journal.h"
+#include "database/records.h"
+#include "display/axes_from_points.h"
 #include "display/digitiser_options.h"
 #include "display/local_axes_command.h"
 #include "display/stored_views.h"
+#include "display/view_command.h"
+#include "files/whole_drawing.h"
 #include "geometry/local_axes.h"
 #include "geometry/space_vectors.h"
 #include "geometry/view_records.h"
@@ -38,13 +40,14 @@ namespace la = yv::local_axes_command;
 
 constexpr int kOriginMessage = 1044, kXAxisMessage = 197, kPlaneMessage = 282;
 constexpr int kShortDirectionMessage = 196, kInLineMessage = 130, kSetMessage = 69;
-constexpr int kNotOnMessage = 862, kNameMessage = 889;
-constexpr int kPreviousEntry = 1209, kWorldEntry = 1211;
+constexpr int kNameMessage = 889, kBlockedMessage = 1335;
 constexpr int kRetrieveTitle = 886, kStoreTitle = 887, kDeleteTitle = 888;
-constexpr int kListKind = 1, kNothingChosen = -9, kWorldResult = 99;
+constexpr int kWorldResult = 99;
 constexpr int kAnglesDialog = 6;
-constexpr double kShortest = 1e-20;
+constexpr double kShortest = la::kShortest;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr int kCancelled = 3, kEraseIcon = 99;
+constexpr int kJournalled = 1;  // Transform_Whole_Drawing mode: move first, journal
 
 int g_depth = 0;  // axes pushed by this command, for stepping back
 YV_ENGINE_RESET_HOOK([] { g_depth = 0; });
@@ -109,23 +112,54 @@ bool direction(int message, const double* origin, double* unit) {
 // third. false when a point is cancelled.
 bool axesOfPoints(const double* origin, double* axes) {
   for (;;) {
-    double x[3], p[3], z[3], y[3];
+    double x[3], p[3];
     if (!direction(kXAxisMessage, origin, x)) return false;
     if (!direction(kPlaneMessage, origin, p)) return false;
-    Take_Vector_Error();
-    Unit_Normal_3D(x[0], x[1], x[2], p[0], p[1], p[2], z[0], z[1], z[2]);
-    Unit_Normal_3D(z[0], z[1], z[2], x[0], x[1], x[2], y[0], y[1], y[2]);
-    if (Take_Vector_Error() != 0) {
-      Prompt_Message(kInLineMessage);
-      continue;
-    }
-    for (int i = 0; i < 3; ++i) {
-      axes[3 * i] = x[i];
-      axes[3 * i + 1] = y[i];
-      axes[3 * i + 2] = z[i];
-    }
-    return true;
+    if (Unit_Axes_Of_Directions(x, p, axes)) return true;
+    Prompt_Message(kInLineMessage);
   }
+}
+
+// The second triple's last value blocks every definition of axes.
+bool definitionBlocked() {
+  return Drawing_Counts.real(yv::counts::kRealAxesTriples + yv::counts::kAxesTripleReals - 1) !=
+         0.0;
+}
+
+bool anyAbove(const double* origin, const double* angles) {
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(origin[i]) >= kShortest || std::abs(angles[i]) >= kShortest) return true;
+  return false;
+}
+
+// Mode 4: the whole drawing moved and turned so that the axes become the
+// world axes (one undo step), then the offset point. Code -1 takes the
+// second current point as the origin, turns nothing and asks nothing.
+void permanent(int code, int& changed) {
+  Definition d;
+  const bool unasked = code == la::kPermanentUnasked;
+  if (unasked) {
+    for (int i = 0; i < 3; ++i) d.origin[i] = Current.further[i];
+  } else {
+    int number = 0, flag = 0;
+    Get_Point_Keyed(kOriginMessage, d.origin[0], d.origin[1], d.origin[2], number, flag);
+    if (number <= 0) return;
+    Select_Output_Area(1);
+    int status = 0;
+    Ask_XYZ_Dialog(kAnglesDialog, d.angles[0], d.angles[1], d.angles[2], status);
+    if (status != 0) return;
+  }
+  if (!anyAbove(d.origin, d.angles)) return;
+  double turn[3];
+  for (int i = 0; i < 3; ++i) turn[i] = -d.angles[i] * kRadiansPerDegree;
+  Clear_Local_Axes_Triples();
+  // One undo step of its own: Undo puts the drawing back, and only that.
+  Journal_Step(0);
+  // The first angle turns about z; the other two are only journalled.
+  Transform_Whole_Drawing(d.origin[0], d.origin[1], d.origin[2], turn[2], turn[1], turn[0],
+                          kJournalled);
+  Define_Offset_Point(unasked ? 0 : 1);
+  changed = 1;
 }
 
 // Modes 0 (three points) and 1 (origin and angles).
@@ -142,10 +176,7 @@ void define(int mode, int& changed) {
     int status = 0;
     Ask_XYZ_Dialog(kAnglesDialog, d.angles[0], d.angles[1], d.angles[2], status);
     if (status != 0) return;
-    bool any = false;
-    for (double v : d.origin) any = any || std::abs(v) >= kShortest;
-    for (double v : d.angles) any = any || std::abs(v) >= kShortest;
-    if (!any) return;
+    if (!anyAbove(d.origin, d.angles)) return;
     World_To_Local(d.origin[0], d.origin[1], d.origin[2]);
     if (d.angles[0] != 0 || d.angles[1] != 0 || d.angles[2] != 0) changed = 1;
   }
@@ -162,27 +193,16 @@ void define(int mode, int& changed) {
 
 std::string slotName(int slot) { return Stored_Axes_Names.names[slot].str(); }
 
-// The position chosen in the list of stored axes; for retrieve the
-// previous and the world axes come first (result -1 and 0), then the
-// slots. kNothingChosen when nothing was chosen.
+// The position chosen in the list of stored axes: for retrieve -1 the
+// previous and 0 the world axes, then the slots; -9 when nothing was chosen.
 int chooseSlot(int mode) {
-  std::vector<std::string> list;
-  if (mode == la::kRetrieve) {
-    for (int m : {kPreviousEntry, kWorldEntry})
-      list.push_back(yv::fixedField(yv::trimmedRight(yv::messageText(m)), yv::kStoredNameChars));
-  } else if (Local_Axes_State.on == 0) {
-    Prompt_Message(kNotOnMessage);
-    return kNothingChosen;
-  }
-  for (int slot = 1; slot <= yv::kStoredAxesSlots; ++slot) list.push_back(slotName(slot));
   const int title = mode == la::kRetrieve ? kRetrieveTitle
                     : mode == la::kStore  ? kStoreTitle
                                           : kDeleteTitle;
-  int choice = 1, result = 0;
-  Select_From_List(choice, result, list, title, 0, kListKind, static_cast<int>(list.size()),
-                   yv::kStoredNameChars);
-  if (choice <= 0) return kNothingChosen;
-  return mode == la::kRetrieve ? choice - 2 : choice;
+  const int retrieving = mode == la::kRetrieve ? 1 : 0;
+  int result = la::kNothingChosen;
+  Local_Axes_List(title, retrieving, 1 - retrieving, result);
+  return result;
 }
 
 void store(int slot) {
@@ -226,7 +246,7 @@ void retrieve(int result, int& changed) {
 
 void storedAxes(int mode, int& changed) {
   const int result = chooseSlot(mode);
-  if (result == kNothingChosen) return;
+  if (result == la::kNothingChosen) return;
   if (mode == la::kRetrieve) return retrieve(result, changed);
   if (result < 1 || result > yv::kStoredAxesSlots) return;
   if (mode == la::kStore) return store(result);
@@ -235,41 +255,42 @@ void storedAxes(int mode, int& changed) {
 
 }  // namespace
 
+void Clear_Local_Axes_Triples() {
+  for (int i = 0; i < yv::counts::kAxesTripleReals; ++i)
+    Drawing_Counts.setReal(yv::counts::kRealAxesTriples + i, 0.0);
+}
+
 void Local_Axes_Command(int code, int& changed) {
   changed = 0;
   if (code == la::kClearCode) {
-    // The two triples of the permanent axes are not kept yet: nothing to
-    // clear, the call is noted.
-    YV_PENDING();
-    yv::notePendingCall("Local_Axes_Command", {code});
+    Clear_Local_Axes_Triples();
     return;
   }
   int mode = la::kByPoints;
-  if (code != la::kThreePointsCode) {
+  if (code == la::kPermanentUnasked) {
+    mode = la::kPermanent;
+  } else if (code != la::kThreePointsCode) {
     int preset = 0, variant = 0;
     yvTakeMenuOption(preset, variant);
     if (preset < 1 || preset > la::kPresets) return;
     mode = la::kModeOfPreset[preset];
   }
-  if (code == la::kPermanentUnasked) mode = la::kPermanent;
+  const bool defines = mode == la::kByPoints || mode == la::kByAngles || mode == la::kPermanent;
+  if (defines && definitionBlocked()) {
+    Prompt_Message(kBlockedMessage);
+    return;
+  }
   switch (mode) {
     case la::kByPoints:
     case la::kByAngles: define(mode, changed); break;
+    case la::kPermanent: permanent(code, changed); break;
     case la::kRetrieve:
     case la::kStore:
     case la::kDelete: storedAxes(mode, changed); break;
     case la::kDigitisingScale:
     case la::kCalibrate: Digitiser_Axes_Option(mode); break;
-    default:
-      YV_PENDING();
-      yv::notePendingCall("Local_Axes_Command", {code, mode});
-      break;
+    default: break;
   }
 }
 
-bool Local_Axes_Mode_Built(int preset) {
-  if (preset < 1 || preset > la::kPresets) return false;
-  const int mode = la::kModeOfPreset[preset];
-  return mode == la::kByPoints || mode == la::kByAngles || mode == la::kRetrieve ||
-         mode == la::kStore || mode == la::kDelete;
-}
+bool Local_Axes_Mode_Built(int preset) { return preset >= 1 && preset <= la::kPresets; }

@@ -5,12 +5,18 @@
 
 #include <string>
 
+#include "attributes/session_flags.h"
+#include "commands/point_display.h"
 #include "console/macro_keys.h"
+#include "console/messages.h"
 #include "console/macro_state.h"
 #include "console/option_lists.h"
 #include "console/output_areas.h"
 #include "console/tests/console_fixture.h"
+#include "geometry/view_navigation.h"
 #include "graphics/input_state.h"
+#include "graphics/pen_state.h"
+#include "base/text_window.h"
 
 namespace {
 
@@ -41,6 +47,12 @@ class MacroKeys : public yv::test::ConsoleTest {
   }
   static int keysLeft() {
     return (Input_State.keyWrite - Input_State.keyRead + yv::kRingSize) % yv::kRingSize;
+  }
+  static int timesRecorded(const std::string& text) {
+    int n = 0;
+    for (const std::string& line : yv::recordedLines())
+      n += line.find(text) != std::string::npos ? 1 : 0;
+    return n;
   }
   static bool recorded(const std::string& text) {
     for (const std::string& line : yv::recordedLines())
@@ -162,6 +174,107 @@ TEST_F(MacroKeys, BracesStartAndStopTheRecorder) {
   EXPECT_EQ(yv::macroWord(yv::kMacroUnit), yv::kTranscriptUnit);
   EXPECT_EQ(yv::macroWord(yv::kMacroRecorderOpen), 0);
   EXPECT_EQ(yv::macroWord(yv::kMacroFileFlag), 0);
+}
+
+TEST_F(MacroKeys, ColonAndSemicolonSwitchTheDrawingModeOnce) {
+  // Each key is recorded; a mode already set makes it an ordinary character:
+  // a refused non-digit outside area 2, a typed character in area 2.
+  struct Case {
+    int area;
+    const char* keys;
+    int mode, result, records;
+  } cases[] = {
+      {1, ":", 2, kPoll, 1},  {1, ";", 3, kPoll, 1},           {1, "::", 2, kPoll, 2},
+      {1, ":;", 3, kPoll, 2}, {2, "::AB", 2, kOptionTyped, 2}, {1, ";7", 3, kOptionTyped, 1},
+  };
+  for (const Case& c : cases) {
+    flush_keys();
+    yv::resetMacroState();
+    yv::startRecording();
+    Session_Flags.drawingMode = 0;
+    Select_Output_Area(c.area);
+    panel(8, 1);
+    type(c.keys);
+    int result = kPoll, done = 0;
+    Run_Macro_Key(result, done);
+    EXPECT_EQ(Session_Flags.drawingMode, c.mode) << c.area << " " << c.keys;
+    EXPECT_EQ(result, c.result) << c.area << " " << c.keys;
+    EXPECT_EQ(timesRecorded("DF2DF3"), c.records) << c.area << " " << c.keys;
+  }
+  Session_Flags.drawingMode = 0;
+}
+
+TEST_F(MacroKeys, TheDrawingModeRecordCarriesTheMode) {
+  yv::startRecording();
+  type(";");
+  int result = kPoll, done = 0;
+  Run_Macro_Key(result, done);
+  EXPECT_TRUE(recorded("  96   3")) << "code 96, value 3";
+  Session_Flags.drawingMode = 0;
+}
+
+TEST_F(MacroKeys, TildeHandsOverToTheDigitiser) {
+  // Without a calibrated tablet the digitiser says so and the mouse stays.
+  yv::clearTextWindowLines();
+  type("~");
+  int result = kPoll, done = 0;
+  Run_Macro_Key(result, done);
+  EXPECT_EQ(result, kPoll);
+  EXPECT_EQ(done, 0);
+  bool said = false;
+  for (const std::string& l : yv::textWindowLines())
+    said = said || l.find(yv::messageUsed(1340)) != std::string::npos;
+  EXPECT_TRUE(said) << "the key reached the digitiser switch";
+}
+
+TEST_F(MacroKeys, PlusAndMinusStepOnlyDuringTheViewSetUp) {
+  struct Case {
+    int setUp;
+    const char* keys;
+    int done;
+  } cases[] = {{1, "+", 1}, {1, "-", 1}, {0, "+", 0}, {0, "-", 0}};
+  for (const Case& c : cases) {
+    flush_keys();
+    yv::viewNavigationFlag() = c.setUp;
+    type(c.keys);
+    int result = kPoll, done = 0;
+    Run_Macro_Key(result, done);
+    EXPECT_EQ(done, c.done) << c.setUp << c.keys;
+    EXPECT_EQ(result, kPoll) << c.setUp << c.keys;
+    EXPECT_EQ(keysLeft(), 0) << c.setUp << c.keys;
+  }
+  yv::viewNavigationFlag() = 0;
+}
+
+TEST_F(MacroKeys, RedrawKeysPutThePointFlagsBack) {
+  for (const char* keys : {"@", "*@", "^", "*^"}) {
+    for (int before : {0, 1}) {
+      flush_keys();
+      Pen_State.pointMarkers = before;
+      Point_Display.markers = before;
+      type(keys);
+      int result = kPoll, done = 0;
+      Run_Macro_Key(result, done);
+      EXPECT_EQ(Pen_State.pointMarkers, before) << keys;
+      EXPECT_EQ(Point_Display.markers, before) << keys;
+      EXPECT_EQ(done, 0) << keys << ": a redraw does not end the wait";
+      EXPECT_EQ(Option_Panel_State.multipleKeys, 0) << keys << ": the multiple flag is used up";
+    }
+  }
+  Pen_State.pointMarkers = 0;
+  Point_Display.markers = 0;
+}
+
+TEST_F(MacroKeys, TheKeyOffWordLetsOnlyTheQuestionThrough) {
+  panel(8, 1);
+  Pen_State.keyFilter = 1;
+  type("7");
+  int result = kPoll, done = 0;
+  Run_Macro_Key(result, done);
+  EXPECT_EQ(result, kPoll) << "the digit counts as none";
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(keysLeft(), 0);
+  Pen_State.keyFilter = 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/session_flags.h"
 #include "console/locator_point.h"
 #include "console/macro_state.h"
 #include "console/messages.h"
@@ -246,7 +247,7 @@ TEST_F(PointLoop, ColonTwiceEndsTheSecondWaitWithKeyZero) {
   type(":");
   clickLater();
   EXPECT_EQ(loop().key, 1);
-  EXPECT_EQ(Point_Loop_State.environmentOption, 2);
+  EXPECT_EQ(Session_Flags.drawingMode, 2);
   Clear_Input_Rings();
   type(":");
   clickLater();
@@ -255,7 +256,7 @@ TEST_F(PointLoop, ColonTwiceEndsTheSecondWaitWithKeyZero) {
   type(";");
   clickLater();
   EXPECT_EQ(loop().key, 1) << "the other option redraws and reads on";
-  EXPECT_EQ(Point_Loop_State.environmentOption, 3);
+  EXPECT_EQ(Session_Flags.drawingMode, 3);
 }
 
 TEST_F(PointLoop, RedoAndUndoKeysRecordTheirKeyWithTheCount) {

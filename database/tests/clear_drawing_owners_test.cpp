@@ -195,11 +195,13 @@ TEST_F(Clear_Owners, EachModeReachesItsServices) {
     // The pens take the screen colour table again.
     Colour_Table_State.screenCopy[0] = 990000;
     Pen_Colour_Table.colour[0] = 0;
+    // The local-axes command's triples block new axes until they are cleared.
+    Drawing_Counts.setReal(counts::kRealAxesTriples + counts::kAxesTripleReals - 1, 1.0);
     Clear_Drawing(c.mode);
+    EXPECT_EQ(Drawing_Counts.real(counts::kRealAxesTriples + counts::kAxesTripleReals - 1), 0.0);
     EXPECT_EQ(Pen_Colour_Table.colour[0], 990000);
     EXPECT_EQ(Redraw_Link_State.displayState, 0);
-    for (const char* always :
-         {"Set_Hot_Link_Mode(0)", "Create_Temp_Parts_File()", "Local_Axes_Command(999)"}) {
+    for (const char* always : {"Set_Hot_Link_Mode(0)", "Create_Temp_Parts_File()"}) {
       EXPECT_TRUE(called(always)) << always;
     }
     // The journal goes to this instance's own work file.

@@ -234,3 +234,20 @@ TEST_F(DrawingChain, ABackupStartsWithItsFileAndEntryNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two triples of the local-axes command are the drawing's own: they
+// come back when the drawing is read.
+TEST_F(DrawingChain, TheLocalAxesTriplesComeBackWithTheDrawing) {
+  buildDrawing();
+  for (int i = 0; i < counts::kAxesTripleReals; ++i)
+    Drawing_Counts.setReal(counts::kRealAxesTriples + i, 1.5 + i);
+  save("AXES", true);
+  freshDrawing();
+  ASSERT_EQ(readFull("AXES"), 0);
+  for (int i = 0; i < counts::kAxesTripleReals; ++i)
+    EXPECT_EQ(Drawing_Counts.real(counts::kRealAxesTriples + i), 1.5 + i) << i;
+}
+
+}  // namespace

@@ -38,7 +38,7 @@ const std::map<int, bool> kItems = {
     {600, true},   // retrieve local axes
     {601, true},   // store local axes
     {602, true},   // delete local axes
-    {603, false},  // permanent local axes
+    {603, true},   // permanent local axes
     {620, true},   // Select Scale
     {621, true},   // Select Unit
     {622, true},   // Set Tolerance
@@ -56,7 +56,7 @@ const std::map<int, bool> kItems = {
     {634, true},   // Setting Angle Constraint Mode
     {635, true},   // Define LineType Scaling Factor
     {636, true},   // Define Multiple Print on Page
-    {642, false},  // digitising scale
+    {642, true},   // digitising scale
 };
 
 TEST(ViewCommandGroups, EachMenuItemOfTheDispatcherIsBuiltOrSaysItIsNot) {
