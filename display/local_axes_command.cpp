@@ -183,7 +183,8 @@ void define(int mode, int& changed) {
   g_definition = d;
   redrawIcon(applyDefinition);
   ++g_depth;
-  Open_Message_Window();
+  // The message line says so; the message window stays shut, as it would
+  // hide the toolboxes after the command has ended.
   Window_Message(kSetMessage);
   workingPlaneFromAxes();
   // Turned axes and a grid that is on (it lies in the new plane) need the
