@@ -1,7 +1,10 @@
 #pragma once
-// The View command's print or plot item (code 12): the drawing name and the
-// toolboxes kept around the choice of the output device, which prints on
-// the Windows printer or hands the drawing to the pen plot.
+// The View command's print or plot item (code 12): an empty drawing outside
+// a print layout, asked for with sub 1, prints with the stored settings at
+// once; otherwise the drawing name, the toolboxes and the second list's
+// setting words are kept around the slide-show options, the viewport
+// choice and the choice of the output device, which prints on the Windows
+// printer or hands the drawing to the pen plot.
 #include <string>
 
 void Print_Plot_Item(int sub);

@@ -11,6 +11,7 @@
 #include "links/current_drawing.h"
 #include "links/hot_link_mode.h"
 #include "links/link_actions.h"
+#include "links/link_target_name.h"
 #include "shell/engine_start.h"
 
 using namespace yv;
@@ -159,6 +160,30 @@ TEST(RelativeLinkPath, EachStepGoesOneFolderUp) {
     EXPECT_EQ(length, static_cast<int>(target.size()));
   }
   setCurrentDrawingFolder("");
+}
+
+}  // namespace
+
+namespace {
+
+// The target name by itself: the trimmed target in a 256-character field.
+TEST_F(LinkActionCode, TheTargetNameIsTheTargetInItsField) {
+  struct Case {
+    const char* target;
+    const char* name;
+    int length;
+  } cases[] = {{"  SHOW.SLD ", "SHOW.SLD", 8}, {"$$REPLACE$$", "$$REPLACE$$", 11}, {"", "", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const int n = link("", c.target);
+    std::string text;
+    int length = -1;
+    Link_Target_Name(n, text, length);
+    EXPECT_EQ(length, c.length);
+    ASSERT_EQ(text.size(), 256u);
+    EXPECT_EQ(text.substr(0, static_cast<std::size_t>(length)), c.name);
+    EXPECT_EQ(text.find_first_not_of(' ', static_cast<std::size_t>(length)), std::string::npos);
+  }
 }
 
 }  // namespace
