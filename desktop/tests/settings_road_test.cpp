@@ -148,8 +148,8 @@ TEST_F(Settings_Road, LocalAxesByThreeClicksAreStoredAndRetrieved) {
   s.settle();
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Local Axes (by 3 Pts)"));
   const pl::Surface turned = drawingOnceToolboxesShow();
-  ASSERT_NE(pictureChange(turned, world), "") << "the axes icon did not turn; screenshot "
-                                              << s.saveScreenshot("axes_by_points");
+  ASSERT_NE(pictureChange(turned, world), "")
+      << "the axes icon did not turn; screenshot " << s.saveScreenshot("axes_by_points");
 
   // Store: the first slot of the list, then its name typed.
   {
@@ -192,8 +192,8 @@ TEST_F(Settings_Road, ADefinedVariableIsTakenInATypedPoint) {
   const pl::Surface cross = drawingOnceToolboxesShow();
   ASSERT_NO_FATAL_FAILURE(lineByTypedPoints("SPAN,SPAN", "0,0"));
   const pl::Surface withLine = drawingOnceToolboxesShow();
-  ASSERT_NE(pictureChange(withLine, cross), "") << "no line from the typed points; screenshot "
-                                                << s.saveScreenshot("variable_line");
+  ASSERT_NE(pictureChange(withLine, cross), "")
+      << "no line from the typed points; screenshot " << s.saveScreenshot("variable_line");
   // The same line by its numbers lies over the first: nothing changes.
   ASSERT_NO_FATAL_FAILURE(lineByTypedPoints("150,150", "0,0"));
   EXPECT_EQ(pictureChange(drawingOnceToolboxesShow(), withLine), "")

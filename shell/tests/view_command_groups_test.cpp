@@ -14,49 +14,49 @@ namespace {
 
 // Catalogue command identifier -> built.
 const std::map<int, bool> kItems = {
-    {100, true},   // File > New: clear the sub-drawing
-    {181, true},   // plotter set-up
-    {182, true},   // plot
-    {541, true},   // View > Clear Page
-    {545, true},   // View > Define Page Clipping Area
-    {548, true},   // colour table: change
-    {549, true},   // store
-    {550, true},   // retrieve
-    {551, true},   // reset to default
-    {555, true},   // Define Variables
-    {589, true},   // Set > Layer > Layer Define
-    {590, true},   // toggle on/off
-    {591, true},   // toggle lock
-    {592, true},   // all layers and pens on
-    {593, true},   // layer off by entity
-    {594, true},   // other layers off by entity
-    {595, true},   // uncover layer
-    {596, true},   // clear the sub-drawing
-    {597, true},   // Set > Page (Clean Canvas)
-    {598, true},   // local axes by three points
-    {599, true},   // local axes by origin and angles
-    {600, true},   // retrieve local axes
-    {601, true},   // store local axes
-    {602, true},   // delete local axes
-    {603, true},   // permanent local axes
-    {620, true},   // Select Scale
-    {621, true},   // Select Unit
-    {622, true},   // Set Tolerance
-    {623, true},   // Set Resolution
-    {624, true},   // Hatching Parameters
-    {625, true},   // Define X and Y Offsets
-    {626, true},   // Define Reference Points
-    {627, true},   // Define Range
-    {628, true},   // Define Rotation Inc Angle
-    {629, true},   // Define Inline Magnification Factor
-    {630, true},   // Define Zoom Factor
-    {631, true},   // Define Pan Factor
-    {632, true},   // panning with one point
-    {633, true},   // panning with two points
-    {634, true},   // Setting Angle Constraint Mode
-    {635, true},   // Define LineType Scaling Factor
-    {636, true},   // Define Multiple Print on Page
-    {642, true},   // digitising scale
+    {100, true},  // File > New: clear the sub-drawing
+    {181, true},  // plotter set-up
+    {182, true},  // plot
+    {541, true},  // View > Clear Page
+    {545, true},  // View > Define Page Clipping Area
+    {548, true},  // colour table: change
+    {549, true},  // store
+    {550, true},  // retrieve
+    {551, true},  // reset to default
+    {555, true},  // Define Variables
+    {589, true},  // Set > Layer > Layer Define
+    {590, true},  // toggle on/off
+    {591, true},  // toggle lock
+    {592, true},  // all layers and pens on
+    {593, true},  // layer off by entity
+    {594, true},  // other layers off by entity
+    {595, true},  // uncover layer
+    {596, true},  // clear the sub-drawing
+    {597, true},  // Set > Page (Clean Canvas)
+    {598, true},  // local axes by three points
+    {599, true},  // local axes by origin and angles
+    {600, true},  // retrieve local axes
+    {601, true},  // store local axes
+    {602, true},  // delete local axes
+    {603, true},  // permanent local axes
+    {620, true},  // Select Scale
+    {621, true},  // Select Unit
+    {622, true},  // Set Tolerance
+    {623, true},  // Set Resolution
+    {624, true},  // Hatching Parameters
+    {625, true},  // Define X and Y Offsets
+    {626, true},  // Define Reference Points
+    {627, true},  // Define Range
+    {628, true},  // Define Rotation Inc Angle
+    {629, true},  // Define Inline Magnification Factor
+    {630, true},  // Define Zoom Factor
+    {631, true},  // Define Pan Factor
+    {632, true},  // panning with one point
+    {633, true},  // panning with two points
+    {634, true},  // Setting Angle Constraint Mode
+    {635, true},  // Define LineType Scaling Factor
+    {636, true},  // Define Multiple Print on Page
+    {642, true},  // digitising scale
 };
 
 TEST(ViewCommandGroups, EachMenuItemOfTheDispatcherIsBuiltOrSaysItIsNot) {

@@ -82,7 +82,9 @@ void leave() {
 
 // The pause the pointer makes before a press that starts a gesture: longer
 // than the last redraw took (hundredths).
-unsigned pauseBeforePress() { return static_cast<unsigned>(std::max(500, 10 * last_redraw_time() + 500)); }
+unsigned pauseBeforePress() {
+  return static_cast<unsigned>(std::max(500, 10 * last_redraw_time() + 500));
+}
 
 // One right-drag case: its line in the right-drag choice and the menu
 // command that does the same with the points clicked.
@@ -90,8 +92,8 @@ struct Drag_Case {
   const char* name;
   int choiceLine;
   int menuCommand;
-  int clicks;      // 1 the start point, 2 both
-  bool repeats;    // the menu command asks again until Escape
+  int clicks;    // 1 the start point, 2 both
+  bool repeats;  // the menu command asks again until Escape
 };
 const Drag_Case kDragCases[] = {
     {"ZoomInBox", 1, kZoomInBoxCommand, 2, false},
@@ -104,7 +106,8 @@ const Drag_Case* g_case = nullptr;
 void rightDrag() {
   std::vector<yv::test::ClientPoint> path;
   for (int i = 0; i <= 8; ++i)
-    path.push_back({g_from.x + (g_to.x - g_from.x) * i / 8, g_from.y + (g_to.y - g_from.y) * i / 8});
+    path.push_back(
+        {g_from.x + (g_to.x - g_from.x) * i / 8, g_from.y + (g_to.y - g_from.y) * i / 8});
   yv::test::dragInDrawingWindow(path, 2);
 }
 
@@ -162,9 +165,7 @@ TEST_P(RightDragRun, TheChosenActionGivesTheMenuCommandsView) {
   EXPECT_EQ(r.at("gesture"), r.at("menu"));
   // The scale display follows the view as after the menu's command.
   EXPECT_EQ(r.at("gestureScale"), r.at("menuScale"));
-  if (g_case->menuCommand != kPanCommand) {
-    EXPECT_NE(r.at("gestureScale"), r.at("startScale"));
-  }
+  if (g_case->menuCommand != kPanCommand) { EXPECT_NE(r.at("gestureScale"), r.at("startScale")); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, RightDragRun, ::testing::ValuesIn(kDragCases),
