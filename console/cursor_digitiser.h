@@ -14,6 +14,7 @@ inline constexpr int kShiftScaleTurn = 3;
 
 struct Cursor_Digitiser_Block_Record {
   int digitiser = 0;  // 1 while positions come from the digitiser (world coordinates)
+  int active = 0;     // 1 while point input is taken from the puck
   int level = 0;      // calibration level; non-zero lets the digitiser be switched on
   // The calibration: tablet and drawing reference points, scale, rotation.
   double tabletX = 0.0, tabletY = 0.0;

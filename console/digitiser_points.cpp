@@ -73,7 +73,7 @@ void Read_Digitiser_Point(double& x, double& y, int& outside, int& key, int drag
   Rubber_Band_Off();
   Cursor_Digitiser_Block_Record& c = Cursor_Digitiser_Block;
   for (;;) {
-    if (c.digitiser != 0) {
+    if (c.active != 0) {
       if (readPuckPress(key, drag == 0) == Puck::kEnded) {
         outside = 1;
         return;
@@ -93,7 +93,7 @@ void Read_Digitiser_Point(double& x, double& y, int& outside, int& key, int drag
       break;
     }
   }
-  const double factor = c.digitiser != 0 ? Digitiser_File.unitFactor : 1.0;
+  const double factor = c.active != 0 ? Digitiser_File.unitFactor : 1.0;
   x = c.rawX * factor;
   y = c.rawY * factor * Digitiser_File.yFactor;
   Digitiser_To_Drawing(x, y);
@@ -115,7 +115,7 @@ void Read_Digitiser_Key(int& outside, int& key) {
       return;
     }
   }
-  if (Cursor_Digitiser_Block.digitiser != 0) {
+  if (Cursor_Digitiser_Block.active != 0) {
     if (readPuckPress(key, true) == Puck::kEnded) {
       outside = 1;
       return;

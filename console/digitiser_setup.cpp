@@ -65,11 +65,11 @@ void Digitiser_On() {
     return;
   }
   Prompt_Message(kOnMessage);
-  Cursor_Digitiser_Block.digitiser = 1;
+  Cursor_Digitiser_Block.active = 1;
 }
 
 void Digitiser_Off() {
-  if (Cursor_Digitiser_Block.digitiser == 0) return;
+  if (Cursor_Digitiser_Block.active == 0) return;
   Prompt_Message(kOffMessage);
-  Cursor_Digitiser_Block.digitiser = 0;
+  Cursor_Digitiser_Block.active = 0;
 }

@@ -45,9 +45,9 @@ void Read_Point_With_Mode(int& key, double& x, double& y, double& z, int cursorM
 void Read_Cursor_Or_Digitiser(double& x, double& y, double& z, int& outside, int& key, int drag,
                               int cursorMode, int noEcho) {
   for (;;) {
-    if (Cursor_Digitiser_Block.digitiser != 0) {
+    if (Cursor_Digitiser_Block.active != 0) {
       Read_Digitiser_Point(x, y, outside, key, drag);
-      if (Cursor_Digitiser_Block.digitiser != 0 || key == kCancelKey) {
+      if (Cursor_Digitiser_Block.active != 0 || key == kCancelKey) {
         z = 0.0;
         if (outside == 0) View_Point_To_Model(x, y, z);
         return;
@@ -61,14 +61,14 @@ void Read_Cursor_Or_Digitiser(double& x, double& y, double& z, int& outside, int
 
 void Set_Digitiser_Mode(int n) {
   if (n != 0) return;
-  Cursor_Digitiser_Block.digitiser = 0;
+  Cursor_Digitiser_Block.active = 0;
   Cursor_Digitiser_Block.level = yv::digitiser::kNotCalibrated;
 }
 
 // A button of the puck while the digitiser answers; 0 otherwise.
 void Read_Digitiser_Answer(int& key) {
   key = 0;
-  if (Cursor_Digitiser_Block.digitiser == 0) return;
+  if (Cursor_Digitiser_Block.active == 0) return;
   int outside = 0;
   Read_Digitiser_Key(outside, key);
 }

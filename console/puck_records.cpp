@@ -49,8 +49,7 @@ int userEndsTabletRead() {
     flush_locator_events();
     return yv::digitiser::kReadCancelled;
   }
-  const bool moved =
-      Input_State.rawX != pointerXAtStart || Input_State.rawY != pointerYAtStart;
+  const bool moved = Input_State.rawX != pointerXAtStart || Input_State.rawY != pointerYAtStart;
   if (code == 1 || code == 2 || moved) return yv::digitiser::kMouseTookOver;
   return 0;
 }

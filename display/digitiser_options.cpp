@@ -35,12 +35,12 @@ bool tabletPoint(int k, double& x, double& y) {
   Rubber_Band_Off();
   Prompt_Message(kTabletPointMessage + k);
   Cursor_Digitiser_Block_Record& c = Cursor_Digitiser_Block;
-  const int was = c.digitiser;
-  c.digitiser = 1;
+  const int was = c.active;
+  c.active = 1;
   int outside = 0, key = 0;
   Read_Digitiser_Point(x, y, outside, key, 0);
-  const bool ended = c.digitiser == 0 || key == kCancelKey;
-  c.digitiser = was;
+  const bool ended = c.active == 0 || key == kCancelKey;
+  c.active = was;
   if (ended) return false;
   Beep_If_Enabled();
   return true;

@@ -169,9 +169,7 @@ TEST_F(Digitiser, EachFieldIsCheckedWithItsMessage) {
     c.change(lines);
     EXPECT_EQ(readFile(lines), c.status) << c.what;
     EXPECT_TRUE(shown(c.message)) << c.what;
-    if (c.second != 0) {
-      EXPECT_TRUE(shown(c.second)) << c.what;
-    }
+    if (c.second != 0) { EXPECT_TRUE(shown(c.second)) << c.what; }
   }
 }
 
@@ -272,8 +270,10 @@ TEST_F(Digitiser, AnUnreadableRecordOrLayoutIsAFormatError) {
     int protocol;
     const char* format;
     const char* record;
-  } cases[] = {{1, "(I5,I5,I2)", "abcdefghijkl"}, {5, "(I5,I5,I2)", "  100  200 1"},
-               {1, "(I5,I5", "  100  200 1"},     {41, "(I5,I5,I2)", "  100  200 1"}};
+  } cases[] = {{1, "(I5,I5,I2)", "abcdefghijkl"},
+               {5, "(I5,I5,I2)", "  100  200 1"},
+               {1, "(I5,I5", "  100  200 1"},
+               {41, "(I5,I5,I2)", "  100  200 1"}};
   for (const auto& c : cases) {
     Digitiser_File.protocol = c.protocol;
     Digitiser_File.recordFormat = c.format;
@@ -328,20 +328,20 @@ TEST_F(Digitiser, TheMappingFollowsTheCalibrationLevel) {
 
 TEST_F(Digitiser, OnNeedsACalibrationAndOffSaysSo) {
   Digitiser_On();
-  EXPECT_EQ(Cursor_Digitiser_Block.digitiser, 0);
+  EXPECT_EQ(Cursor_Digitiser_Block.active, 0);
   EXPECT_TRUE(shown(1340));
   Digitiser_Off();
   EXPECT_FALSE(shown(1339)) << "off while the mouse is in charge says nothing";
   Cursor_Digitiser_Block.level = dg::kScaleOnly;
   Digitiser_On();
-  EXPECT_EQ(Cursor_Digitiser_Block.digitiser, 1);
+  EXPECT_EQ(Cursor_Digitiser_Block.active, 1);
   EXPECT_TRUE(shown(1338));
   Digitiser_Off();
-  EXPECT_EQ(Cursor_Digitiser_Block.digitiser, 0);
+  EXPECT_EQ(Cursor_Digitiser_Block.active, 0);
   EXPECT_TRUE(shown(1339));
-  Cursor_Digitiser_Block.digitiser = 1;
+  Cursor_Digitiser_Block.active = 1;
   Set_Digitiser_Mode(0);
-  EXPECT_EQ(Cursor_Digitiser_Block.digitiser, 0);
+  EXPECT_EQ(Cursor_Digitiser_Block.active, 0);
   EXPECT_EQ(Cursor_Digitiser_Block.level, 0);
 }
 
@@ -351,7 +351,7 @@ TEST_F(Digitiser, APressAndReleaseGiveOnePointWithItsKey) {
   setUpTablet();
   Digitiser_File.unitFactor = 0.5;
   Digitiser_File.yFactor = 2.0;
-  Cursor_Digitiser_Block.digitiser = 1;
+  Cursor_Digitiser_Block.active = 1;
   puck(100, 40, 1);
   puck(102, 40, 1);
   puck(104, 42, 0);
@@ -367,7 +367,7 @@ TEST_F(Digitiser, APressAndReleaseGiveOnePointWithItsKey) {
 TEST_F(Digitiser, InDragFormThreeRawUnitsReportNothingAndFourReport) {
   setUpTablet();
   Digitiser_File.unitFactor = 1.0;
-  Cursor_Digitiser_Block.digitiser = 1;
+  Cursor_Digitiser_Block.active = 1;
   Cursor_Digitiser_Block.dragX = 100;
   Cursor_Digitiser_Block.dragY = 100;
   puck(102, 101, 0);  // 3 units from the last report
@@ -382,7 +382,7 @@ TEST_F(Digitiser, InDragFormThreeRawUnitsReportNothingAndFourReport) {
 
 TEST_F(Digitiser, ASilentTabletTimesOutWithoutAMessage) {
   setUpTablet();
-  Cursor_Digitiser_Block.digitiser = 1;
+  Cursor_Digitiser_Block.active = 1;
   const auto start = std::chrono::steady_clock::now();
   int x = 0, y = 0, button = 0, error = 0;
   Read_Puck_Record(x, y, button, error);
@@ -394,31 +394,31 @@ TEST_F(Digitiser, ASilentTabletTimesOutWithoutAMessage) {
 TEST_F(Digitiser, EscapeDuringAWaitEndsDigitiserInputWithACancel) {
   setUpTablet();
   Cursor_Digitiser_Block.level = dg::kShiftScale;
-  Cursor_Digitiser_Block.digitiser = 1;
+  Cursor_Digitiser_Block.active = 1;
   put_key(27);
   double x = 0, y = 0, z = 0;
   int outside = 0, key = 0;
   Read_Cursor_Or_Digitiser(x, y, z, outside, key, 0, 0, 0);
   EXPECT_EQ(key, 4) << "the point input gets its cancel";
-  EXPECT_EQ(Cursor_Digitiser_Block.digitiser, 0);
+  EXPECT_EQ(Cursor_Digitiser_Block.active, 0);
   EXPECT_TRUE(shown(1339));
 }
 
 TEST_F(Digitiser, TheRightButtonDuringAWaitEndsDigitiserInput) {
   setUpTablet();
-  Cursor_Digitiser_Block.digitiser = 1;
+  Cursor_Digitiser_Block.active = 1;
   queue_locator_event(3, 10, 10);
   double x = 0, y = 0;
   int outside = 0, key = 0;
   Read_Digitiser_Point(x, y, outside, key, 0);
   EXPECT_EQ(key, 4);
-  EXPECT_EQ(Cursor_Digitiser_Block.digitiser, 0);
+  EXPECT_EQ(Cursor_Digitiser_Block.active, 0);
 }
 
 TEST_F(Digitiser, LineNoiseBetweenRecordsIsPassedOver) {
   setUpTablet();
   Digitiser_File.unitFactor = 1.0;
-  Cursor_Digitiser_Block.digitiser = 1;
+  Cursor_Digitiser_Block.active = 1;
   tablet_.send("\n12\r\n\x01\x02\r");
   puck(5, 6, 2);
   puck(5, 6, 0);
@@ -433,7 +433,7 @@ TEST_F(Digitiser, LineNoiseBetweenRecordsIsPassedOver) {
 TEST_F(Digitiser, APuckPointIsRecordedAndReadBackFromAPlayingMacro) {
   setUpTablet();
   Digitiser_File.unitFactor = 1.0;
-  Cursor_Digitiser_Block.digitiser = 1;
+  Cursor_Digitiser_Block.active = 1;
   yv::startRecording();
   puck(30, 40, 1);
   puck(30, 40, 0);
