@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/directories.h"
 #include "base/engine_reset.h"
 #include "base/host_path.h"
 #include "base/serial_port.h"
 #include "console/cursor_digitiser.h"
+#include "display/digitiser_options.h"
 #include "console/digitiser_input.h"
 #include "console/messages.h"
 #include "console/point_input_loop.h"
@@ -464,3 +466,41 @@ TEST_F(Digitiser, TheScaleDividesOutTheLastAnswer) {
 }
 
 }  // namespace
+
+// ---- the digitiser options, answered by a playing macro
+
+class DigitiserCalibration : public Digitiser {
+ protected:
+  void SetUp() override {
+    Digitiser::SetUp();
+    Cursor_Digitiser_Block.port = 2;  // the tablet is set up
+  }
+};
+
+TEST_F(DigitiserCalibration, ACancelLeavesNoCalibration) {
+  Cursor_Digitiser_Block.level = dg::kShiftScale;
+  yv::startRecording();
+  Write_Mex_Point(0, 0, 4, 0);
+  const std::vector<std::string> lines = yv::recordedLines();
+  yv::resetMacroState();
+  yv::startPlayback(lines);
+  Digitiser_Axes_Option(6);
+  EXPECT_EQ(Cursor_Digitiser_Block.level, dg::kNotCalibrated);
+}
+
+TEST_F(DigitiserCalibration, TheScaleOptionSetsScaleOnlyAndAsksTheFactor) {
+  Digitiser_File.unitFactor = 1.2;
+  yv::startPlayback({"0.5"});
+  Digitiser_Axes_Option(5);
+  EXPECT_EQ(Cursor_Digitiser_Block.level, dg::kScaleOnly);
+  EXPECT_DOUBLE_EQ(Digitiser_File.unitFactor, 0.6);
+}
+
+TEST_F(DigitiserCalibration, AnOptionWithoutAUsableStartFileDoesNothing) {
+  Cursor_Digitiser_Block.port = 0;  // not set up: DIGIT.DIG is read first
+  Cursor_Digitiser_Block.level = dg::kShiftScale;
+  Digitiser_Axes_Option(5);
+  EXPECT_TRUE(shown(2493));
+  EXPECT_EQ(Cursor_Digitiser_Block.level, dg::kShiftScale);
+  EXPECT_FALSE(Serial_Port_State.port.isOpen());
+}
