@@ -135,8 +135,8 @@ TEST_F(DigitiserRun, CalibrateThenPanByThePuck) {
                         int vx = 0, vy = 0, vw = 0, vh = 0;
                         get_viewport_rect(1, vx, vy, vw, vh);
                         const double pixel = (w.worldXMax - w.worldXMin) / vw;
-                        report("offPixels", number(std::hypot(cx - g_expected[0],
-                                                              cy - g_expected[1]) / pixel));
+                        report("offPixels",
+                               number(std::hypot(cx - g_expected[0], cy - g_expected[1]) / pixel));
                         report("active", Cursor_Digitiser_Block.active);
                         yv::test::keyInDrawingWindow(yv::test::DrawingKey::escape);
                         yv::test::runWhenIdle([] {
