@@ -29,6 +29,8 @@ integer s_rsfe(cilist*);
 integer e_rsfe(void);
 integer s_wsfi(icilist*);
 integer e_wsfi(void);
+integer s_rsfi(icilist*);
+integer e_rsfi(void);
 integer do_fio(ftnint*, char*, ftnlen);
 integer s_wsle(cilist*);
 integer e_wsle(void);
@@ -204,6 +206,26 @@ int writeInternal(char* record, int length, const std::string& format,
   int rc = s_wsfi(&c);
   if (rc == 0) rc = transferItems(items, false);
   if (rc == 0) rc = e_wsfi();
+  return rc;
+}
+
+int readInternal(const char* record, int length, const std::string& format,
+                 std::span<const UnitTarget> items) {
+  std::vector<char> fmt(format.begin(), format.end());
+  fmt.push_back('\0');
+  // The runtime's record pointer is not const; it only reads through it.
+  std::vector<char> copy(record, record + length);
+  copy.push_back('\0');
+  icilist c{};
+  c.icierr = 1;
+  c.iciend = 1;
+  c.iciunit = copy.data();
+  c.icifmt = fmt.data();
+  c.icirlen = length;
+  c.icirnum = 1;
+  int rc = s_rsfi(&c);
+  if (rc == 0) rc = transferItems(items, false);
+  if (rc == 0) rc = e_rsfi();
   return rc;
 }
 

@@ -30,6 +30,10 @@ int readFormatted(int unit, const std::string& format, std::span<const UnitTarge
 // `record`, blank-filled after what the format writes.
 int writeInternal(char* record, int length, const std::string& format,
                   std::span<const UnitValue> items);
+// READ from an internal file: one record of `length` characters at
+// `record` (a format error comes back as its status, never a stop).
+int readInternal(const char* record, int length, const std::string& format,
+                 std::span<const UnitTarget> items);
 int writeList(int unit, std::span<const UnitValue> items);
 int readList(int unit, std::span<const UnitTarget> items);
 // The stream of the statement that ran last (null before the first).

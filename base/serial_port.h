@@ -51,6 +51,10 @@ void Write_Serial_Bytes(const char* bytes, int& status, int count);
 void Close_Serial_Port();
 // Asked before each read round and each write attempt: non-zero stops it.
 int Serial_Read_Abort();
+// What Serial_Read_Abort asks while it is set: the waiting input serves the
+// windows and lets the user end the wait (null: nothing stops a read).
+using Serial_Abort_Test = int (*)();
+void Set_Serial_Read_Abort_Test(Serial_Abort_Test test);
 int Serial_Write_Abort();
 // Entries of the port's group that do nothing.
 void Serial_Port_Idle(int value);

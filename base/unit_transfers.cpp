@@ -106,6 +106,17 @@ void Text_Write_Formatted(std::string& field, std::string_view format,
                                       std::string(format), std::span(items.begin(), items.size())));
 }
 
+void Text_Read_Formatted(std::string_view field, std::string_view format,
+                         std::initializer_list<yv::UnitTarget> items, int& status) {
+  if (field.empty()) {
+    status = 0;
+    return;
+  }
+  status =
+      statusOf(yv::f2c::readInternal(field.data(), static_cast<int>(field.size()),
+                                     std::string(format), std::span(items.begin(), items.size())));
+}
+
 void Unit_Read_Formatted(int unit, std::string_view format,
                          std::initializer_list<yv::UnitTarget> items, int& status) {
   int rc = formattedUnit(unit);

@@ -182,6 +182,9 @@ void Unit_Read_Formatted(int unit, std::string_view format,
 // is dropped.
 void Text_Write_Formatted(std::string& field, std::string_view format,
                           std::initializer_list<yv::UnitValue> items, int& status);
+// A formatted READ from a text (an internal file of one record).
+void Text_Read_Formatted(std::string_view field, std::string_view format,
+                         std::initializer_list<yv::UnitTarget> items, int& status);
 // List-directed records.
 void Unit_Write_List(int unit, std::initializer_list<yv::UnitValue> items, int& status);
 void Unit_Read_List(int unit, std::initializer_list<yv::UnitTarget> items, int& status);

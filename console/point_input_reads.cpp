@@ -1,17 +1,19 @@
 // The doors into the point-input loop: a point inside the drawing area, the
 // reading with its cursor mode, and the choice between the loop and the
 // digitiser.
-#include "base/pending.h"
 #include "console/cursor_digitiser.h"
+#include "console/digitiser_input.h"
 #include "console/output_areas.h"
 #include "console/point_input_loop.h"
 #include "console/prompt_line.h"
+#include "geometry/view_points.h"
 #include "graphics/pen_state.h"
 #include "graphics/rubber_band.h"  // set_cursor_mode
 
 namespace {
 constexpr int kOutsideMessage = 82;
 constexpr int kDigitiserKey = 6;
+constexpr int kCancelKey = 4;
 constexpr int kNoReadMode = 1;
 }  // namespace
 
@@ -37,16 +39,36 @@ void Read_Point_With_Mode(int& key, double& x, double& y, double& z, int cursorM
   Rubber_Band_Off();
 }
 
-// The digitiser is not built: key 6 shows nothing and the loop reads again.
+// The mouse's loop until key 6 hands over to the puck; a puck point is a
+// drawing position mapped into the model. When the mouse takes over during
+// a puck read, its loop answers the prompt.
 void Read_Cursor_Or_Digitiser(double& x, double& y, double& z, int& outside, int& key, int drag,
                               int cursorMode, int noEcho) {
-  do {
+  for (;;) {
+    if (Cursor_Digitiser_Block.active != 0) {
+      Read_Digitiser_Point(x, y, outside, key, drag);
+      if (Cursor_Digitiser_Block.active != 0 || key == kCancelKey) {
+        z = 0.0;
+        if (outside == 0) View_Point_To_Model(x, y, z);
+        return;
+      }
+    }
     Point_Input_Loop(x, y, z, outside, key, drag, cursorMode, noEcho);
-  } while (key == kDigitiserKey && Cursor_Digitiser_Block.digitiser == 0);
+    if (key != kDigitiserKey) return;
+    Digitiser_On();
+  }
 }
 
-void Set_Digitiser_Mode(int) { YV_PENDING(); }
+void Set_Digitiser_Mode(int n) {
+  if (n != 0) return;
+  Cursor_Digitiser_Block.active = 0;
+  Cursor_Digitiser_Block.level = yv::digitiser::kNotCalibrated;
+}
+
+// A button of the puck while the digitiser answers; 0 otherwise.
 void Read_Digitiser_Answer(int& key) {
-  YV_PENDING();
   key = 0;
+  if (Cursor_Digitiser_Block.active == 0) return;
+  int outside = 0;
+  Read_Digitiser_Key(outside, key);
 }

@@ -1,5 +1,0 @@
-#include "base/pending.h"
-#include "console/start_services.h"
-
-// No digitiser is read yet.
-void initdg() { YV_PENDING(); }
