@@ -2,9 +2,12 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <vector>
 
+#include "attributes/variable_table.h"
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/pending.h"
@@ -101,6 +104,68 @@ class Flat {
   std::size_t pos_ = 0;
 };
 
+constexpr std::size_t kExpandedChars = 80;
+
+bool nameStart(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '#' || c == '%' ||
+         c == '$' || c == '@' || c == '~';
+}
+bool nameChar(char c) { return nameStart(c) || std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A number's end from its first digit or point: digits, points and an
+// exponent ("1E5", "2.5d-3"), so that its letters are not taken as a name.
+std::size_t numberEnd(std::string_view s, std::size_t i) {
+  auto digits = [&] {
+    while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) != 0 || s[i] == '.'))
+      ++i;
+  };
+  digits();
+  if (i < s.size() && std::strchr("eEdD", s[i]) != nullptr) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])) != 0) {
+      i = j;
+      digits();
+    }
+  }
+  return i;
+}
+
+// Each name of a defined variable replaced by its value (in parentheses when
+// negative); a direct reference ("##n") is left to its reader.
+std::string substituteVariables(std::string_view s) {
+  if (s.substr(0, 2) == "##") return std::string(s);
+  std::string out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const char c = s[i];
+    if (std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.') {
+      const std::size_t end = numberEnd(s, i);
+      out.append(s.substr(i, end - i));
+      i = end;
+    } else if (nameStart(c) && !(c == '#' && i + 1 < s.size() && s[i + 1] == '#')) {
+      std::size_t end = i;
+      while (end < s.size() && nameChar(s[end])) ++end;
+      const std::string name(s.substr(i, end - i));
+      std::string upper = name;
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      double value = 0;
+      if (name.size() <= 8 && (yv::variableValue(name, value) || yv::variableValue(upper, value))) {
+        char number[40];
+        std::snprintf(number, sizeof number, value < 0 ? "(%.15g)" : "%.15g", value);
+        out += number;
+      } else {
+        out.append(s.substr(i, end - i));
+      }
+      i = end;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 void Evaluate_Flat_Expression(std::string_view text, int length, double& value, int& status) {
@@ -118,13 +183,15 @@ void Evaluate_Flat_Expression(std::string_view text, int length, double& value, 
 void Expand_Variable_Text(std::string_view text, int length, std::string& result, int& resultLength,
                           int& status) {
   YV_PENDING();
-  // No variables are defined yet: the text stands for itself.
+  // The macro-symbol words are not built yet; the names of the variables
+  // defined in this run (Options > Define Variables) stand for their values.
   const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(length, 0)));
-  const std::string_view used = yv::trimmedRight(text.substr(0, n));
-  if (result.size() < 80) result.resize(80, ' ');
-  yv::assignPadded(result, used);
-  resultLength = static_cast<int>(std::min<std::size_t>(used.size(), result.size()));
-  status = 0;
+  const std::string expanded = substituteVariables(yv::trimmedRight(text.substr(0, n)));
+  if (result.size() < kExpandedChars) result.resize(kExpandedChars, ' ');
+  status = expanded.size() > result.size() ? 1 : 0;
+  if (status != 0) return;
+  yv::assignPadded(result, expanded);
+  resultLength = static_cast<int>(expanded.size());
 }
 
 void Find_Innermost_Parentheses(std::string_view text, int length, int& opens, int& closes,
