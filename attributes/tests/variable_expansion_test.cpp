@@ -42,11 +42,11 @@ TEST_F(VariableExpansion, NamesOfDefinedVariablesBecomeTheirValues) {
       {"SPAN", "150"},
       {"span/2", "150/2"},
       {"SPAN+DROP", "150+(-2.5)"},
-      {"1E2*SPAN", "1E2*150"},      // the exponent letter is no name
+      {"1E2*SPAN", "1E2*150"},           // the exponent letter is no name
       {"2.5d-1+WIDTH", "2.5d-1+WIDTH"},  // an unknown name stays
-      {"##3", "##3"},               // a direct reference is read later
-      {"&1*SPAN", "&1*150"},        // an intermediate result stays
-      {"SPANNER", "SPANNER"},       // only whole names
+      {"##3", "##3"},                    // a direct reference is read later
+      {"&1*SPAN", "&1*150"},             // an intermediate result stays
+      {"SPANNER", "SPANNER"},            // only whole names
   };
   for (const auto& c : cases) EXPECT_EQ(expanded(c.text), c.expected) << c.text;
 }
