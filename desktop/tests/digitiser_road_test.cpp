@@ -40,6 +40,7 @@ constexpr Reference kSecond{2000, 1000, 400, 300};
 class Digitiser_Road : public Desktop_Test {
  protected:
   void beforeStart(const std::string& work) override {
+    fs::create_directories(work);
     std::ofstream(work + "/DIGIT.DIG", std::ios::binary) << kDigitiserFile;
   }
   // The main INI file the program copied into its work folder at its start.

@@ -93,7 +93,14 @@ class Settings_Road : public Desktop_Test {
   // drawing area's picture afterwards.
   pl::Surface zoomedIn(int times) {
     choose("View > Zoom to Fit");
-    for (int i = 0; i < times; ++i) choose("View > Zoom > Zoom In (Factor)");
+    Desktop_Session& s = session();
+    for (int i = 0; i < times; ++i) {
+      // Each step shows another picture; a busy machine takes a while.
+      const pl::Surface before = s.screen().picture(s.drawingArea());
+      choose("View > Zoom > Zoom In (Factor)");
+      s.waitUntil([&] { return pictureChange(s.screen().picture(s.drawingArea()), before) != ""; },
+                  std::chrono::seconds(10));
+    }
     expectAnswering("Zoom In (Factor)");
     return drawingOnceToolboxesShow();
   }
