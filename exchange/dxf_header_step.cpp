@@ -39,7 +39,7 @@ double cutToStep(double v) {
 
 }  // namespace
 
-void Set_Dxf_Offset() {
+bool yv::dxf::takeOffsetFromCurrentPoint() {
   Dxf_Header_Step_Record& s = Dxf_Header_Step;
   const double p[3] = {Current.pointX, Current.pointY, Current.pointZ};
   const bool far = std::fabs(p[0]) > kOffsetAbove || std::fabs(p[1]) > kOffsetAbove ||
@@ -49,7 +49,11 @@ void Set_Dxf_Offset() {
     s.basePoint[i] = far ? p[i] : 0;
     s.offset[i] = far ? -p[i] : 0;
   }
-  if (far) Store_Dxf_Offset(s.offset);
+  return far;
+}
+
+void Set_Dxf_Offset() {
+  if (yv::dxf::takeOffsetFromCurrentPoint()) Store_Dxf_Offset(Dxf_Header_Step.offset);
 }
 
 void Store_Dxf_Offset(const double (&offset)[3]) {

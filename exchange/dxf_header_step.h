@@ -20,6 +20,11 @@ extern Dxf_Header_Step_Record Dxf_Header_Step;
 // Sets the offset from the current point when any of its coordinates
 // exceeds 1 in magnitude, else clears it.
 void Set_Dxf_Offset();
+namespace yv::dxf {
+// The offset and its flag from the current point, without storing it:
+// true when the point lies more than 1 from the origin along an axis.
+bool takeOffsetFromCurrentPoint();
+}  // namespace yv::dxf
 // Puts the offset into the current-record reals after the current point.
 void Store_Dxf_Offset(const double (&offset)[3]);
 // The header step: offset, header values, limits and extents.

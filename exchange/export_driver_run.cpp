@@ -75,12 +75,9 @@ int writeDrawing() {
   return 0;
 }
 
-// The export offset taken back out of the current point's reals.
+// The export offset forgotten once the file is written.
 void undoExportOffset() {
   Dxf_Header_Step_Record& h = Dxf_Header_Step;
-  if (h.offsetFlag == 0) return;
-  const double back[3] = {-h.offset[0], -h.offset[1], -h.offset[2]};
-  Store_Dxf_Offset(back);
   h.offsetFlag = 0;
   for (double& v : h.offset) v = 0;
 }
@@ -92,7 +89,10 @@ void Dxf_Export_Run(int& status) {
   Keep_Drawing_Counts(1);
   if (Drawing_Counts.inUse(kPlaneClass) > 0) Put_Dxf_Message(kSurfacesMessage);
   Put_Dxf_Message(kStartingMessage);
-  Set_Dxf_Offset();
+  // The offset is kept for the header, but not stored: storing it makes
+  // the local axes permanent, which would move the user's drawing while it
+  // is written (and the entities with it).
+  yv::dxf::takeOffsetFromCurrentPoint();
   const Kept_Switches kept{Draw_Switches.drawWithoutWindowTest, Draw_Switches.entityVisible};
   Draw_Switches.drawWithoutWindowTest = 1;
   Draw_Switches.entityVisible = 1;

@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "base/engine_reset.h"
 #include "console/macro_state.h"
+#include "database/point_store.h"
+#include "database/records.h"
 #include "database/tests/drawing_state_reset.h"
+#include "database/tests/entity_makers.h"
 #include "display/draw_switches.h"
 #include "exchange/dxf_export.h"
 #include "exchange/dxf_import_state.h"
@@ -179,6 +184,32 @@ TEST_F(ExportEntry, ARunThatCannotSaveWritesNoFileAndLeavesNoDrawing) {
   EXPECT_EQ(Dwg_Work_Buffers.drawing, nullptr) << "the kit drawing is released";
   EXPECT_EQ(Misc_Options.DXFTextOnly, 1);
   EXPECT_EQ(Dxf_Output_State.running, 0);
+}
+
+// The offset point far from the origin gives the header its offset; the
+// drawing is not moved for the run, so its entities are written where they
+// are and stay there.
+TEST_F(ExportEntry, AFarOffsetPointMovesNeitherTheDrawingNorItsEntities) {
+  const int a = yv::test::makePoint(10, 10), b = yv::test::makePoint(30, 20);
+  yv::test::makeLine(a, b);
+  Current.pointX = 500, Current.pointY = 400, Current.pointZ = 0;
+  const std::string out = dir_ + "/FAR.DXF";
+  Export_Default_Names.dxf.set(out);
+  Misc_Options.GenerateDXF = 1;  // no options dialog
+  int format = 0, mode = 1;
+  Write_Dxf_Dwg(format, mode);
+  double x = 0, y = 0, z = 0;
+  Get_Point_Xyz(a, x, y, z);
+  EXPECT_EQ(x, 10.0);
+  EXPECT_EQ(y, 10.0);
+  std::ifstream in(out);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string dxf = text.str();
+  const auto entities = dxf.find("ENTITIES");
+  ASSERT_NE(entities, std::string::npos);
+  EXPECT_NE(dxf.find(" 10\n10.0\n 20\n10.0\n", entities), std::string::npos)
+      << dxf.substr(entities, 400);
 }
 
 TEST_F(ExportEntry, ANewDrawingRemembersTheNewDrawingNames) {
