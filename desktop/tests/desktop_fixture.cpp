@@ -1,6 +1,7 @@
 #include "desktop/tests/desktop_fixture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,6 +20,17 @@ bool onPath(const char* program) {
 
 std::string programWorkFolder(const Desktop_Session& s) {
   return s.workFolder() + "/home/yorvane/work";
+}
+
+std::string mainIniFile(const Desktop_Session& s) {
+  std::error_code ec;
+  for (const auto& e :
+       std::filesystem::recursive_directory_iterator(s.workFolder() + "/home", ec)) {
+    std::string name = e.path().filename().string();
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (name == "YORVANE.INI") return e.path().string();
+  }
+  return "";
 }
 
 std::vector<Shown_Window> windowsAdded(const std::vector<Shown_Window>& before,

@@ -74,6 +74,9 @@ class Desktop_Test : public ::testing::Test {
 
 // The program's work folder in the session (under its XDG_DATA_HOME).
 std::string programWorkFolder(const Desktop_Session& s);
+// The main INI file the program copied into its work folder at its start
+// (the name's case as it is there); empty when there is none.
+std::string mainIniFile(const Desktop_Session& s);
 
 // Windows of `now` that `before` did not have.
 std::vector<Shown_Window> windowsAdded(const std::vector<Shown_Window>& before,

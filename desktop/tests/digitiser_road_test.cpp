@@ -43,16 +43,6 @@ class Digitiser_Road : public Desktop_Test {
     fs::create_directories(work);
     std::ofstream(work + "/DIGIT.DIG", std::ios::binary) << kDigitiserFile;
   }
-  // The main INI file the program copied into its work folder at its start.
-  std::string workIni() {
-    std::error_code ec;
-    for (const auto& e : fs::recursive_directory_iterator(session().workFolder() + "/home", ec)) {
-      std::string name = e.path().filename().string();
-      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (name == "YORVANE.INI") return e.path().string();
-    }
-    return "";
-  }
   // One press and its release at a tablet position, as the puck sends them.
   void puck(const Reference& r) {
     char text[64];
@@ -83,7 +73,7 @@ class Digitiser_Road : public Desktop_Test {
 TEST_F(Digitiser_Road, CalibratedPuckPansAsTheClickedPointsDo) {
   Desktop_Session& s = session();
   ASSERT_TRUE(tablet_.ok()) << "no pseudo-terminal";
-  const std::string ini = workIni();
+  const std::string ini = mainIniFile(session());
   ASSERT_NE(ini, "") << "no YORVANE.INI under " << s.workFolder();
   ASSERT_TRUE(pl::profileWrite(ini, "ports", "COM2", tablet_.device()));
 

@@ -21,16 +21,6 @@ constexpr const char* kToModelFile = "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab";
 
 class Model_File_Save : public Desktop_Test {
  protected:
-  // The main INI file the program copied into its work folder at its start.
-  std::string workIni() {
-    std::error_code ec;
-    for (const auto& e : fs::recursive_directory_iterator(session().workFolder() + "/home", ec)) {
-      std::string name = e.path().filename().string();
-      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (name == "YORVANE.INI") return e.path().string();
-    }
-    return "";
-  }
   static std::string textOf(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream s;
@@ -41,7 +31,7 @@ class Model_File_Save : public Desktop_Test {
 
 TEST_F(Model_File_Save, SaveAsWritesTheModelFileChosenFromTheList) {
   Desktop_Session& s = session();
-  const std::string ini = workIni();
+  const std::string ini = mainIniFile(session());
   ASSERT_NE(ini, "") << "no YORVANE.INI under " << s.workFolder();
   ASSERT_TRUE(pl::profileWrite(ini, "Miscellaneous", "ZK4F", "1"));
 

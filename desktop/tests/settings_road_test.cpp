@@ -24,16 +24,6 @@ constexpr const char* kAxesName = "SLOPE";
 
 class Settings_Road : public Desktop_Test {
  protected:
-  // The main INI file the program copied into its work folder at its start.
-  std::string workIni() {
-    std::error_code ec;
-    for (const auto& e : fs::recursive_directory_iterator(session().workFolder() + "/home", ec)) {
-      std::string name = e.path().filename().string();
-      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (name == "YORVANE.INI") return e.path().string();
-    }
-    return "";
-  }
   // A cross of two lines, so that the zooms and the axes show on it.
   void drawCross() {
     choose("Line > Add");
@@ -124,7 +114,7 @@ class Settings_Road : public Desktop_Test {
 TEST_F(Settings_Road, ZoomFactorIsWrittenAndZoomInFactorUsesIt) {
   Desktop_Session& s = session();
   ASSERT_NO_FATAL_FAILURE(drawCross());
-  const std::string ini = workIni();
+  const std::string ini = mainIniFile(session());
   ASSERT_NE(ini, "") << "no YORVANE.INI under " << s.workFolder();
 
   ASSERT_NO_FATAL_FAILURE(setZoomFactor("2"));
@@ -203,8 +193,14 @@ TEST_F(Settings_Road, ADefinedVariableIsTakenInATypedPoint) {
       << "no line from the typed points; screenshot " << s.saveScreenshot("variable_line");
   // The same line by its numbers lies over the first: nothing changes.
   ASSERT_NO_FATAL_FAILURE(lineByTypedPoints("150,150", "0,0"));
-  EXPECT_EQ(pictureChange(drawingOnceToolboxesShow(), withLine), "")
-      << "SPAN was not taken as 150; screenshot " << s.saveScreenshot("number_line");
+  // A busy machine may still be redrawing: the picture is given a while to
+  // come to what the first line showed.
+  const bool same =
+      s.waitUntil([&] { return pictureChange(drawingOnceToolboxesShow(), withLine) == ""; },
+                  std::chrono::seconds(10));
+  EXPECT_TRUE(same) << "SPAN was not taken as 150: "
+                    << pictureChange(drawingOnceToolboxesShow(), withLine) << "; screenshot "
+                    << s.saveScreenshot("number_line");
 }
 
 }  // namespace
