@@ -7,8 +7,6 @@
 // sub-drawing (13).
 #include <string>
 
-#include "base/pending.h"
-#include "base/pending_calls.h"
 #include "commands/command_end.h"
 #include "console/drawing_settings.h"
 #include "console/output_areas.h"
@@ -172,12 +170,9 @@ bool View_Command_Built(int code, int /*sub*/) {
 }
 
 void View_Command(int& code, int& sub) {
+  // Every code has its row: any code outside 1 to 13 runs code 1.
   const Group_Row* row = groupOf(effectiveCode(code));
-  if (row == nullptr) {
-    YV_PENDING();
-    yv::notePendingCall("View_Command", {code, sub});
-    return;
-  }
+  if (row == nullptr) return;
   // Outside a slide show the layer states saved for a selection are
   // dropped with the drawing they belong to.
   if (effectiveCode(code) == kClearSubDrawing && Is_Slideshow_Running() == 0)
