@@ -48,8 +48,17 @@ class Digitiser_Road : public Desktop_Test {
     char text[64];
     std::snprintf(text, sizeof text, "\n%5d%5d%2d\r\n%5d%5d%2d\r", r.tabletX, r.tabletY, 1,
                   r.tabletX, r.tabletY, 0);
+    // The next prompt shows once the point is taken; the program drops what
+    // the tablet sent meanwhile, so the next record waits for it.
+    Desktop_Session& s = session();
+    const pl::Surface prompt = s.screen().picture(s.lastMessageLine());
     tablet_.send(text);
-    session().settle();
+    const bool taken = s.waitUntil(
+        [&] { return pictureChange(s.screen().picture(s.lastMessageLine()), prompt) != ""; },
+        std::chrono::seconds(10));
+    EXPECT_TRUE(taken) << "the puck's point at " << r.tabletX << "," << r.tabletY
+                       << " was not taken; screenshot " << s.saveScreenshot("puck_not_taken");
+    s.settle();
   }
   void redraw() {
     session().activate(session().mainWindow().id);
