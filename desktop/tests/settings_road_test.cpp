@@ -40,6 +40,7 @@ class Settings_Road : public Desktop_Test {
     session().keys("at");
     session().settle();
     toolboxes_ = session().screen().picture(toolboxPart());
+    ready_ = session().screen().picture(session().lastMessageLine());
   }
   // A part of the floating Draw toolbox, over the drawing area's top left.
   pl::Rect toolboxPart() {
@@ -67,7 +68,17 @@ class Settings_Road : public Desktop_Test {
       s.keys("space");
       ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {point}, "the typed point " + point));
     }
-    endCommand();
+    // Escape ends the chain, a second Escape the command: the hands are on
+    // the keyboard after typed points.
+    s.activate(s.mainWindow().id);
+    for (int i = 0; i < 2; ++i) {
+      s.keys("Escape");
+      s.settle();
+    }
+    const bool ended = s.waitUntil(
+        [&] { return pictureChange(s.screen().picture(s.lastMessageLine()), ready_) == ""; },
+        std::chrono::seconds(5));
+    EXPECT_TRUE(ended) << "Line > Add did not end; screenshot " << s.saveScreenshot("not_ended");
     ASSERT_NO_FATAL_FAILURE(expectAnswering("Line > Add " + from + " to " + to));
     s.activate(s.mainWindow().id);
     s.keys("at");
@@ -109,6 +120,7 @@ class Settings_Road : public Desktop_Test {
 
  private:
   pl::Surface toolboxes_;
+  pl::Surface ready_;  // the newest message line once a command is done
 };
 
 TEST_F(Settings_Road, ZoomFactorIsWrittenAndZoomInFactorUsesIt) {
