@@ -30,6 +30,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/screen_layout_dialog.h"
+#include "shell/tests/frame_drawing.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/view_words.h"
 
@@ -41,29 +42,6 @@ using ::testing::ExitedWithCode;
 constexpr int kExitCommand = 185, kDisplayOptionsCommand = 604;
 constexpr int kZoomInBoxCommand = 527, kZoomOutBoxCommand = 528, kZoomInFactorCommand = 530,
               kPanCommand = 535;
-
-// A frame of four lines and a diagonal, placed by fractions of the view
-// window.
-void buildDrawing() {
-  const View_Window_Record& w = View_Window_State;
-  auto at = [&](double fx, double fy, double& x, double& y) {
-    x = w.worldXMin + fx * (w.worldXMax - w.worldXMin);
-    y = w.worldYMin + fy * (w.worldYMax - w.worldYMin);
-  };
-  const double lines[][4] = {{0.3, 0.3, 0.7, 0.3},
-                             {0.7, 0.3, 0.7, 0.7},
-                             {0.7, 0.7, 0.3, 0.7},
-                             {0.3, 0.7, 0.3, 0.3},
-                             {0.3, 0.3, 0.7, 0.7}};
-  Set_Current_Attributes(0, 2, 0, 0);
-  for (const auto& l : lines) {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    at(l[0], l[1], x1, y1);
-    at(l[2], l[3], x2, y2);
-    int line = 0, status = 0;
-    Add_Line_By_Coordinates(x1, y1, 0.0, x2, y2, 0.0, line, status);
-  }
-}
 
 // The two client points of the gestures and clicks: left of centre, low,
 // and right of centre, high.
@@ -113,7 +91,7 @@ void rightDrag() {
 
 void gestureRun() {
   yv::test::runWhenIdle([] {
-    buildDrawing();
+    frametest::buildFrameDrawing();
     placePoints();
     report("start", frametest::viewWords());
     report("startScale", yv::statusText(1));
@@ -135,7 +113,7 @@ void gestureRun() {
 
 void menuRun() {
   yv::test::runWhenIdle([] {
-    buildDrawing();
+    frametest::buildFrameDrawing();
     placePoints();
     yv::test::postMenuCommand(g_case->menuCommand);
     yv::test::runWhenIdle([] {
@@ -192,7 +170,7 @@ void pointAtFrameMiddle() {
 
 void viewControlRun() {
   yv::test::runWhenIdle([] {
-    buildDrawing();
+    frametest::buildFrameDrawing();
     placePoints();
     pointAtFrameMiddle();
     report("start", frametest::viewWords());
@@ -235,7 +213,7 @@ void viewControlRun() {
 
 void zoomClicksRun() {
   yv::test::runWhenIdle([] {
-    buildDrawing();
+    frametest::buildFrameDrawing();
     pointAtFrameMiddle();
     yv::test::postMenuCommand(kZoomInFactorCommand);
     yv::test::runWhenIdle([] {

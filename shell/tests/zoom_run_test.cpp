@@ -24,6 +24,7 @@
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/engine_start.h"
+#include "shell/tests/frame_drawing.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -45,29 +46,6 @@ std::string number(double v) {
 
 double g_scaleBefore = 0;
 int g_box[4];  // the two clicked client points
-
-// A frame of four lines and a diagonal, placed by fractions of the view
-// window.
-void buildDrawing() {
-  const View_Window_Record& w = View_Window_State;
-  auto at = [&](double fx, double fy, double& x, double& y) {
-    x = w.worldXMin + fx * (w.worldXMax - w.worldXMin);
-    y = w.worldYMin + fy * (w.worldYMax - w.worldYMin);
-  };
-  const double lines[][4] = {{0.3, 0.3, 0.7, 0.3},
-                             {0.7, 0.3, 0.7, 0.7},
-                             {0.7, 0.7, 0.3, 0.7},
-                             {0.3, 0.7, 0.3, 0.3},
-                             {0.3, 0.3, 0.7, 0.7}};
-  Set_Current_Attributes(0, 2, 0, 0);
-  for (const auto& l : lines) {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    at(l[0], l[1], x1, y1);
-    at(l[2], l[3], x2, y2);
-    int line = 0, status = 0;
-    Add_Line_By_Coordinates(x1, y1, 0.0, x2, y2, 0.0, line, status);
-  }
-}
 
 void reportView(const char* key) {
   report(std::string(key) + "Ratio", number(View_Transform.xScale / g_scaleBefore));
@@ -101,7 +79,7 @@ TEST_F(ZoomRun, ZoomInByBoxThenAWheelNotch) {
       run({"yorvane"},
           [] {
             yv::test::runWhenIdle([] {
-              buildDrawing();
+              frametest::buildFrameDrawing();
               g_scaleBefore = View_Transform.xScale;
               int vx = 0, vy = 0, vw = 0, vh = 0;
               get_viewport_rect(1, vx, vy, vw, vh);
