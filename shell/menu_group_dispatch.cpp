@@ -22,6 +22,7 @@
 #include "shell/cursor_services.h"
 #include "shell/layer_commands.h"
 #include "shell/menu_routing.h"
+#include "shell/scale_entities.h"
 #include "shell/tools_dispatch.h"
 #include "symbols/symbol_export.h"
 

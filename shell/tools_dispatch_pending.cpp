@@ -22,8 +22,3 @@ void Tools_Dispatch_Item(int& option, int& group, int& variant) {
   YV_PENDING();
   yv::notePendingCommand("Tools_Dispatch_Item", {option, group, variant});
 }
-
-void Scale_Entities_Command(int& mode) {
-  YV_PENDING();
-  yv::notePendingCommand("Scale_Entities_Command", {mode});
-}
