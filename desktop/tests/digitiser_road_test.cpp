@@ -60,7 +60,12 @@ class Digitiser_Road : public Desktop_Test {
                        << " was not taken; screenshot " << s.saveScreenshot("puck_not_taken");
     s.settle();
   }
+  // The crosshair follows the pointer in the drawing window: the pointer
+  // waits below the drawing area, so the redrawn picture holds only the
+  // drawing.
   void redraw() {
+    const pl::Rect& d = session().drawingArea();
+    session().moveTo(d.left + d.width() / 2, d.top + d.height() + 20);
     session().activate(session().mainWindow().id);
     session().keys("at");
     session().settle();
