@@ -71,17 +71,45 @@ class Digitiser_Road : public Desktop_Test {
     session().settle();
   }
   pl::Surface drawing() { return session().screen().picture(session().drawingArea()); }
+  // Whether the drawing comes to show the expected picture: on a loaded
+  // machine the last click's command may still be finishing.
+  std::string changeFrom(const pl::Surface& expected) {
+    std::string change;
+    session().waitUntil(
+        [&] {
+          change = pictureChange(drawing(), expected);
+          return change.empty();
+        },
+        std::chrono::seconds(10));
+    return change;
+  }
   // View > Pan from the first reference point to the second by clicks (or
   // back), then a redraw.
   void panByClicks(const Reference& from, const Reference& to) {
     choose("View > Pan");
     clickInDrawing(from.dx, from.dy);
     clickInDrawing(to.dx, to.dy);
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("View > Pan by clicks"));
+    ASSERT_NO_FATAL_FAILURE(endPan("View > Pan by clicks"));
+  }
+  // View > Pan asks again after each pan: Escape ends it, and the redraw
+  // comes once the newest message line reads as it did when ready.
+  void endPan(const std::string& step) {
+    Desktop_Session& s = session();
+    s.activate(s.mainWindow().id);
+    for (int i = 0; i < 2; ++i) {
+      s.keys("Escape");
+      s.settle();
+    }
+    const bool ended = s.waitUntil(
+        [&] { return pictureChange(s.screen().picture(s.lastMessageLine()), ready_) == ""; },
+        std::chrono::seconds(10));
+    ASSERT_TRUE(ended) << step << " did not end; screenshot " << s.saveScreenshot("pan_not_ended");
+    ASSERT_NO_FATAL_FAILURE(expectAnswering(step));
     redraw();
   }
 
   pltest::PtyPair tablet_;
+  pl::Surface ready_;  // the newest message line once a command is done
 };
 
 TEST_F(Digitiser_Road, CalibratedPuckPansAsTheClickedPointsDo) {
@@ -105,13 +133,14 @@ TEST_F(Digitiser_Road, CalibratedPuckPansAsTheClickedPointsDo) {
   }
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Calibrate Digitising Tablet"));
   redraw();
+  ready_ = s.screen().picture(s.lastMessageLine());
   const pl::Surface start = drawing();
 
   ASSERT_NO_FATAL_FAILURE(panByClicks(kFirst, kSecond));
   const pl::Surface byClicks = drawing();
   ASSERT_NE(pictureChange(byClicks, start), "") << "the pan by clicks moved nothing";
   ASSERT_NO_FATAL_FAILURE(panByClicks(kSecond, kFirst));
-  ASSERT_EQ(pictureChange(drawing(), start), "")
+  ASSERT_EQ(changeFrom(start), "")
       << "the pan back does not show the start; screenshot " << s.saveScreenshot("pan_back");
 
   choose("View > Pan");
@@ -120,9 +149,8 @@ TEST_F(Digitiser_Road, CalibratedPuckPansAsTheClickedPointsDo) {
   s.settle();
   puck(kFirst);
   puck(kSecond);
-  ASSERT_NO_FATAL_FAILURE(expectAnswering("View > Pan by the puck"));
-  redraw();
-  EXPECT_EQ(pictureChange(drawing(), byClicks), "")
+  ASSERT_NO_FATAL_FAILURE(endPan("View > Pan by the puck"));
+  EXPECT_EQ(changeFrom(byClicks), "")
       << "the puck's pan does not show what the clicks' pan showed; screenshot "
       << s.saveScreenshot("pan_by_puck");
 }
