@@ -145,7 +145,7 @@ void New_Dimension_Numbers(int count, int& failed, int& number) {
 
 void Show_Class_Usage(int cls, int count) {
   if (Numbering.showUsage == 0 || Drawing_Counts.stateWord(counts::kStatePrintPlot) != 0) return;
-  statusBoxSetCount(cls, count);
+  yvSetStatusBoxCount(cls, count);
   Select_Output_Area(numbering::kStatusOutputArea);
 }
 

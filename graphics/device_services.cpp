@@ -126,7 +126,7 @@ void quit_program() {
 void set_menu_option(int option, int variant) { yvSetMenuOption(option, variant); }
 
 void hide_toolboxes(int level) {
-  if (get_toolbar_mode() < kMinimumLayout) gxHideToolboxes(level);
+  if (get_toolbar_mode() < kMinimumLayout) guiSetToolboxesShown(level);
 }
 
 void log_memory_status() {

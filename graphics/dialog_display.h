@@ -15,5 +15,6 @@ int expose_drawing();
 // Sets the drawing window's last key code to 0: a modifier key pressed over
 // the drawing and let go in a dialog does not shift the next function key.
 void clear_window_key();
-// The 0x00BBGGRR colour of pen n of the display colour table.
+// The 0x00BBGGRR colour of pen n of the display colour table, as
+// yvGetPenRGB gives it (-1 the current colour, a pen outside the table pen 1).
 unsigned get_pen_rgb(int n);

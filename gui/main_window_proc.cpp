@@ -9,6 +9,7 @@
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
 #include "gui/dialog_hooks.h"
+#include "gui/dwg_commands.h"
 #include "gui/event_reader.h"
 #include "gui/gui_cursors.h"
 #include "gui/help.h"
@@ -113,17 +114,17 @@ void menuCommand(pl::Window w, pl::WParam wp) {
     yv::queueCommand(wp, yv::toHandle(w));
     return;
   }
-  int status = 1;
   switch (id) {
     case kImportDwgCommand:
     case kExportDwgCommand:
-      yvSetMenuOption(8, 1);
-      File_Command_Group(1, id == kImportDwgCommand ? 1 : 2, status);
+      if (id == kImportDwgCommand)
+        yvDwgImportCommand();
+      else
+        yvDwgExportCommand();
       guiResetCursorMode();
       return;
     case kBackupChooserCommand: {
-      int mode = 0, choice = 0, picture = 0;
-      status = 0;
+      int mode = 0, choice = 0, picture = 0, status = 0;
       Backup_Dialog(mode, choice, status, picture);
       guiResetCursorMode();
       return;

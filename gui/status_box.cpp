@@ -119,9 +119,7 @@ int guiStatusBoxPixelHeight(int type) {
   return kStatusBoxRows * (Status_Box_State.fontHeight + 2) - 1;
 }
 
-void statusBoxSetCount(int cls, int count) {
-  if (cls >= 1 && cls <= kStatusBoxRows) guiSetStatusBoxCount(cls - 1, count);
-}
+void yvSetStatusBoxCount(int& row, int& count) { guiSetStatusBoxCount(row - 1, count); }
 
 void guiSetStatusBoxCount(int row, int count) {
   if (row < 0 || row >= kStatusBoxRows) return;

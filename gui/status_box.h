@@ -30,8 +30,8 @@ void guiInitStatusBox(int type);
 // Box width and height in pixels for the type (floating: the client area).
 int guiStatusBoxPixelWidth(int type);
 int guiStatusBoxPixelHeight(int type);
-// Writes an entity count (class 1 to 7) into the status box.
-void statusBoxSetCount(int cls, int count);
+// The engine's form: row 1 to 7 (the entity class), by reference.
+void yvSetStatusBoxCount(int& row, int& count);
 void guiSetStatusBoxCount(int row, int count);
 // Paints the status box (when it exists, is shown and has a window).
 void guiPaintStatusBox();

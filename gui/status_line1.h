@@ -59,7 +59,7 @@ void guiFillMenuToolbar();
 void guiEmptyMenuToolbar();
 
 // The fields and pickers as the engine sets them; nothing while status
-// line 1 does not exist.
+// line 1 does not exist. A null z leaves the Z field as it is.
 void guiSetCoordinateFields(const char* x, const char* y, const char* z);
 void guiSelectPenByName(const char* text);
 void guiSetLineWidthIndex(int& n);

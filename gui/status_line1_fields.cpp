@@ -36,7 +36,8 @@ void guiSetCoordinateFields(const char* x, const char* y, const char* z) {
   if (row < 0) return;
   setField(row, kXFieldId, x);
   setField(row, kYFieldId, y);
-  if (get_statusline1() != kStatusLine1NoZ) setField(row, kZFieldId, z);
+  // No Z text (the two-coordinate form) leaves the Z field as it is.
+  if (z != nullptr && get_statusline1() != kStatusLine1NoZ) setField(row, kZFieldId, z);
 }
 
 void guiSelectPenByName(const char* text) {

@@ -2,11 +2,12 @@
 
 #include "base/engine_reset.h"
 #include "base/tracing.h"
-#include "graphics/engine_close.h"
 #include "gui/command_path.h"
 #include "gui/dialog_hooks.h"
 #include "gui/event_reader.h"
 #include "gui/frame_services.h"
+#include "gui/input_drain.h"
+#include "gui/macro_step_bridges.h"
 #include "gui/window_table.h"
 #include "shell/ini_access.h"
 #include "shell/menu_path_recording.h"
@@ -29,7 +30,7 @@ bool within(int value, int low, int high) { return value >= low && value <= high
 // Enter in the main window: the last command again, whole, or the
 // remembered macro.
 int repeatLastCommand() {
-  Clear_Input_Rings();
+  yvDrainInput();
   tcResetPath();
   int result = kNoCommand;
   if (tcRepeatArmed() != 0) {
@@ -113,7 +114,7 @@ void tcLoop() {
     guiResetCursorMode();
     const int rc = tcReadCommand();
     if (rc == kEndLoop) break;
-    Clear_Key_Modifiers();
+    yvClearPendingKey();
     if (rc >= 0) runCommand(rc);
     if (rc == kDropPath) {
       while (tcNextCode() != 0) {}
@@ -148,7 +149,7 @@ void Replay_Loop() {
            Command_Loop.Quit_Requested == 0) {
       Replay_Pause();
       if (!yvReplayingFile()) break;  // the user ended the replay in its pause
-      mnDispatch(tcNextCode);
+      yvMacroStep();
     }
     if (Replay_Restart_Wanted()) {
       Replay_Restart();
@@ -171,7 +172,7 @@ void Run_Nested_Command_Loop() {
   // The macro's commands come from its menu-path records; the loop ends at
   // its end, or when the program is to end meanwhile.
   while (c.Nested_End_Depth != depth && c.Quit_Requested == 0 && yvReplayingFile()) {
-    mnDispatch(tcNextCode);
+    yvMacroStep();
     tcResetPath();
   }
   c.Nested_End_Depth = 0;

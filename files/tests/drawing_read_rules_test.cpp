@@ -242,7 +242,10 @@ TEST_F(ReadRules, TheStatusBoxShowsTheCountsOfTheDrawingRead) {
   buildDrawing();
   save("COUNTS", false);
   freshDrawing();
-  for (int row = 0; row < 7; ++row) statusBoxSetCount(row + 1, 0);
+  for (int row = 1; row <= 7; ++row) {
+    int none = 0;
+    yvSetStatusBoxCount(row, none);
+  }
   ASSERT_EQ(readWith("COUNTS", 0), 0);
   for (const int cls : {kPointClass, kLineClass, kCircleClass}) {
     ASSERT_GT(Drawing_Counts.inUse(cls), 0) << cls;

@@ -17,6 +17,7 @@
 #include "base/settings.h"
 #include "console/dialog_answer_records.h"
 #include "console/macro_state.h"
+#include "attributes/status_mode_word.h"
 #include "console/messages.h"
 #include "display/view_commands.h"
 #include "display/viewport_layout.h"
@@ -24,10 +25,12 @@
 #include "graphics/toolbox_hiding.h"
 #include "graphics/viewports.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "gui/tests/dialog_picture.h"
 #include "gui/event_reader.h"
 #include "gui/main_layout.h"
 #include "gui/screen_layout_services.h"
+#include "gui/tools_toggle.h"
 #include "gui/tests/dialog_fixture.h"
 #include "shell/toolbox_visibility.h"
 #include "shell/workstation.h"
@@ -193,6 +196,50 @@ TEST_F(ScreenLayoutDialog, TheGridGroupSwitchesTheGrid) {
     clickInDialog(kDlgOkId);
     dlgScreenLayout();
     EXPECT_EQ(Grid_State.mode, c.mode) << "button " << c.button;
+  }
+}
+
+// The radio buttons checked in a group of the dialog as it shows it.
+std::vector<int> checkedRadios(int row, int group) {
+  std::vector<int> ids;
+  if (const Dlg_Row* r = yv::dialogRow(row))
+    for (const Dlg_Radio_Button& b : r->radioButtons)
+      if (b.group == group && b.checked != 0) ids.push_back(b.id);
+  return ids;
+}
+
+// The two tool-mode words as the dialog opens: the status mode (group 8,
+// button 1 "On" for any word but 0) and the grid (group 9: 1 on, 3 with an
+// offset, 2 off).
+TEST_F(ScreenLayoutDialog, TheToolModeWordsShowAsTheirRadioChoices) {
+  const struct {
+    int statusWord, gridMode;
+    int switchButton, modeButton;
+  } cases[] = {{0, 0, 2, 2}, {1, 1, 1, 1}, {-1, 2, 1, 3}, {0, -1, 2, 2}};
+  for (const auto& c : cases) {
+    Status_Mode.word = c.statusWord;
+    Grid_State.mode = c.gridMode;
+    std::vector<int> switches, modes;
+    yv::test::lookAtDialog([&](int row) {
+      switches = checkedRadios(row, L::kSwitchGroup);
+      modes = checkedRadios(row, L::kModeGroup);
+    });
+    clickInDialog(kDlgCancelId);
+    dlgScreenLayout();
+    EXPECT_EQ(switches, std::vector<int>{c.switchButton}) << c.statusWord;
+    EXPECT_EQ(modes, std::vector<int>{c.modeButton}) << c.gridMode;
+  }
+}
+
+// The tools toggle behind the "SNAP" button: a grid that is on goes off,
+// with or without its offset (switching an offset grid "on" again would draw
+// it once more in exclusive-or and take it away); one that is off comes on.
+TEST_F(ScreenLayoutDialog, TheToolsToggleTakesTheGridOffWhenOnElseOn) {
+  const struct { int before, after; } cases[] = {{0, 1}, {1, -1}, {2, -1}, {-1, 1}};
+  for (const auto& c : cases) {
+    Grid_State.mode = c.before;
+    yvToolsToggle();
+    EXPECT_EQ(Grid_State.mode, c.after) << c.before;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/directories.h"
+#include "base/fixed_text.h"
 #include "base/settings.h"
 #include "console/messages.h"
 #include "gui/gui_fonts.h"
@@ -17,6 +18,7 @@
 #include "gui/program_resources.h"
 #include "gui/recent_list.h"
 #include "gui/status_box.h"
+#include "gui/status_field_bridges.h"
 #include "gui/status_panes.h"
 #include "gui/tests/dialog_fixture.h"
 #include "gui/text_window.h"
@@ -86,6 +88,39 @@ TEST_F(StatusBars, TheInformationPaneShowsItsCaptionsFromTheCatalogue) {
   EXPECT_EQ(yv::statusFieldText(kInformationPane, 90), "250") << "the caption holds the 1:";
   guiSetUnitField("mm");
   EXPECT_EQ(yv::statusFieldText(kInformationPane, 35), "mm");
+}
+
+// The engine's blank-padded texts reach their fields without the padding;
+// field 15 is addressed but the pane has none.
+TEST_F(StatusBars, TheEngineFormsSetTheInformationFields) {
+  layOut();
+  const std::string padded = yv::fixedField("mm", 8);
+  yvSetUnitField(padded);
+  EXPECT_EQ(yv::statusFieldText(kInformationPane, 35), "mm");
+  yvSetStatusField20(yv::fixedField("STROKE.SYM", 256));
+  EXPECT_EQ(yv::statusFieldText(kInformationPane, 20), "STROKE.SYM");
+  yvSetStatusMessage(yv::fixedField("Add lines", 256));
+  EXPECT_EQ(yv::statusFieldText(kInformationPane, 10), "Add lines");
+  yvSetStatusField15(yv::fixedField("WALLS", 32));
+  EXPECT_EQ(yv::statusFieldText(kInformationPane, 15), "");
+}
+
+// Rows 1 to 7 are the box's rows 0 to 6; a row outside them changes nothing.
+TEST_F(StatusBars, TheEngineCountsGoToTheStatusBoxRowBelow) {
+  layOut();
+  struct Case {
+    int row, count, boxRow;
+  } cases[] = {{1, 40, 0}, {7, 12, 6}, {4, 3, 3}};
+  for (const Case& c : cases) {
+    int row = c.row, count = c.count;
+    yvSetStatusBoxCount(row, count);
+    EXPECT_EQ(yv::statusBoxCount(c.boxRow), c.count) << c.row;
+  }
+  for (int outside : {0, 8}) {
+    int count = 99;
+    yvSetStatusBoxCount(outside, count);
+  }
+  for (int k = 0; k < 7; ++k) EXPECT_NE(yv::statusBoxCount(k), 99) << k;
 }
 
 TEST_F(StatusBars, ALongStatusTextKeepsItsEndAndALongSettingItsStart) {
@@ -221,7 +256,10 @@ TEST_F(StatusBars, TheDockedStatusBoxShowsSixCountersAndTheFloatingSeven) {
   ASSERT_EQ(Main_Layout.statusBoxDocked, 1);
   EXPECT_EQ(std::string(Status_Box_State.rows[6].caption), "Dimensions     ");
   EXPECT_EQ(guiStatusBoxWidth(), Status_Box_State.cellWidth * 2 + 2);
-  for (int cls = 1; cls <= 7; ++cls) statusBoxSetCount(cls, cls * 100);
+  for (int cls = 1; cls <= 7; ++cls) {
+    int count = cls * 100;
+    yvSetStatusBoxCount(cls, count);
+  }
   guiPaintStatusBox();
   // Two columns of three: rows 4 to 6 start again at the top.
   EXPECT_EQ(Status_Box_State.rows[0].y, Status_Box_State.rows[3].y);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/colour_tables.h"
@@ -26,6 +27,8 @@
 #include "gui/gui_fonts.h"
 #include "gui/list_painters.h"
 #include "gui/main_layout.h"
+#include "gui/picker_bridges.h"
+#include "gui/status_field_bridges.h"
 #include "gui/status_line1.h"
 #include "gui/status_line_mode.h"
 #include "gui/status_panes.h"
@@ -504,3 +507,52 @@ TEST(LineWidthPainter, BarsAsThickAsTheirWidth) {
 }
 
 }  // namespace
+
+// The engine's forms: blank-padded texts with every blank dropped, the pen
+// named with blanks around it, the layer by its 1-based number, the three
+// pickers disabled and enabled together, and a replayed pen pick.
+TEST_F(StatusLine1, TheEngineFormsReachTheFieldsAndPickers) {
+  guiShowMenuToolbar();
+  yvSetCoordinates3(" 12 .5  ", "- 3      ", "  0 ");
+  EXPECT_EQ(label(kXFieldId), "12.5");
+  EXPECT_EQ(label(kYFieldId), "-3");
+  EXPECT_EQ(label(kZFieldId), "0");
+  yvSetCoordinates2("7   ", " 8");
+  EXPECT_EQ(label(kXFieldId), "7");
+  EXPECT_EQ(label(kYFieldId), "8");
+  EXPECT_EQ(label(kZFieldId), "0") << "two coordinates leave Z as it is";
+
+  yvSelectPenByName("   7                ");
+  EXPECT_EQ(selection(kDlgColourCombo, kPenPickerId), 7);
+  int layer = 1;
+  yvSelectLayerIndex(layer);
+  EXPECT_EQ(selection(kDlgCombo, kLayerListId), 0);
+
+  yvDisablePickers();
+  for (const auto& [kind, id] : {std::pair{kDlgCombo, kLayerListId},
+                                 {kDlgColourCombo, kPenPickerId},
+                                 {kDlgColourCombo, kLineWidthPickerId}})
+    EXPECT_FALSE(pl::isEnabled(control(kind, id))) << id;
+  yvEnablePickers();
+  for (const auto& [kind, id] : {std::pair{kDlgCombo, kLayerListId},
+                                 {kDlgColourCombo, kPenPickerId},
+                                 {kDlgColourCombo, kLineWidthPickerId}})
+    EXPECT_TRUE(pl::isEnabled(control(kind, id))) << id;
+
+  yv::startRecording();
+  int pen = 11;
+  guiPickPen(pen);
+  EXPECT_EQ(yv::currentPen(), 11);
+  EXPECT_EQ(selection(kDlgColourCombo, kPenPickerId), 11);
+  EXPECT_TRUE(yv::recordedLines().empty()) << "a replayed pick is not recorded again";
+}
+
+TEST_F(StatusLine1, TheEngineFormsDoNothingWithoutTheBar) {
+  yvSetCoordinates3("1", "2", "3");
+  yvSelectPenByName("5");
+  int layer = 1;
+  yvSelectLayerIndex(layer);
+  yvDisablePickers();
+  yvEnablePickers();
+  EXPECT_EQ(row(), -1);
+}

@@ -9,6 +9,7 @@
 #include "base/directories.h"
 #include "base/settings.h"
 #include "base/text_window.h"
+#include "bridge/panel_records.h"
 #include "database/layers.h"
 #include "graphics/pen_state.h"
 #include "graphics/startup_hooks.h"
@@ -24,6 +25,7 @@
 #include "platform/window/test.h"
 #include "shell/command_loop.h"
 #include "shell/toolbox_model.h"
+#include "shell/toolbox_visibility.h"
 
 namespace {
 
@@ -240,13 +242,44 @@ TEST_F(ToolboxWindows, DrawingCommandsHideTheToolboxesAndShowThemAgain) {
   const int t = threeInARow();
   tbShowActive(1, 0);
   const pl::Window w{gxWindowHandle(box(t).window)};
-  gxHideToolboxes(-1);
+  guiSetToolboxesShown(-1);
   EXPECT_FALSE(pl::isVisible(w));
-  gxHideToolboxes(1);
+  guiSetToolboxesShown(1);
   EXPECT_TRUE(pl::isVisible(w));
   tbToggleAll();  // toolboxes off: drawing commands do not bring them back
-  gxHideToolboxes(1);
+  guiSetToolboxesShown(1);
   EXPECT_FALSE(pl::isVisible(w));
+}
+
+// Below 1 hides and marks hidden, 1 or more shows only while the toolboxes
+// are allowed; the panels hear whether code 0 (only those over the drawing)
+// was given. Hide forbids them afterwards, show allows them first.
+TEST_F(ToolboxWindows, TheCodesHideAndShowAndThePanelsHearOfCodeZero) {
+  tbAllowToolboxes(1);
+  const int t = threeInARow();
+  tbShowActive(1, 0);
+  const pl::Window w{gxWindowHandle(box(t).window)};
+  const struct {
+    int code;
+    bool visible;
+    int shown, panelFlag;
+  } cases[] = {
+      {-1, false, 0, 0}, {1, true, 1, 0}, {-5, false, 0, 0}, {7, true, 1, 0}, {0, false, 0, 1}};
+  for (const auto& c : cases) {
+    guiSetToolboxesShown(c.code);
+    EXPECT_EQ(pl::isVisible(w), c.visible) << c.code;
+    EXPECT_EQ(Toolboxes_Shown.shown, c.shown) << c.code;
+    EXPECT_EQ(Panel_State.toolboxShown, c.panelFlag) << c.code;
+  }
+  guiHideToolboxes();
+  EXPECT_FALSE(pl::isVisible(w));
+  EXPECT_EQ(tbToolboxesAllowed(), 0);
+  guiSetToolboxesShown(1);
+  EXPECT_FALSE(pl::isVisible(w)) << "forbidden: a show brings nothing back";
+  EXPECT_EQ(Toolboxes_Shown.shown, 0);
+  guiShowToolboxes();
+  EXPECT_EQ(tbToolboxesAllowed(), 1);
+  EXPECT_TRUE(pl::isVisible(w));
 }
 
 TEST_F(ToolboxWindows, LockingAndUnlockingKeepEveryButtonInItsScreenPlace) {

@@ -1,0 +1,5 @@
+#include "attributes/status_mode_word.h"
+
+#include "base/engine_reset.h"
+
+YV_ENGINE_RECORD(Status_Mode_Record, Status_Mode);

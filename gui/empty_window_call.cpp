@@ -1,0 +1,3 @@
+#include "gui/empty_window_call.h"
+
+void yvEmptyWindowCall() {}
