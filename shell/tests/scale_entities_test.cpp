@@ -19,6 +19,8 @@
 #include "database/tests/entity_makers.h"
 #include "database/layers.h"
 #include "database/tests/journal_fixture.h"
+#include "database/circle_record.h"
+#include "display/entity_drawing.h"
 #include "display/viewport_layout.h"
 #include "graphics/tests/headless_drawing.h"
 #include "gui/dialog_script.h"
@@ -336,6 +338,30 @@ TEST_F(ScaleEntities, ScaleByFactorsScalesTheWholeDrawingAboutTheOrigin) {
   s = symbolOf(text);
   EXPECT_EQ(s.first, 0.0);
   EXPECT_TRUE(std::isfinite(s.second));
+}
+
+}  // namespace
+
+namespace {
+
+// A circle on scaled points no longer keeps the extents it had: the next
+// drawing finds them where it now lies, and so does the next selection.
+TEST_F(ScaleEntities, ACircleOnScaledPointsLosesItsOldExtents) {
+  const int n = yv::test::makeCircle(yv::test::makePoint(30, 30), yv::test::makePoint(35, 30));
+  Load_Circle(n);
+  Current.circle.rec.w[yv::circle::kLayer] = 1;
+  Put_Circle(n);
+  Draw_Circle_Entity(n, 0);
+  Load_Circle(n);
+  ASSERT_NEAR(Current.circle.rec.extents(yv::circle::kExtents).v[0], 35.0, 0.5);
+  run(kUniform, {"2"});
+  Load_Circle(n);
+  const double xMax = Current.circle.rec.extents(yv::circle::kExtents).v[0];
+  EXPECT_TRUE(xMax < -1e13 || std::fabs(xMax - 60.0) < 0.5) << xMax;
+  Undo_Steps(1);
+  Load_Circle(n);
+  const double back = Current.circle.rec.extents(yv::circle::kExtents).v[0];
+  EXPECT_TRUE(back < -1e13 || std::fabs(back - 35.0) < 0.5) << back;
 }
 
 }  // namespace
