@@ -283,3 +283,39 @@ TEST_F(CutCommand, ACircleStaysWholeWhenItsPiecesFindNoNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// An ellipse takes the crossings of its chords: crossed twice by the box's
+// edge it becomes two elliptic arcs that keep its axis ratio, their ends
+// near the edge on either side of it.
+TEST_F(CutCommand, AnEllipseBecomesArcsOfTheSameEllipse) {
+  const int n = circle(makePoint(55, 35), makePoint(70, 35));
+  Load_Circle(n);
+  Current.circle.rec.w[yv::circle::kRatio] = 5000;  // minor axis half the major
+  Put_Circle(n);
+  cutWithBox();
+  const std::vector<Arc_Seen> pieces = circles();
+  ASSERT_EQ(pieces.size(), 2u);
+  int leftOfEdge = 0, rightOfEdge = 0;
+  for (const Arc_Seen& a : pieces) {
+    for (const int p : {a.start, a.end}) {
+      double x = 0, y = 0, z = 0;
+      Get_Point_Xyz(p, x, y, z);
+      EXPECT_NEAR(x, 60.0, 0.1) << "point " << p;
+      (x < 60.0 ? leftOfEdge : rightOfEdge)++;
+      // On the ellipse: (dx / 15)^2 + (dy / 7.5)^2 = 1.
+      const double dx = (x - 55) / 15, dy = (y - 35) / 7.5;
+      EXPECT_NEAR(dx * dx + dy * dy, 1.0, 1e-6) << "point " << p;
+    }
+  }
+  EXPECT_EQ(leftOfEdge, 2);
+  EXPECT_EQ(rightOfEdge, 2);
+  for (int k = 1; k <= Drawing_Counts.highest(yv::kCircleClass); ++k) {
+    Load_Circle(k);
+    if (Current.circle.rec.w[yv::circle::kCentre] == 0) continue;
+    EXPECT_EQ(Current.circle.rec.w[yv::circle::kRatio], 5000);
+  }
+}
+
+}  // namespace
