@@ -19,6 +19,7 @@
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "database/layers.h"
+#include "database/point_store.h"
 #include "database/selection_commands.h"
 #include "database/style_words.h"
 #include "database/tests/entity_makers.h"
@@ -123,7 +124,6 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {8, 3, {}, {}, {"zoom 3 0"}},
       {9, 2, {}, {}},  // Store View: the list, closed with Escape, ends it
       {13, 1, {}, {"Compose_Drawing_Command()"}},
-      {1, 3, {}, {"Scale_Entities_Command(4)"}},
       {2, 1, std::pair{14, 1}, {"Tools_Dispatch_Item(14,2,1)"}},
       {20, 1, {}, {"Tools_Dispatch_Item(-1,20,4)"}},
       {0, 1, {}, {"Tools_Dispatch_Item(-1,0,4)"}},
@@ -326,6 +326,29 @@ TEST_F(GroupDispatchTest, PresetRotateTurnsTheView) {
   EXPECT_EQ(dispatch(7, 1), Calls{});
   EXPECT_DOUBLE_EQ(View_Mode.angle, 30.0);
   Set_2D_View(0.0, 0.0, 1.0, 0.0);
+}
+
+// Edit > Scale/Shear > Scale (group 1, item 3) scales the selection
+// uniformly about the base point clicked.
+TEST_F(GroupDispatchTest, TheScaleItemScalesTheSelectionUniformly) {
+  ASSERT_TRUE(drawing_.open());
+  const int inside = yv::test::makePoint(20, 30, 4), outside = yv::test::makePoint(150, 30);
+  yv::test::makeLine(inside, yv::test::makePoint(40, 50));
+  yv::test::makeLine(outside, yv::test::makePoint(170, 30));
+  yv::test::chooseInDialog(2);  // selection method: window
+  drawing_.clicks({yv::test::clickStep(10, 10), yv::test::clickStep(60, 60),
+                   yv::test::clickStep(35, 35), yv::test::clickStep(10, 20)});
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // no crossing entities or picks
+  yv::test::answerInDialog("2");
+  EXPECT_EQ(dispatch(1, 3), Calls{});
+  expectSelectionUsed();
+  double x = 0, y = 0, z = 0;
+  Get_Point_Xyz(inside, x, y, z);
+  EXPECT_EQ(x, 30.0);
+  EXPECT_EQ(y, 40.0);
+  EXPECT_EQ(z, 8.0);
+  Get_Point_Xyz(outside, x, y, z);
+  EXPECT_EQ(x, 150.0);
 }
 
 TEST_F(GroupDispatchTest, MoveToCurrentLayerMovesOnlyTheSelection) {
