@@ -15,6 +15,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/unit_files.h"
+#include "shell/environment_command.h"
 #include "symbols/symbol_services.h"
 #include "base/text_case.h"
 
@@ -116,12 +117,8 @@ std::string listingLine(int d, int e) {
   line += "   " + dateText(Store_Index.at(rowOf(d, kRowWrittenSub, kRowWrittenDrw), e));
   line += "  " + getWords(e, rowOf(d, kRowProjectSub, kRowProjectDrw), 3);
   line += "  " + getWords(e, rowOf(d, kRowAuthorSub, kRowAuthorDrw), 2);
-  const std::string sup = yv::usedText(Store_Access_Codes.supervisor);
-  // Codes are shown to the supervisor only.
-  if (!sup.empty() && yv::upperCase(yv::usedText(Store_Access_Codes.own)) == yv::upperCase(sup)) {
-    line += "  " + wordText(Store_Index.at(rowOf(d, kRowReadCodeSub, kRowReadCodeDrw), e));
-    line += "  " + wordText(Store_Index.at(rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), e));
-  }
+  // The access words are never listed, to the supervisor neither: the
+  // listing is on the screen for anyone to read.
   return yv::fixedField(line, 96);
 }
 
@@ -335,7 +332,7 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
         D.writeCode = wordText(Store_Index.at(rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), e));
         D.readCode = wordText(Store_Index.at(rowOf(d, kRowReadCodeSub, kRowReadCodeDrw), e));
       }
-      if (interactive != 0 && miscSetting("PASSWORDON", 0) != 1) {
+      if (interactive != 0 && Password_On() != 1) {
         D.author.assign(8, ' ');
         D.project.assign(12, ' ');
         D.writeCode.assign(4, ' ');

@@ -1,20 +1,9 @@
-// The environment and system colour items are not built yet: they say so
-// and change nothing.
+// The system colour items are not built yet: they say so and change
+// nothing.
 #include "base/pending.h"
 #include "base/pending_calls.h"
-#include "shell/environment_command.h"
 #include "shell/system_colours.h"
 
-void Environment_Command() {
-  YV_PENDING();
-  yv::notePendingCommand("Environment_Command");
-}
-void Save_Environment() { YV_PENDING(); }
-void Save_Bold_Dialog_Font(int&) { YV_PENDING(); }
-int Password_On() {
-  YV_PENDING();
-  return 0;
-}
 void System_Colour_Command(int& variant) {
   YV_PENDING();
   yv::notePendingCommand("System_Colour_Command", {variant});

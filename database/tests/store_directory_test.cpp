@@ -15,6 +15,7 @@
 #include "database/store_directory.h"
 #include "database/tests/store_fixture.h"
 #include "gui/dlg_table.h"
+#include "shell/environment_settings.h"
 
 using namespace yv;
 using namespace yv::store;
@@ -164,9 +165,7 @@ TEST_F(StoreDirectory, VerboseMessagesShowTheNameLookedUpAndChosen) {
 }
 
 TEST_F(StoreDirectory, WithCodesOnTheDescriptionFormIsAskedAndACancelChoosesAgain) {
-  const std::string ini = path("MAIN.INI");
-  std::ofstream(ini) << "[Miscellaneous]\nPASSWORDON=1\n";
-  setMainIniFile(ini.c_str());
+  Environment_Settings.PASSWORDON = 1;
   Store_Directory_State.author = "ANNA    ";
   Store_Directory_State.project = "BRIDGE      ";
   // A new entry: pick entry 3, name it, cancel the form; then again, and
