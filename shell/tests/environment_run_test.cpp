@@ -3,7 +3,8 @@
 // written to [login] ("no", the user "DEMO") and holds at the next start of
 // the program, which asks for no name. Specify System Colour gives the
 // drawing area a colour chosen in the colour chooser: the drawing is shown
-// on it at once and the colour is kept in [system colours]. The runs end
+// on it at once and the colour is kept in [system colours]; the colours
+// stored to a file come back from it after Restore defaults. The runs end
 // the process, so they run in death tests; what they saw goes to a report
 // file.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "base/fixed_text.h"
 #include "base/settings.h"
+#include "console/prompt_form.h"
 #include "display/entity_drawing.h"
 #include "gui/application_dialogs.h"
 #include "gui/colour_chooser_test_input.h"
@@ -35,7 +37,8 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kEnvironment = 578, kSpecifySystemColour = 575, kExitCommand = 185;
-constexpr int kLoginItem = 2, kDrawingAreaItem = 7;
+constexpr int kStoreSystemColour = 576, kRetrieveSystemColour = 577;
+constexpr int kLoginItem = 2, kDrawingAreaItem = 7, kRestoreDefaultsItem = 9;
 
 std::string mainIniKey(const char* section, const char* key) {
   char buffer[64] = {};
@@ -75,6 +78,34 @@ void reportTheNextStart() {
   });
 }
 
+// Store System Colour Setting into AREA.SYC, Restore defaults in the
+// Specify dialog, then Retrieve System Colour Setting from AREA.SYC.
+void storeRestoreAndRetrieve() {
+  yv::test::answerInDialog("AREA");
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // yes, make the file
+  yv::test::postMenuCommand(kStoreSystemColour);
+  yv::test::runWhenIdle([] {
+    report("storeAnswersLeft", yv::test::dialogStepsLeft());
+    yv::test::clickInDialog(kRestoreDefaultsItem);
+    yv::test::clickInDialog(kDlgOkId);
+    yv::test::postMenuCommand(kSpecifySystemColour);
+    yv::test::runWhenIdle([] {
+      report("defaultsAnswersLeft", yv::test::dialogStepsLeft());
+      report("areaByDefault", System_Colours.drawingArea);
+      report("highlightByDefault", System_Colours.highlight);
+      report("highlightWritten", mainIniKey("system colours", "highlight"));
+      yv::test::answerInDialog("AREA");
+      yv::test::postMenuCommand(kRetrieveSystemColour);
+      yv::test::runWhenIdle([] {
+        report("retrieveAnswersLeft", yv::test::dialogStepsLeft());
+        report("areaRetrieved", System_Colours.drawingArea);
+        report("areaWrittenAgain", mainIniKey("system colours", "drawingarea"));
+        leave();
+      });
+    });
+  });
+}
+
 // The drawing area's colour: its field taken (the user clicks into it and
 // types), then the chooser's colour; OK when the dialog comes back.
 void giveTheDrawingAreaAColour() {
@@ -93,7 +124,7 @@ void giveTheDrawingAreaAColour() {
       report("areaWritten", mainIniKey("system colours", "drawingarea"));
       report("foreground", System_Colours.foreground);
       report("picture", yv::test::drawingWindowDifference(reference("system_colour_area.png")));
-      leave();
+      storeRestoreAndRetrieve();
     });
   });
 }
@@ -142,6 +173,15 @@ TEST_F(EnvironmentRun, TheDrawingAreaTakesTheColourChosen) {
   EXPECT_EQ(r.at("areaWritten"), "50");
   EXPECT_EQ(r.at("foreground"), "999999");
   EXPECT_EQ(r.at("picture"), "") << "the drawing window differs from system_colour_area.png";
+  ASSERT_TRUE(r.count("areaRetrieved")) << "the run did not store, restore and retrieve";
+  EXPECT_EQ(r.at("storeAnswersLeft"), "0");
+  EXPECT_EQ(r.at("defaultsAnswersLeft"), "0");
+  EXPECT_EQ(r.at("areaByDefault"), "0");
+  EXPECT_EQ(r.at("highlightByDefault"), "990000");
+  EXPECT_EQ(r.at("highlightWritten"), "990000");
+  EXPECT_EQ(r.at("retrieveAnswersLeft"), "0");
+  EXPECT_EQ(r.at("areaRetrieved"), "50");
+  EXPECT_EQ(r.at("areaWrittenAgain"), "50");
 }
 
 }  // namespace
