@@ -2,6 +2,7 @@
 // of the main INI file; the mouse check at the end of the start.
 #include "base/units.h"
 #include "console/prompt_line.h"
+#include "graphics/input_state.h"
 #include "graphics/screen_fonts.h"
 #include "gui/settings_bridges.h"
 #include "gui/system_colours.h"
@@ -36,6 +37,9 @@ void Init_Key_Input() {
 void Check_Two_Button_Mouse() {
   Environment_Settings_Record& e = Environment_Settings;
   set_mouse_button_codes(e.buttonCodes);
+  // The button actions saved by the Environment dialog hold from the start.
+  set_left_pan_off(e.NoLeftButtonPan);
+  set_right_drag_off(e.NoRightButtonInq);
   const int asked = e.mouseButtons;
   int n = asked;
   set_mouse_button_count(n);

@@ -97,6 +97,10 @@ TEST_F(EnvironmentDialog, TheNextStartReadsEachKeyBack) {
   EXPECT_EQ(e.BoldFontInDialog, 1);
   EXPECT_EQ(e.NoLeftButtonPan, 1);
   EXPECT_EQ(e.NoRightButtonInq, 1);
+  // The end of the start hands the buttons to the drawing window.
+  Check_Two_Button_Mouse();
+  EXPECT_EQ(Input_State.leftPanOff, 1);
+  EXPECT_EQ(Input_State.rightDragOff, 1);
 }
 
 TEST_F(EnvironmentDialog, SwitchingTheLoginPromptOffTakesTheUserDemo) {
