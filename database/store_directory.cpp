@@ -77,14 +77,21 @@ bool askDescriptions() {
   double values[kFields + 1] = {};
   const double ranges[2 * (kFields + 1)] = {};
   std::string* fields[kFields] = {&D.author, &D.project, &D.writeCode, &D.readCode};
+  constexpr int kFirstCode = 2;  // the write and read codes
   std::string texts[kFields + 1];
-  for (int i = 0; i < kFields; ++i) texts[i + 1] = yv::fixedField(*fields[i], kFieldWidth);
+  // The access words are never shown: their fields start blank, and a field
+  // left blank keeps the word it had.
+  for (int i = 0; i < kFields; ++i)
+    texts[i + 1] = yv::fixedField(i < kFirstCode ? *fields[i] : std::string(), kFieldWidth);
   int result = 0;
   Option_Dialog(kFormTitle, kFields, kinds + 1, labels + 1, values + 1, texts + 1, 1, ranges + 2,
                 result);
   if (result < 0) return false;
   // Each field keeps its own width.
-  for (int i = 0; i < kFields; ++i) yv::assignPadded(*fields[i], yv::usedText(texts[i + 1]));
+  for (int i = 0; i < kFields; ++i) {
+    const std::string typed = yv::usedText(texts[i + 1]);
+    if (i < kFirstCode || !typed.empty()) yv::assignPadded(*fields[i], typed);
+  }
   return true;
 }
 
