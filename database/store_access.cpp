@@ -84,8 +84,9 @@ int Check_Access_Code(const std::string& codeIn) {
   if (used >= kKnownCodes) return 0;
   if (yv::store::miscSetting("WDXFDWG", 0) >= 1) return 0;
   for (int attempt = 1; attempt <= kAskTimes; ++attempt) {
-    std::string def = "    ";
-    if (ownIsSupervisor) def = attempt == 1 ? code : sup;
+    // The question never offers an access word, not even to the supervisor:
+    // a default shows it to anyone at the screen.
+    const std::string def = "    ";
     std::string answer(kCodeChars, ' ');
     int status = 0;
     Prompt_Text_Answer(-kCodeQuestion, def, answer, status);

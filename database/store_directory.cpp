@@ -15,6 +15,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/unit_files.h"
+#include "shell/environment_command.h"
 #include "symbols/symbol_services.h"
 #include "base/text_case.h"
 
@@ -76,14 +77,21 @@ bool askDescriptions() {
   double values[kFields + 1] = {};
   const double ranges[2 * (kFields + 1)] = {};
   std::string* fields[kFields] = {&D.author, &D.project, &D.writeCode, &D.readCode};
+  constexpr int kFirstCode = 2;  // the write and read codes
   std::string texts[kFields + 1];
-  for (int i = 0; i < kFields; ++i) texts[i + 1] = yv::fixedField(*fields[i], kFieldWidth);
+  // The access words are never shown: their fields start blank, and a field
+  // left blank keeps the word it had.
+  for (int i = 0; i < kFields; ++i)
+    texts[i + 1] = yv::fixedField(i < kFirstCode ? *fields[i] : std::string(), kFieldWidth);
   int result = 0;
   Option_Dialog(kFormTitle, kFields, kinds + 1, labels + 1, values + 1, texts + 1, 1, ranges + 2,
                 result);
   if (result < 0) return false;
   // Each field keeps its own width.
-  for (int i = 0; i < kFields; ++i) yv::assignPadded(*fields[i], yv::usedText(texts[i + 1]));
+  for (int i = 0; i < kFields; ++i) {
+    const std::string typed = yv::usedText(texts[i + 1]);
+    if (i < kFirstCode || !typed.empty()) yv::assignPadded(*fields[i], typed);
+  }
   return true;
 }
 
@@ -116,12 +124,8 @@ std::string listingLine(int d, int e) {
   line += "   " + dateText(Store_Index.at(rowOf(d, kRowWrittenSub, kRowWrittenDrw), e));
   line += "  " + getWords(e, rowOf(d, kRowProjectSub, kRowProjectDrw), 3);
   line += "  " + getWords(e, rowOf(d, kRowAuthorSub, kRowAuthorDrw), 2);
-  const std::string sup = yv::usedText(Store_Access_Codes.supervisor);
-  // Codes are shown to the supervisor only.
-  if (!sup.empty() && yv::upperCase(yv::usedText(Store_Access_Codes.own)) == yv::upperCase(sup)) {
-    line += "  " + wordText(Store_Index.at(rowOf(d, kRowReadCodeSub, kRowReadCodeDrw), e));
-    line += "  " + wordText(Store_Index.at(rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), e));
-  }
+  // The access words are never listed, to the supervisor neither: the
+  // listing is on the screen for anyone to read.
   return yv::fixedField(line, 96);
 }
 
@@ -335,7 +339,7 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
         D.writeCode = wordText(Store_Index.at(rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), e));
         D.readCode = wordText(Store_Index.at(rowOf(d, kRowReadCodeSub, kRowReadCodeDrw), e));
       }
-      if (interactive != 0 && miscSetting("PASSWORDON", 0) != 1) {
+      if (interactive != 0 && Password_On() != 1) {
         D.author.assign(8, ' ');
         D.project.assign(12, ' ');
         D.writeCode.assign(4, ' ');

@@ -20,6 +20,7 @@
 #include "database/file_name_forms.h"
 #include "database/store_directory.h"
 #include "database/store_file.h"
+#include "shell/environment_command.h"
 #include "symbols/symbol_services.h"
 #include "base/fixed_text.h"
 #include "base/text_case.h"
@@ -458,7 +459,7 @@ void Write_Index_Block_2(int unit, int first, int& status) {
 
 void Init_New_Store(int kind) {
   S.accessWord = 0;
-  if (kind == 1 && yv::store::miscSetting("PASSWORDON", 0) == 1) {
+  if (kind == 1 && Password_On() == 1) {
     constexpr int kStoreCodeQuestion = 993;
     std::string answer(kCodeChars, ' ');
     int st = 0;

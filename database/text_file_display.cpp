@@ -33,7 +33,7 @@
 #include "gui/dlg_engine.h"
 #include "gui/dlg_table.h"
 #include "gui/help.h"
-#include "shell/engine_start.h"
+#include "shell/environment_settings.h"
 
 using namespace yv::text_file;
 
@@ -67,7 +67,7 @@ class Display_Scope {
   ~Display_Scope() {
     View_Mode.hiding.mode = hiding_;
     Set_Bold_Dialog_Font(0);
-    dlgSetFontMode(Misc_Options.BoldFontInDialog);
+    dlgSetFontMode(Environment_Settings.BoldFontInDialog);
   }
   Display_Scope(const Display_Scope&) = delete;
   Display_Scope& operator=(const Display_Scope&) = delete;

@@ -1,16 +1,13 @@
 #include "files/colour_choice.h"
 
-#include <cmath>
-
 #include "gui/application_dialogs_pictures.h"
+#include "shell/colour_codes.h"
 
 namespace {
 
 // Decimal channels 0 .. 99 against the chooser's 0 .. 255.
-constexpr double kChannelScale = 2.5757575;
-
-int toByte(int channel) { return static_cast<int>(std::lround(channel * kChannelScale)); }
-int toDecimal(int byte) { return static_cast<int>(std::lround(byte / kChannelScale)); }
+int toByte(int channel) { return yv::colour_codes::channelOfPair(channel); }
+int toDecimal(int byte) { return yv::colour_codes::pairOfChannel(byte); }
 
 }  // namespace
 

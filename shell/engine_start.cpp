@@ -37,6 +37,7 @@
 #include "links/link_slots.h"
 #include "output/printer_defaults.h"
 #include "shell/config_paths.h"
+#include "shell/environment_settings.h"
 #include "shell/ini_access.h"
 #include "shell/path_services.h"
 #include "shell/start_file_units.h"
@@ -125,19 +126,14 @@ const IntOption kIntOptions[] = {
     {"ModeVuzo3D", &Misc_Options_Record::ModeVuzo3D, 2},
     {"NoAutoDrawPts", &Misc_Options_Record::NoAutoDrawPts, 0},
     {"RedrawAfterCommand", &Misc_Options_Record::RedrawAfterCommand, 0},
-    {"NoLeftButtonPan", &Misc_Options_Record::NoLeftButtonPan, 0},
-    {"NoRightButtonInq", &Misc_Options_Record::NoRightButtonInq, 0},
     {"NoActionsOnInq", &Misc_Options_Record::NoActionsOnInq, 0},
     {"NoMapToBG", &Misc_Options_Record::NoMapToBG, 0},
     {"NoRButExit", &Misc_Options_Record::NoRButExit, 0},
-    {"AutoBackup", &Misc_Options_Record::AutoBackup, 50},
-    {"BoldFontInDialog", &Misc_Options_Record::BoldFontInDialog, 0},
     {"GenerateDXF", &Misc_Options_Record::GenerateDXF, 0},
     {"WDXFDWG", &Misc_Options_Record::WDXFDWG, 0},
     {"DXFTextOnly", &Misc_Options_Record::DXFTextOnly, 0},
     {"NoPortabilityMessage", &Misc_Options_Record::NoPortabilityMessage, 0},
     {"StepThruTransitions", &Misc_Options_Record::StepThruTransitions, 0},
-    {"PASSWORDON", &Misc_Options_Record::PASSWORDON, 0},
     {"TTF", &Misc_Options_Record::TTF, 0},
     {"LINKAGE", &Misc_Options_Record::LINKAGE, 0},
     {"NO_UPDATESCREEN", &Misc_Options_Record::NO_UPDATESCREEN, 0},
@@ -159,11 +155,7 @@ void readOptions() {
   Misc_Options_Record& o = Misc_Options;
   for (const IntOption& opt : kIntOptions) Get_Misc_Int(opt.key, o.*opt.field, opt.defaultValue);
   for (const RealOption& opt : kRealOptions) Get_Misc_Real(opt.key, o.*opt.field, opt.defaultValue);
-  // The automatic backup is on (50) or off (0); any other value is set to 50.
-  if (o.AutoBackup != 0 && o.AutoBackup != 50) {
-    o.AutoBackup = 50;
-    Put_Misc_Int("AutoBackup", 50);
-  }
+  Read_Environment_Options();
   o.ttfSecondSwitch = o.TTF;
   const std::string replace = yv::start::mainIniText("Miscellaneous", "REPLACE_ALT", " ");
   o.REPLACE_ALT = yv::fixedField(replace.substr(0, std::min<std::size_t>(8, replace.size())), 8);

@@ -12,18 +12,15 @@ inline constexpr int kStoreVersion = 970;
 }  // namespace yv::start
 
 // The [Miscellaneous] options read at start-up (one word each; the real
-// options are doubles), read by the Parts that use them.
+// options are doubles), read by the Parts that use them. The options of the
+// Environment dialog are its words (Environment_Settings).
 struct Misc_Options_Record {
   int ModeVuzo3D = 2;
   int NoAutoDrawPts = 0;
   int RedrawAfterCommand = 0;
-  int NoLeftButtonPan = 0;
-  int NoRightButtonInq = 0;
   int NoActionsOnInq = 0;
   int NoMapToBG = 0;
   int NoRButExit = 0;
-  int AutoBackup = 50;
-  int BoldFontInDialog = 0;
   int GenerateDXF = 0;
   int WDXFDWG = 0;
   int DXFTextOnly = 0;
@@ -35,7 +32,6 @@ struct Misc_Options_Record {
   double InlineAngleConstraint = 90.0;
   double InlineZoomFactor = 1.4142135623730951;
   double InlinePanFactor = 0.1;
-  int PASSWORDON = 0;
   int TTF = 0;
   int ttfSecondSwitch = 0;  // the copy the tools commands read
   int LINKAGE = 0;

@@ -27,14 +27,10 @@ struct Input_Channel_Record {
 };
 extern Input_Channel_Record Input_Channel;
 
-// [login], [mouse buttons] and the start message switch.
+// The login name of [login]. The login prompt, the mouse buttons and the
+// start message switch are words of Environment_Settings.
 struct Key_Input_Record {
   std::string loginName = "DEMO";  // 4 characters
-  int loginPrompt = 1;             // [login] prompt = "yes"
-  int mouseButtons = 3;
-  int twoButtonMessage = 0;    // 1: the two-button note is not shown
-  int buttonAssignment = 124;  // hundreds left, tens middle, units right
-  int startMessage = 1;        // [miscellaneous] startupmsg = "yes"
 };
 extern Key_Input_Record Key_Input;
 

@@ -16,6 +16,7 @@
 #include "database/utilities.h"
 #include "files/colour_tables.h"
 #include "graphics/device_startup.h"
+#include "shell/environment_settings.h"
 #include "shell/ini_access.h"
 #include "shell/login_window.h"
 #include "shell/start_window.h"
@@ -128,7 +129,7 @@ void takeStationNumbers() {
 void chooseStation(std::string& code) {
   bool asked = false;
   int failures = 0;
-  if (Key_Input.loginPrompt != 0) {
+  if (Environment_Settings.loginPrompt != 0) {
     std::string name;
     Ask_Login_Name(name);
     code = upper4(name);

@@ -214,8 +214,24 @@ TEST_F(StoreAccess, ListingLinesHaveTheirColumns) {
   EXPECT_EQ(line.substr(36, 3), "   ");
   EXPECT_EQ(line[41], '/');
   EXPECT_EQ(line[44], '/');
-  EXPECT_EQ(yv::trimmedRight(line.substr(82)), "");  // codes only for the supervisor
+  EXPECT_EQ(yv::trimmedRight(line.substr(82)), "");  // no access words
+  Store_Access_Codes.own = Store_Access_Codes.supervisor = "SUPR";
+  EXPECT_EQ(yv::trimmedRight(listingLine(kSubDirectory, 1).substr(82)), "")
+      << "the supervisor is not shown them either";
   Close_Store(-1);
+}
+
+TEST_F(StoreAccess, TheQuestionNeverOffersTheAccessWord) {
+  Store_Access_Codes.own = Store_Access_Codes.supervisor = "SUPR";
+  static bool shown = false;
+  shown = false;
+  yv::test::lookAtDialog([](int row) {
+    for (const std::string& t : yv::test::textsShown(row))
+      if (t.find("ABCD") != std::string::npos || t.find("SUPR") != std::string::npos) shown = true;
+  });
+  yv::test::answerInDialog("ABCD");
+  EXPECT_EQ(Check_Access_Code("ABCD"), 1);
+  EXPECT_FALSE(shown) << "neither the store's word nor the supervisor's is shown";
 }
 
 TEST_F(StoreAccess, EntriesAreFoundByNameOrNumberAndMissingOnesGiveNothing) {

@@ -15,6 +15,7 @@
 #include "database/store_directory.h"
 #include "database/tests/store_fixture.h"
 #include "gui/dlg_table.h"
+#include "shell/environment_settings.h"
 
 using namespace yv;
 using namespace yv::store;
@@ -163,10 +164,34 @@ TEST_F(StoreDirectory, VerboseMessagesShowTheNameLookedUpAndChosen) {
   Session_Flags.verboseMessages = 0;
 }
 
+TEST_F(StoreDirectory, TheDescriptionFormNeverShowsTheAccessWords) {
+  Environment_Settings.PASSWORDON = 1;
+  Store_Directory_State.writeCode = "WXYZ";
+  Store_Directory_State.readCode = "RRRR";
+  static bool shown = false;
+  shown = false;
+  yv::test::chooseInDialog(3);
+  yv::test::answerInDialog("THIRD");
+  yv::test::lookAtDialog([](int row) {
+    for (const std::string& t : yv::test::textsShown(row))
+      if (t.find("WXYZ") != std::string::npos || t.find("RRRR") != std::string::npos) shown = true;
+  });
+  yv::test::clickInDialog(kDlgOkId);  // the form as it stands
+  int st = 0;
+  openForWriting(path("S.DTA"), st);
+  ASSERT_EQ(st, 0);
+  int first = 0;
+  name = std::string(32, ' ');
+  Store_Directory(first, 1, name, 1);
+  Close_Store(-1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  EXPECT_FALSE(shown) << "an access word was shown in the form";
+  EXPECT_EQ(Store_Directory_State.writeCode, "WXYZ") << "a blank field keeps the word";
+  EXPECT_EQ(Store_Directory_State.readCode, "RRRR");
+}
+
 TEST_F(StoreDirectory, WithCodesOnTheDescriptionFormIsAskedAndACancelChoosesAgain) {
-  const std::string ini = path("MAIN.INI");
-  std::ofstream(ini) << "[Miscellaneous]\nPASSWORDON=1\n";
-  setMainIniFile(ini.c_str());
+  Environment_Settings.PASSWORDON = 1;
   Store_Directory_State.author = "ANNA    ";
   Store_Directory_State.project = "BRIDGE      ";
   // A new entry: pick entry 3, name it, cancel the form; then again, and

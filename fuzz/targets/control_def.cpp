@@ -3,6 +3,7 @@
 // sections it needs stops the program with its message.
 #include "fuzz/fuzz_support.h"
 #include "fuzz/start_file_reading.h"
+#include "shell/environment_settings.h"
 #include "shell/start_files.h"
 #include "shell/start_records.h"
 #include "shell/workstation.h"
@@ -10,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   yv::fuzz::startWithStartFile("CONTROL.DEF", data, size);
   Key_Input.loginName = "DEMO";
-  Key_Input.loginPrompt = 0;
+  Environment_Settings.loginPrompt = 0;
   std::string code(4, ' ');
   yv::fuzz::runUntilStop([&] { Read_Control_Def(code); });
   return 0;

@@ -22,6 +22,7 @@
 #include "graphics/world_coordinates.h"
 #include "output/print_view.h"
 #include "output/printer_settings.h"
+#include "shell/environment_settings.h"
 #include "shell/ini_access.h"
 #include "shell/start_records.h"
 #include "shell/start_window.h"
@@ -106,7 +107,7 @@ TEST_F(EngineStart, ShippedInstallationStartsCleanly) {
   EXPECT_EQ(Plotter_Setup.penCount, 8);
   EXPECT_EQ(yv::trimmedRight(Plotter_Setup.penFiles[8]), "BLACK.25");
   EXPECT_EQ(Auto_Save_State.interval, 60000);
-  EXPECT_EQ(Misc_Options.AutoBackup, 50);
+  EXPECT_EQ(Environment_Settings.autoBackupChoice, 2) << "the automatic backup is on";
   EXPECT_NEAR(Misc_Options.InlineZoomFactor, std::sqrt(2.0), 1e-6);
 
   // The run is recorded: its transcript starts with the drawing area's size.
@@ -165,7 +166,7 @@ TEST_F(EngineStart, OptionsAccessCodeAndShareModes) {
       "AutoBackup=30\nFileLock=ABCD\nDENYWR=1\nInlinePanFactor=0.25\nREPLACE_ALT=D:"
       "\\ALTERNATEDIR\n");
   start();
-  EXPECT_EQ(Misc_Options.AutoBackup, 50);
+  EXPECT_EQ(Environment_Settings.autoBackupChoice, 2) << "stays on";
   int written = 0;
   Get_Misc_Int("AutoBackup", written, 0);
   EXPECT_EQ(written, 50) << "written back";

@@ -11,6 +11,7 @@
 #include "files/pen_colour_table.h"
 #include "graphics/pen_state.h"
 #include "gui/system_colours.h"
+#include "shell/environment_settings.h"
 #include "shell/start_records.h"
 #include "shell/tests/start_fixture.h"
 #include "symbols/dimension_defaults.h"
@@ -41,8 +42,9 @@ TEST_F(StartFiles, ShippedFilesGiveAFreshInstallationsValues) {
   RDDEFP();
 
   EXPECT_EQ(Key_Input.loginName, "DEMO");
-  EXPECT_EQ(Key_Input.loginPrompt, 0) << "a fresh installation starts without questions";
-  EXPECT_EQ(Key_Input.mouseButtons, 3);
+  EXPECT_EQ(Environment_Settings.loginPrompt, 0) << "a fresh installation starts without questions";
+  EXPECT_EQ(Environment_Settings.mouseButtons, 3);
+  EXPECT_EQ(Environment_Settings.buttonCodes, 124);
   EXPECT_EQ(System_Colours.background, 757575);
   EXPECT_EQ(System_Colours.foreground, 999999);
 

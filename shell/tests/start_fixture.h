@@ -55,11 +55,13 @@ class StartFiles : public ::testing::Test {
     write(iniFile(), shipped ? read(install() + "/YORVANE.INI") : "");
     Config.Ini_File_Path = yv::fixedField(iniFile(), kConfigPathWidth);
     Config.Settings_Ini_Path = iniFile();
+    setMainIniFile(iniFile().c_str());
   }
   void SetUp() override { SetUpFolders(true); }
   void TearDown() override {
     Close_Unit(1);
     reset();
+    setMainIniFile("");
     ::setenv("YV_INSTALL_DIR", previousInstall_.c_str(), 1);
     if (previousHome_.empty())
       ::unsetenv("XDG_DATA_HOME");

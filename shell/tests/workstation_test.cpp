@@ -5,6 +5,7 @@
 #include "bridge/startup_services.h"
 #include "gui/dialog_script.h"
 #include "gui/message_boxes.h"
+#include "shell/environment_settings.h"
 #include "shell/start_records.h"
 #include "shell/tests/start_fixture.h"
 
@@ -56,7 +57,7 @@ class Workstations : public NoStartFiles {
   }
   void login(const char* name, int prompt = 1) {
     Key_Input.loginName = yv::fixedField(name, 4);
-    Key_Input.loginPrompt = prompt;
+    Environment_Settings.loginPrompt = prompt;
   }
 };
 
