@@ -32,12 +32,15 @@ void Tools_Group_Dispatch(int group) {
   int item = kNoPresetItem, sub = kNoPresetSub;
   yvTakeMenuOption(item, sub);
   Journal_Step(0);
-  if (item == kCornerItem && sub == kScallopSub)
+  // Scallop and clip open their own steps, pick after pick.
+  if (item == kCornerItem && sub == kScallopSub) {
     Scallop_Command();
-  else if (item == kCornerItem && sub == kClipSub)
+  } else if (item == kCornerItem && sub == kClipSub) {
     Clip_Command();
-  else
+  } else {
+    Journal_Step(0);
     Tools_Item_Dispatch(item, group, sub);
+  }
 }
 
 void Tools_Item_Dispatch(int item, int group, int sub) {

@@ -12,7 +12,7 @@ std::string keyName(int n) {
   static constexpr const char* kPlain[] = {"F2", "F3", "F4",  "F5",  "F7",
                                            "F8", "F9", "F10", "F11", "F12"};
   static constexpr const char* kShifts[] = {"", "S_", "C_", "A_"};
-  constexpr int kPlainKeys = 10, kAltF4 = 33;
+  constexpr int kPlainKeys = 10;
   if (n < 1 || n > kKeys || n == kAltF4) return std::string(kNameChars, ' ');
   const std::string key = std::string(kShifts[(n - 1) / kPlainKeys]) + kPlain[(n - 1) % kPlainKeys];
   return yv::fixedField(key, 5) + ":- ";
@@ -25,13 +25,12 @@ int keyOfRingCode(int code) {
 
 }  // namespace yv::function_keys
 
-void Assign_Function_Key(const std::string& keyName, const std::string& text) {
-  const std::string name = yv::fixedField(keyName, yv::function_keys::kNameChars);
+void Set_Function_Key_Text(const std::string& key, const std::string& text) {
+  namespace F = yv::function_keys;
+  const std::string name = yv::fixedField(key, F::kNameChars);
   if (yv::trimmedRight(name).empty()) return;
-  for (int n = 1; n <= yv::function_keys::kKeys; ++n) {
-    if (yv::function_keys::keyName(n) != name) continue;
-    Function_Key_Table.texts[static_cast<std::size_t>(n - 1)] =
-        yv::fixedField(text, yv::function_keys::kTextChars);
-    return;
+  for (int n = 1; n <= F::kKeys; ++n) {
+    if (n == F::kAltF4 || F::keyName(n) != name) continue;
+    Function_Key_Table.texts[static_cast<std::size_t>(n - 1)] = yv::fixedField(text, F::kTextChars);
   }
 }

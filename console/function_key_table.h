@@ -7,6 +7,7 @@ namespace yv::function_keys {
 inline constexpr int kKeys = 40;
 inline constexpr int kNameChars = 8;
 inline constexpr int kTextChars = 56;
+inline constexpr int kAltF4 = 33;
 // The name of key n (1 to 40): "F2   :- " ... "A_F12:- "; the place of the
 // alt form of F4 is blank.
 std::string keyName(int n);
@@ -23,6 +24,7 @@ struct Function_Key_Table_Record {
 };
 extern Function_Key_Table_Record Function_Key_Table;
 
-// Stores the first 56 characters of the text for the key of that name (its
-// first 8 characters compared); a name of no key, or blank, is ignored.
-void Assign_Function_Key(const std::string& keyName, const std::string& text);
+// Stores the first 56 characters of the text as the macro text of the key
+// of that name (its first 8 characters compared); a name of no key, or
+// blank, is ignored, and the blank place of Alt+F4 (key 33) never changes.
+void Set_Function_Key_Text(const std::string& key, const std::string& text);

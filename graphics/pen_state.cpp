@@ -25,7 +25,7 @@
 
 YV_ENGINE_RECORD(Pen_State_Record, Pen_State, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0.25, 0, 0, 0, 1, 1,
                  0, {3, 3}, 0, {yv::kInvalidDeviceState, yv::kInvalidDeviceState}, 0, 1.0, 0, 0, 0,
-                 0, 1, 0, 0, {0, 0}, 0, {}, 0, 0);
+                 0, 1, 0, 0, {0, 0}, 0, 0, 0);
 
 using namespace yv;
 

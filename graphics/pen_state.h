@@ -42,9 +42,8 @@ struct Pen_State_Record {
   int chosenPen;
   int chosenAuxCode;
   int chosenAltAuxCode;
-  int termShapes[2];       // terminator shapes (0..15) of the start and end
-  int highlightColour;     // -2 while everything is drawn in the highlight colour
-  int termStyleCodes[16];  // line-style code of terminator shapes 1..16; 0 the line's
+  int termShapes[2];    // terminator shapes (0..15) of the start and end
+  int highlightColour;  // -2 while everything is drawn in the highlight colour
   int viewPlaneTerminators;
   int styleOverride;
 };

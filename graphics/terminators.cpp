@@ -30,6 +30,7 @@
 #include "graphics/plain_line.h"
 #include "graphics/point_markers.h"
 #include "graphics/styled_drawing.h"
+#include "graphics/terminator_thickness.h"
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
 #include "output/print_view.h"
@@ -121,8 +122,10 @@ struct Terminator_Style {
   int saved = Pen_State.lineStyleCode;
   bool changed = false;
   explicit Terminator_Style(int entry) {
-    if (entry < 1 || entry > 16 || Pen_State.termStyleCodes[entry - 1] == 0) return;
-    Pen_State.lineStyleCode = Pen_State.termStyleCodes[entry - 1];
+    if (entry < 1 || entry > yv::terminator::kThicknessEntries) return;
+    const int thickness = Terminator_Thickness.shape[entry - 1];
+    if (thickness == 0) return;
+    Pen_State.lineStyleCode = thickness;
     Apply_Current_Pen();
     changed = true;
   }

@@ -9,10 +9,11 @@
 #include "database/layers.h"
 #include "database/paged_store.h"
 #include "database/utilities.h"
-#include "graphics/pen_state.h"
+#include "graphics/terminator_thickness.h"
 #include "shell/start_file_units.h"
 #include "shell/start_files.h"
 #include "shell/start_records.h"
+#include "shell/terminator_file.h"
 
 namespace {
 
@@ -37,23 +38,11 @@ void storeLayer(int number, const std::string& name, const int values[4]) {
   Put_Store_Record(Layer_Table.predefined, number, w);
 }
 
-void readTerminals() {
-  Terminal_Table = Terminal_Table_Record();
-  if (!yv::start::openStartFile("TERMIN.YVA")) return;
-  for (int& word : Terminal_Table.word) {
-    int status = 0;
-    Unit_Read_Formatted(kStartUnit, "(i2)", {word}, status);
-    if (status != 0) break;
-  }
-  Close_Unit(kStartUnit);
-  std::copy(std::begin(Terminal_Table.word), std::end(Terminal_Table.word),
-            Pen_State.termStyleCodes);
-}
-
 }  // namespace
 
 void RDDEFt() {
-  readTerminals();
+  Terminator_Thickness = Terminator_Thickness_Record();
+  yv::terminator_file::read();
   int status = 0;
   Recreate_Store(Layer_Table.predefined, L::kBytes, L::kPerPage, status);
   std::string basic = yv::fixedField("BASIC", L::kNameChars);

@@ -7,10 +7,9 @@
 #include "base/fixed_text.h"
 
 namespace yv::start {
-inline constexpr int kLineTypes = 18;    // built-in line types 1..18
-inline constexpr int kMaxSegments = 13;  // segments of one line type
-inline constexpr int kStyleWidths = 8;   // line-style codes 0..7
-inline constexpr int kTerminalWords = 16;
+inline constexpr int kLineTypes = 18;     // built-in line types 1..18
+inline constexpr int kMaxSegments = 13;   // segments of one line type
+inline constexpr int kStyleWidths = 8;    // line-style codes 0..7
 inline constexpr int kPaperEntries = 24;  // 11 papers, their turned copies, blank, "XX"
 inline constexpr int kMaxPapers = 11;
 inline constexpr int kPlotterPens = 14;
@@ -81,11 +80,6 @@ struct Line_Type_Defaults_Record {
   double styleWidths[yv::start::kStyleWidths] = {};
 };
 extern Line_Type_Defaults_Record Line_Type_Defaults;
-
-struct Terminal_Table_Record {
-  int word[yv::start::kTerminalWords] = {};
-};
-extern Terminal_Table_Record Terminal_Table;
 
 // One paper: its name and two pairs of reals (the sheet's width and height,
 // then the drawable width and height, in millimetres).

@@ -9,10 +9,10 @@
 #include "attributes/variable_table.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
-#include "console/function_key_table.h"
 #include "console/macro_state.h"
 #include "console/prompt_line.h"
 #include "console/start_services.h"
+#include "shell/function_key_file.h"
 #include "shell/start_file_units.h"
 
 namespace {
@@ -21,7 +21,7 @@ using yv::start::kStartUnit;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kDegreesToRadians = 0.017453292519943;
-constexpr int kNameChars = 8, kKeyTextChars = 64;
+constexpr int kNameChars = 8;
 
 // The name in its slot (a new one for a new name); skipped when the table is
 // full.
@@ -57,28 +57,11 @@ void readVariableFile() {
   Close_Unit(kStartUnit);
 }
 
-void readFunctionKeyFile() {
-  if (!openStartFile("FKEY_ASS.YVA")) return;
-  for (;;) {
-    std::string name(kNameChars, ' ');
-    int status = 0;
-    Unit_Read_Formatted(kStartUnit, "(A8)", {name}, status);
-    if (status != 0) break;
-    // A blank key name has no text record after it.
-    if (yv::trimmedRight(name).empty()) continue;
-    std::string text(kKeyTextChars, ' ');
-    Unit_Read_Formatted(kStartUnit, "(A64)", {text}, status);
-    if (status != 0) break;
-    Assign_Function_Key(name, text);
-  }
-  Close_Unit(kStartUnit);
-}
-
 }  // namespace yv::start
 
 void RDDEF2() {
   yv::start::readVariableFile();
-  yv::start::readFunctionKeyFile();
+  yv::function_key_file::read();
   Open_Message_Window();
   if (yv::start::readFileLists()) {
     Show_Message_Window();

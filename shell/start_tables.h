@@ -4,8 +4,6 @@
 namespace yv::start {
 // The variables: PI and DTR, then the pairs of VARIABLE.YVA.
 void readVariableFile();
-// The function-key assignments of FKEY_ASS.YVA.
-void readFunctionKeyFile();
 // The six kinds of file lists from their list files; true when a problem
 // was put in the message window.
 bool readFileLists();

@@ -86,10 +86,13 @@ std::string Shown_Affix(const std::string& text, int length) {
 }
 
 void Choose_Terminator(int& kind, int& status) {
-  int choice = 0;
+  // The list reports an item chosen as kind 1, or 2 with the negative
+  // marker; anything else chose nothing.
+  constexpr int kChosen = 1, kChosenMarked = 2;
+  int choice = 0, picked = 0;
+  Choose_Terminator_From_List(choice, picked);
   status = 0;
-  Choose_Terminator_From_List(choice, status);
-  if (status != 0 || choice < 1 || choice > 15) {
+  if ((picked != kChosen && picked != kChosenMarked) || choice < 1 || choice > 15) {
     status = 1;
     return;
   }

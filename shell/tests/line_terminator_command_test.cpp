@@ -2,55 +2,19 @@
 // terminator list and the size typed become the terminators of new lines.
 #include <gtest/gtest.h>
 
-#include "graphics/device_startup.h"
-#include "graphics/tests/panel_clicks.h"
-#include "gui/frame_services.h"
-#include "gui/main_window.h"
-#include "gui/toolkit_handles.h"
-#include "gui/dialog_script.h"
 #include "graphics/pen_state.h"
-#include "gui/frame_test_input.h"
-#include "gui/window_table.h"
-#include "shell/command_loop.h"
-#include "shell/config_paths.h"
-#include "shell/tests/frame_fixture.h"
+#include "graphics/tests/panel_clicks.h"
+#include "gui/dialog_script.h"
+#include "shell/tests/menu_command_window.h"
 #include "symbols/dimension_defaults.h"
 
 namespace {
 
 constexpr int kSetTerminator = 324;
-constexpr int kDrawingWidth = 400, kDrawingHeight = 300;
 
-class SetTerminator : public frametest::ShippedData {
+class SetTerminator : public frametest::Menu_Command_Window {
  protected:
-  void SetUp() override {
-    ShippedData::SetUp();
-    Find_Ini_File();
-    ASSERT_TRUE(yv::test::startMainWindow());
-    // As the program starts: the dialogs, then the drawing window inside
-    // the main window with the display device up on it (the shapes come
-    // in a panel drawn there).
-    ASSERT_TRUE(gxCreateFonts());
-    const int drawing = gxCreateDrawingWindow(10, 10, kDrawingWidth, kDrawingHeight);
-    ASSERT_GT(drawing, kMainWindowIndex);
-    pl::showWindow(drawingWindow(), pl::sw::normal);
-    inityv(1);
-    Command_Loop = Command_Loop_State();
-    yv::test::clearDialogScript();
-  }
-  void TearDown() override {
-    yv::test::clearDialogScript();
-    Command_Loop = Command_Loop_State();
-    closeg();
-    yv::test::stopMainWindow();
-    ShippedData::TearDown();
-  }
-  static pl::Window drawingWindow() { return yv::toWindow(gxDrawingWindowHandle()); }
-  static void run() {
-    yv::test::postMenuCommand(kSetTerminator);
-    yv::test::postQuitRequest();
-    tcLoop();
-  }
+  static void run() { Menu_Command_Window::run(kSetTerminator); }
 };
 
 TEST_F(SetTerminator, TheChosenShapeAndSizeBecomeThePenStatesTerminators) {

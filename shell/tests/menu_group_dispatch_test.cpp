@@ -124,9 +124,9 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {8, 3, {}, {}, {"zoom 3 0"}},
       {9, 2, {}, {}},  // Store View: the list, closed with Escape, ends it
       {13, 1, {}, {"Compose_Drawing_Command()"}},
-      {2, 1, std::pair{14, 1}, {"Tools_Dispatch_Item(14,2,1)"}},
-      {20, 1, {}, {"Tools_Dispatch_Item(-1,20,4)"}},
-      {0, 1, {}, {"Tools_Dispatch_Item(-1,0,4)"}},
+      {2, 1, std::pair{14, 1}, {"Attach_NGA_Command(-99,1)"}},  // Hot Link Set
+      {20, 1, {}, {}},  // no preset: sub-option -1, which does nothing
+      {0, 1, {}, {}},
   };
   for (const auto& c : cases) {
     if (c.preset) yvSetMenuOption(c.preset->first, c.preset->second);

@@ -9,7 +9,7 @@
 #include "database/layers.h"
 #include "database/utilities.h"
 #include "files/pen_colour_table.h"
-#include "graphics/pen_state.h"
+#include "graphics/terminator_thickness.h"
 #include "gui/system_colours.h"
 #include "shell/environment_settings.h"
 #include "shell/start_records.h"
@@ -171,9 +171,8 @@ TEST_F(NoStartFiles, TerminalTableReadsSixteenWords) {
   for (int k = 1; k <= 16; ++k) t += (k < 10 ? " " : "") + std::to_string(k) + "\n";
   write(install() + "/TERMIN.YVA", t);
   RDDEFt();
-  EXPECT_EQ(Terminal_Table.word[0], 1);
-  EXPECT_EQ(Terminal_Table.word[15], 16);
-  EXPECT_EQ(Pen_State.termStyleCodes[15], 16) << "the terminators' line-style codes";
+  EXPECT_EQ(Terminator_Thickness.shape[0], 1);
+  EXPECT_EQ(Terminator_Thickness.shape[15], 16) << "the terminators' line-style codes";
 }
 
 TEST_F(NoStartFiles, LineTypeFileReplacesTypesAndRefusesExtraSegments) {

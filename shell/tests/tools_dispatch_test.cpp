@@ -1,0 +1,274 @@
+// The tools and settings dispatcher: every sub-option and variant of the
+// settings table reaches its command (or nothing), the viewports and the
+// drawing attributes are put back after each of them, the animations ask
+// for a viewport first, and scallop and clip run from any group without
+// that clean-up.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/pending_calls.h"
+#include "base/text_window.h"
+#include "console/messages.h"
+#include "console/prompt_line.h"
+#include "database/journal.h"
+#include "database/tests/fresh_drawing.h"
+#include "display/view_tables.h"
+#include "display/viewport_layout.h"
+#include "graphics/pen_state.h"
+#include "graphics/tests/headless_drawing.h"
+#include "gui/command_path.h"
+#include "gui/dialog_script.h"
+#include "links/drawing_name_slots.h"
+#include "shell/home_page.h"
+#include "shell/menu_tree_dispatch.h"
+#include "shell/tools_dispatch.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+using yv::test::clickStep;
+
+constexpr int kSettingsGroup = 2, kConstructionGroup = 1;
+constexpr int kScallopTitle = 3528, kClipTitle = 3532, kCopyMessage = 1387;
+constexpr int kFunctionKeysTitle = 1409, kLinkSymbolsPicked = 3347;
+
+class ToolsDispatch : public yv::test::FreshDrawing {
+ protected:
+  void SetUp() override {
+    FreshDrawing::SetUp();
+    ASSERT_TRUE(drawing_.open());
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+    yv::dropUntakenPresets();
+    yv::clearPendingCallLog();
+    yv::clearTextWindowLines();
+    yv::test::clearDialogScript();
+    Viewport_Layout.count = 1;
+    Viewport_Output_State.currentWindow = 1;
+  }
+  void TearDown() override {
+    drawing_.close();
+    yv::resetMessageCatalogue();
+    yv::dropUntakenPresets();
+    Viewport_Layout = Viewport_Layout_Record{1, {0, 1, 1, 1, 1}};
+    Viewport_Output_State.currentWindow = 1;
+  }
+
+  // The menu's preset, then the dispatcher of the group; the pending
+  // services it reached.
+  static Calls dispatch(int group, int option, int variant) {
+    yv::clearPendingCallLog();
+    yvSetMenuOption(option, variant);
+    int g = group;
+    Tools_Dispatch(g);
+    return yv::pendingCallLog();
+  }
+  static bool shown(int message) {
+    const std::string text = yv::messageUsed(message);
+    for (const std::string& l : yv::textWindowLines())
+      if (l.find(text) != std::string::npos) return true;
+    for (const std::string& l : yv::shownMessageLines())
+      if (l.find(text) != std::string::npos) return true;
+    for (int i = 1; i <= Message_Window_State.count; ++i)
+      if (yv::messageWindowLine(i).find(text) != std::string::npos) return true;
+    return false;
+  }
+  // Two viewports, the second switched off for a command that ended
+  // without putting it back, and a current line style not the chosen one.
+  static void leftOverState() {
+    Viewport_Layout.count = 2;
+    Viewport_Layout.onFlags[1] = 1;
+    Viewport_Layout.onFlags[2] = -1;
+    Pen_State.chosenStyleCode = 2;
+    Pen_State.lineStyleCode = 7;
+  }
+  static bool cleanedUp() {
+    return Viewport_Layout.onFlags[2] == 1 && Pen_State.lineStyleCode == Pen_State.chosenStyleCode;
+  }
+
+  yv::test::Headless_Drawing drawing_;
+};
+
+// The rows whose commands are services of other subsystems, still pending:
+// the call each makes, with the arguments the variant gives. The seams of
+// the cut, scale, environment, colour and presentation items are among
+// them until their own bodies land.
+TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
+  struct Case {
+    int option, variant;
+    Calls calls;
+  } cases[] = {
+      {1, 1, {"Cut_Command()"}},
+      {2, 1, {"Scale_Entities_Command(1)"}},
+      {3, 1, {"Scale_Entities_Command(2)"}},
+      {4, 1, {"Scale_Entities_Command(3)"}},
+      {6, 1, {"Raster_Picture_Command(1)"}},
+      {6, 2, {"Raster_Picture_Command(2)"}},
+      {8, 1, {"Scale_Entities_Command(0)"}},
+      {9, 1, {"Text_File_To_Symbol_Strings()"}},
+      {10, 1, {"Symbol_Strings_To_Text_File()"}},
+      {11, 1, {"Tools_Option_11_Command()"}},
+      {12, 1, {"Bill_Of_Materials_Command()"}},
+      {13, 1, {"Table_Command()"}},
+      {16, 1, {"Create_Macro_Symbol_File()"}},
+      {19, 1, {"Moving_Parts_Command()"}},
+      {22, 1, {"Flyover_Command()"}},
+      {22, 2, {"Walk_Through_Command()"}},
+      {23, 1, {"System_Colour_Command(1)"}},
+      {23, 2, {"System_Colour_Command(2)"}},
+      {23, 3, {"System_Colour_Command(3)"}},
+      {24, 1, {"Environment_Command()"}},
+      {25, 1, {"Orientation_Angles_Command()"}},
+      // File > Options and Hot Link Options, by variant.
+      {14, 39, {"Toggle_Link_Sound()"}},
+      {14, 29, {"Toggle_Transition_Display()"}},
+      {14, 6, {"Arrow_Symbol_Command(1)"}},
+      {14, 7, {"Arrow_Symbol_Command(0)"}},
+      {14, 20, {"Set_Canvas_Command()"}},
+      {14, 17, {"Header_Page_Command(1)"}},
+      {14, 18, {"Header_Page_Command(0)"}},
+      {14, 19, {"Next_Header_Page(78)"}},
+      {14, 14, {"Home_Page_Command(0)"}},
+      {14, 16, {"Home_Page_Command(1)"}},
+      // Hot Link Set, and any variant the table does not name.
+      {14, 1, {"Attach_NGA_Command(-99,1)"}},
+      {14, 5, {"Attach_NGA_Command(-99,1)"}},
+      // Sub-options that do nothing.
+      {7, 1, {}},
+      {15, 1, {}},
+      {17, 1, {}},
+      {18, 1, {}},
+      {26, 1, {}},
+      {-1, 4, {}},
+  };
+  constexpr int kFirstViewportWindow = 12;
+  for (const Case& c : cases) {
+    leftOverState();
+    // The animations work in the first viewport, as if it had been picked.
+    if (c.option == 19 || c.option == 22)
+      Viewport_Output_State.pendingWindow = kFirstViewportWindow;
+    EXPECT_EQ(dispatch(kSettingsGroup, c.option, c.variant), c.calls)
+        << c.option << "/" << c.variant;
+    EXPECT_TRUE(cleanedUp()) << c.option << "/" << c.variant;
+  }
+  // Any group but the construction tools takes this table.
+  EXPECT_EQ(dispatch(0, 25, 1), Calls{"Orientation_Angles_Command()"});
+  EXPECT_EQ(dispatch(20, 1, 1), Calls{"Cut_Command()"});
+}
+
+// Go To Home Page reaches the home page's opening, which counts its calls.
+TEST_F(ToolsDispatch, GoToHomePageOpensTheHomePageAndEntersLinkMode) {
+  const int before = yv::homePageCalls();
+  dispatch(kSettingsGroup, 14, 15);
+  EXPECT_EQ(yv::homePageCalls(), before + 1);
+  EXPECT_EQ(yv::lastHomePageMode(), 1);
+}
+
+// Hot Link Set keeps the current drawing's name in its slot while the link
+// attributes are attached, and gives the slot back afterwards.
+TEST_F(ToolsDispatch, HotLinkSetKeepsAndRestoresTheDrawingName) {
+  constexpr int kNameSlot = 3;
+  EXPECT_EQ(dispatch(kSettingsGroup, 14, 1), Calls{"Attach_NGA_Command(-99,1)"});
+  EXPECT_FALSE(yv::drawingNameSlotFilled(kNameSlot));
+}
+
+// The rows whose commands are built: each shows what it asks first, and the
+// user's answer ends it.
+TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
+  struct Case {
+    const char* name;
+    int option, variant;
+    std::function<void()> answer;
+    std::function<bool()> asked;
+  } cases[] = {
+      {"copy to the clipboard", 5, 1, [this] { drawing_.clicks({clickStep(20, 20, 2)}); },
+       [] { return shown(kCopyMessage) && yv::test::Pick_Script::stepsLeft() == 0; }},
+      // No link symbol to pick: the pick of link symbols says so.
+      {"hot link edit", 14, 2, [] {}, [] { return shown(kLinkSymbolsPicked); }},
+      {"hot link delete", 14, 4, [] {}, [] { return shown(kLinkSymbolsPicked); }},
+      {"hot link search and replace", 14, 3,
+       [] { yv::test::pressKeyInDialog(yv::test::DialogKey::Escape); },
+       [] { return yv::test::dialogStepsLeft() == 0; }},
+      {"assign to function keys", 20, 1,
+       [] {
+         yv::test::lookAtDialog([](int row) {
+           bool listed = false;
+           for (const std::string& t : yv::test::textsShown(row))
+             if (t.find("S_F10:-") != std::string::npos) listed = true;
+           EXPECT_TRUE(listed) << "the keys with their names";
+         });
+         yv::test::chooseInDialog(0);
+       },
+       [] { return shown(kFunctionKeysTitle) && yv::test::dialogStepsLeft() == 0; }},
+  };
+  for (const Case& c : cases) {
+    leftOverState();
+    c.answer();
+    EXPECT_EQ(dispatch(kSettingsGroup, c.option, c.variant), Calls{}) << c.name;
+    EXPECT_TRUE(c.asked()) << c.name;
+    EXPECT_TRUE(cleanedUp()) << c.name;
+    yv::test::clearDialogScript();
+    yv::clearTextWindowLines();
+  }
+}
+
+// Moving Parts, Flyover and Walk-through with two viewports: the user picks
+// the viewport to work in; the right button cancels and nothing runs, but
+// every viewport is on again.
+TEST_F(ToolsDispatch, TheAnimationsWorkInTheViewportPicked) {
+  struct Case {
+    int option, variant, button;
+    Calls calls;
+  } cases[] = {
+      {19, 1, 2, {}},
+      {22, 1, 2, {}},
+      {22, 2, 2, {}},
+      {19, 1, 1, {"Moving_Parts_Command()"}},
+      {22, 1, 1, {"Flyover_Command()"}},
+  };
+  for (const Case& c : cases) {
+    leftOverState();
+    drawing_.clicks({clickStep(30, 30, c.button)});
+    EXPECT_EQ(dispatch(kSettingsGroup, c.option, c.variant), c.calls)
+        << c.option << "/" << c.variant << " button " << c.button;
+    EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0) << "the viewport was asked for";
+    EXPECT_TRUE(cleanedUp()) << c.option << "/" << c.variant << " button " << c.button;
+  }
+}
+
+// Scallop and Clip are sub-options 3 and 4 of item 3 in any group: their
+// dialogs come up, and the viewports and attributes are left to them.
+TEST_F(ToolsDispatch, ScallopAndClipRunFromAnyGroupWithoutTheCleanUp) {
+  struct Case {
+    int group, variant, title;
+  } cases[] = {
+      {kSettingsGroup, 3, kScallopTitle},
+      {kSettingsGroup, 4, kClipTitle},
+      {kConstructionGroup, 3, kScallopTitle},
+      {kConstructionGroup, 4, kClipTitle},
+  };
+  for (const Case& c : cases) {
+    leftOverState();
+    Journal.sequence = 12;
+    yv::clearTextWindowLines();
+    yv::test::lookAtDialog([&c](int row) {
+      const std::vector<std::string> texts = yv::test::textsShown(row);
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts.front(), yv::messageUsed(c.title)) << c.group << "/" << c.variant;
+    });
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+    EXPECT_EQ(dispatch(c.group, 3, c.variant), Calls{});
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+    EXPECT_EQ(Journal.sequence, 0) << "a new undo step";
+    EXPECT_EQ(Viewport_Layout.onFlags[2], -1) << c.group << "/" << c.variant;
+    EXPECT_EQ(Pen_State.lineStyleCode, 7) << c.group << "/" << c.variant;
+  }
+  // The other items of group 2 open the undo step too.
+  Journal.sequence = 12;
+  dispatch(kSettingsGroup, 7, 1);
+  EXPECT_EQ(Journal.sequence, 0);
+}
+
+}  // namespace
