@@ -194,8 +194,7 @@ void Next_Header_Page(int& direction) {
   const std::string target = h.entries[at(candidate)];
   // The history names the drawings the user has visited: they open as the
   // user's own choice.
-  Presentation_State.transitionOverride =
-      next ? kResetOverride : yv::transition::kSkipPresentation;
+  Presentation_State.transitionOverride = next ? kResetOverride : yv::transition::kSkipPresentation;
   int status = 0;
   Open_Link_Drawing(target, status, Link_Origin::user);
   if (status != 0) {
