@@ -23,6 +23,7 @@
 #include "files/drawing_mark.h"
 #include "files/drawing_names.h"
 #include "files/link_history.h"
+#include "shell/presentation_settings.h"
 #include "files/reference_drawing_read.h"
 #include "files/scratch_work_file.h"
 #include "symbols/merge_drawing.h"
@@ -280,8 +281,11 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
   status = kLoaded;
   // A part file is no drawing of a store: the history of visited drawings
   // stays as it was.
-  if (mode != kPartDf2 && mode != kPartDf3)
+  if (mode != kPartDf2 && mode != kPartDf3) {
     Record_Visited_Drawing(std::string(Current_Drawing_Names.fileName.view()));
+    // The entry takes the header links carried from the pages before it.
+    Restore_Header_Links();
+  }
   Apply_Drawing_View(1, view);
   Redraw_Picture();
   Update_Status_Line();

@@ -8,6 +8,7 @@
 #include "symbols/symbol_services.h"
 
 YV_ENGINE_RECORD(Link_History_Record, Link_History);
+YV_ENGINE_RECORD(Header_Link_Registers_Record, Header_Link_Registers);
 
 namespace {
 
@@ -27,6 +28,10 @@ std::string withoutExtension(std::string name) {
 }
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+// A history index once the oldest entry dropped off: one lower, and none
+// for the entry that went.
+void dropOldest(int& index) { index = index > 1 ? index - 1 : 0; }
 
 }  // namespace
 
@@ -62,9 +67,21 @@ void Push_Link_History(int /*mode*/, const std::string& entry) {
       h.layerViews[at(i)] = h.layerViews[at(i + 1)];
       h.layerSets[at(i)] = h.layerSets[at(i + 1)];
       h.layers[at(i)] = h.layers[at(i + 1)];
+      h.nextHeader[at(i)] = h.nextHeader[at(i + 1)];
+      h.previousHeader[at(i)] = h.previousHeader[at(i + 1)];
     }
+    // The header links name entries by their index: they move with them.
+    for (int i = 1; i < kEntries; ++i) {
+      dropOldest(h.nextHeader[at(i)]);
+      dropOldest(h.previousHeader[at(i)]);
+    }
+    auto& r = Header_Link_Registers;
+    dropOldest(r.pendingNext);
+    dropOldest(r.pendingPrevious);
+    dropOldest(r.homeIndex);
     h.index = kEntries;
   }
+  h.nextHeader[at(h.index)] = h.previousHeader[at(h.index)] = 0;
   h.layerViews[at(h.index)].clear();
   h.layerSets[at(h.index)].clear();
   h.layers[at(h.index)] = 1;

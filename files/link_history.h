@@ -15,8 +15,20 @@ struct Link_History_Record {
   std::string layerViews[yv::history::kEntries + 1];
   std::string layerSets[yv::history::kEntries + 1];
   int layers[yv::history::kEntries + 1] = {};
+  // The header links of each entry: the history index of the next and of
+  // the previous header page (0 none).
+  int nextHeader[yv::history::kEntries + 1] = {};
+  int previousHeader[yv::history::kEntries + 1] = {};
 };
 extern Link_History_Record Link_History;
+
+// The header links carried from page to page, and the history index of
+// the home page (0 none).
+struct Header_Link_Registers_Record {
+  int pendingNext = 0, pendingPrevious = 0;
+  int homeIndex = 0;
+};
+extern Header_Link_Registers_Record Header_Link_Registers;
 
 // Records the drawing just opened or saved under the file name (blank:
 // "BACKUP_FILE") and the current drawing name.

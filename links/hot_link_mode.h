@@ -13,6 +13,9 @@ void Show_Offscreen_Image(int n);
 struct Presentation_State_Record {
   int transitionOverride = 0;  // 1: no transition at the next screen update, once
   int lastLinkTransition = 0;
+  // The effect a linked page opens with when its link names none: a header
+  // page's transition (speed class x 64 + motion).
+  int defaultEffect = 0;
 };
 extern Presentation_State_Record Presentation_State;
 
@@ -23,6 +26,9 @@ struct Redraw_Link_State_Record {
   int zoomRunning = 0;         // 1 while a menu zoom runs: the redraw of a range of views waits
   int soundOff = 0;            // the sound links are switched off
   int linkSymbolsChanged = 0;  // a link symbol's state name was rewritten
+  int transitionsOff = 0;      // no screen transition when a linked page opens
+  // A header page's four further effect codes, one a byte: the random list.
+  int headerCodes = 0;
 };
 extern Redraw_Link_State_Record Redraw_Link_State;
 
