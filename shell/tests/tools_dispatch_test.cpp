@@ -34,6 +34,8 @@ using yv::test::clickStep;
 constexpr int kSettingsGroup = 2, kConstructionGroup = 1;
 constexpr int kScallopTitle = 3528, kClipTitle = 3532, kCopyMessage = 1387;
 constexpr int kFunctionKeysTitle = 1409, kLinkSymbolsPicked = 3347;
+constexpr int kCutMessage = 1069, kShearMessage = 1157, kSoundsOff = 3853, kTransitionsOff = 3855,
+              kNoSubDrawing = 3905, kNoHomePage = 3672;
 
 class ToolsDispatch : public yv::test::FreshDrawing {
  protected:
@@ -75,6 +77,8 @@ class ToolsDispatch : public yv::test::FreshDrawing {
       if (yv::messageWindowLine(i).find(text) != std::string::npos) return true;
     return false;
   }
+  static void escape() { yv::test::pressKeyInDialog(yv::test::DialogKey::Escape); }
+  static bool answered() { return yv::test::dialogStepsLeft() == 0; }
   // Two viewports, the second switched off for a command that ended
   // without putting it back, and a current line style not the chosen one.
   static void leftOverState() {
@@ -92,21 +96,14 @@ class ToolsDispatch : public yv::test::FreshDrawing {
 };
 
 // The rows whose commands are services of other subsystems, still pending:
-// the call each makes, with the arguments the variant gives. The seams of
-// the cut, scale, environment, colour and presentation items are among
-// them until their own bodies land.
+// the call each makes, with the arguments the variant gives.
 TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
   struct Case {
     int option, variant;
     Calls calls;
   } cases[] = {
-      {1, 1, {"Cut_Command()"}},
-      {2, 1, {"Scale_Entities_Command(1)"}},
-      {3, 1, {"Scale_Entities_Command(2)"}},
-      {4, 1, {"Scale_Entities_Command(3)"}},
       {6, 1, {"Raster_Picture_Command(1)"}},
       {6, 2, {"Raster_Picture_Command(2)"}},
-      {8, 1, {"Scale_Entities_Command(0)"}},
       {9, 1, {"Text_File_To_Symbol_Strings()"}},
       {10, 1, {"Symbol_Strings_To_Text_File()"}},
       {11, 1, {"Tools_Option_11_Command()"}},
@@ -116,22 +113,7 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
       {19, 1, {"Moving_Parts_Command()"}},
       {22, 1, {"Flyover_Command()"}},
       {22, 2, {"Walk_Through_Command()"}},
-      {23, 1, {"System_Colour_Command(1)"}},
-      {23, 2, {"System_Colour_Command(2)"}},
-      {23, 3, {"System_Colour_Command(3)"}},
-      {24, 1, {"Environment_Command()"}},
       {25, 1, {"Orientation_Angles_Command()"}},
-      // File > Options and Hot Link Options, by variant.
-      {14, 39, {"Toggle_Link_Sound()"}},
-      {14, 29, {"Toggle_Transition_Display()"}},
-      {14, 6, {"Arrow_Symbol_Command(1)"}},
-      {14, 7, {"Arrow_Symbol_Command(0)"}},
-      {14, 20, {"Set_Canvas_Command()"}},
-      {14, 17, {"Header_Page_Command(1)"}},
-      {14, 18, {"Header_Page_Command(0)"}},
-      {14, 19, {"Next_Header_Page(78)"}},
-      {14, 14, {"Home_Page_Command(0)"}},
-      {14, 16, {"Home_Page_Command(1)"}},
       // Hot Link Set, and any variant the table does not name.
       {14, 1, {"Attach_NGA_Command(-99,1)"}},
       {14, 5, {"Attach_NGA_Command(-99,1)"}},
@@ -155,7 +137,7 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
   }
   // Any group but the construction tools takes this table.
   EXPECT_EQ(dispatch(0, 25, 1), Calls{"Orientation_Angles_Command()"});
-  EXPECT_EQ(dispatch(20, 1, 1), Calls{"Cut_Command()"});
+  EXPECT_EQ(dispatch(20, 9, 1), Calls{"Text_File_To_Symbol_Strings()"});
 }
 
 // Go To Home Page reaches the home page's opening, which counts its calls.
@@ -182,7 +164,8 @@ TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
     int option, variant;
     std::function<void()> answer;
     std::function<bool()> asked;
-  } cases[] = {
+  };
+  const Case cases[] = {
       {"copy to the clipboard", 5, 1, [this] { drawing_.clicks({clickStep(20, 20, 2)}); },
        [] { return shown(kCopyMessage) && yv::test::Pick_Script::stepsLeft() == 0; }},
       // No link symbol to pick: the pick of link symbols says so.
@@ -191,6 +174,28 @@ TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
       {"hot link search and replace", 14, 3,
        [] { yv::test::pressKeyInDialog(yv::test::DialogKey::Escape); },
        [] { return yv::test::dialogStepsLeft() == 0; }},
+      // Cut and the scale items show their message, then ask how to
+      // select; Escape ends them.
+      {"cut", 1, 1, escape, [] { return shown(kCutMessage) && answered(); }},
+      {"scale x", 2, 1, escape, [] { return shown(kShearMessage + 1) && answered(); }},
+      {"scale y", 3, 1, escape, [] { return shown(kShearMessage + 2) && answered(); }},
+      {"scale z", 4, 1, escape, [] { return shown(kShearMessage + 3) && answered(); }},
+      {"shear", 8, 1, escape, [] { return shown(kShearMessage) && answered(); }},
+      // The settings dialogs and file prompts, cancelled.
+      {"specify system colour", 23, 1, escape, answered},
+      {"store system colour", 23, 2, escape, answered},
+      {"retrieve system colour", 23, 3, escape, answered},
+      {"environment", 24, 1, escape, answered},
+      {"canvas", 14, 20, escape, answered},
+      {"reset home page action", 14, 16, escape, answered},
+      // The switches say how they were left.
+      {"sound toggle", 14, 39, [] {}, [] { return shown(kSoundsOff); }},
+      {"transition toggle", 14, 29, [] {}, [] { return shown(kTransitionsOff); }},
+      // With no sub-drawing there is no header page to set or unset, and
+      // no header page or home page to go to.
+      {"set header page", 14, 17, [] {}, [] { return shown(kNoSubDrawing); }},
+      {"unset header page", 14, 18, [] {}, [] { return shown(kNoSubDrawing); }},
+      {"go to header page", 14, 19, [] {}, [] { return shown(kNoHomePage); }},
       {"assign to function keys", 20, 1,
        [] {
          yv::test::lookAtDialog([](int row) {
