@@ -5,7 +5,6 @@
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/function_key_table.h"
-#include "console/prompt_line.h"
 #include "database/unit_files.h"
 #include "shell/start_file_units.h"
 
@@ -49,8 +48,7 @@ void read() {
   const bool whole = readPairs();
   Close_Unit(yv::start::kStartUnit);
   if (whole) return;
-  const std::string found = yv::start::findStartFile(kName);
-  Show_Message_Text(kFileNotRead, found, static_cast<int>(found.size()));
+  yv::start::reportUnreadStartFile(kName);
 }
 
 bool write() {

@@ -8,7 +8,6 @@
 
 namespace yv::function_key_file {
 inline constexpr char kName[] = "FKEY_ASS.YVA";
-inline constexpr int kFileNotRead = 4055;
 
 // Gives the keys named in the file their texts. A file that is not there
 // changes nothing; where one stops reading (a name without its text, a

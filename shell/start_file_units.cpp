@@ -4,6 +4,7 @@
 #include "base/directories.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
+#include "console/prompt_line.h"
 #include "graphics/data_file_lookup.h"
 #include "shell/config_paths.h"
 #include "shell/ini_access.h"
@@ -34,6 +35,11 @@ std::string findStartFile(std::string_view name) {
     case kFoundInInstallation: return yv::installDir() + std::string(name);
     default: return {};
   }
+}
+
+void reportUnreadStartFile(std::string_view name) {
+  const std::string found = findStartFile(name);
+  Show_Message_Text(kStartFileNotRead, found, static_cast<int>(found.size()));
 }
 
 bool openStartFile(std::string_view name) {

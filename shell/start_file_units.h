@@ -13,6 +13,10 @@ inline constexpr int kStartUnit = 1;
 bool openStartFile(std::string_view name);
 // The drive-form path the lookup finds for the name, "" when not found.
 std::string findStartFile(std::string_view name);
+inline constexpr int kStartFileNotRead = 4055;
+// Says that the start file of that name stopped reading part way (message
+// 4055 with the path it was read from); what it gave so far stays.
+void reportUnreadStartFile(std::string_view name);
 // A key of the window layer's INI file (the main INI file when it has
 // none), trimmed.
 std::string settingsText(std::string_view section, std::string_view key,

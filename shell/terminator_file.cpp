@@ -4,7 +4,6 @@
 
 #include "base/fixed_text.h"
 #include "base/units.h"
-#include "console/prompt_line.h"
 #include "database/unit_files.h"
 #include "graphics/terminator_thickness.h"
 #include "shell/start_file_units.h"
@@ -32,8 +31,7 @@ void read() {
   }
   Close_Unit(yv::start::kStartUnit);
   if (status == 0) return;
-  const std::string found = yv::start::findStartFile(kName);
-  Show_Message_Text(kFileNotRead, found, static_cast<int>(found.size()));
+  yv::start::reportUnreadStartFile(kName);
 }
 
 bool write() {

@@ -5,7 +5,6 @@
 
 namespace yv::terminator_file {
 inline constexpr char kName[] = "TERMIN.YVA";
-inline constexpr int kFileNotRead = 4055;
 
 // Fills Terminator_Thickness from the file. A file that is not there leaves
 // the thicknesses as they are; where one stops reading before its 16th

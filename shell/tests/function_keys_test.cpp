@@ -18,6 +18,7 @@
 #include "database/layers.h"
 #include "database/file_name_forms.h"
 #include "gui/dialog_script.h"
+#include "shell/start_file_units.h"
 #include "shell/function_key_file.h"
 #include "shell/function_keys.h"
 #include "shell/function_keys_command.h"
@@ -161,7 +162,7 @@ TEST_F(FunctionKeys, AKeyFileThatDoesNotReadIsNamed) {
   yv::function_key_file::read();
   EXPECT_EQ(text(kF2), "LINE");
   EXPECT_EQ(text(kF3), "KEPT");
-  EXPECT_TRUE(shown(yv::messageUsed(yv::function_key_file::kFileNotRead)));
+  EXPECT_TRUE(shown(yv::messageUsed(yv::start::kStartFileNotRead)));
   EXPECT_TRUE(shown("FKEY_ASS.YVA"));
 }
 

@@ -17,6 +17,7 @@
 #include "graphics/terminator_thickness.h"
 #include "graphics/tests/panel_clicks.h"
 #include "gui/dialog_script.h"
+#include "shell/start_file_units.h"
 #include "shell/terminator_file.h"
 #include "shell/terminator_thickness_command.h"
 #include "shell/tests/menu_command_window.h"
@@ -129,7 +130,7 @@ TEST_F(TerminatorThickness, AFileThatDoesNotReadIsNamedAndTheRestStays) {
     yv::terminator_file::read();
     EXPECT_EQ(Terminator_Thickness.shape[kCircle - 1], c.circle) << c.text;
     EXPECT_EQ(Terminator_Thickness.shape[kIntegral - 1], c.integral) << c.text;
-    EXPECT_TRUE(shown(yv::terminator_file::kFileNotRead)) << c.text;
+    EXPECT_TRUE(shown(yv::start::kStartFileNotRead)) << c.text;
     EXPECT_TRUE(shown("TERMIN.YVA")) << c.text;
   }
 }
