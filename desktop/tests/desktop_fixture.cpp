@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "desktop/tests/menu_walk.h"
+#include "desktop/tests/picture_change.h"
 #include "shell/tests/own_x_server.h"
 
 namespace desktop {
@@ -59,6 +60,13 @@ void Desktop_Test::SetUp() {
   if (HasFatalFailure()) return;
   const std::string bad = session_->start();
   ASSERT_EQ(bad, "");
+  // The X server is shared by the tests, and the pointer stays where the
+  // last one left it; commands such as Zoom In (Factor) ask for a centre
+  // when it is outside the drawing. Each test starts with it in the middle
+  // of the drawing area, whatever ran before.
+  const pl::Rect& d = session_->drawingArea();
+  session_->moveTo(d.left + d.width() / 2, d.top + d.height() / 2);
+  session_->settle();
 }
 
 void Desktop_Test::TearDown() { session_.reset(); }
@@ -194,6 +202,31 @@ void Desktop_Test::endCommand() {
     session().clickHere(3);
     session().settle();
   }
+}
+
+void Desktop_Test::endWithEscape(const pl::Surface& readyLine, const std::string& step) {
+  Desktop_Session& s = *session_;
+  s.activate(s.mainWindow().id);
+  for (int i = 0; i < 2; ++i) {
+    s.keys("Escape");
+    s.settle();
+  }
+  const bool ended = s.waitUntil(
+      [&] {
+        return desktoptest::pictureChange(s.screen().picture(s.lastMessageLine()), readyLine) == "";
+      },
+      std::chrono::seconds(10));
+  ASSERT_TRUE(ended) << step << " did not end; screenshot " << s.saveScreenshot("not_ended");
+  ASSERT_NO_FATAL_FAILURE(expectAnswering(step));
+}
+
+void Desktop_Test::redrawWithPointerAway() {
+  Desktop_Session& s = *session_;
+  const pl::Rect& d = s.drawingArea();
+  s.moveTo(d.left + d.width() / 2, d.top + d.height() + 20);
+  s.activate(s.mainWindow().id);
+  s.keys("at");
+  s.settle();
 }
 
 void Desktop_Test::chooseIsoBackRightTop() {

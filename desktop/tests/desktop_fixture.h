@@ -64,6 +64,13 @@ class Desktop_Test : public ::testing::Test {
   // The right button ends the chain, or the input, and a second ends the
   // command, as a user ends it; the pointer stays where it was.
   void endCommand();
+  // Escape ends a chain and a second Escape the command, as a user ends it
+  // with the hands on the keyboard; fails, naming the step, unless the
+  // newest message line comes to read as the one given (taken when ready).
+  void endWithEscape(const pl::Surface& readyLine, const std::string& step);
+  // The drawing redrawn ("at" in the main window) with the pointer below the
+  // drawing area, so that no crosshair follows it into the picture.
+  void redrawWithPointerAway();
   // View > 3D Transformation, the standard view "Iso back right top" taken
   // from its list; waits until the list has gone.
   void chooseIsoBackRightTop();

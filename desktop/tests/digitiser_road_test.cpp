@@ -60,16 +60,6 @@ class Digitiser_Road : public Desktop_Test {
                        << " was not taken; screenshot " << s.saveScreenshot("puck_not_taken");
     s.settle();
   }
-  // The crosshair follows the pointer in the drawing window: the pointer
-  // waits below the drawing area, so the redrawn picture holds only the
-  // drawing.
-  void redraw() {
-    const pl::Rect& d = session().drawingArea();
-    session().moveTo(d.left + d.width() / 2, d.top + d.height() + 20);
-    session().activate(session().mainWindow().id);
-    session().keys("at");
-    session().settle();
-  }
   pl::Surface drawing() { return session().screen().picture(session().drawingArea()); }
   // Whether the drawing comes to show the expected picture: on a loaded
   // machine the last click's command may still be finishing.
@@ -94,18 +84,8 @@ class Digitiser_Road : public Desktop_Test {
   // View > Pan asks again after each pan: Escape ends it, and the redraw
   // comes once the newest message line reads as it did when ready.
   void endPan(const std::string& step) {
-    Desktop_Session& s = session();
-    s.activate(s.mainWindow().id);
-    for (int i = 0; i < 2; ++i) {
-      s.keys("Escape");
-      s.settle();
-    }
-    const bool ended = s.waitUntil(
-        [&] { return pictureChange(s.screen().picture(s.lastMessageLine()), ready_) == ""; },
-        std::chrono::seconds(10));
-    ASSERT_TRUE(ended) << step << " did not end; screenshot " << s.saveScreenshot("pan_not_ended");
-    ASSERT_NO_FATAL_FAILURE(expectAnswering(step));
-    redraw();
+    ASSERT_NO_FATAL_FAILURE(endWithEscape(ready_, step));
+    redrawWithPointerAway();
   }
 
   pltest::PtyPair tablet_;
@@ -132,7 +112,7 @@ TEST_F(Digitiser_Road, CalibratedPuckPansAsTheClickedPointsDo) {
     clickInDrawing(r.dx, r.dy);
   }
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Calibrate Digitising Tablet"));
-  redraw();
+  redrawWithPointerAway();
   ready_ = s.screen().picture(s.lastMessageLine());
   const pl::Surface start = drawing();
 

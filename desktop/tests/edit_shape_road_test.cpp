@@ -45,13 +45,6 @@ class Edit_Shape_Road : public Desktop_Test {
     clickInDrawing(b.x, b.y);
     clickInDrawing((a.x + b.x) / 2, (a.y + b.y) / 2);
   }
-  void redraw() {
-    const pl::Rect& d = session().drawingArea();
-    session().moveTo(d.left + d.width() / 2, d.top + d.height() + 20);
-    session().activate(session().mainWindow().id);
-    session().keys("at");
-    session().settle();
-  }
   void expectPictures(const std::string& drawing, const std::string& counts,
                       const std::string& step) {
     Desktop_Session& s = session();
@@ -82,7 +75,7 @@ TEST_F(Edit_Shape_Road, CutAtABoxThenScaleXAndOneUndo) {
   ASSERT_NO_FATAL_FAILURE(takeWindowMethod(before, "Tab", "Edit > Cut"));
   drawWindow({420, 200}, {600, 420});
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Edit > Cut"));
-  redraw();
+  redrawWithPointerAway();
   expectPictures("edit_shape_cut.png", "edit_shape_cut_counts.png", "after the cut");
   const pl::Surface cut = s.screen().picture(s.drawingArea());
 
@@ -104,12 +97,12 @@ TEST_F(Edit_Shape_Road, CutAtABoxThenScaleXAndOneUndo) {
   ASSERT_NO_FATAL_FAILURE(answerDialog(factor, "0.5", "the scale factor"));
   clickInDrawing(400, 300);  // the base point
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Edit > Scale/Shear > Scale X"));
-  redraw();
+  redrawWithPointerAway();
   expectPictures("edit_shape_scaled.png", "edit_shape_cut_counts.png", "after Scale X");
 
   choose("Edit > Undo");
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Edit > Undo"));
-  redraw();
+  redrawWithPointerAway();
   EXPECT_EQ(pictureChange(s.screen().picture(s.drawingArea()), cut), "")
       << "one undo does not give back the cut drawing; screenshot " << s.saveScreenshot("undone");
 }

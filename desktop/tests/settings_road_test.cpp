@@ -68,18 +68,7 @@ class Settings_Road : public Desktop_Test {
       s.keys("space");
       ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {point}, "the typed point " + point));
     }
-    // Escape ends the chain, a second Escape the command: the hands are on
-    // the keyboard after typed points.
-    s.activate(s.mainWindow().id);
-    for (int i = 0; i < 2; ++i) {
-      s.keys("Escape");
-      s.settle();
-    }
-    const bool ended = s.waitUntil(
-        [&] { return pictureChange(s.screen().picture(s.lastMessageLine()), ready_) == ""; },
-        std::chrono::seconds(5));
-    EXPECT_TRUE(ended) << "Line > Add did not end; screenshot " << s.saveScreenshot("not_ended");
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("Line > Add " + from + " to " + to));
+    ASSERT_NO_FATAL_FAILURE(endWithEscape(ready_, "Line > Add " + from + " to " + to));
     s.activate(s.mainWindow().id);
     s.keys("at");
     s.settle();
