@@ -60,10 +60,8 @@ void Desktop_Test::SetUp() {
   if (HasFatalFailure()) return;
   const std::string bad = session_->start();
   ASSERT_EQ(bad, "");
-  // The X server is shared by the tests, and the pointer stays where the
-  // last one left it; commands such as Zoom In (Factor) ask for a centre
-  // when it is outside the drawing. Each test starts with it in the middle
-  // of the drawing area, whatever ran before.
+  // Each test starts with the pointer in the middle of the drawing area, so
+  // that its first steps never depend on where the server put the pointer.
   const pl::Rect& d = session_->drawingArea();
   session_->moveTo(d.left + d.width() / 2, d.top + d.height() / 2);
   session_->settle();
