@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "desktop/tests/menu_walk.h"
 #include "desktop/tests/picture_change.h"
@@ -32,6 +34,13 @@ std::string mainIniFile(const Desktop_Session& s) {
     if (name == "YORVANE.INI") return e.path().string();
   }
   return "";
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 std::vector<Shown_Window> windowsAdded(const std::vector<Shown_Window>& before,
@@ -200,6 +209,18 @@ void Desktop_Test::endCommand() {
     session().clickHere(3);
     session().settle();
   }
+}
+
+void Desktop_Test::chooseOptionsItem(const std::string& keys, const std::string& step) {
+  constexpr int kOptionsMenuX = 452, kOptionsMenuY = 8;
+  Desktop_Session& s = *session_;
+  const pl::Rect& window = s.mainWindow().rect;
+  s.activate(s.mainWindow().id);
+  s.click(window.left + kOptionsMenuX, window.top + kOptionsMenuY);
+  s.settle();
+  s.keys(keys);
+  s.settle();
+  ASSERT_NO_FATAL_FAILURE(expectAnswering(step));
 }
 
 void Desktop_Test::endWithEscape(const pl::Surface& readyLine, const std::string& step) {

@@ -64,6 +64,10 @@ class Desktop_Test : public ::testing::Test {
   // The right button ends the chain, or the input, and a second ends the
   // command, as a user ends it; the pointer stays where it was.
   void endCommand();
+  // An item of the Options menu by the access keys below it ("q s": Macro
+  // Command Sequences > Start). The menu is opened with a click on the menu
+  // bar: Alt+O, its own key, is the accelerator of File > Open Current DTA.
+  void chooseOptionsItem(const std::string& keys, const std::string& step);
   // Escape ends a chain and a second Escape the command, as a user ends it
   // with the hands on the keyboard; fails, naming the step, unless the
   // newest message line comes to read as the one given (taken when ready).
@@ -81,6 +85,8 @@ class Desktop_Test : public ::testing::Test {
 
 // The program's work folder in the session (under its XDG_DATA_HOME).
 std::string programWorkFolder(const Desktop_Session& s);
+// A file's whole text ("" when it cannot be read).
+std::string fileText(const std::string& path);
 // The main INI file the program copied into its work folder at its start
 // (the name's case as it is there); empty when there is none.
 std::string mainIniFile(const Desktop_Session& s);

@@ -127,13 +127,6 @@ Along_Line alongLine(const pl::Surface& p, const Frame_In_Picture& f, double x0,
   return a;
 }
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class Dxf_Import_Settings_Road : public Desktop_Test {
  protected:
   // File > Open > DXF of the plan, the box "no check for double points"

@@ -26,31 +26,11 @@ constexpr const char* kZoomToFitMacro =
     "00  99  99  1MEXEND\n"
     "00  99  98  1MEXEND\n";
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class Function_Keys_Road : public Desktop_Test {
  protected:
   void beforeStart(const std::string& work) override {
     fs::create_directories(work);
     std::ofstream(work + "/" + kMacroName, std::ios::binary) << kZoomToFitMacro;
-  }
-  // Options > Macro Command Sequences > Assign to Function Keys. The
-  // Options menu is opened with a click on the menu bar: Alt+O is the
-  // accelerator of File > Open Current DTA.
-  void chooseAssign() {
-    constexpr int kOptionsMenuX = 452, kOptionsMenuY = 8;
-    Desktop_Session& s = session();
-    const pl::Rect& window = s.mainWindow().rect;
-    s.activate(s.mainWindow().id);
-    s.click(window.left + kOptionsMenuX, window.top + kOptionsMenuY);
-    s.settle();
-    s.keys("q a");
-    s.settle();
   }
   pl::Surface drawing() { return session().screen().picture(session().drawingArea()); }
 };
@@ -59,7 +39,7 @@ TEST_F(Function_Keys_Road, F5GivenAMacroPlaysItAfterARestart) {
   Desktop_Session& s = session();
   const auto atRest = s.windows();
   auto before = atRest;
-  chooseAssign();
+  ASSERT_NO_FATAL_FAILURE(chooseOptionsItem("q a", "Assign to Function Keys"));
   // The list of keys has the keyboard, on F2: three Downs go to F5, and
   // Enter takes it.
   const Shown_Window keys = nextWindow(before);

@@ -23,28 +23,11 @@ constexpr pl::Rect kToolboxInside{14, 16, 56, 150};
 
 using desktoptest::pictureChange;
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class Macro_Road : public Desktop_Test {
  protected:
-  // An item of Options > Macro Command Sequences by its access key. The
-  // Options menu is opened with a click on the menu bar: Alt+O, the menu's
-  // own key, is the accelerator of File > Open Current DTA.
+  // An item of Options > Macro Command Sequences by its access key.
   void chooseMacroItem(const std::string& key, const std::string& step) {
-    constexpr int kOptionsMenuX = 452, kOptionsMenuY = 8;
-    Desktop_Session& s = session();
-    const pl::Rect& window = s.mainWindow().rect;
-    s.activate(s.mainWindow().id);
-    s.click(window.left + kOptionsMenuX, window.top + kOptionsMenuY);
-    s.settle();
-    s.keys("q " + key);
-    s.settle();
-    ASSERT_NO_FATAL_FAILURE(expectAnswering(step));
+    chooseOptionsItem("q " + key, step);
   }
   // The part of the Draw toolbox on the screen.
   pl::Rect toolboxPart() {
