@@ -128,6 +128,16 @@ void Desktop_Test::answerPrompts(std::vector<Shown_Window> before,
   }
 }
 
+bool Desktop_Test::windowGone(const Shown_Window& w) {
+  return session_->waitUntil(
+      [&] {
+        const auto now = session_->windows();
+        return std::none_of(now.begin(), now.end(),
+                            [&](const Shown_Window& n) { return n.id == w.id; });
+      },
+      std::chrono::seconds(20));
+}
+
 void Desktop_Test::answerDialog(const Shown_Window& dialog, const std::string& text,
                                 const std::string& step) {
   // A dialog the window manager has not given the keyboard yet is clicked
@@ -135,13 +145,7 @@ void Desktop_Test::answerDialog(const Shown_Window& dialog, const std::string& t
   if (!dialog.overrideRedirect) session_->activate(dialog.id);
   if (!text.empty()) session_->type(text);
   session_->keys("Return");
-  const bool gone = session_->waitUntil(
-      [&] {
-        const auto now = session_->windows();
-        return std::none_of(now.begin(), now.end(),
-                            [&](const Shown_Window& w) { return w.id == dialog.id; });
-      },
-      std::chrono::seconds(20));
+  const bool gone = windowGone(dialog);
   EXPECT_TRUE(gone) << "the dialog \"" << dialog.title << "\" did not take the answer \"" << text
                     << "\" for " << step << "; screenshot "
                     << session_->saveScreenshot("dialog_stayed");
@@ -261,15 +265,8 @@ void Desktop_Test::chooseIsoBackRightTop() {
                           << s.saveScreenshot("no_views");
   s.keys(kToIsoBackRightTop);
   s.keys("Return");
-  const bool gone = s.waitUntil(
-      [&] {
-        for (const Shown_Window& w : s.windows())
-          if (w.id == views.id) return false;
-        return true;
-      },
-      std::chrono::seconds(20));
-  ASSERT_TRUE(gone) << "the list of standard views stayed; screenshot "
-                    << s.saveScreenshot("views_stayed");
+  ASSERT_TRUE(windowGone(views)) << "the list of standard views stayed; screenshot "
+                                 << s.saveScreenshot("views_stayed");
 }
 
 }  // namespace desktop

@@ -38,6 +38,8 @@ class Desktop_Test : public ::testing::Test {
   // not run ahead of a busy program. Fails the test, naming the step, when
   // the dialog stays.
   void answerDialog(const Shown_Window& dialog, const std::string& text, const std::string& step);
+  // Waits until the window has gone (20 s at most); false when it stays.
+  bool windowGone(const Shown_Window& w);
   // A run of prompts, one after the other: each answer typed (an empty one:
   // Enter alone, the answer offered) into the next window that comes.
   void answerPrompts(std::vector<Shown_Window> before, const std::vector<std::string>& answers,

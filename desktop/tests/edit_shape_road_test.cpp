@@ -29,14 +29,8 @@ class Edit_Shape_Road : public Desktop_Test {
     ASSERT_NE(methods.id, 0u) << "no list of selection methods came up for " << step
                               << "; screenshot " << s.saveScreenshot("no_methods");
     s.keys(tabs + " space");
-    const bool gone = s.waitUntil(
-        [&] {
-          for (const Shown_Window& w : s.windows())
-            if (w.id == methods.id) return false;
-          return true;
-        },
-        std::chrono::seconds(20));
-    ASSERT_TRUE(gone) << "the list of methods stayed; screenshot " << s.saveScreenshot("methods");
+    ASSERT_TRUE(windowGone(methods))
+        << "the list of methods stayed; screenshot " << s.saveScreenshot("methods");
     s.settle();
   }
   // A window by two corners, then a click inside it, which confirms it.

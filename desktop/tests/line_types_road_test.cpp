@@ -70,16 +70,6 @@ class Line_Types_Road : public Desktop_Test {
     ASSERT_NE(picker.id, 0u) << "no line-type picker came up; screenshot "
                              << session().saveScreenshot("no_picker");
   }
-  // Waits until the window is gone; false when it stays.
-  bool gone(const Shown_Window& w) {
-    return session().waitUntil(
-        [&] {
-          for (const Shown_Window& now : session().windows())
-            if (now.id == w.id) return false;
-          return true;
-        },
-        std::chrono::seconds(20));
-  }
 };
 
 TEST_F(Line_Types_Road, ASymbolClickedOnThePanelIsRepeatedAlongLinesDrawnByClicks) {
@@ -91,7 +81,7 @@ TEST_F(Line_Types_Road, ASymbolClickedOnThePanelIsRepeatedAlongLinesDrawnByClick
   s.keys("Tab Tab");
   s.type("Symbol line 1");
   s.keys("Return");
-  ASSERT_TRUE(gone(picker)) << "the picker stayed; screenshot " << s.saveScreenshot("picker");
+  ASSERT_TRUE(windowGone(picker)) << "the picker stayed; screenshot " << s.saveScreenshot("picker");
   s.settle();
   // The symbol from the list: the middle button in the drawing.
   auto before = s.windows();
@@ -102,7 +92,7 @@ TEST_F(Line_Types_Road, ASymbolClickedOnThePanelIsRepeatedAlongLinesDrawnByClick
   // The list has the keyboard on its Cancel button, the last of its focus
   // order: Tab goes round to LTYPE1, the first, and Space presses it.
   s.keys("Tab space");
-  ASSERT_TRUE(gone(files)) << "the list stayed; screenshot " << s.saveScreenshot("files");
+  ASSERT_TRUE(windowGone(files)) << "the list stayed; screenshot " << s.saveScreenshot("files");
   s.settle();
   // The panel of LTYPE1 over the drawing: its third symbol clicked.
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "line_types_symbol_panel.png"), "")
@@ -131,14 +121,15 @@ TEST_F(Line_Types_Road, ACompoundStyleLoadedFromAFileDrawsParallelLinesWithCaps)
   clickInDialog(load, kSelectAllButton);
   before = s.windows();
   s.keys("Return");
-  ASSERT_TRUE(gone(load)) << "the load dialog stayed; screenshot " << s.saveScreenshot("load");
+  ASSERT_TRUE(windowGone(load)) << "the load dialog stayed; screenshot "
+                                << s.saveScreenshot("load");
   const Shown_Window again = nextWindow(before);
   ASSERT_NE(again.id, 0u) << "the picker did not come back; screenshot "
                           << s.saveScreenshot("no_picker_again");
   s.keys("Tab Tab");
   s.type("PIPE");
   s.keys("Return");
-  ASSERT_TRUE(gone(again)) << "the picker stayed; screenshot " << s.saveScreenshot("picker");
+  ASSERT_TRUE(windowGone(again)) << "the picker stayed; screenshot " << s.saveScreenshot("picker");
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Set > Line Style, the compound chosen"));
   ASSERT_NO_FATAL_FAILURE(drawLinesByClicks());
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "line_types_compound_road.png"), "");
