@@ -1,10 +1,10 @@
 #pragma once
 // Commands of the Options menu that the tools dispatcher calls: text files
-// to and from symbol strings, the bill of materials, tables and macro symbol
-// files.
+// to and from symbol strings, the paragraph reflow, the bill of materials,
+// tables from a table file and macro symbol files.
 void Text_File_To_Symbol_Strings();
 void Symbol_Strings_To_Text_File();
-void Tools_Option_11_Command();
+void Reflow_Text_Paragraph();
 void Bill_Of_Materials_Command();
-void Table_Command();
-void Create_Macro_Symbol_File();
+void Table_From_Table_File();
+void Write_Macro_Symbol_File();

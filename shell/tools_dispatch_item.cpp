@@ -100,11 +100,11 @@ constexpr Tools_Row kToolsRows[] = {
     {8, [](int) { scale(0); }},
     {9, [](int) { Text_File_To_Symbol_Strings(); }},
     {10, [](int) { Symbol_Strings_To_Text_File(); }},
-    {11, [](int) { Tools_Option_11_Command(); }},
+    {11, [](int) { Reflow_Text_Paragraph(); }},
     {12, [](int) { Bill_Of_Materials_Command(); }},
-    {13, [](int) { Table_Command(); }},
+    {13, [](int) { Table_From_Table_File(); }},
     {14, hotLinkItem},
-    {16, [](int) { Create_Macro_Symbol_File(); }},
+    {16, [](int) { Write_Macro_Symbol_File(); }},
     {19,
      [](int) {
        if (workInChosenViewport()) Moving_Parts_Command();
