@@ -1,7 +1,7 @@
 // The settings road on a desktop: Set > Set Parameters > Define Zoom
 // Factor takes a typed factor, writes it to the INI file, and View > Zoom >
-// Zoom In (Factor) zooms by it (two steps by 2 show what one step by 4
-// shows); Set > Axes > Local Axes (by 3 Pts) by three clicks turns the axes
+// Zoom In (Factor) zooms by it at each click (two clicks by 2 give the
+// scale of one click by 4); Set > Axes > Local Axes (by 3 Pts) by three clicks turns the axes
 // icon, Store Local Axes keeps them under a typed name, Retrieve Local Axes
 // brings back the world axes and then the stored ones; Options > Define
 // Variables names a value that a typed point then uses.
@@ -79,20 +79,41 @@ class Settings_Road : public Desktop_Test {
     ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {factor}, "Define Zoom Factor " + factor));
     ASSERT_NO_FATAL_FAILURE(expectAnswering("Define Zoom Factor"));
   }
-  // Zoom to Fit, then Zoom In (Factor) the given number of times; the
-  // drawing area's picture afterwards.
+  // Zoom to Fit, then Zoom In (Factor) with the given number of clicks at
+  // the middle of the drawing area, each of which zooms by the factor and
+  // makes the point clicked the new centre, and Escape to end; the status
+  // line afterwards, whose scale field shows how far the view is zoomed
+  // (the picture itself may stand a pixel apart, as each new centre is the
+  // pixel clicked).
   pl::Surface zoomedIn(int times) {
     choose("View > Zoom to Fit");
     Desktop_Session& s = session();
-    for (int i = 0; i < times; ++i) {
-      // Each step shows another picture; a busy machine takes a while.
-      const pl::Surface before = s.screen().picture(s.drawingArea());
+    if (times > 0) {
       choose("View > Zoom > Zoom In (Factor)");
-      s.waitUntil([&] { return pictureChange(s.screen().picture(s.drawingArea()), before) != ""; },
-                  std::chrono::seconds(10));
+      const pl::Rect& d = s.drawingArea();
+      for (int i = 1; i <= times; ++i) {
+        const pl::Surface before = s.screen().picture(d);
+        clickInDrawing(d.width() / 2, d.height() / 2);
+        const bool zoomed =
+            s.waitUntil([&] { return pictureChange(s.screen().picture(d), before) != ""; },
+                        std::chrono::seconds(30));
+        EXPECT_TRUE(zoomed) << "click " << i << " of Zoom In (Factor) changed nothing; screenshot "
+                            << s.saveScreenshot("zoom_click_" + std::to_string(i));
+      }
+      endWithEscape(ready_, "Zoom In (Factor)");
     }
     expectAnswering("Zoom In (Factor)");
-    return drawingOnceToolboxesShow();
+    redrawWithPointerAway();
+    drawingOnceToolboxesShow();
+    return s.screen().picture(statusLine());
+  }
+  // Status line 2, below the text window: the ready text, the scale, the
+  // text font and the unit.
+  pl::Rect statusLine() {
+    Desktop_Session& s = session();
+    const pl::Rect& window = s.mainWindow().rect;
+    const int top = s.lastMessageLine().bottom + 10;
+    return {window.left, top, window.right, top + 16};
   }
   // A list of Set > Axes (stored axes) answered: Down pressed `down` times,
   // then Enter on the entry.
@@ -124,11 +145,12 @@ TEST_F(Settings_Road, ZoomFactorIsWrittenAndZoomInFactorUsesIt) {
       << "the factor typed is not in " << ini << " (\"" << written << "\")";
   const pl::Surface twiceByTwo = zoomedIn(2);
   const pl::Surface fitted = zoomedIn(0);
-  ASSERT_NE(pictureChange(twiceByTwo, fitted), "") << "Zoom In (Factor) changed nothing";
+  ASSERT_NE(pictureChange(twiceByTwo, fitted), "")
+      << "the scale did not change; screenshot " << s.saveScreenshot("zoom_by_two");
 
   ASSERT_NO_FATAL_FAILURE(setZoomFactor("4"));
   EXPECT_EQ(pictureChange(zoomedIn(1), twiceByTwo), "")
-      << "one step by 4 does not show what two steps by 2 showed; screenshot "
+      << "one step by 4 does not give the scale of two steps by 2; screenshot "
       << s.saveScreenshot("zoom_by_four");
 }
 
