@@ -198,14 +198,7 @@ TEST_F(Settings_Road, ADefinedVariableIsTakenInATypedPoint) {
   ASSERT_NO_FATAL_FAILURE(drawCross());
   {
     const auto before = s.windows();
-    // Options opened with a click on the menu bar: Alt+O is the accelerator
-    // of File > Open Current DTA.
-    constexpr int kOptionsMenuX = 452, kOptionsMenuY = 8;
-    const pl::Rect& window = s.mainWindow().rect;
-    s.activate(s.mainWindow().id);
-    s.click(window.left + kOptionsMenuX, window.top + kOptionsMenuY);
-    s.settle();
-    s.keys("d");
+    ASSERT_NO_FATAL_FAILURE(chooseOptionsItem("d", "Options > Define Variables"));
     ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {"SPAN", "150", ""}, "Define Variables"));
     ASSERT_NO_FATAL_FAILURE(expectAnswering("Define Variables"));
   }
