@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -95,14 +96,55 @@ std::string Desktop_Session::restartKeepingWorkFolder() {
   return launch();
 }
 
+std::string Desktop_Session::restartAnsweringLogin(const std::string& name) {
+  // The windows that every start shows besides the main one (the floating
+  // toolboxes), by their titles.
+  std::vector<std::string> usual;
+  for (const Shown_Window& w : windows())
+    if (w.id != main_.id) usual.push_back(w.title);
+  stop();
+  if (std::string bad = startProgram(); !bad.empty()) return bad;
+  // The question is a window of its own over the main one, and it waits.
+  auto asking = [&] {
+    const Shown_Window main = screen_.mainWindowOf(pid_);
+    for (const Shown_Window& w : windows())
+      if (main.id != 0 && w.id != main.id && !w.overrideRedirect &&
+          std::find(usual.begin(), usual.end(), w.title) == usual.end())
+        return w;
+    return Shown_Window{};
+  };
+  Shown_Window question;
+  const bool asked = waitUntil(
+      [&] {
+        question = asking();
+        return question.id != 0 || !running();
+      },
+      120s);
+  if (!running()) return failure("the program ended while it started", "login");
+  if (!asked) return failure("nothing asked for the user name within 120 s", "login");
+  settle();
+  if (asking().id != question.id) return failure("the user name was not waited for", "login");
+  activate(question.id);
+  type(name);
+  keys("Return");
+  const bool answered = waitUntil([&] { return asking().id == 0; }, 20s);
+  if (!answered) return failure("the user name was not taken", "login");
+  return waitForMainWindow();
+}
+
 std::string Desktop_Session::launch() {
+  if (std::string bad = startProgram(); !bad.empty()) return bad;
+  return waitForMainWindow();
+}
+
+std::string Desktop_Session::startProgram() {
   progenv::Environment env;
   progenv::environmentWith({"DISPLAY=" + server_.display(), "XDG_DATA_HOME=" + dir_ + "/home"},
                            env);
   pid_ = progenv::startProgram(env, log_, dir_ + "/cwd");
   if (pid_ <= 0) return "cannot start " + std::string(YV_INSTALL_DIR) + "/yorvane";
   exitStatus_ = -1;
-  return waitForMainWindow();
+  return "";
 }
 
 std::string Desktop_Session::waitForMainWindow() {

@@ -39,6 +39,9 @@ class Desktop_Session {
   // The program again in the same work folder: what it wrote there (its
   // settings files) is what it finds at this start.
   std::string restartKeepingWorkFolder();
+  // The same, for a start that asks for the user name first: the name is
+  // typed into the window that asks (fails when none comes up).
+  std::string restartAnsweringLogin(const std::string& name);
   // Ends the program (SIGTERM) if it still runs.
   void stop();
 
@@ -92,6 +95,7 @@ class Desktop_Session {
 
  private:
   std::string launch();
+  std::string startProgram();  // the process alone; empty, or why it did not start
   std::string waitForMainWindow();
   std::string findLayout();
   std::string failure(const std::string& what, const std::string& step);
