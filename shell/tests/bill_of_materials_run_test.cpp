@@ -8,6 +8,7 @@
 // Each run ends the process, so it runs in a death test.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -21,7 +22,9 @@
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/idle_test_step.h"
+#include "graphics/tests/golden_images.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/export_fixture_whole_drawing.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 
@@ -45,7 +48,7 @@ struct Item {
   const char* name;
 };
 constexpr Item kItems[] = {
-    {40, 40, 240, 40, "BEAM"}, {40, 80, 340, 80, "BEAM"}, {40, 120, 140, 120, "BEAM"},
+    {40, 40, 240, 40, "BEAM"},  {40, 80, 340, 80, "BEAM"},    {40, 120, 140, 120, "BEAM"},
     {60, 160, 60, 260, "POST"}, {100, 160, 100, 210, "POST"}, {450, 40, 450, 340, "BEAM"},
 };
 
@@ -117,6 +120,33 @@ void missingControlScript() {
   });
 }
 
+// The desktop road's drawing: three beams of 100, 200 and 300 and two
+// posts of 50 and 80, each line with its name (attribute 1) and "#LINL"
+// (attribute 2), saved by Save As > Sub-Drawing as BOM of BOM.DTA.
+void saveRoadDrawing() {
+  yv::test::runWhenIdle([] {
+    constexpr struct {
+      double x1, y1, x2, y2;
+      const char* name;
+    } kLines[] = {{0, 0, 100, 0, "BEAM"},
+                  {0, 20, 200, 20, "BEAM"},
+                  {0, 40, 300, 40, "BEAM"},
+                  {0, 60, 0, 110, "POST"},
+                  {40, 60, 40, 140, "POST"}};
+    for (const auto& l : kLines) {
+      const int n =
+          yv::test::makeLine(yv::test::makePoint(l.x1, l.y1), yv::test::makePoint(l.x2, l.y2));
+      const std::string name = l.name, length = "#LINL";
+      Put_NGA(yv::kLineClass, n, 1, name, static_cast<int>(name.size()));
+      Put_NGA(yv::kLineClass, n, 2, length, static_cast<int>(length.size()));
+    }
+    const std::string store = workFolder() + "/BOM.DTA";
+    report("saved", frametest::saveAsSubDrawingOfNewStore(store, "BOM"));
+    report("store", store);
+    leave();
+  });
+}
+
 class BillOfMaterialsRun : public frametest::ProgramRunBase {
  protected:
   // The table file against its golden file: empty when they match, else
@@ -149,6 +179,19 @@ TEST_F(BillOfMaterialsRun, AMissingControlFileAsksForNoSelection) {
   const auto r = reported();
   ASSERT_TRUE(r.count("ended")) << "the run did not come back from the command";
   EXPECT_FALSE(std::ifstream(work() + "/BOMTABLE.TXT").good());
+}
+
+TEST_F(BillOfMaterialsRun, TheDesktopRoadDrawingIsSavedByTheProgram) {
+  workFolder() = work();
+  EXPECT_EXIT(run({"yorvane"}, saveRoadDrawing), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("saved")) << "the run did not come back from the save";
+  EXPECT_EQ(r.at("saved"), "0");
+  ASSERT_TRUE(std::filesystem::exists(r.at("store")));
+  if (devicetest::updating())
+    std::filesystem::copy_file(r.at("store"),
+                               std::string(YV_SOURCE_DIR) + "/desktop/tests/data/BOM.DTA",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
