@@ -418,4 +418,32 @@ TEST_F(BillOfMaterials, AMissingControlFileAsksForNoSelection) {
   EXPECT_TRUE(shownLine(yv::messageUsed(99) + " BOMCONT.YVA"));
 }
 
+// A control file that defines no column says why, and the command ends
+// before the selection.
+TEST_F(BillOfMaterials, AControlFileWithoutAColumnSaysWhyAndAsksForNoSelection) {
+  struct Case {
+    const char* control;
+    int message;
+    const char* detail;
+  } cases[] = {
+      {"", 4039, "BOMCONT.YVA"},
+      {"A\n5 0\n", 4037, "BOMCONT.YVA"},
+      {"A\nfive 0 1 -2 /\n", 96, "BOMCONT.YVA"},
+      {"A\n0 0 1 -2 /\n", 4038, "1"},
+  };
+  for (const Case& c : cases) {
+    writeFile("BOMCONT.YVA", c.control);
+    yv::resetPromptLine();
+    yv::clearTextWindowLines();
+    Selection_State.owner = 0;
+    clearDialogScript();
+    clickInDialog(yv::prompt_form::kOk);  // the file name as offered
+    Bill_Of_Materials_Command();
+    EXPECT_EQ(dialogStepsLeft(), 0) << c.control;
+    EXPECT_NE(Selection_State.owner, 900) << c.control;
+    EXPECT_TRUE(shownLine(yv::messageUsed(c.message))) << c.control;
+    EXPECT_TRUE(shownLine(c.detail)) << c.control;
+  }
+}
+
 }  // namespace
