@@ -107,7 +107,6 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
       {9, 1, {"Text_File_To_Symbol_Strings()"}},
       {10, 1, {"Symbol_Strings_To_Text_File()"}},
       {11, 1, {"Reflow_Text_Paragraph()"}},
-      {12, 1, {"Bill_Of_Materials_Command()"}},
       {13, 1, {"Table_From_Table_File()"}},
       {16, 1, {"Write_Macro_Symbol_File()"}},
       {19, 1, {"Moving_Parts_Command()"}},
@@ -186,6 +185,7 @@ TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
       {"store system colour", 23, 2, escape, answered},
       {"retrieve system colour", 23, 3, escape, answered},
       {"environment", 24, 1, escape, answered},
+      {"bill of materials", 12, 1, escape, answered},
       {"canvas", 14, 20, escape, answered},
       {"reset home page action", 14, 16, escape, answered},
       // The switches say how they were left.
