@@ -319,6 +319,7 @@ void Set_Text_Height(double height) {
 }
 void Set_Text_Width_Ratio(double ratio) { ts().widthRatio = ratio; }
 void Set_Text_Justification(int justification) { ts().justification = justification; }
+void Set_Text_Direction(double cosine, double sine) { Set_Text_Scale(cosine, sine, 0); }
 void Store_Text_Scale(double x, double y) { Set_Text_Scale(x, y, 0); }
 
 namespace yv {

@@ -49,6 +49,8 @@ void Get_Text_Settings(int& flag1, int& flag2, int& justification, double& xScal
 void Set_Text_Height(double height);
 void Set_Text_Width_Ratio(double ratio);
 void Set_Text_Justification(int justification);
+// The direction (cosine, sine) of the current text; that of new texts stays.
+void Set_Text_Direction(double cosine, double sine);
 void Store_Text_Scale(double x, double y);
 
 namespace yv {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "base/pending_calls.h"
 #include "base/text_window.h"
 #include "console/messages.h"
@@ -25,6 +26,8 @@
 #include "shell/home_page.h"
 #include "shell/menu_tree_dispatch.h"
 #include "shell/tools_dispatch.h"
+#include "symbols/symbol_files.h"
+#include "symbols/text_settings.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ using yv::test::clickStep;
 
 constexpr int kSettingsGroup = 2, kConstructionGroup = 1;
 constexpr int kScallopTitle = 3528, kClipTitle = 3532, kCopyMessage = 1387;
-constexpr int kFunctionKeysTitle = 1409, kLinkSymbolsPicked = 3347;
+constexpr int kFunctionKeysTitle = 1409, kLinkSymbolsPicked = 3347, kReadingTable = 1221;
 constexpr int kCutMessage = 1069, kShearMessage = 1157, kSoundsOff = 3853, kTransitionsOff = 3855,
               kNoSubDrawing = 3905, kNoHomePage = 3672;
 
@@ -107,7 +110,6 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
       {9, 1, {"Text_File_To_Symbol_Strings()"}},
       {10, 1, {"Symbol_Strings_To_Text_File()"}},
       {11, 1, {"Reflow_Text_Paragraph()"}},
-      {13, 1, {"Table_From_Table_File()"}},
       {16, 1, {"Write_Macro_Symbol_File()"}},
       {19, 1, {"Moving_Parts_Command()"}},
       {22, 1, {"Flyover_Command()"}},
@@ -196,6 +198,15 @@ TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
       {"set header page", 14, 17, [] {}, [] { return shown(kNoSubDrawing); }},
       {"unset header page", 14, 18, [] {}, [] { return shown(kNoSubDrawing); }},
       {"go to header page", 14, 19, [] {}, [] { return shown(kNoHomePage); }},
+      // With a font, the table asks for its file first.
+      {"table from a table file", 13, 1,
+       [] {
+         int status = 0, number = 0;
+         Load_Symbol_File(yv::fixedField("SIMPLEXQ", 256), 0, status, number);
+         Text_Settings.fontNumber = Text_Settings.wanted.font = number;
+         escape();
+       },
+       [] { return shown(kReadingTable) && answered(); }},
       {"assign to function keys", 20, 1,
        [] {
          yv::test::lookAtDialog([](int row) {
