@@ -2,6 +2,7 @@
 // The bill of materials: the columns of its control file (BOMCONT.YVA), the
 // rows built from the attributes of selected entities, and the table file
 // (BOMTABLE.TXT) written from them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,12 +64,24 @@ void Bom_Measure_Token(int cls, int n, std::string& text);
 void Find_Table_Row(const std::string& line, std::vector<std::string>& rows, int& count, int start,
                     int end, int& row);
 
+// The rows of the table while they are built. A numeric cell shows its sum
+// rounded to the column's decimals and cut to its width; the exact sum is
+// kept beside it, so that rounding does not build up over merged lines
+// (ten lengths of 1.4 with 0 decimals total 14, not 10). A sum is empty
+// while its cell holds text that does not read as a number.
+struct Bom_Table {
+  std::vector<std::string> rows =
+      std::vector<std::string>(yv::bom::kMaxRows, std::string(yv::bom::kLineChars, ' '));
+  int count = 0;
+  std::vector<std::vector<std::optional<double>>> sums;  // per row, per column
+};
+
 // Enters a line into the table: the row with the same keys (every key
 // column equal) or a new row, its counters and sums raised, its other
 // columns taken from the line. A line that needs a new row when the table
 // is full is dropped.
 void Enter_Bom_Line(const std::string& line, const std::vector<Bom_Column>& columns,
-                    std::vector<std::string>& rows, int& count);
+                    Bom_Table& table);
 
 // Writes the table to the open unit: the column count and widths, the
 // second numbers, the header line and the rows (a first column of integers
@@ -92,5 +105,4 @@ std::vector<Entity_Attribute> entityAttributes(int cls, int n);
 // Every selected line, curve, circle, symbol and plane with attributes that
 // fill a column, entered into the table. The current text settings stay as
 // they were.
-void Collect_Bom_Rows(const std::vector<Bom_Column>& columns, std::vector<std::string>& rows,
-                      int& count);
+void Collect_Bom_Rows(const std::vector<Bom_Column>& columns, Bom_Table& table);

@@ -95,10 +95,9 @@ void Bill_Of_Materials_Command() {
   if (columns.empty()) return;
   int active = 0;
   if (selectEntities(active)) {
-    std::vector<std::string> rows(bom::kMaxRows, std::string(bom::kLineChars, ' '));
-    int count = 0;
-    Collect_Bom_Rows(columns, rows, count);
-    writeTable(columns, rows, count);
+    Bom_Table table;
+    Collect_Bom_Rows(columns, table);
+    writeTable(columns, table.rows, table.count);
   }
   End_Highlight(active);
 }

@@ -2,6 +2,7 @@
 // merging the line into it (counters counted, numbers summed).
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,20 +72,29 @@ int rowWithKeys(const std::string& line, const std::vector<Bom_Column>& columns,
   return 0;
 }
 
-// The merged cell of a numeric or counter column; the line's own cell when
-// the old or the new value does not read.
-void mergeCell(const std::string& old, std::string& merged, const Bom_Column& c) {
-  const std::string_view before = cellOf(old, c);
-  const std::string_view given = cellOf(merged, c);
-  if (c.counter()) {
-    int count = 0;
-    if (readCount(before, count) && count < std::numeric_limits<int>::max())
-      putCell(merged, c, yv::intText(count + 1));
+// The merged counter cell: the old count plus one; the line's own cell when
+// the old one does not read.
+void mergeCounter(const std::string& old, std::string& merged, const Bom_Column& c) {
+  int count = 0;
+  if (readCount(cellOf(old, c), count) && count < std::numeric_limits<int>::max())
+    putCell(merged, c, yv::intText(count + 1));
+}
+
+// The merged numeric cell from the row's exact sum. When the line's value
+// does not read, or the row's cell did not, the line's own cell stays (and
+// what it reads as is the sum from then on).
+void mergeSum(std::optional<double>& sum, std::string& merged, const Bom_Column& c) {
+  double value = 0.0;
+  if (!readNumber(cellOf(merged, c), value)) {
+    sum.reset();
     return;
   }
-  double a = 0.0, b = 0.0;
-  if (!readNumber(before, a) || !readNumber(given, b)) return;
-  putCell(merged, c, leftJustified(sumText(a + b * c.factor, c)));
+  if (!sum) {
+    sum = value;
+    return;
+  }
+  *sum += value * c.factor;
+  putCell(merged, c, leftJustified(sumText(*sum, c)));
 }
 
 }  // namespace
@@ -109,7 +119,10 @@ void Find_Table_Row(const std::string& line, std::vector<std::string>& rows, int
 }
 
 void Enter_Bom_Line(const std::string& line, const std::vector<Bom_Column>& columns,
-                    std::vector<std::string>& rows, int& count) {
+                    Bom_Table& table) {
+  std::vector<std::string>& rows = table.rows;
+  int& count = table.count;
+  const int countBefore = count;
   int keys = 0;
   const Bom_Column* onlyKey = nullptr;
   for (const Bom_Column& c : columns)
@@ -129,8 +142,16 @@ void Enter_Bom_Line(const std::string& line, const std::vector<Bom_Column>& colu
     }
   }
   if (row == 0) return;  // the table is full
+  if (table.sums.size() < static_cast<std::size_t>(count)) table.sums.resize(count);
+  std::vector<std::optional<double>>& sums = table.sums[row - 1];
+  // A new row's sums start from 0, as its blank cells read.
+  if (count > countBefore) sums.assign(columns.size(), 0.0);
+  sums.resize(columns.size(), 0.0);
   std::string merged = line;
-  for (const Bom_Column& c : columns)
-    if (c.numeric() || c.counter()) mergeCell(rows[row - 1], merged, c);
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const Bom_Column& c = columns[k];
+    if (c.counter()) mergeCounter(rows[row - 1], merged, c);
+    if (c.numeric()) mergeSum(sums[k], merged, c);
+  }
   rows[row - 1] = merged;
 }

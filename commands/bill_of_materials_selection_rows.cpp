@@ -19,8 +19,7 @@ constexpr Class_Filter kClasses[] = {{2, 2}, {3, 3}, {4, 4}, {5, 35}, {6, 6}};
 
 }  // namespace
 
-void Collect_Bom_Rows(const std::vector<Bom_Column>& columns, std::vector<std::string>& rows,
-                      int& count) {
+void Collect_Bom_Rows(const std::vector<Bom_Column>& columns, Bom_Table& table) {
   // Measuring a symbol's text takes its settings; the user's come back.
   const Text_Settings_Record kept = Text_Settings;
   std::string line;
@@ -30,8 +29,7 @@ void Collect_Bom_Rows(const std::vector<Bom_Column>& columns, std::vector<std::s
     for (int n = std::max(first, 1); n <= last; ++n) {
       if (Entity_Passes_Filter(k.filter, n) != 0) continue;
       Bom_Entity_Line(k.cls, n, columns, line);
-      if (line.find_first_not_of(' ') != std::string::npos)
-        Enter_Bom_Line(line, columns, rows, count);
+      if (line.find_first_not_of(' ') != std::string::npos) Enter_Bom_Line(line, columns, table);
     }
   }
   Text_Settings = kept;

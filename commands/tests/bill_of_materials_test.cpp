@@ -75,14 +75,13 @@ class BillOfMaterials : public TextGapTest {
   }
   // The table file written from the selection: its lines.
   std::vector<std::string> tableOf(const std::vector<Bom_Column>& columns) {
-    std::vector<std::string> rows(bom::kMaxRows, std::string(bom::kLineChars, ' '));
-    int count = 0;
-    Collect_Bom_Rows(columns, rows, count);
+    Bom_Table table;
+    Collect_Bom_Rows(columns, table);
     const std::string path = work("BOMTABLE.TXT");
     int error = 0, status = 0;
     Open_Unit_Checked(kUnit, path, "", "REPLACE", "", "", error);
     EXPECT_EQ(error, 0);
-    Write_Bom_Table(kUnit, columns, rows, count, status);
+    Write_Bom_Table(kUnit, columns, table.rows, table.count, status);
     Close_Unit(kUnit);
     EXPECT_EQ(status, 0);
     std::ifstream in(path);
@@ -270,25 +269,41 @@ TEST_F(BillOfMaterials, SumsCountersAndBlankCells) {
   ASSERT_EQ(t.size(), 3u + 5);
   EXPECT_EQ(t[3], "ZERO2") << "a zero sum leaves its cell blank";
   EXPECT_EQ(t[4], "BAD 2       ABC     ABC") << "an unreadable number is placed, not summed";
-  // The cell holds the rounded sum: 1.4 is kept as 1, then 1 + 2.4 rounds to 3.
-  EXPECT_EQ(t[5], "MIX 2       3       9.5") << "0 decimals round the sum";
+  // The cell shows the sum rounded; the next line adds to the exact sum.
+  EXPECT_EQ(t[5], "MIX 2       4       9.5") << "0 decimals round the sum, not each line";
   EXPECT_EQ(t[6], "NONE1");
   EXPECT_EQ(t[7], "NEG 2");
+}
+
+// Ten pipes of 1.4 in a column of 0 decimals total 14, and of 1.234 in a
+// column too narrow for its two decimals 12.3: each cell shows the exact sum,
+// rounded and cut, never a sum of rounded or cut cells.
+TEST_F(BillOfMaterials, RoundedOrCutCellsDoNotBuildUpOverMergedLines) {
+  const std::vector<Bom_Column> c = columnsOf("K\n4 0 -2 -2 /\nWHOLE\n6 0 3 0 /\nCUT\n4 0 4 2 /\n");
+  for (int k = 0; k < 10; ++k) {
+    const int n = lineOf(0, 0, 1, 1);
+    label(yv::kLineClass, n, 2, "PIPE");
+    label(yv::kLineClass, n, 3, "1.4");
+    label(yv::kLineClass, n, 4, "1.234");
+  }
+  const std::vector<std::string> t = tableOf(c);
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[3], "PIPE14    12.3");
 }
 
 TEST_F(BillOfMaterials, EveryNewRowStartsBlank) {
   const std::vector<Bom_Column> c = columnsOf("K\n4 0 -1 -2 /\nN\n6 0 99 -1 /\nS\n6 0 2 0 /\n");
   // Rows left over from an earlier use of the table.
-  std::vector<std::string> rows(bom::kMaxRows, "X   77    77" + std::string(108, ' '));
-  int count = 0;
+  Bom_Table table;
+  table.rows.assign(bom::kMaxRows, "X   77    77" + std::string(108, ' '));
   for (int k = 0; k < 60; ++k) {
     std::string line(120, ' ');
     line.replace(0, 4, std::to_string(1000 + k));
     line.replace(10, 1, "3");
-    Enter_Bom_Line(line, c, rows, count);
+    Enter_Bom_Line(line, c, table);
   }
-  ASSERT_EQ(count, 60);
-  for (int r = 0; r < 60; ++r) { EXPECT_EQ(rows[r].substr(4, 8), "1     3 ") << r; }
+  ASSERT_EQ(table.count, 60);
+  for (int r = 0; r < 60; ++r) { EXPECT_EQ(table.rows[r].substr(4, 8), "1     3 ") << r; }
 }
 
 TEST_F(BillOfMaterials, RowsAreFoundByKeyAndAFullTableDropsNewKeys) {
@@ -312,20 +327,19 @@ TEST_F(BillOfMaterials, RowsAreFoundByKeyAndAFullTableDropsNewKeys) {
 
 TEST_F(BillOfMaterials, MoreThanTwoHundredRowsAreDropped) {
   const std::vector<Bom_Column> c = columnsOf("K\n5 0 -1 -2 /\nN\n5 0 99 -1 /\n");
-  std::vector<std::string> rows(bom::kMaxRows, std::string(120, ' '));
-  int count = 0;
+  Bom_Table table;
   for (int k = 0; k < 205; ++k) {
     std::string line(120, ' ');
     line.replace(0, 3, std::to_string(100 + k));
-    Enter_Bom_Line(line, c, rows, count);
+    Enter_Bom_Line(line, c, table);
   }
-  EXPECT_EQ(count, 200);
-  EXPECT_EQ(rows[199].substr(0, 3), "299");
+  EXPECT_EQ(table.count, 200);
+  EXPECT_EQ(table.rows[199].substr(0, 3), "299");
   // A key the table holds is still counted.
   std::string again(120, ' ');
   again.replace(0, 3, "100");
-  Enter_Bom_Line(again, c, rows, count);
-  EXPECT_EQ(rows[0].substr(0, 7), "100  2 ");
+  Enter_Bom_Line(again, c, table);
+  EXPECT_EQ(table.rows[0].substr(0, 7), "100  2 ");
 }
 
 TEST_F(BillOfMaterials, SeveralKeyColumnsMakeOneRowPerPairOfKeys) {

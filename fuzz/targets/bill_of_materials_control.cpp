@@ -24,18 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Read_Bom_Columns(kUnit, columns, end);
   Close_Unit(kUnit);
   if (columns.empty()) return 0;
-  std::vector<std::string> rows(yv::bom::kMaxRows, std::string(yv::bom::kLineChars, ' '));
-  int count = 0;
+  Bom_Table table;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   for (std::size_t at = 0; at < bytes.size(); at += 7) {
     std::string line = bytes.substr(at, yv::bom::kLineChars);
     line.resize(yv::bom::kLineChars, ' ');
-    Enter_Bom_Line(line, columns, rows, count);
+    Enter_Bom_Line(line, columns, table);
   }
   Open_Unit_Checked(kUnit, yv::fuzz::scratchPath("BOMTABLE.TXT"), "", "REPLACE", "", "", error);
   if (error != 0) return 0;
   int status = 0;
-  Write_Bom_Table(kUnit, columns, rows, count, status);
+  Write_Bom_Table(kUnit, columns, table.rows, table.count, status);
   Close_Unit(kUnit);
   return 0;
 }
