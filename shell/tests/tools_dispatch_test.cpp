@@ -109,7 +109,6 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
       {11, 1, {"Reflow_Text_Paragraph()"}},
       {12, 1, {"Bill_Of_Materials_Command()"}},
       {13, 1, {"Table_From_Table_File()"}},
-      {16, 1, {"Write_Macro_Symbol_File()"}},
       {19, 1, {"Moving_Parts_Command()"}},
       {22, 1, {"Flyover_Command()"}},
       {22, 2, {"Walk_Through_Command()"}},
@@ -186,6 +185,8 @@ TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
       {"store system colour", 23, 2, escape, answered},
       {"retrieve system colour", 23, 3, escape, answered},
       {"environment", 24, 1, escape, answered},
+      // The macro symbol file asks for its file's name first.
+      {"create macro symbol file", 16, 1, escape, answered},
       {"canvas", 14, 20, escape, answered},
       {"reset home page action", 14, 16, escape, answered},
       // The switches say how they were left.
