@@ -107,6 +107,7 @@ void Write_Macro_Symbol_File() {
   writeSelection();
   Close_Unit_File(kUnit, name, result);
   Pen_Tables.entityStyle8 = background;
+  if (Macro_Symbol_Memory.linesCut > 0) Show_Message(kLinesCutMessage);
   // The marks of the written entities go with the highlight.
   active = 1;
   End_Highlight(active);

@@ -28,6 +28,7 @@ inline constexpr int kLineColumns = 80, kEllipseColumns = 255;
 // Messages.
 inline constexpr int kTooManyPoints = 3501, kTooManyPointsLines = 2;
 inline constexpr int kSelectPrompt = 805, kBasePointMessage = 447;
+inline constexpr int kLinesCutMessage = 4061;
 inline constexpr int kOptionsTitle = 1137, kNoPromptLocation = 1138, kNoPromptAngle = 1139,
                      kNoPromptRepeat = 1140;
 // The selection family of the command (a selection is reused only by it).
@@ -64,6 +65,7 @@ struct Macro_Symbol_Memory_Record {
   double size = 0.0, cosine = -99.0, sine = -99.0, widthScale = -99.0, pad = -99.0, slant = -99.0;
   // The base point.
   double x0 = 0.0, y0 = 0.0, z0 = 0.0;
+  int linesCut = 0;  // entity lines longer than their columns
   // Points written to the file (the selected points and the ends of the
   // selected lines and arcs), by number.
   std::vector<char> written;

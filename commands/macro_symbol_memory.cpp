@@ -93,6 +93,8 @@ void writeEntityLine(const std::string& line, int columns) {
   std::string text = line;
   int length = 0;
   Squeeze_Blanks(text, static_cast<int>(text.size()), length);
+  // The runner reads no further than the columns: the user is told.
+  if (length > columns) ++Macro_Symbol_Memory.linesCut;
   length = std::min(length, columns);
   int status = 0;
   Unit_Write_Line(kUnit, std::string_view(text).substr(0, static_cast<std::size_t>(length)),

@@ -305,6 +305,18 @@ TEST_F(MacroSymbolFile, TheEndsOfASelectedLineAreWrittenToo) {
   EXPECT_EQ(lines, want);
 }
 
+// An attribute text too long for the file's 80 columns: the line is cut
+// there, as the runner reads it, and the user is told.
+TEST_F(MacroSymbolFile, ALineBeyondEightyColumnsIsCutAndTheUserTold) {
+  const int a = point(10, 20), b = point(12, 20);
+  attribute(yv::kPointClass, a, 2, std::string(90, 'L'));
+  joined(a, b);
+  const std::vector<std::string> points = startingWith(writeWindow(5, 10, 20, 30), "#");
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0], "#1=" + std::string(77, 'L'));
+  EXPECT_EQ(timesShown(ms::kLinesCutMessage), 1);
+}
+
 // A drawing whose point numbers need five digits: messages 3501 and 3502,
 // no question and no file.
 TEST_F(MacroSymbolFile, TenThousandPointsWriteNothing) {
