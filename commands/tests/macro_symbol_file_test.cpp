@@ -265,6 +265,8 @@ TEST_F(MacroSymbolFile, TextsAndReferenceSymbolsHaveTheirGroups) {
   Current.symbol.rec.setDbl(yv::symbol::kDouble20, 1.0);
   Current.symbol.rec.setDbl(yv::symbol::kAngles, 45.0);
   Put_Symbol(reference);
+  // A bitmap has no directives of its own: it is left out.
+  yv::test::giveSymbolText(yv::test::symbolAt(15, 12, yv::test::kBitmapCode), "PICTURE.BMP");
   std::vector<std::string> lines;
   for (const std::string& l : writeWindow(5, 5, 25, 15))
     if (l.rfind("%PEN", 0) != 0 && l.rfind("%THICK", 0) != 0 && l.rfind("%STYLE", 0) != 0 &&
@@ -277,6 +279,22 @@ TEST_F(MacroSymbolFile, TextsAndReferenceSymbolsHaveTheirGroups) {
       "%RSYMFILE=PART.DTA", "%RSYMSCALE=2,2,1", "%RSYMANGLE=45,0.0,0.0", "%RSYMFLAGS=0",
       "%WRITERSYM="};
   EXPECT_EQ(lines, want);
+}
+
+// A text that begins with "#!" has its measured width written before it.
+TEST_F(MacroSymbolFile, ATextOfHashBangHasItsWidth) {
+  const int text = yv::test::symbolAt(10, 10, 100);
+  yv::test::giveSymbolText(text, "#!AB");
+  Load_Symbol(text);
+  Current.symbol.rec.setDbl(yv::symbol::kHeight, 2.0);
+  Put_Symbol(text);
+  const std::vector<std::string> lines = writeWindow(5, 5, 25, 15);
+  const std::vector<std::string> width = startingWith(lines, "%SYMWIDTH=");
+  ASSERT_EQ(width.size(), 1u);
+  const auto at = std::find(lines.begin(), lines.end(), width[0]);
+  ASSERT_NE(at + 1, lines.end());
+  EXPECT_EQ(*(at + 1), "%SYMNUMCH=4");
+  EXPECT_EQ(lines.back(), "%WRITESYM=#!AB");
 }
 
 // A line whose points the selection does not name (a group of entities):
