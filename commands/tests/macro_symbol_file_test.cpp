@@ -349,25 +349,41 @@ TEST_F(MacroSymbolFile, TenThousandPointsWriteNothing) {
   }
 }
 
-// A question cancelled leaves the file written before as it was.
-TEST_F(MacroSymbolFile, ACancelledBasePointKeepsTheEarlierFile) {
-  lineBetween({10, 20}, {12, 20});
-  std::ofstream(file()) << "EARLIER\n";
-  type(file());
-  yes();  // replace it
-  yv::test::answerDialogBox(kWindowMethod);
-  yv::test::answerDialogBox(kDlgOkId);
-  click(5, 10);
-  click(20, 30);
-  click(12, 20);
-  yv::test::clickInDialog(kDlgOkId);
-  rightClick();
-  Write_Macro_Symbol_File();
-  EXPECT_EQ(linesOf(file()), std::vector<std::string>{"EARLIER"});
-  // The selected lines are shown as before: nothing stays marked.
-  int p1 = 0, p2 = 0;
-  Get_Line_Points(1, p1, p2);
-  EXPECT_GT(p1, 0);
+// A question cancelled (the selection, the options, the base point) ends
+// the command and leaves the file written before as it was, with nothing
+// left marked.
+TEST_F(MacroSymbolFile, ACancelKeepsTheEarlierFile) {
+  enum class Cancel { Selection, Options, BasePoint };
+  const struct Case {
+    const char* what;
+    Cancel at;
+  } cases[] = {{"selection", Cancel::Selection},
+               {"options", Cancel::Options},
+               {"base point", Cancel::BasePoint}};
+  const int n = lineBetween({10, 20}, {12, 20});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(file()) << "EARLIER\n";
+    type(file());
+    yes();  // replace it
+    if (c.at == Cancel::Selection) {
+      yv::test::answerDialogBox(kDlgCancelId);
+    } else {
+      yv::test::answerDialogBox(kWindowMethod);
+      yv::test::answerDialogBox(kDlgOkId);
+      click(5, 10);
+      click(20, 30);
+      click(12, 20);
+      yv::test::clickInDialog(c.at == Cancel::Options ? kDlgCancelId : kDlgOkId);
+      if (c.at == Cancel::BasePoint) rightClick();
+    }
+    Write_Macro_Symbol_File();
+    EXPECT_EQ(linesOf(file()), std::vector<std::string>{"EARLIER"});
+    EXPECT_FALSE(yv::unitOpen(ms::kUnit));
+    int p1 = 0, p2 = 0;
+    Get_Line_Points(n, p1, p2);
+    EXPECT_GT(p1, 0) << "the line stays unmarked";
+  }
 }
 
 // Points with coordinate attributes, a rectangle, a circle and a text: the
