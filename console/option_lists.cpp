@@ -480,6 +480,15 @@ void Squeeze_Blanks(std::string_view text, int length, std::string& result, int 
   }
 }
 
+void Squeeze_Blanks(std::string& text, int length, int& newLength) {
+  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(length, 0)));
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (text[i] != ' ') text[out++] = text[i];
+  for (std::size_t i = out; i < n; ++i) text[i] = ' ';
+  newLength = static_cast<int>(out);
+}
+
 void Split_Point(std::string_view text, int length, int& start, int& end) {
   const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(length, 0)));
   start = end = 0;

@@ -51,6 +51,10 @@ void List_Title_Text(int message, std::string& text);
 void Close_Option_Panel();
 void Remove_Option_Panel(int mode);
 void Squeeze_Blanks(std::string_view text, int length, std::string& result, int resultLength);
+// Removes every blank from the first length characters of text, moving the
+// others to the front; newLength out: how many are left (the rest of those
+// length characters becomes blank).
+void Squeeze_Blanks(std::string& text, int length, int& newLength);
 void Split_Point(std::string_view text, int length, int& start, int& end);
 
 // The option panel: position, rows, columns, item width; the last pick.

@@ -110,7 +110,6 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
       {9, 1, {"Text_File_To_Symbol_Strings()"}},
       {10, 1, {"Symbol_Strings_To_Text_File()"}},
       {11, 1, {"Reflow_Text_Paragraph()"}},
-      {16, 1, {"Write_Macro_Symbol_File()"}},
       {19, 1, {"Moving_Parts_Command()"}},
       {22, 1, {"Flyover_Command()"}},
       {22, 2, {"Walk_Through_Command()"}},
@@ -188,6 +187,8 @@ TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
       {"retrieve system colour", 23, 3, escape, answered},
       {"environment", 24, 1, escape, answered},
       {"bill of materials", 12, 1, escape, answered},
+      // The macro symbol file asks for its file's name first.
+      {"create macro symbol file", 16, 1, escape, answered},
       {"canvas", 14, 20, escape, answered},
       {"reset home page action", 14, 16, escape, answered},
       // The switches say how they were left.
