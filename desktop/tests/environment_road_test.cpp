@@ -35,15 +35,15 @@ class Environment_Road : public Desktop_Test {
                            dialog.rect.bottom};
     const pl::Surface okFocused = s.screen().picture(buttons);
     s.keys("Tab Tab Tab");
-    const bool moved = s.waitUntil(
-        [&] { return pictureChange(s.screen().picture(buttons), okFocused) != ""; },
-        std::chrono::seconds(10));
+    const bool moved =
+        s.waitUntil([&] { return pictureChange(s.screen().picture(buttons), okFocused) != ""; },
+                    std::chrono::seconds(10));
     ASSERT_TRUE(moved) << "Tab did not leave OK for " << step << "; screenshot "
                        << s.saveScreenshot("no_tab");
     s.keys("space");
-    const bool back = s.waitUntil(
-        [&] { return pictureChange(s.screen().picture(buttons), okFocused) == ""; },
-        std::chrono::seconds(20));
+    const bool back =
+        s.waitUntil([&] { return pictureChange(s.screen().picture(buttons), okFocused) == ""; },
+                    std::chrono::seconds(20));
     ASSERT_TRUE(back) << "the dialog did not come back after the login box for " << step
                       << "; screenshot " << s.saveScreenshot("not_back");
     ASSERT_NO_FATAL_FAILURE(answerDialog(dialog, "", step));
