@@ -48,15 +48,8 @@ TEST_F(Bill_Of_Materials_Road, TheBeamsAndPostsOfAWindowGiveTheirTable) {
   auto before = s.windows();
   ASSERT_NO_FATAL_FAILURE(chooseOptionsItem("b", "Bill of Materials"));
   ASSERT_NO_FATAL_FAILURE(answerNext(before, "", "the control file offered"));
-  // The selection methods' list: Tab goes round from its Cancel button to
-  // the first method, a second Tab to the window, Space takes it.
-  const Shown_Window methods = nextWindow(before);
-  ASSERT_NE(methods.id, 0u) << "no list of selection methods came up; screenshot "
-                            << s.saveScreenshot("no_methods");
-  s.keys("Tab Tab space");
-  ASSERT_TRUE(windowGone(methods))
-      << "the list of methods stayed; screenshot " << s.saveScreenshot("methods");
-  s.settle();
+  // The selection methods: the second, the window.
+  ASSERT_NO_FATAL_FAILURE(pressInList(before, "Tab Tab space", "selection methods"));
   before = s.windows();
   // A window over the whole drawing area, then a click inside confirms it.
   const pl::Rect& d = s.drawingArea();

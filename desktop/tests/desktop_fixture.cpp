@@ -138,6 +138,17 @@ bool Desktop_Test::windowGone(const Shown_Window& w) {
       std::chrono::seconds(20));
 }
 
+void Desktop_Test::pressInList(const std::vector<Shown_Window>& before, const std::string& keys,
+                               const std::string& what) {
+  const Shown_Window list = nextWindow(before);
+  ASSERT_NE(list.id, 0u) << "no list of " << what << " came up; screenshot "
+                         << session_->saveScreenshot("no_list");
+  session_->keys(keys);
+  ASSERT_TRUE(windowGone(list)) << "the list of " << what << " stayed; screenshot "
+                                << session_->saveScreenshot("list_stayed");
+  session_->settle();
+}
+
 void Desktop_Test::answerDialog(const Shown_Window& dialog, const std::string& text,
                                 const std::string& step) {
   // A dialog the window manager has not given the keyboard yet is clicked

@@ -40,6 +40,12 @@ class Desktop_Test : public ::testing::Test {
   void answerDialog(const Shown_Window& dialog, const std::string& text, const std::string& step);
   // Waits until the window has gone (20 s at most); false when it stays.
   bool windowGone(const Shown_Window& w);
+  // A list of buttons that comes up with the keyboard on its Cancel button,
+  // the last of its focus order: the keys (Tabs round to the entry, then
+  // Space) press the entry, and the list goes. Fails, naming what, when no
+  // list comes or it stays.
+  void pressInList(const std::vector<Shown_Window>& before, const std::string& keys,
+                   const std::string& what);
   // A run of prompts, one after the other: each answer typed (an empty one:
   // Enter alone, the answer offered) into the next window that comes.
   void answerPrompts(std::vector<Shown_Window> before, const std::vector<std::string>& answers,

@@ -86,14 +86,8 @@ TEST_F(Line_Types_Road, ASymbolClickedOnThePanelIsRepeatedAlongLinesDrawnByClick
   // The symbol from the list: the middle button in the drawing.
   auto before = s.windows();
   clickInDrawing(700, 500, 2);
-  const Shown_Window files = nextWindow(before);
-  ASSERT_NE(files.id, 0u) << "no list of line-type symbol files came up; screenshot "
-                          << s.saveScreenshot("no_files");
-  // The list has the keyboard on its Cancel button, the last of its focus
-  // order: Tab goes round to LTYPE1, the first, and Space presses it.
-  s.keys("Tab space");
-  ASSERT_TRUE(windowGone(files)) << "the list stayed; screenshot " << s.saveScreenshot("files");
-  s.settle();
+  // LTYPE1, the first of the list.
+  ASSERT_NO_FATAL_FAILURE(pressInList(before, "Tab space", "line-type symbol files"));
   // The panel of LTYPE1 over the drawing: its third symbol clicked.
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "line_types_symbol_panel.png"), "")
       << "the panel of LTYPE1";

@@ -49,16 +49,9 @@ TEST_F(Macro_Symbol_File_Road, ARectangleIsWrittenToMacsym) {
   ASSERT_NO_FATAL_FAILURE(chooseOptionsItem("m c", "Create Macro Symbol File"));
   ASSERT_NO_FATAL_FAILURE(enterOn(before, "the file's name"));
   ASSERT_NO_FATAL_FAILURE(enterOn(before, "making the file"));
-  // The selection methods' list has the keyboard on its Cancel button:
-  // Tab goes round to "everything", a second Tab to the window.
-  const Shown_Window methods = nextWindow(before);
-  ASSERT_NE(methods.id, 0u) << "no list of selection methods came up; screenshot "
-                            << s.saveScreenshot("no_methods");
-  s.keys("Tab Tab space");
-  ASSERT_TRUE(windowGone(methods))
-      << "the list of methods stayed; screenshot " << s.saveScreenshot("methods");
-  s.settle();
-  before.push_back(methods);
+  // The selection methods: the second, the window.
+  ASSERT_NO_FATAL_FAILURE(pressInList(before, "Tab Tab space", "selection methods"));
+  before = s.windows();
   clickInDrawing(100, 100);
   clickInDrawing(500, 400);
   clickInDrawing(300, 250);
