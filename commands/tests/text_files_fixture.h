@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "commands/paragraph_reflow.h"
 #include "commands/tests/line_input_fixture.h"
 #include "commands/text_files.h"
 #include "commands/text_line_order.h"
@@ -67,6 +68,7 @@ class TextFilesTest : public constructiontest::LineInput {
     Set_Text_Params(number, 0, 0, 0, 1.0, 0.0, 5.0, 1.0, 0.0, 0.0);
     Text_Gap_Settings.option = 0;
     Text_File_Spacing = Text_File_Spacing_Record{};
+    Paragraph_Reflow_Settings = Paragraph_Reflow_Settings_Record{};
   }
   void TearDown() override {
     yv::setCurrentDrawingFolder("");

@@ -34,7 +34,7 @@ using yv::test::clickStep;
 constexpr int kSettingsGroup = 2, kConstructionGroup = 1;
 constexpr int kScallopTitle = 3528, kClipTitle = 3532, kCopyMessage = 1387;
 constexpr int kFunctionKeysTitle = 1409, kLinkSymbolsPicked = 3347;
-constexpr int kNoSymbolFile = 113, kTextFileName = 987;
+constexpr int kNoSymbolFile = 113, kTextFileName = 987, kReflowMessage = 1216;
 constexpr int kCutMessage = 1069, kShearMessage = 1157, kSoundsOff = 3853, kTransitionsOff = 3855,
               kNoSubDrawing = 3905, kNoHomePage = 3672;
 
@@ -105,7 +105,6 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
   } cases[] = {
       {6, 1, {"Raster_Picture_Command(1)"}},
       {6, 2, {"Raster_Picture_Command(2)"}},
-      {11, 1, {"Reflow_Text_Paragraph()"}},
       {12, 1, {"Bill_Of_Materials_Command()"}},
       {13, 1, {"Table_From_Table_File()"}},
       {16, 1, {"Write_Macro_Symbol_File()"}},
@@ -185,6 +184,8 @@ TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
       {"text file to symbol strings", 9, 1, [] {}, [] { return shown(kNoSymbolFile); }},
       {"symbol strings to text file", 10, 1, escape,
        [] { return shown(kTextFileName) && answered(); }},
+      // The reflow asks how to select the texts first.
+      {"paragraph reflow", 11, 1, escape, [] { return shown(kReflowMessage) && answered(); }},
       {"specify system colour", 23, 1, escape, answered},
       {"store system colour", 23, 2, escape, answered},
       {"retrieve system colour", 23, 3, escape, answered},
