@@ -35,7 +35,9 @@ int Place_Text_Lines(const Text_Line_Source& next, std::string_view name, double
   for (;;) {
     std::string line(tf::kLineChars, ' ');
     const int status = next(line);
-    if (status < 0) break;
+    // The end of the file; a last line without its line feed still counts.
+    const bool last = status < 0;
+    if (last && line.find_first_not_of(' ') == std::string::npos) break;
     if (status > 0) {
       Prompt_Message_Text(tf::kReadError, name, static_cast<int>(name.size()));
       break;
@@ -49,6 +51,7 @@ int Place_Text_Lines(const Text_Line_Source& next, std::string_view name, double
     if (n == 0) break;  // the store is full (the store has said so)
     ++added;
     y -= spacing;
+    if (last) break;
   }
   return added;
 }

@@ -29,7 +29,8 @@ struct Text_File_Spacing_Record {
 extern Text_File_Spacing_Record Text_File_Spacing;
 
 // The next line of a text file into a field of 128 characters (blank
-// padded, longer lines cut): 0 read, -1 the end of the file, 1 an error.
+// padded, longer lines cut): 0 read, -1 the end of the file (the field then
+// holds a last line that had no line feed, or stays blank), 1 an error.
 using Text_Line_Source = std::function<int(std::string& field)>;
 
 // Adds each line the source gives (trailing blanks and carriage returns

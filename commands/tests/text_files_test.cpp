@@ -48,6 +48,14 @@ TEST_F(TextFileInput, EachLineBecomesATextOneSpacingBelowTheLast) {
   EXPECT_DOUBLE_EQ(Text_File_Spacing.spacing, 10.0);
 }
 
+// A file whose last line has no line feed keeps that line.
+TEST_F(TextFileInput, ALastLineWithoutItsLineFeedIsKept) {
+  writeFile("TEXTIN.TXT", "ONE\nTWO");
+  answer("10", 20, 100);
+  Text_File_To_Symbol_Strings();
+  EXPECT_EQ(textsOf(liveTexts()), (Texts{"ONE", "TWO"}));
+}
+
 TEST_F(TextFileInput, TheFirstSpacingOfferedIsOneAndAHalfTextHeights) {
   writeFile("TEXTIN.TXT", "A\nB\n");
   answer("", 20, 100);  // the spacing offered
