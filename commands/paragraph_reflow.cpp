@@ -21,6 +21,7 @@
 #include "database/text_store.h"
 #include "symbols/symbol_strings.h"
 #include "symbols/text_extents.h"
+#include "symbols/text_settings.h"
 
 YV_ENGINE_RECORD(Paragraph_Reflow_Settings_Record, Paragraph_Reflow_Settings);
 
@@ -30,6 +31,7 @@ namespace pg = yv::paragraph;
 constexpr double kUnset = 1e-20;
 constexpr double kPickDistance = -1.01;  // a negative answer picks two points
 constexpr int kCancelKind = 3;
+constexpr int kRightJustified = 1, kCentred = 2;  // the justification mod 3
 
 // The stored text of symbol n, with its own length.
 std::string storedText(int n) {
@@ -84,10 +86,17 @@ bool askLayout(const std::string& firstText, double height, double& spacing) {
 void Place_Paragraph_Line(std::string_view line, int length, double x, double y, int alignment,
                           double width) {
   const std::string_view part = line.substr(0, static_cast<std::size_t>(length));
-  if (alignment == pg::kRight) x += width - extentOf(part);
+  const double w = extentOf(part);
+  // x is where the line begins (right-aligned: where it must end, less its
+  // width); its insertion point lies where the justification of new texts
+  // puts it along the line, so that right- or centre-justified new texts
+  // line up as left-justified ones do.
+  const double start = alignment == pg::kRight ? x + width - w : x;
+  const int horizontal = Text_Settings.wanted.justification % 3;
+  const double along = horizontal == kRightJustified ? w : horizontal == kCentred ? 0.5 * w : 0.0;
   Text_Buffers.text.set(part);
   int n = 0;
-  Add_Symbol_String(n, length, x, y, 0.0);
+  Add_Symbol_String(n, length, start + along, y, 0.0);
 }
 
 void Reflow_Text_Paragraph() {

@@ -23,8 +23,9 @@ struct Paragraph_Reflow_Settings_Record {
 };
 extern Paragraph_Reflow_Settings_Record Paragraph_Reflow_Settings;
 
-// Adds the first `length` characters of `line` as a text at (x, y, 0) in
-// the settings for new texts; right-aligned (alignment 2) it is moved so
-// that it ends at x + width.
+// Adds the first `length` characters of `line` as a text in the settings
+// for new texts, beginning at x (right-aligned, alignment 2: ending at
+// x + width) on the height y, z 0; its insertion point is where the
+// justification of new texts puts it along the line.
 void Place_Paragraph_Line(std::string_view line, int length, double x, double y, int alignment,
                           double width);

@@ -10,6 +10,7 @@
 #include "commands/paragraph_lines.h"
 #include "commands/tests/text_files_fixture.h"
 #include "console/drawing_settings.h"
+#include "database/entity_operations.h"
 
 namespace {
 
@@ -158,6 +159,34 @@ TEST_F(ParagraphReflow, RightAlignedLinesEndAtTheColumnsEdge) {
   ASSERT_EQ(placed.size(), 2u);
   for (const Placed_Text& t : placed) EXPECT_NEAR(t.x + widthOf(t.text), 20.0 + width, 1e-9);
   EXPECT_EQ(Paragraph_Reflow_Settings.alignment, kRight);
+}
+
+// New texts justified to the right or centred: the lines still begin at
+// the column's left edge (with the indent), or end at its right edge.
+TEST_F(ParagraphReflow, TheJustificationOfNewTextsKeepsTheLinesAligned) {
+  const double width = widthOf("THE QUICK BROW");
+  struct Case {
+    int justification, alignment;
+    double along;  // where the insertion point lies along a line, of its width
+  } cases[] = {{1, kLeft, 1.0}, {1, kRight, 1.0}, {2, kLeft, 0.5}, {2, kRight, 0.5}};
+  for (const Case& c : cases) {
+    Text_Settings.wanted.justification = c.justification;
+    Apply_Text_Style();
+    for (int n = 1; n <= Drawing_Counts.highest(yv::kSymbolClass); ++n)
+      if (isLive(n)) Symbol_Operation(n, yv::entity_mode::kDeleteJournalled);
+    sources_ = {addText("THE QUICK", 20, 100), addText("BROWN", 20, 90), addText("FOX", 20, 80)};
+    answer(typed(width), "8", c.alignment, "4");
+    Reflow_Text_Paragraph();
+    const auto placed = newTexts();
+    ASSERT_EQ(placed.size(), 2u) << c.justification;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      const double w = widthOf(placed[i].text), begin = placed[i].x - c.along * w;
+      if (c.alignment == kRight)
+        EXPECT_NEAR(begin + w, 20.0 + width, 1e-9) << c.justification << " line " << i;
+      else
+        EXPECT_NEAR(begin, i == 0 ? 20.0 : 24.0, 1e-9) << c.justification << " line " << i;
+    }
+  }
 }
 
 TEST_F(ParagraphReflow, ASpacingOfZeroPutsEveryLineAtTheFirstTextsHeight) {

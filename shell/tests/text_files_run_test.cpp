@@ -62,14 +62,26 @@ std::string workFile(const std::string& name) {
   return text;
 }
 
-// The live texts as "text@x,y;" in hundredths, in symbol-number order.
-std::string liveTexts() {
+// The live texts as "text@x,y;" in hundredths, in symbol-number order: x
+// the insertion point's, or (fromLeft) that of the text's left end, as the
+// justification of new texts puts the insertion point along it.
+std::string liveTexts(bool fromLeft = false) {
   std::string s;
   for (int n = 1; n <= Drawing_Counts.highest(yv::kSymbolClass); ++n) {
     Load_Symbol(n);
     const Symbol_Record& r = Current.symbol.rec;
     if (r.w[yv::symbol::kCode] == 0) continue;
-    s += yv::symbolText(n) + "@" + frametest::hundredths(r.dbl(yv::symbol::kPosition)) + "," +
+    const std::string text = yv::symbolText(n);
+    double x = r.dbl(yv::symbol::kPosition);
+    if (fromLeft) {
+      double w = 0, h = 0;
+      Apply_Text_Style();
+      Text_Extent(text, static_cast<int>(text.size()), w, h);
+      const int horizontal = Text_Settings.wanted.justification % 3;
+      x -= horizontal == 1 ? w : horizontal == 2 ? 0.5 * w : 0.0;
+      Load_Symbol(n);
+    }
+    s += text + "@" + frametest::hundredths(x) + "," +
          frametest::hundredths(r.dbl(yv::symbol::kPosition + 2)) + ";";
   }
   return s;
@@ -168,7 +180,7 @@ void textFilesRun() {
        }},
       {reflowed,
        [] {
-         report("reflowed", liveTexts());
+         report("reflowed", liveTexts(true));
          report("reflowAnswersLeft", yv::test::dialogStepsLeft());
          leave();
        }},
