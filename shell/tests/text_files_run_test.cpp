@@ -5,8 +5,9 @@
 // with a golden picture); Options > Symbol Strings to Text File with a
 // window clicked around them writes them to TEXTOUT.TXT in order. The
 // reflow (tools item 11, which no menu item reaches yet) sets the texts
-// again as one paragraph line. A run ends the process, so it runs in a
-// death test; what it saw goes to a report file.
+// again as one paragraph line, and Edit > Undo gives the three back. A run
+// ends the process, so it runs in a death test; what it saw goes to a
+// report file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,7 +46,7 @@ using frametest::report;
 using frametest::Stage;
 using ::testing::ExitedWithCode;
 
-constexpr int kTextFileToTexts = 572, kTextsToTextFile = 573, kExitCommand = 185;
+constexpr int kTextFileToTexts = 572, kTextsToTextFile = 573, kEditUndo = 186, kExitCommand = 185;
 constexpr int kToolsGroup = 2, kReflowItem = 11;
 constexpr int kWindowMethod = 2, kEverything = 1, kLeftAligned = 1;
 constexpr const char* kLines = "FIRST LINE\nSECOND\nTHIRD AND LAST\n";
@@ -182,6 +183,12 @@ void textFilesRun() {
        [] {
          report("reflowed", liveTexts(true));
          report("reflowAnswersLeft", yv::test::dialogStepsLeft());
+         // The reflow was one undo step: Edit > Undo gives the three back.
+         yv::test::postMenuCommand(kEditUndo);
+       }},
+      {threeTextsAndIdle,
+       [] {
+         report("undone", liveTexts());
          leave();
        }},
   };
@@ -210,6 +217,8 @@ TEST_F(TextFilesRun, TextInLinesAreClickedInAndWrittenOutInOrderThenReflowed) {
   EXPECT_EQ(r.at("reflowed"),
             "FIRST LINE SECOND THIRD AND LAST@" + x + "," + std::to_string(y) + ";");
   EXPECT_EQ(r.at("reflowAnswersLeft"), "0");
+  ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
+  EXPECT_EQ(r.at("undone"), r.at("texts"));
 }
 
 }  // namespace
