@@ -86,6 +86,30 @@ TEST_F(TextFileInput, ASpacingOfMinusOneIsTheDistanceOfTwoPickedPoints) {
   EXPECT_NEAR(Text_File_Spacing.spacing, 30.0, 1e-9);
 }
 
+// Hostile files read as far as they go: every line a text of at most 128
+// characters, nothing read past the end.
+TEST_F(TextFileInput, HostileBytesGiveTextsOfAtMost128Characters) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t texts;
+  } cases[] = {
+      {"control bytes", std::string("A\0B\x01\xff\xf3\n\t\x7f\n", 10), 2},
+      {"one very long line", std::string(100000, 'X'), 1},
+      {"carriage returns only", "\r\r\r\n\r\n", 2},
+      {"many empty lines", std::string(300, '\n'), 300},
+  };
+  for (const Case& c : cases) {
+    yv::test::clearDrawingState();
+    writeFile("TEXTIN.TXT", c.bytes);
+    answer("1", 20, 100);
+    Text_File_To_Symbol_Strings();
+    const auto placed = liveTexts();
+    EXPECT_EQ(placed.size(), c.texts) << c.name;
+    for (const auto& t : placed) EXPECT_LE(t.text.size(), 128u) << c.name;
+  }
+}
+
 TEST_F(TextFileInput, AMissingFileSaysSoAndAddsNothing) {
   takeOfferedName();
   Text_File_To_Symbol_Strings();
