@@ -37,6 +37,7 @@ using yv::test::clickStep;
 constexpr int kSettingsGroup = 2, kConstructionGroup = 1;
 constexpr int kScallopTitle = 3528, kClipTitle = 3532, kCopyMessage = 1387;
 constexpr int kFunctionKeysTitle = 1409, kLinkSymbolsPicked = 3347, kReadingTable = 1221;
+constexpr int kNoSymbolFile = 113, kTextFileName = 987, kReflowMessage = 1216;
 constexpr int kCutMessage = 1069, kShearMessage = 1157, kSoundsOff = 3853, kTransitionsOff = 3855,
               kNoSubDrawing = 3905, kNoHomePage = 3672;
 
@@ -107,9 +108,6 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
   } cases[] = {
       {6, 1, {"Raster_Picture_Command(1)"}},
       {6, 2, {"Raster_Picture_Command(2)"}},
-      {9, 1, {"Text_File_To_Symbol_Strings()"}},
-      {10, 1, {"Symbol_Strings_To_Text_File()"}},
-      {11, 1, {"Reflow_Text_Paragraph()"}},
       {19, 1, {"Moving_Parts_Command()"}},
       {22, 1, {"Flyover_Command()"}},
       {22, 2, {"Walk_Through_Command()"}},
@@ -137,7 +135,7 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
   }
   // Any group but the construction tools takes this table.
   EXPECT_EQ(dispatch(0, 25, 1), Calls{"Orientation_Angles_Command()"});
-  EXPECT_EQ(dispatch(20, 9, 1), Calls{"Text_File_To_Symbol_Strings()"});
+  EXPECT_EQ(dispatch(20, 25, 1), Calls{"Orientation_Angles_Command()"});
 }
 
 // Go To Home Page reaches the home page's opening, which counts its calls.
@@ -182,6 +180,12 @@ TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
       {"scale z", 4, 1, escape, [] { return shown(kShearMessage + 3) && answered(); }},
       {"shear", 8, 1, escape, [] { return shown(kShearMessage) && answered(); }},
       // The settings dialogs and file prompts, cancelled.
+      // No font is set in this drawing: the text file reader says so first.
+      {"text file to symbol strings", 9, 1, [] {}, [] { return shown(kNoSymbolFile); }},
+      {"symbol strings to text file", 10, 1, escape,
+       [] { return shown(kTextFileName) && answered(); }},
+      // The reflow asks how to select the texts first.
+      {"paragraph reflow", 11, 1, escape, [] { return shown(kReflowMessage) && answered(); }},
       {"specify system colour", 23, 1, escape, answered},
       {"store system colour", 23, 2, escape, answered},
       {"retrieve system colour", 23, 3, escape, answered},
