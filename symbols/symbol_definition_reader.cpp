@@ -25,8 +25,8 @@ struct Word_Letter {
   int baseY;             // >= 0: the word (6400, baseY + x) instead of the point
 };
 constexpr Word_Letter kWordLetters[] = {
-    {'D', 0, 0, -1},          {'R', kMarker, 32010, -1}, {'O', kMarker, 32020, -1},
-    {'T', 0, 0, 6200},        {'L', 0, 0, 6220},         {'-', 0, 0, 6300},
+    {'D', 0, 0, -1},   {'R', kMarker, 32010, -1}, {'O', kMarker, 32020, -1},
+    {'T', 0, 0, 6200}, {'L', 0, 0, 6220},         {'-', 0, 0, 6300},
 };
 
 struct Reading {

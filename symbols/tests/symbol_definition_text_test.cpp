@@ -87,8 +87,8 @@ TEST_F(SymbolDefinitionText, EveryLetterBecomesItsWords) {
       {"fill end", line('S', 0, 0), {w(6400, 0)}},
       {"origin, connection, width", line('X', 1, 2) + line('Y', 3, 4) + line('W', 5, 6), {}},
       {"size", "H         12345\n", {}},
-      {"unknown letters", line('U', 1, 1) + line('F', 2, 2) + line('Z', 3, 3) +
-                              line('V', 4, 4) + line('Q', 5, 5),
+      {"unknown letters",
+       line('U', 1, 1) + line('F', 2, 2) + line('Z', 3, 3) + line('V', 4, 4) + line('Q', 5, 5),
        {}},
       {"missing second value", "D   150\n", {w(150, 0)}},
   };
@@ -104,7 +104,8 @@ TEST_F(SymbolDefinitionText, RepeatedWordsAndMovesOfTheirDrawnTwinAreNotStored) 
       {"two identical points", line('D', 150, 150) + line('D', 150, 150), {w(150, 150)}},
       {"move onto the drawn point", line('D', 150, 150) + line('M', 150, 150), {w(150, 150)}},
       {"move elsewhere", line('D', 150, 150) + line('M', 160, 150), {w(150, 150), w(6560, 150)}},
-      {"point after a move", line('M', 150, 150) + line('D', 150, 150),
+      {"point after a move",
+       line('M', 150, 150) + line('D', 150, 150),
        {w(6550, 150), w(150, 150)}},
   };
   for (const Letter_Case& c : cases) {
@@ -147,8 +148,8 @@ TEST_F(SymbolDefinitionText, OriginConnectionWidthAndSizeComeBackAsValues) {
 
 TEST_F(SymbolDefinitionText, PromptLinesCarryTheirTextsPackedFourCharactersAWord) {
   Symbol_File_Image.prompts[1] = 55;
-  const std::string text = line('N', 3, 6) + "Length\n" + line('N', 4, 1) + "Q\n" +
-                           line('D', 150, 150);
+  const std::string text =
+      line('N', 3, 6) + "Length\n" + line('N', 4, 1) + "Q\n" + line('D', 150, 150);
   const auto words = read(text, 2);
   auto pack = [](const char* s) {
     return static_cast<int>(static_cast<unsigned char>(s[0]) |
