@@ -5,9 +5,9 @@
 #include <string_view>
 
 struct Definition_Export_Record {
-  int unit = 4;      // 4: definition text, 12: compound-symbol records
-  int mode = 1;      // 1 or -1: text lines, 2: compound-symbol records
-  bool open = false;  // the output unit is open for this export
+  int unit = 4;             // 4: definition text, 12: compound-symbol records
+  int mode = 1;             // 1 or -1: text lines, 2: compound-symbol records
+  bool open = false;        // the output unit is open for this export
   bool penChanges = false;  // "L" lines for pen changes
   double originX = 0.0, originY = 0.0;
   double scaleX = 1.0, scaleY = 1.0;

@@ -16,7 +16,11 @@
 #include "gui/dialog_script.h"
 #include "symbols/compound_records.h"
 #include "symbols/definition_export_state.h"
+#include "symbols/definition_frame.h"
 #include "symbols/definition_point_codes.h"
+#include "symbols/symbol_definition_text.h"
+#include "symbols/symbol_file_format.h"
+#include "symbols/symbol_files.h"
 #include "symbols/stroke_records.h"
 #include "symbols/symbol_capture.h"
 #include "symbols/tests/work_folder.h"
@@ -78,9 +82,9 @@ TEST_F(DefinitionExport, PointsAreCodedFromTheOriginAndScales) {
     double x, y;
     int codeX, codeY;
   } const cases[] = {
-      {10.0, 20.0, 100, 100},   // the origin is one cell in
-      {11.0, 21.0, 200, 150},   // a hundred x steps, fifty y steps
-      {9.0, 19.0, 0, 50},       // left of and below the origin
+      {10.0, 20.0, 100, 100},      // the origin is one cell in
+      {11.0, 21.0, 200, 150},      // a hundred x steps, fifty y steps
+      {9.0, 19.0, 0, 50},          // left of and below the origin
       {10.004, 20.011, 100, 101},  // rounded to the nearest code
   };
   for (const Case& c : cases) {
@@ -102,8 +106,8 @@ TEST_F(DefinitionExport, PointLinesCarryTheirLetterAndCodesBeyondTheGridAreRepor
   Convr8(1, 4, 62.0, 0.0, lastX, lastY);  // 62 cells to the right
   EXPECT_EQ(lastX, 6300);
   EXPECT_TRUE(shown("Coordinate code out of range"));
-  EXPECT_EQ(lines(), (std::vector<std::string>{"M   100   100", "D   150   200",
-                                               "    200   100", "D  6300   100"}));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"M   100   100", "D   150   200", "    200   100",
+                                               "D  6300   100"}));
 }
 
 TEST_F(DefinitionExport, AttributeChangesWriteOnlyWhatDiffersFromTheLastLine) {
@@ -133,15 +137,15 @@ class CompoundRecords : public DefinitionExport {
  protected:
   void openCompound() {
     int error = 1;
-    Open_Unit_Checked(yv::kCompoundUnit, folder_.path("SUPERSYM.SUP"), "UNFORMATTED", "REPLACE",
-                      "", "", error);
+    Open_Unit_Checked(yv::kCompoundUnit, folder_.path("SUPERSYM.SUP"), "UNFORMATTED", "REPLACE", "",
+                      "", error);
     ASSERT_EQ(error, 0);
   }
   std::vector<std::vector<int>> records() {
     Close_Unit(yv::kCompoundUnit);
     int error = 1;
-    Open_Unit_Checked(yv::kCompoundUnit, folder_.path("SUPERSYM.SUP"), "UNFORMATTED", "OLD", "",
-                      "", error);
+    Open_Unit_Checked(yv::kCompoundUnit, folder_.path("SUPERSYM.SUP"), "UNFORMATTED", "OLD", "", "",
+                      error);
     EXPECT_EQ(error, 0);
     std::vector<std::vector<int>> out;
     for (;;) {
@@ -212,6 +216,90 @@ TEST_F(CompoundRecords, AFailedWriteIsReportedOnceWithTheRoutine) {
   Write_Compound_Record(2, words);
   EXPECT_TRUE(Definition_Export.writeFailed);
   EXPECT_TRUE(shown("(In YVUnpk)"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DefinitionExport, TheScalesFitTheBoxIntoTheGrid) {
+  struct Case {
+    const char* what;
+    Definition_Box box;
+    double scaleX, scaleY;
+    bool narrowed;
+  } const cases[] = {
+      {"rows fill the height", {0, 0, 10, 40, 41, 61, false, 0}, 0.01, 0.01, false},
+      {"no width", {0, 0, 0.0005, 40, 41, 61, false, 0}, 0.01, 0.01, false},
+      {"too wide: narrowed", {0, 0, 122, 40, 41, 61, false, 0}, 0.02, 0.01, true},
+      {"width fixed by cells", {0, 0, 20, 40, 41, 61, true, 11}, 0.02, 0.01, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    yv::resetPromptLine();
+    yv::clearTextWindowLines();
+    Set_Definition_Scales(c.box);
+    EXPECT_DOUBLE_EQ(Definition_Export.scaleX, c.scaleX);
+    EXPECT_DOUBLE_EQ(Definition_Export.scaleY, c.scaleY);
+    EXPECT_EQ(shown("Width limited"), c.narrowed);
+  }
+}
+
+TEST_F(DefinitionExport, TheFrameWritesOriginConnectionWidthAndSize) {
+  const Definition_Box box{0, 0, 20, 40, 41, 61, true, 11};
+  Set_Definition_Scales(box);
+  struct Case {
+    const char* what;
+    bool picked;
+    double cx, cy;
+    const char* connectionLine;  // nullptr: none written
+    const char* message;
+  } const cases[] = {
+      {"no connection point", false, 0, 0, nullptr, nullptr},
+      {"in the origin's row", true, 10, 0, "Y   600   100", nullptr},
+      {"left of the origin", true, -2, 0, nullptr, "left of or below the origin"},
+      {"off its column and row", true, 4, 4, nullptr, "share the origin's column or row"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    yv::resetPromptLine();
+    yv::clearTextWindowLines();
+    openText();
+    Write_Definition_Frame(box, 0, 0, c.picked, c.cx, c.cy, 20, 0);
+    std::vector<std::string> expected = {"X   100   100"};
+    if (c.connectionLine) expected.push_back(c.connectionLine);
+    expected.push_back("W  1100   100");
+    expected.push_back("H        8000");  // 40 high, x scale twice the y scale
+    EXPECT_EQ(lines(), expected);
+    if (c.message) { EXPECT_TRUE(shown(c.message)); }
+  }
+}
+
+// A frame read back gives the origin, connection point, width and size.
+TEST_F(DefinitionExport, AWrittenFrameReadsBack) {
+  const Definition_Box box{0, 0, 10, 40, 41, 61, false, 0};
+  Set_Definition_Scales(box);
+  openText();
+  int x = 0, y = 0;
+  CKWRLS(1, -999, 0, 0);
+  CKWRLS(1, style(1, 2), 0, 0);
+  Convr8(1, 5, 0, 0, x, y);
+  Convr8(1, 4, 10, 40, x, y);
+  Write_Definition_Frame(box, 0, 0, true, 0, 20, 10, 0);
+  lines();
+  Symbol_File_Image = Symbol_File_Image_Record{};
+  int failed = 1, ox = 0, oy = 0, cx = 0, cy = 0, width = 0;
+  Read_Symbol_Definition_Text(failed, ox, oy, cx, cy, width, 1, 0);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(Symbol_Definition_Buffer.words,
+            (std::vector<int>{yv::packHalves(6400, 6202), yv::packHalves(6400, 0),
+                              yv::packHalves(6500, 100), yv::packHalves(1100, 4100)}));
+  EXPECT_EQ(ox, 100);
+  EXPECT_EQ(oy, 100);
+  EXPECT_EQ(cx, 100);
+  EXPECT_EQ(cy, 2100);
+  EXPECT_EQ(width, 1100);
+  EXPECT_DOUBLE_EQ(Symbol_Definition_Buffer.sizeDefault, 40.0);
 }
 
 }  // namespace
