@@ -60,7 +60,8 @@ void Upkcir(int mode, int circle, int /*previousPoint*/, int& pen, int& colour, 
   } else if (ratio != 1.0 || segments <= kFewSegments) {
     yv::writeDefinitionLine(kParametersCode, static_cast<int>(std::lround(ratio * c::kRatioScale)),
                             segments, "(in Upkcir)");
-    if (ratio != 1.0) write(mode, kAxisCode, at(w[c::kAxisPoint] > 0 ? w[c::kAxisPoint] : w[c::kStart]));
+    if (ratio != 1.0)
+      write(mode, kAxisCode, at(w[c::kAxisPoint] > 0 ? w[c::kAxisPoint] : w[c::kStart]));
   }
   write(mode, kCentreCode, centre);
   write(mode, kStartCode, start);

@@ -52,11 +52,20 @@ TEST_F(DefinitionCircles, CirclesArcsAndEllipsesWriteTheirLines) {
     std::vector<std::string> expected;
   } const cases[] = {
       {"smooth arc", 0, 32, false, {"C   100   100", "    200   100", "    100   200"}},
-      {"few segments", 0, 12, false,
+      {"few segments",
+       0,
+       12,
+       false,
        {"R 10000    12", "C   100   100", "    200   100", "    100   200"}},
-      {"ellipse", 5000, 32, false,
+      {"ellipse",
+       5000,
+       32,
+       false,
        {"R  5000    32", "O   200   100", "C   100   100", "    200   100", "    100   200"}},
-      {"half circle: ends exchanged", 0, 32, true,
+      {"half circle: ends exchanged",
+       0,
+       32,
+       true,
        {"C   100   100", "      0   100", "    200   100"}},
   };
   for (const Case& c : cases) {
