@@ -55,9 +55,9 @@ bool noTexts(int lineType) {
   return cls == 1 || cls == 2;
 }
 
-// Pen resolution steps 2-4 for pen index p; style word and line type go to
-// the symbol capture.
-void resolvePen(int p, int styleWord, int lineType) {
+// Pen resolution steps 2-4 for pen index p; the style word's changes go to
+// the compound-symbol records.
+void resolvePen(int p, int styleWord) {
   const int entry = p >= 0 && p < pens::kPens ? Pen_Tables.penMap[p] : p;
   Pen_State.currentPen = entry;
   if (entry >= 0) {
@@ -65,7 +65,7 @@ void resolvePen(int p, int styleWord, int lineType) {
     const bool off = entry < pens::kPens && Pen_Tables.penOff[entry + 1] != 0;
     const int diversion = Pen_Moves_State.diversion;
     if (!off && diversion < 0) {
-      CKWRLS(2, styleWord, lineType);
+      CKWRLS(2, styleWord, 0, 0);
     } else if (!off && diversion > 0) {
       int pen = Pen_State.currentPen;
       Plot_Select_Pen(pen, Pen_State.lineStyleCode);
@@ -124,7 +124,7 @@ void Set_Pen_Style(int styleWord, int lineType) {
   bool changed = false;
   p = substituted(p, changed);
   if (changed) forgetCache();
-  resolvePen(p, styleWord, lineType);
+  resolvePen(p, styleWord);
   highlightColourBack();
 }
 
@@ -150,7 +150,7 @@ void Set_Pen_Style_Flagged(int styleWord, int lineType, int apply) {
   bool changed = false;
   p = substituted(p, changed);
   if (changed) forgetCache();
-  resolvePen(p, styleWord, lineType);
+  resolvePen(p, styleWord);
   highlightColourBack();
 }
 
@@ -164,7 +164,7 @@ void Set_Pen_By_Index(int n) {
   const int p = substituted(n, changed);
   int styleWord = 0, layerWord = Current.attrLayerWord;
   Current_Attribute_Word(styleWord, layerWord);
-  resolvePen(p, styleWord, Attribute_Line_Type(layerWord));
+  resolvePen(p, styleWord);
   record(pen_items::kPenIndex, p);
   highlightColourBack();
   forgetCache();

@@ -3,12 +3,13 @@
 #include <array>
 #include <vector>
 
-// Writes one record of `words` four-byte words to the open symbol
-// definition file.
+// Keeps one stroke record of six four-byte words for the compound-symbol
+// file; records of another length are refused.
 void Write_Stroke_Record(int words, const int* data);
 
 namespace yv {
-// The stroke records of six words written so far (kept while the symbol
-// definition file is not built).
+// The stroke records of six words kept so far.
 std::vector<std::array<int, 6>>& writtenStrokeRecords();
+// Writes the kept records to the compound-symbol file and forgets them.
+void flushStrokeRecords();
 }  // namespace yv

@@ -12,6 +12,7 @@ struct Symbol_Definition_Buffer_Record {
   // The size line's value, the default of the editor's size question.
   bool sizeGiven = false;
   double sizeDefault = 0.0;
+  bool overflowShown = false;  // the "no more room" message shown for this definition
 };
 extern Symbol_Definition_Buffer_Record Symbol_Definition_Buffer;
 
@@ -27,3 +28,11 @@ void Add_Definition_Word(int x, int y, int& previousWord);
 // symbol `symbolIndex` of the symbol file image; failed 1 when the
 // definition area is full.
 void Store_Symbol_Definition(int symbolIndex, int& failed);
+
+namespace yv {
+// Words one symbol's definition may gather.
+inline constexpr int kDefinitionBufferWords = 64000;
+// Appends a word as it is (prompt words are never suppressed); false, and
+// the message once, when the buffer is full.
+bool keepDefinitionWord(int word);
+}  // namespace yv
