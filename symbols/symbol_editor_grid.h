@@ -5,10 +5,10 @@
 
 namespace yv::symbol_editor {
 struct Grid_Place {
-  int cell = 8;        // pixels a grid step across
-  double rise = 8.0;   // pixels a grid step up (the window's aspect)
+  int cell = 8;       // pixels a grid step across
+  double rise = 8.0;  // pixels a grid step up (the window's aspect)
   int left = 8, bottom = 18;
-  int columns = 64;    // columns the area shows, at most 64
+  int columns = 64;  // columns the area shows, at most 64
 };
 // The grid of the current run in the drawing area.
 Grid_Place gridPlace();

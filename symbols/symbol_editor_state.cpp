@@ -14,7 +14,7 @@ namespace {
 struct Width_Step {
   int widest, code;
 };
-constexpr Width_Step kWidthSteps[] = {{1, 6200}, {2, 6202},  {3, 6203},  {5, 6204},
+constexpr Width_Step kWidthSteps[] = {{1, 6200}, {2, 6202},  {3, 6203}, {5, 6204},
                                       {7, 6205}, {11, 6206}, {12, 6207}};
 
 }  // namespace

@@ -29,9 +29,7 @@ struct Pen {
   bool drawn = false;  // a word was given
 };
 
-void word(int x, int y) {
-  Add_Definition_Word(x, y, Symbol_Definition_Buffer.previousWord);
-}
+void word(int x, int y) { Add_Definition_Word(x, y, Symbol_Definition_Buffer.previousWord); }
 void moveWord(int x, int y) { word(x * 10 + kMoveOffset, y * 10); }
 void controlWord(int code) { word(kMoveOffset, code); }
 
