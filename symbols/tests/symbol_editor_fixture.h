@@ -16,8 +16,7 @@ class SymbolEditorTest : public TextGapTest {
  protected:
   void SetUp() override {
     TextGapTest::SetUp();
-    ASSERT_EQ(writeSymbolFile(work("EDITSYM.SYM"), Symbol_File_Image,
-                              Symbol_File_Form::WordRecord),
+    ASSERT_EQ(writeSymbolFile(work("EDITSYM.SYM"), Symbol_File_Image, Symbol_File_Form::WordRecord),
               0);
     int status = 0, number = 0;
     Load_Symbol_File(fixedField("EDITSYM", 256), 0, status, number);

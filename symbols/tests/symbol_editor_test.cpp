@@ -42,7 +42,7 @@ class SymbolEditor : public SymbolEditorTest {
 TEST_F(SymbolEditor, PenWidthsGiveTheirCodes) {
   const struct {
     int width, code;
-  } cases[] = {{1, 6200}, {2, 6202}, {3, 6203},  {4, 6204},  {5, 6204},
+  } cases[] = {{1, 6200}, {2, 6202}, {3, 6203}, {4, 6204},  {5, 6204},
                {6, 6205}, {7, 6205}, {8, 6206}, {11, 6206}, {12, 6207}};
   for (const auto& c : cases) EXPECT_EQ(widthCode(c.width), c.code) << c.width;
 }
@@ -50,17 +50,15 @@ TEST_F(SymbolEditor, PenWidthsGiveTheirCodes) {
 TEST_F(SymbolEditor, AConnectionPointSharesTheOriginsRowOrColumnAboveAndRightOfIt) {
   const struct {
     int x, y, refusal, offset;
-  } cases[] = {{50, 10, 0, 40},          // along the origin's row
-               {10, 40, 0, 10030},       // up the origin's column
-               {5, 10, 79, 0},           // left of the origin
-               {30, 5, 79, 0},           // below it
-               {30, 30, 188, 0},         // neither its row nor its column
-               {70, 10, 196, 0}};        // the width point
+  } cases[] = {{50, 10, 0, 40},     // along the origin's row
+               {10, 40, 0, 10030},  // up the origin's column
+               {5, 10, 79, 0},      // left of the origin
+               {30, 5, 79, 0},      // below it
+               {30, 30, 188, 0},    // neither its row nor its column
+               {70, 10, 196, 0}};   // the width point
   for (const auto& c : cases) {
     EXPECT_EQ(connectionRefusal(10, 10, c.x, c.y, 70, 10), c.refusal) << c.x << "," << c.y;
-    if (c.refusal == 0) {
-      EXPECT_EQ(connectionOffset(10, 10, c.x, c.y, true), c.offset);
-    }
+    if (c.refusal == 0) { EXPECT_EQ(connectionOffset(10, 10, c.x, c.y, true), c.offset); }
   }
   EXPECT_EQ(connectionOffset(10, 10, 50, 10, false), 0);
 }
@@ -119,7 +117,8 @@ TEST_F(SymbolEditor, DeletingASymbolLeavesItsWordsAndTheCount) {
   const int k = 'A' - 32 - 1;
   ASSERT_TRUE(symbolDefined(k + 1));
   const int count = image.count;
-  const std::vector<int> words(image.definitions + yv::symfile::kSymbols, image.definitions + count);
+  const std::vector<int> words(image.definitions + yv::symfile::kSymbols,
+                               image.definitions + count);
   setSymbolLabel(image, k + 1, "LETTERA");
   image.sizes[k] = 2.5f;
   deleteSymbol(k + 1);
@@ -129,7 +128,8 @@ TEST_F(SymbolEditor, DeletingASymbolLeavesItsWordsAndTheCount) {
   EXPECT_EQ(symbolLabel(image, k + 1), "");
   EXPECT_EQ(image.sizes[k], 0.0f);
   EXPECT_EQ(image.count, count);
-  EXPECT_EQ(std::vector<int>(image.definitions + yv::symfile::kSymbols, image.definitions + count), words);
+  EXPECT_EQ(std::vector<int>(image.definitions + yv::symfile::kSymbols, image.definitions + count),
+            words);
 }
 
 TEST_F(SymbolEditor, CopyingOntoADefinedSymbolAsksFirst) {
