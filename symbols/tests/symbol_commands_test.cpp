@@ -191,8 +191,8 @@ TEST_F(SymbolCommands, ItemsNotBuiltSayTheyAreNotAvailable) {
   EXPECT_TRUE(Symbol_Command_Built(symbol_group::kAddString, symbol_group::kFromMenuOption));
   EXPECT_TRUE(Symbol_Command_Built(symbol_group::kAddString, symbol_group::kPaletteString));
   EXPECT_TRUE(Symbol_Command_Built(symbol_group::kCreateSymbols, 1));
-  EXPECT_FALSE(Symbol_Command_Built(symbol_group::kMove, 99));  // moving a bitmap
-  command(symbol_group::kMove, 99);
+  EXPECT_FALSE(Symbol_Command_Built(symbol_group::kDelete, 5));  // no such delete
+  command(symbol_group::kDelete, 5);
   EXPECT_EQ(liveCount(kSymbolClass), 0);
 }
 
