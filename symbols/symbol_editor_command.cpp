@@ -72,25 +72,25 @@ void characterCount() {
   if (count != before) S.changed = true;
 }
 
-// One picked symbol worked on.
+// One picked symbol worked on; the file counts as changed only when
+// something was stored, so that a declined copy asks no save.
 void editSymbol(int symbol) {
+  bool stored = false;
   switch (S.operation) {
     case kDelete:
       deleteSymbol(symbol);
       S.changed = true;
       return;
-    case kFromDrawing: defineFromDrawing(symbol); break;
+    case kFromDrawing: stored = defineFromDrawing(symbol); break;
     case kOnGrid: {
       const int second = pickSymbol(kSecondPickMessage);
       if (second == 0) return;
-      if (second == symbol)
-        drawOnGrid(symbol);
-      else
-        copySymbol(symbol, second);
+      stored = second == symbol ? drawOnGrid(symbol) : copySymbol(symbol, second);
       break;
     }
     default: return;
   }
+  if (!stored) return;
   S.changed = true;
   Layout_Symbol_Panel();
 }

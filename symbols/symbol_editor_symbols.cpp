@@ -52,8 +52,8 @@ bool bufferSymbolWords(int from) {
   return true;
 }
 
-void copySymbol(int from, int to) {
-  if (symbolDefined(to) && Ask_Yes_No(kOverwriteQuestion, kNo) != kYes) return;
+bool copySymbol(int from, int to) {
+  if (symbolDefined(to) && Ask_Yes_No(kOverwriteQuestion, kNo) != kYes) return false;
   const int f = from - 1, t = to - 1;
   Symbol_File_Image_Record& im = image();
   im.metrics[t] = im.metrics[f];
@@ -63,10 +63,11 @@ void copySymbol(int from, int to) {
   im.sizes[t] = im.sizes[f];
   if (!bufferSymbolWords(from)) {
     im.definitions[t] = 0;
-    return;
+    return true;
   }
   int failed = 0;
   Store_Symbol_Definition(to, failed);
+  return true;
 }
 
 void showSymbolCell(int symbol) {

@@ -41,8 +41,8 @@ bool exportSelection() {
 
 }  // namespace
 
-void defineFromDrawing(int symbol) {
-  if (!exportSelection()) return;
+bool defineFromDrawing(int symbol) {
+  if (!exportSelection()) return false;
   const int k = symbol - 1;
   if (Symbol_File_Image.metrics[k] == 0) {
     Symbol_File_Image.offsets[k] = packHalves(kCellHundredths, kCellHundredths);
@@ -52,11 +52,12 @@ void defineFromDrawing(int symbol) {
   showSymbolCell(symbol);
   int failed = 0, ox = 0, oy = 0, cx = 0, cy = 0, width = 0;
   Read_Symbol_Definition_Text(failed, ox, oy, cx, cy, width, symbol, kEditorText);
-  if (failed != 0) return;
+  if (failed != 0) return false;
   Store_Symbol_Definition(symbol, failed);
-  if (failed != 0) return;
+  if (failed != 0) return false;
   giveSymbolMetrics(symbol, ox, oy, cx, cy, width);
   askLabelAndSize(symbol);
+  return true;
 }
 
 void askLabelAndSize(int symbol) {

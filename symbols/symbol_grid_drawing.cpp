@@ -106,7 +106,7 @@ bool choice(Pen& pen) {
 
 }  // namespace
 
-void drawOnGrid(int symbol) {
+bool drawOnGrid(int symbol) {
   Symbol_Definition_Buffer.words.clear();
   Symbol_Definition_Buffer.previousWord = kNoPreviousWord;
   Symbol_Editor_State.filling = false;
@@ -133,11 +133,12 @@ void drawOnGrid(int symbol) {
     showBuffer();
   }
   // Ending before anything was given keeps the old definition.
-  if (!pen.drawn) return;
+  if (!pen.drawn) return false;
   int storeFailed = 0;
   Store_Symbol_Definition(symbol, storeFailed);
-  if (storeFailed != 0) return;
+  if (storeFailed != 0) return false;
   giveSymbolMetrics(symbol, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
+  return true;
 }
 
 }  // namespace yv::symbol_editor
