@@ -1,8 +1,10 @@
 // Symbol > Create Symbols... in the running program, headless: "Draw a
 // symbol on the grid" chosen, the cell of "#" clicked twice in the palette
 // (the same symbol: drawn on the grid), three points clicked on the grid
-// (a move and two lines), Escape and Escape again to end the drawing, a
-// right click in the palette to end the editor and the file written back.
+// (a move and two lines), Escape and Escape again to end the drawing (once
+// the words are stored: the origin and the width clicked, no connection
+// point, and the file written back), a right click in the palette to end
+// the editor.
 // The words the clicks gathered are checked, and that the editor ended
 // with the file's question answered.
 #include <gtest/gtest.h>
@@ -39,7 +41,9 @@ constexpr int kCreateSymbols = 480, kExitCommand = 185;
 constexpr int kLeftButton = 1, kRightButton = 2;
 constexpr int kOnGrid = 3;
 constexpr char kSymbol = '#';
-constexpr int kPoints[3][2] = {{20, 20}, {60, 20}, {60, 60}};
+// The three points of the strokes, then the origin and the width line
+// asked once the strokes are stored.
+constexpr int kPoints[5][2] = {{20, 20}, {60, 20}, {60, 60}, {20, 20}, {80, 20}};
 
 int g_waits = 0;
 
@@ -65,8 +69,8 @@ bool pointerWaits() {
 void clickGrid(int k) {
   Select_Output_Area(yv::area::kDrawingArea);
   int dx = 0, dy = 0;
-  yv::symbol_editor::gridToDevice(yv::symbol_editor::gridPlace(), kPoints[k][0], kPoints[k][1],
-                                  dx, dy);
+  yv::symbol_editor::gridToDevice(yv::symbol_editor::gridPlace(), kPoints[k][0], kPoints[k][1], dx,
+                                  dy);
   int vx = 0, vy = 0, w = 0, h = 0;
   get_viewport_rect(1, vx, vy, w, h);
   yv::test::clickInDrawingWindow(vx + dx, h - 1 - dy);
@@ -89,18 +93,36 @@ void endDrawing() {
   for (const int word : Symbol_Definition_Buffer.words)
     g_words += std::to_string(yv::lowHalf(word)) + "," + std::to_string(yv::highHalf(word)) + ";";
   report("words", g_words);
-  yv::test::chooseInDialog(0);                     // the choice that Escape offers: none
+  yv::test::chooseInDialog(0);                    // the choice that Escape offers: none
+  yv::test::clickInDialog(yv::prompt_form::kNo);  // no connection point
   yv::test::clickInDialog(yv::prompt_form::kOk);  // the file written back
   yv::test::keyInDrawingWindow(yv::test::DrawingKey::escape);
 }
 
+// Once the strokes are stored the origin and the width are clicked; while
+// the definition store is a stand-in nothing is stored and the palette
+// comes back at once, with the two answers left unasked.
+// The origin is asked with the two answers still queued, the width once
+// the connection question took the first.
+bool waitsWith(int steps) {
+  return g_waits >= 3 ||
+         (Input_State.waitingForLocator != 0 && yv::test::dialogStepsLeft() == steps);
+}
+bool originWaitsOrPaletteBack() { return waitsWith(2); }
+bool widthWaitsOrPaletteBack() { return waitsWith(1); }
+void clickMetric() {
+  if (g_waits < 3) clickGrid(g_clicked++);
+}
+bool nothingStored() { return g_clicked == 3; }
 bool editorEnded() {
-  return g_waits >= 3 && Input_State.waitingForLocator == 0 && yv::test::dialogStepsLeft() == 0;
+  return g_waits >= 3 && Input_State.waitingForLocator == 0 &&
+         (nothingStored() || yv::test::dialogStepsLeft() == 0);
 }
 
 void leave() {
   yv::test::setPanelWaitHook(nullptr);
   report("waits", g_waits);
+  report("stored", nothingStored() ? "no" : "yes");
   yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
@@ -108,8 +130,14 @@ void leave() {
 
 void editorRun() {
   static constexpr Stage kStages[] = {
-      {always, start}, {oneMoreWaits, click}, {oneMoreWaits, click},
-      {oneMoreWaits, click},      {clickedAndWaits, endDrawing}, {editorEnded, leave},
+      {always, start},
+      {oneMoreWaits, click},
+      {oneMoreWaits, click},
+      {oneMoreWaits, click},
+      {clickedAndWaits, endDrawing},
+      {originWaitsOrPaletteBack, clickMetric},
+      {widthWaitsOrPaletteBack, clickMetric},
+      {editorEnded, leave},
   };
   yv::test::runWhenIdle([] { runStages(kStages); });
 }
