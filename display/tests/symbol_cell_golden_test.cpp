@@ -23,9 +23,9 @@ constexpr int kSymbol = 34, kRows = 41, kCell = 4;
 // The words of a symbol drawn on the editor's grid: a move and two lines,
 // a filled quarter circle and the width code of a 5-pixel pen.
 const std::vector<std::pair<int, int>> kWords = {
-    {6400 + 200, 200},  {2000, 200},  {2000, 1500}, {6400, 6204}, {6400 + 2000, 1500},
-    {6400, 6300},       {-2000, -1500}, {3000, 1500}, {2000, 2500}, {6400 + 2000, 1500},
-    {6400, 0},          {6400 + 200, 3000}, {3500, 3000}};
+    {6400 + 200, 200}, {2000, 200},        {2000, 1500}, {6400, 6204}, {6400 + 2000, 1500},
+    {6400, 6300},      {-2000, -1500},     {3000, 1500}, {2000, 2500}, {6400 + 2000, 1500},
+    {6400, 0},         {6400 + 200, 3000}, {3500, 3000}};
 
 class SymbolCellGolden : public devicetest::DeviceTest {
  protected:

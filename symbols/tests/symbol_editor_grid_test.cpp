@@ -157,16 +157,21 @@ TEST_F(SymbolEditorGrid, DrawingOnTheGridGathersMovesLinesFillsWidthsAndArcs) {
   window.give({at(50, 10), at(30, 30)});
   yes();  // the short way round
   window.give({kCancel});
-  chooseInDialog(2);  // pen
-  yes();              // end the fill
+  chooseInDialog(2);    // pen
+  yes();                // end the fill
   answerInDialog("5");  // the same width: no word
   window.give({kCancel});
   chooseInDialog(0);  // ends: the words are stored
   drawOnGrid(symbol);
-  const std::vector<int> expected = {
-      word(100 + kMoveOffset, 100), word(300, 100),  word(kMoveOffset, kFillStart),
-      word(kMoveOffset, 6204),      word(-300, -100), word(500, 100),
-      word(300, 300),               word(300 + kMoveOffset, 100), word(kMoveOffset, 0)};
+  const std::vector<int> expected = {word(100 + kMoveOffset, 100),
+                                     word(300, 100),
+                                     word(kMoveOffset, kFillStart),
+                                     word(kMoveOffset, 6204),
+                                     word(-300, -100),
+                                     word(500, 100),
+                                     word(300, 300),
+                                     word(300 + kMoveOffset, 100),
+                                     word(kMoveOffset, 0)};
   EXPECT_EQ(Symbol_Definition_Buffer.words, expected);
   EXPECT_FALSE(Typed_Targets::keysLeft());
   EXPECT_EQ(dialogStepsLeft(), 0);

@@ -71,10 +71,10 @@ TEST_F(SymbolEditorStore, ASymbolDrawnOnTheGridHoldsItsWordsAndDefaultMetrics) {
   ASSERT_TRUE(window.open());
   const int symbol = 'P' - 31;
   window.give({at(10, 10), at(30, 10), at(30, 30), kCancel});
-  chooseInDialog(0);          // ends: stored
-  window.give({kCancel});     // origin: the default
+  chooseInDialog(0);                // ends: stored
+  window.give({kCancel});           // origin: the default
   clickInDialog(prompt_form::kNo);  // no connection point
-  window.give({kCancel});     // width: the grid's rows
+  window.give({kCancel});           // width: the grid's rows
   drawOnGrid(symbol);
   const std::vector<int> expected = {packHalves(100 + kMoveOffset, 100), packHalves(300, 100),
                                      packHalves(300, 300)};
