@@ -24,6 +24,7 @@
 #include "symbols/standard_fonts.h"
 #include "symbols/symbol_associate.h"
 #include "symbols/symbol_change.h"
+#include "symbols/symbol_editor.h"
 #include "symbols/symbol_files.h"
 #include "symbols/symbol_move.h"
 #include "symbols/symbol_options.h"
@@ -103,6 +104,14 @@ void setTextDefaults() {
   Select_Symbol_File(0);
 }
 
+// The symbol editor works over the drawing area; the picture comes back
+// after.
+void createSymbols() {
+  int status = 0;
+  Edit_Symbol_File_Command(status);
+  Redraw_Picture();
+}
+
 // After a file is loaded or chosen: add a symbol string, view or create
 // symbols, or set the defaults.
 void followUpChoice() {
@@ -117,7 +126,7 @@ void followUpChoice() {
       Select_Symbol_File(0);
       break;
     case kViewChoice: viewSymbols(); break;
-    case kCreateChoice: Show_Command_Not_Available("Symbol", 10); break;
+    case kCreateChoice: createSymbols(); break;
     case kDefaultsChoice: setTextDefaults(); break;
     default: break;
   }
@@ -189,6 +198,7 @@ void runItem(int item, int& mode) {
     case kTextDefaults: setTextDefaults(); break;
     case kLoadFile: loadFile(mode); break;
     case kViewSymbols: viewSymbols(); break;
+    case kCreateSymbols: createSymbols(); break;
     default: break;
   }
 }
@@ -217,6 +227,7 @@ bool Symbol_Command_Built(int item, int mode) {
     case kPen:
     case kAlternateFile:
     case kTextDefaults:
+    case kCreateSymbols:
     case kViewSymbols: return true;
     case kLoadFile:
       return mode == kLoadAndChoose || mode == kDimensionFont || mode == kStandardFont;

@@ -28,6 +28,8 @@ inline constexpr int kSymbolsAndTexts = 3, kBitmaps = 4;
 // The follow-up choice after a file is loaded or chosen.
 inline constexpr int kFollowUpTitle = 2188, kFollowUpFirst = 2309, kFollowUpItems = 4;
 inline constexpr int kAlternateTitle = 1419, kListedChars = 64;
+// Create Symbols: the symbol editor over the current symbol file.
+inline constexpr int kCreateSymbols = 10;
 // View Symbols: the symbols of the current file picked from the palette.
 inline constexpr int kViewSymbols = 12;
 // Change (1) or Unpack (2) Reference Symbol.

@@ -6,7 +6,7 @@
 #include "console/option_lists.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
-#include "display/stroke_definition.h"
+#include "display/symbol_cell.h"
 #include "graphics/device_output.h"
 #include "graphics/symbol_panel_layout.h"
 #include "symbols/panel_symbol_cells.h"
@@ -20,7 +20,6 @@ using namespace yv::symbol_view;
 namespace {
 
 constexpr int kPicked = 1, kDrawingArea = 1, kPanelGone = 3;
-constexpr int kSolidStrokes = 0;
 
 // The character over the dot grid with its origin, advance and width
 // marks and its name, its strokes drawn at the grid's size.
@@ -28,16 +27,10 @@ void drawLarge(int item) {
   Select_Output_Area(kDrawingArea);
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Get_Output_Area_Rect(x1, y1, x2, y2);
-  const Symbol_File_Image_Record& image = Symbol_File_Image;
   const int rows = Text_Settings.rows;
   const int cell = Symbol_View_Cell(y2 - y1, rows);
   Clear_Output_Area(kDrawingArea);
-  const int k = item - 1;
-  const int name[2] = {image.labels[k], image.labels[k + yv::symfile::kSymbols]};
-  Draw_Character_Marks(image.metrics[k], image.offsets[k], rows, cell, name, 0);
-  const int held = std::min(image.count, yv::symfile::kDefinitionWords);
-  Draw_Stroke_Definition(image.definitions, held, item, cell, cell + Text_Settings.windowMargin,
-                         cell, kSolidStrokes);
+  Draw_Symbol_Cell(item, rows, cell);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Every item of the Symbol menu and of Set > Tags reaches a built symbol
-// command, except Create Symbols of the symbol editor and the bitmap
-// operations whose pictures are not part of the program yet.
+// command, except the bitmap operations whose pictures are not part of the
+// program yet.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -29,13 +29,13 @@ std::set<int> unavailableSymbolItems(int& symbolItems) {
   return unavailable;
 }
 
-TEST(SymbolMenuItems, AllButCreatingSymbolsAndPictureBitmapsAreBuilt) {
+TEST(SymbolMenuItems, AllButPictureBitmapsAreBuilt) {
   int symbolItems = 0;
   const std::set<int> unavailable = unavailableSymbolItems(symbolItems);
   EXPECT_GT(symbolItems, 60) << "the Symbol menu, Set > Tags and the dimension font";
-  // Create Symbols, and the bitmap operations but Remove All Bitmaps,
-  // Delete Bitmap and Re-Size Bitmap.
-  const std::set<int> expected = {480, 501, 503, 504};
+  // The bitmap operations but Remove All Bitmaps, Delete Bitmap and Re-Size
+  // Bitmap.
+  const std::set<int> expected = {501, 503, 504};
   EXPECT_EQ(unavailable, expected);
 }
 

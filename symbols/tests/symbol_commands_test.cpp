@@ -190,8 +190,9 @@ TEST_F(SymbolCommands, ItemsNotBuiltSayTheyAreNotAvailable) {
   yvSetMenuOption(4, 1);  // relative to a symbol
   EXPECT_TRUE(Symbol_Command_Built(symbol_group::kAddString, symbol_group::kFromMenuOption));
   EXPECT_TRUE(Symbol_Command_Built(symbol_group::kAddString, symbol_group::kPaletteString));
-  EXPECT_FALSE(Symbol_Command_Built(10, 1));  // creating symbols
-  command(10, 1);
+  EXPECT_TRUE(Symbol_Command_Built(symbol_group::kCreateSymbols, 1));
+  EXPECT_FALSE(Symbol_Command_Built(symbol_group::kDelete, 5));  // no such delete
+  command(symbol_group::kDelete, 5);
   EXPECT_EQ(liveCount(kSymbolClass), 0);
 }
 
