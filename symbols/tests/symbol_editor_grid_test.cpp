@@ -161,7 +161,10 @@ TEST_F(SymbolEditorGrid, DrawingOnTheGridGathersMovesLinesFillsWidthsAndArcs) {
   yes();                // end the fill
   answerInDialog("5");  // the same width: no word
   window.give({kCancel});
-  chooseInDialog(0);  // ends: the words are stored
+  chooseInDialog(0);       // ends: the words are stored
+  window.give({kCancel});  // origin: the default
+  no();                    // no connection point
+  window.give({kCancel});  // width: the grid's rows
   drawOnGrid(symbol);
   const std::vector<int> expected = {word(100 + kMoveOffset, 100),
                                      word(300, 100),

@@ -59,8 +59,8 @@ TEST_F(SymbolExport, SelectedLinesAndArcsReadBackAsTheirStrokes) {
   makeLine(o, a);
   makeCircle(o, a, b);
   yv::test::chooseInDialog(kWindowItem);
-  drawing_.clicks({clickStep(-1, -1), clickStep(11, 11), clickStep(5, 5), clickStep(0, 0),
-                   clickStep(10, 40)});
+  drawing_.clicks(
+      {clickStep(-1, -1), clickStep(11, 11), clickStep(5, 5), clickStep(0, 0), clickStep(10, 40)});
   yv::test::chooseInDialog(0);
   int mode = -1, status = -1;
   YVUnpk(mode, status);
@@ -72,7 +72,7 @@ TEST_F(SymbolExport, SelectedLinesAndArcsReadBackAsTheirStrokes) {
   const std::vector<int>& words = Symbol_Definition_Buffer.words;
   // The line (0.01 a code: 40 high in 40 rows), the arc, and the move to
   // the arc's end before the lines after it.
-  const std::vector<int> strokes = {w(6500, 100), w(1100, 100),  w(6400, 2000), w(100, 100),
+  const std::vector<int> strokes = {w(6500, 100), w(1100, 100), w(6400, 2000), w(100, 100),
                                     w(1100, 100), w(100, 1100), w(6500, 1100)};
   ASSERT_GE(words.size(), strokes.size());
   std::vector<int> drawn;
