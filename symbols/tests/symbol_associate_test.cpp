@@ -27,7 +27,7 @@ namespace {
 
 using Target = Typed_Targets::Target;
 
-const Target kOnA{15, 12, false}, kCancel{0, 0, true};
+const Target kOnA{15, 12, false};
 const Target kAtP{30, 30, false}, kAtQ{40, 30, false}, kAtR{60, 50, false};
 
 class SymbolAssociate : public TextGapTest {
@@ -97,7 +97,7 @@ TEST_F(SymbolAssociate, EachModeTiesThePickedSymbolAndPlacesIt) {
   } cases[] = {
       {"one point, no offset",
        kFirstOption,
-       {{{kAtP}, {}}, {{kOnA}, no}, {{kCancel, kCancel}, {}}},
+       {{{kAtP}, {}}, {{kOnA}, no}, {{kCancelPoint, kCancelPoint}, {}}},
        1,
        0,
        0,
@@ -106,7 +106,7 @@ TEST_F(SymbolAssociate, EachModeTiesThePickedSymbolAndPlacesIt) {
        2},
       {"one point at a typed offset",
        kFirstOption,
-       {{{kAtP}, {}}, {{kOnA}, yes}, {{}, typed("1,2")}, {{kCancel, kCancel}, {}}},
+       {{{kAtP}, {}}, {{kOnA}, yes}, {{}, typed("1,2")}, {{kCancelPoint, kCancelPoint}, {}}},
        1,
        0,
        0,
@@ -115,7 +115,7 @@ TEST_F(SymbolAssociate, EachModeTiesThePickedSymbolAndPlacesIt) {
        32},
       {"equal distance",
        kFirstOption + kEqualDistance,
-       {{{kAtP, kOnA, kCancel, kCancel}, {}}},
+       {{{kAtP, kOnA, kCancelPoint, kCancelPoint}, {}}},
        -1,
        0,
        0,
@@ -124,7 +124,7 @@ TEST_F(SymbolAssociate, EachModeTiesThePickedSymbolAndPlacesIt) {
        2},
       {"two points, offset 0: on the first point, no mark",
        kFirstOption + kTwoPoints,
-       {{{kOnA, kAtP, kAtQ}, typed("0")}, {{kCancel}, {}}},
+       {{{kOnA, kAtP, kAtQ}, typed("0")}, {{kCancelPoint}, {}}},
        1,
        2,
        0,
@@ -133,7 +133,7 @@ TEST_F(SymbolAssociate, EachModeTiesThePickedSymbolAndPlacesIt) {
        30},
       {"two points, only the first end moved",
        kFirstOption + kTwoPoints,
-       {{{kOnA, kAtP, kAtQ}, typed("2")}, {{}, item(kMoveFirst)}, {{kCancel}, {}}},
+       {{{kOnA, kAtP, kAtQ}, typed("2")}, {{}, item(kMoveFirst)}, {{kCancelPoint}, {}}},
        1,
        2,
        0,
@@ -142,7 +142,7 @@ TEST_F(SymbolAssociate, EachModeTiesThePickedSymbolAndPlacesIt) {
        30},
       {"two points, only the second end moved",
        kFirstOption + kTwoPoints,
-       {{{kOnA, kAtP, kAtQ}, typed("2")}, {{}, item(kMoveSecond)}, {{kCancel}, {}}},
+       {{{kOnA, kAtP, kAtQ}, typed("2")}, {{}, item(kMoveSecond)}, {{kCancelPoint}, {}}},
        1,
        2,
        1,
@@ -181,14 +181,14 @@ TEST_F(SymbolAssociate, EachModeTiesThePickedSymbolAndPlacesIt) {
 TEST_F(SymbolAssociate, ATieAgainLetsGoOfTheOldPointsAndUndoTakesThemBack) {
   const Typed_Targets window;
   ASSERT_TRUE(window.open());
-  window.give({kOnA, kAtP, kAtQ, kCancel});
+  window.give({kOnA, kAtP, kAtQ, kCancelPoint});
   yv::test::answerInDialog("0");
   run(kFirstOption + kTwoPoints);
   ASSERT_TRUE(named(p_) && named(q_));
   window.give({kAtR, kOnA});
   yv::test::clickInDialog(yv::prompt_form::kNo);
   // A cancelled pick asks the next point; cancelling it ends the command.
-  window.give({kCancel, kCancel});
+  window.give({kCancelPoint, kCancelPoint});
   run(kFirstOption);
   EXPECT_EQ(tie(symbol::kTie1), r_);
   EXPECT_EQ(tie(symbol::kTie2), 0);

@@ -26,7 +26,6 @@ using namespace yv::symbol_editor;
 namespace {
 
 using Target = Typed_Targets::Target;
-const Target kCancel{0, 0, true};
 
 class SymbolEditorGrid : public SymbolEditorTest {
  protected:
@@ -125,9 +124,9 @@ TEST_F(SymbolEditorGrid, CancelledPointsGiveTheDefaults) {
   const Typed_Targets window;
   ASSERT_TRUE(window.open());
   const int symbol = 'N' - 31;
-  window.give({kCancel});
+  window.give({kCancelPoint});
   no();  // no connection point
-  window.give({kCancel});
+  window.give({kCancelPoint});
   giveSymbolMetrics(symbol, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
   EXPECT_EQ(Symbol_File_Image.offsets[symbol - 1], word(100, 100));
   EXPECT_EQ(Symbol_File_Image.metrics[symbol - 1], -word(0, kGridRows * 100 + 100));
@@ -148,23 +147,23 @@ TEST_F(SymbolEditorGrid, DrawingOnTheGridGathersMovesLinesFillsWidthsAndArcs) {
   const Typed_Targets window;
   ASSERT_TRUE(window.open());
   const int symbol = 'P' - 31;
-  window.give({at(10, 10), at(30, 10), kCancel});
+  window.give({at(10, 10), at(30, 10), kCancelPoint});
   chooseInDialog(2);  // pen
   yes();              // start a fill
   answerInDialog("5");
-  window.give({kCancel});
+  window.give({kCancelPoint});
   chooseInDialog(1);  // arc about (30, 10)
   window.give({at(50, 10), at(30, 30)});
   yes();  // the short way round
-  window.give({kCancel});
+  window.give({kCancelPoint});
   chooseInDialog(2);    // pen
   yes();                // end the fill
   answerInDialog("5");  // the same width: no word
-  window.give({kCancel});
-  chooseInDialog(0);       // ends: the words are stored
-  window.give({kCancel});  // origin: the default
-  no();                    // no connection point
-  window.give({kCancel});  // width: the grid's rows
+  window.give({kCancelPoint});
+  chooseInDialog(0);            // ends: the words are stored
+  window.give({kCancelPoint});  // origin: the default
+  no();                         // no connection point
+  window.give({kCancelPoint});  // width: the grid's rows
   drawOnGrid(symbol);
   const std::vector<int> expected = {word(100 + kMoveOffset, 100),
                                      word(300, 100),
@@ -186,7 +185,7 @@ TEST_F(SymbolEditorGrid, EndingBeforeTheFirstPointKeepsTheOldDefinition) {
   const int symbol = 'A' - 31;
   const int metrics = Symbol_File_Image.metrics[symbol - 1];
   const int directory = Symbol_File_Image.definitions[symbol - 1];
-  window.give({kCancel});
+  window.give({kCancelPoint});
   chooseInDialog(0);
   drawOnGrid(symbol);
   EXPECT_TRUE(Symbol_Definition_Buffer.words.empty());

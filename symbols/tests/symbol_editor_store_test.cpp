@@ -25,7 +25,6 @@ using namespace yv::symbol_editor;
 namespace {
 
 using Target = Typed_Targets::Target;
-const Target kCancel{0, 0, true};
 
 // The words of symbol `symbol` of the image, up to its closing 0.
 std::vector<int> symbolWords(const Symbol_File_Image_Record& image, int symbol) {
@@ -70,11 +69,11 @@ TEST_F(SymbolEditorStore, ASymbolDrawnOnTheGridHoldsItsWordsAndDefaultMetrics) {
   const Typed_Targets window;
   ASSERT_TRUE(window.open());
   const int symbol = 'P' - 31;
-  window.give({at(10, 10), at(30, 10), at(30, 30), kCancel});
+  window.give({at(10, 10), at(30, 10), at(30, 30), kCancelPoint});
   chooseInDialog(0);                // ends: stored
-  window.give({kCancel});           // origin: the default
+  window.give({kCancelPoint});      // origin: the default
   clickInDialog(prompt_form::kNo);  // no connection point
-  window.give({kCancel});           // width: the grid's rows
+  window.give({kCancelPoint});      // width: the grid's rows
   drawOnGrid(symbol);
   const std::vector<int> expected = {packHalves(100 + kMoveOffset, 100), packHalves(300, 100),
                                      packHalves(300, 300)};

@@ -61,7 +61,7 @@ class SymbolGroup : public TextGapTest {
   int a_ = 0, b_ = 0;
 };
 
-const Target kOnA{15, 12, false}, kOnB{45, 12, false}, kCancel{0, 0, true};
+const Target kOnA{15, 12, false}, kOnB{45, 12, false};
 
 TEST_F(SymbolGroup, OptionsReachTheirCommandsAndCancelKeepsWhatWasStored) {
   const Typed_Targets targets;
@@ -74,11 +74,15 @@ TEST_F(SymbolGroup, OptionsReachTheirCommandsAndCancelKeepsWhatWasStored) {
   } cases[] = {
       {"swap, then cancel at the next first pick",
        symbol_options::kSwapOrder,
-       {kOnA, kOnB, kCancel},
+       {kOnA, kOnB, kCancelPoint},
        2.0,
        1.0},
-      {"swap cancelled at the second pick", symbol_options::kSwapOrder, {kOnA, kCancel}, 1.0, 2.0},
-      {"enlarge", symbol_options::kEnlargeShrink, {kOnA, kCancel}, std::sqrt(2.0), 2.0},
+      {"swap cancelled at the second pick",
+       symbol_options::kSwapOrder,
+       {kOnA, kCancelPoint},
+       1.0,
+       2.0},
+      {"enlarge", symbol_options::kEnlargeShrink, {kOnA, kCancelPoint}, std::sqrt(2.0), 2.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -95,7 +99,7 @@ TEST_F(SymbolGroup, OptionsReachTheirCommandsAndCancelKeepsWhatWasStored) {
 TEST_F(SymbolGroup, ToTopMovesThePickedSymbolBehindTheOthers) {
   const Typed_Targets targets;
   ASSERT_TRUE(targets.open());
-  targets.give({kOnA, kCancel});
+  targets.give({kOnA, kCancelPoint});
   run(symbol_group::kOptions, 1, symbol_options::kToTop);
   Load_Symbol(a_);
   EXPECT_EQ(Current.symbol.rec.w[symbol::kCode], 0);
@@ -108,7 +112,7 @@ TEST_F(SymbolGroup, MergeAppendsTheSecondTextAndUndoGivesBothBack) {
   const Typed_Targets targets;
   ASSERT_TRUE(targets.open());
   // The first text picked twice is refused and the second asked again.
-  targets.give({kOnA, kOnA, kOnB, kCancel});
+  targets.give({kOnA, kOnA, kOnB, kCancelPoint});
   run(symbol_group::kOptions, 1, symbol_options::kMerge);
   EXPECT_FALSE(Typed_Targets::keysLeft());
   EXPECT_EQ(symbolText(a_), "ABCD");

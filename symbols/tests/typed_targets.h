@@ -29,4 +29,7 @@ class Typed_Targets {
   unsigned window_ = 0;
 };
 
+// The point the user cancels ("!").
+inline constexpr Typed_Targets::Target kCancelPoint{0, 0, true};
+
 }  // namespace yv::test
