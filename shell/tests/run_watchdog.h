@@ -41,6 +41,10 @@ inline void startRunWatchdog(const std::string& reportPath) {
   // A slow start-up before the loop is no wait of the run.
   s_startMs = yv::test::testStepClockMs();
   std::thread([] {
+    // A poll that fires is forgotten before it asks again: one look in
+    // between would see no step waiting. A reason counts when two looks in
+    // a row find it.
+    const char* seenBefore = nullptr;
     for (;;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       const yv::test::Test_Step_Progress p = yv::test::testStepProgress();
@@ -53,7 +57,9 @@ inline void startRunWatchdog(const std::string& reportPath) {
         why =
             "a step of the test never came due (the program never idle, or its condition never "
             "held)";
-      if (why == nullptr) continue;
+      const bool confirmed = why != nullptr && why == seenBefore;
+      seenBefore = why;
+      if (!confirmed) continue;
       // The program's thread is blocked or stuck: its words are read as
       // they stand.
       char line[640];
