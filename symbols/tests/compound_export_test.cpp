@@ -2,6 +2,10 @@
 // drawing in its fixed window, written to SUPERSYM.SUP, read back record by
 // record from the file's bytes.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -74,7 +78,8 @@ class Compound_File {
     const std::vector<int> r = take((n + 3) / 4);
     std::string t;
     for (int w : r)
-      for (int b = 0; b < 4; ++b) t += static_cast<char>((static_cast<unsigned>(w) >> (8 * b)) & 0xFF);
+      for (int b = 0; b < 4; ++b)
+        t += static_cast<char>((static_cast<unsigned>(w) >> (8 * b)) & 0xFF);
     t.resize(n);
     return t;
   }
@@ -86,8 +91,14 @@ class Compound_File {
       const int lead = peek();
       std::size_t n = 0;
       switch (lead) {
-        case 1: case 2: case 3: case 4: case 5: n = 6; break;
-        case 6: case 7: case 8: n = 2; break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: n = 6; break;
+        case 6:
+        case 7:
+        case 8: n = 2; break;
         case 11: n = 4; break;
         default: return out;
       }
@@ -256,14 +267,16 @@ TEST_F(CompoundExport, TheWholeDrawingInItsFixedWindowWithTextsAndAttributes) {
     int font;
     const char* file;
     std::vector<Text> texts;
-  } groups[] = {{2, "ASCIISYM", {{"AB", 2.5, 0.8}, {"C", 1.0, 0.5}}}, {3, "ROMAN", {{"XYZ", 4.0, 1.0}}}};
+  } groups[] = {{2, "ASCIISYM", {{"AB", 2.5, 0.8}, {"C", 1.0, 0.5}}},
+                {3, "ROMAN", {{"XYZ", 4.0, 1.0}}}};
   for (const auto& g : groups) {
     SCOPED_TRACE(g.file);
     EXPECT_EQ(f.take(3), (std::vector<int>{13, 13, 13}));
     EXPECT_EQ(f.text(32), fixedField("64", 32));
     EXPECT_EQ(f.text(256), fixedField(g.file, 256));
     for (const Text& t : g.texts) {
-      EXPECT_EQ(f.take(2), (std::vector<int>{static_cast<int>(t.text.size()), packHalves(0, g.font)}));
+      EXPECT_EQ(f.take(2),
+                (std::vector<int>{static_cast<int>(t.text.size()), packHalves(0, g.font)}));
       const std::vector<int> sizes = f.take(4);
       EXPECT_DOUBLE_EQ(Compound_File::real(sizes, 0), t.height);
       EXPECT_DOUBLE_EQ(Compound_File::real(sizes, 2), t.ratio);
@@ -335,6 +348,38 @@ TEST_F(CompoundExport, AFileThatCannotBeOpenedEndsWithStatusOne) {
   EXPECT_EQ(exportCompound(), 1);
   EXPECT_FALSE(std::filesystem::exists(folder_.path("missing/SUPERSYM.SUP")));
   EXPECT_FALSE(Definition_Export.open);
+}
+
+}  // namespace
+
+namespace {
+
+// A write that fails on the way (the file may not grow beyond 1 KB) says
+// so with "(In YVUnpk)", ends with status 1 and leaves the older file.
+TEST_F(CompoundExport, AFailedWriteIsShownAndKeepsTheOlderFile) {
+  fixWindow(-10, 500, -5, 40);
+  for (int i = 0; i < 400; ++i) makeLine(makePoint(i, 0), makePoint(i, 10));
+  std::ofstream(file()) << "older";
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    yes();  // the whole drawing
+    yes();  // replace the older file
+    drawing_.clicks({clickStep(0, 0)});
+    const int status = exportCompound();
+    ::_exit(status == 1 && shown("(In YVUnpk)") ? 0 : 10 + status);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream in(file());
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "older");
 }
 
 }  // namespace
