@@ -311,23 +311,33 @@ TEST_F(CompoundExport, AFixedWindowDeclinedAsksForASelection) {
   EXPECT_EQ(offsetsOf(f.entityRecords()).size(), 2u);  // the selected line alone
 }
 
-// A cancel, at the selection or at the origin, ends with status 1 and
+// A cancel, at the fixed-window question, the selection or the origin, ends with status 1 and
 // leaves an older SUPERSYM.SUP as it was.
 TEST_F(CompoundExport, ACancelLeavesAnOlderFileAsItWas) {
   const int o = makePoint(0, 0), a = makePoint(10, 0);
   makeLine(o, a);
+  enum class Where { Question, Selection, Origin };
   const struct {
     const char* what;
-    bool atOrigin;
-  } cases[] = {{"selection", false}, {"origin", true}};
+    Where where;
+  } cases[] = {{"fixed-window question", Where::Question},
+               {"selection", Where::Selection},
+               {"origin", Where::Origin}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(file()) << "older";
-    if (c.atOrigin) {
-      selectWithWindow();
-      drawing_.clicks({clickStep(-1, -1), clickStep(11, 11), clickStep(5, 5), clickStep(5, 5, 2)});
-    } else {
-      chooseInDialog(0);
+    Drawing_Counts.w[counts::kModelWindowOn] = 0;
+    switch (c.where) {
+      case Where::Question:
+        fixWindow(-10, 50, -5, 40);
+        pressKeyInDialog(DialogKey::Escape);
+        break;
+      case Where::Selection: chooseInDialog(0); break;
+      case Where::Origin:
+        selectWithWindow();
+        drawing_.clicks(
+            {clickStep(-1, -1), clickStep(11, 11), clickStep(5, 5), clickStep(5, 5, 2)});
+        break;
     }
     EXPECT_EQ(exportCompound(), 1);
     std::ifstream in(file());
