@@ -173,6 +173,13 @@ class CompoundExport : public FreshDrawing {
     Put_Symbol_J(n, 0);
     return n;
   }
+  // The text's extents: a unit box at (x, y).
+  static void placeAt(int n, double x, double y) {
+    Load_Symbol(n);
+    const double e[6] = {x + 1, x, y + 1, y, 0, 0};
+    for (int i = 0; i < 6; ++i) Current.symbol.rec.setDbl(symbol::kExtents + 2 * i, e[i]);
+    Put_Symbol_J(n, 0);
+  }
   static bool shown(const std::string& part) {
     for (const std::string& l : textWindowLines())
       if (l.find(part) != std::string::npos) return true;
@@ -184,13 +191,16 @@ class CompoundExport : public FreshDrawing {
   Work_Folder folder_;
 };
 
-// A box around a line and an arc, the origin at the line's first end: the
-// header, the corners of the selection's extents, the line's two ends, the
-// arc's parameters, centre and ends, and the end mark.
+// A box around a line, an arc and a text, the origin at the line's first
+// end: the header, the corners of the selection's extents, the line's two
+// ends, the arc's parameters, centre and ends, the text, and the end mark.
 TEST_F(CompoundExport, SelectedLineAndArcKeepTheirLayout) {
   const int o = makePoint(0, 0), a = makePoint(10, 0), b = makePoint(0, 10);
   makeLine(o, a);
   makeCircle(o, a, b);
+  // A text inside the box and one outside it.
+  makeText("IN", 1, 2.0, 1.0, makePoint(5, 5));
+  placeAt(makeText("OUT", 1, 2.0, 1.0, makePoint(30, 30)), 30, 30);
   selectWithWindow();
   drawing_.clicks({clickStep(-1, -1), clickStep(11, 11), clickStep(5, 5), clickStep(0, 0)});
   no();  // no attributes
@@ -223,6 +233,12 @@ TEST_F(CompoundExport, SelectedLineAndArcKeepTheirLayout) {
   ASSERT_NE(circle, records.end());
   EXPECT_DOUBLE_EQ(Compound_File::real(*circle, 1), 1.0);
   EXPECT_GT((*circle)[3], 0);
+  // The text in the box alone, in its font's group.
+  EXPECT_EQ(f.take(3), (std::vector<int>{13, 13, 13}));
+  f.take(8 + 64);
+  EXPECT_EQ(f.take(2), (std::vector<int>{2, packHalves(0, 1)}));
+  f.take(4);
+  EXPECT_EQ(f.text(2), "IN");
   EXPECT_EQ(f.take(3), (std::vector<int>{-999, -999, -999}));
   EXPECT_TRUE(f.atEnd());
 }
