@@ -1,6 +1,5 @@
 #include "symbols/definition_entities.h"
 
-#include "base/pending.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -8,6 +7,7 @@
 #include "database/selection.h"
 #include "symbols/definition_circles.h"
 #include "symbols/definition_export_state.h"
+#include "symbols/definition_outlines.h"
 #include "symbols/definition_point_codes.h"
 #include "symbols/symbol_capture.h"
 
@@ -44,11 +44,10 @@ void writeClass(int mode, int entityClass) {
 void Write_Definition_Entity(int mode, int entityClass, int number) {
   switch (entityClass) {
     case yv::kLineClass: writeLine(mode, number); return;
+    case yv::kCurveClass: yv::writeDefinitionCurve(mode, number); return;
     case yv::kCircleClass: writeCircle(mode, number); return;
-    default:
-      // Curves and planes are not written yet.
-      YV_PENDING();
-      return;
+    case yv::kPlaneClass: yv::writeDefinitionPlane(mode, number); return;
+    default: return;  // symbols and dimensions have no strokes of their own here
   }
 }
 
