@@ -42,7 +42,8 @@ class DefinitionFramePicks : public DefinitionTextTest {
   static std::vector<std::string> framed(const std::vector<std::string>& all) {
     std::vector<std::string> out;
     for (const std::string& l : all)
-      if (!l.empty() && (l[0] == 'X' || l[0] == 'Y' || l[0] == 'W' || l[0] == 'H')) out.push_back(l);
+      if (!l.empty() && (l[0] == 'X' || l[0] == 'Y' || l[0] == 'W' || l[0] == 'H'))
+        out.push_back(l);
     return out;
   }
 };
@@ -68,9 +69,7 @@ TEST_P(DefinitionConnection, PickedPointsReplaceTheBoxAndBadConnectionsAreRefuse
   const auto frame = framed(exportWith({kOriginBox, kConnectionBox, kWidthBox},
                                        {clickStep(1, 1), clickStep(c.x, c.y), clickStep(9, 1)}));
   EXPECT_EQ(frame, c.frame) << c.what;
-  if (c.refusal != 0) {
-    EXPECT_TRUE(shown(yv::messageUsed(c.refusal))) << c.what;
-  }
+  if (c.refusal != 0) { EXPECT_TRUE(shown(yv::messageUsed(c.refusal))) << c.what; }
 }
 
 const Connection_Case kConnections[] = {
