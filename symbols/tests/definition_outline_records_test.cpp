@@ -103,10 +103,10 @@ TEST_F(OutlineRecords, FillCodesAreOutlinesOrTheNegatedPattern) {
     int kindWord, code;
   } cases[] = {
       {yv::plane::kPlain, 1},
-      {yv::packHalves(0, 5), 1},   // hatched only
-      {yv::packHalves(7, 0), -7},  // filled with pattern 7
+      {yv::packHalves(0, 5), 1},     // hatched only
+      {yv::packHalves(7, 0), -7},    // filled with pattern 7
       {yv::packHalves(1200, 0), 1},  // a fill of symbols draws no polygon
-      {-905, 1},                      // a compound entity
+      {-905, 1},                     // a compound entity
   };
   for (const auto& c : cases) EXPECT_EQ(yv::definitionFillCode(c.kindWord), c.code) << c.kindWord;
 }

@@ -47,11 +47,11 @@ TEST_P(DefinitionStrokes, TheReadBackStrokesAreTheEntities) {
 }
 
 const Stroke_Case kCases[] = {
-    {"a line",
-     [] { makeLine(makePoint(2, 3), makePoint(8, 3)); },
-     {"line 300,400 900,400"}},
+    {"a line", [] { makeLine(makePoint(2, 3), makePoint(8, 3)); }, {"line 300,400 900,400"}},
     {"a polyline curve by its stored points",
-     [] { makeCurve({makePoint(1, 1), makePoint(5, 1), makePoint(5, 6)}); },
+     [] {
+       makeCurve({makePoint(1, 1), makePoint(5, 1), makePoint(5, 6)});
+     },
      {"line 200,200 600,200", "line 600,200 600,700"}},
     {"a full circle",
      [] { makeCircle(makePoint(5, 5), makePoint(8, 5)); },
