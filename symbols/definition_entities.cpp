@@ -17,8 +17,10 @@ constexpr int kMoveCode = 5, kDrawCode = 4;
 void writeLine(int mode, int n) {
   int p1 = 0, p2 = 0, style = 0, layer = 0;
   double x1, y1, z1 = 0.0, x2, y2, z2 = 0.0;
-  Get_Line_Ends(n, p1, p2, x1, y1, z1, x2, y2, z2);
-  if (p1 <= 0) return;
+  // A line marked drawn or picked holds its first point negated.
+  int line = n;
+  Get_Line_Ends_Abs(line, p1, p2, x1, y1, z1, x2, y2, z2);
+  if (line == 0) return;
   yv::readLineAttrs(n, style, layer);
   CKWRLS(mode, style, 0, 0);
   int cx = 0, cy = 0;
@@ -28,7 +30,8 @@ void writeLine(int mode, int n) {
 
 void writeCircle(int mode, int n) {
   Load_Circle(n);
-  if (Current.circle.rec.w[yv::circle::kCentre] <= 0) return;
+  // A flagged circle holds its centre negated; 0 is a free record.
+  if (Current.circle.rec.w[yv::circle::kCentre] == 0) return;
   CKWRLS(mode, Current.circle.rec.w[yv::circle::kStyle], 0, 0);
   int pen = 0, colour = 0, failed = 0;
   Upkcir(mode, n, 0, pen, colour, failed);

@@ -21,6 +21,7 @@
 #include "graphics/tests/headless_drawing.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
+#include "symbols/definition_options.h"
 #include "symbols/symbol_definition_text.h"
 #include "symbols/symbol_export.h"
 #include "symbols/symbol_file_format.h"
@@ -66,6 +67,7 @@ class DefinitionTextTest : public FreshDrawing {
     ASSERT_TRUE(drawing_.open());
     folder_.open("yvdeftext");
     Symbol_File_Image = Symbol_File_Image_Record{};
+    Definition_Options = Definition_Options_Record{};
     yv::resetPromptLine();
     yv::clearTextWindowLines();
   }
