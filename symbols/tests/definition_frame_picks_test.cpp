@@ -6,6 +6,8 @@
 
 #include "attributes/nga.h"
 #include "console/prompt_form.h"
+#include "symbols/definition_export_state.h"
+#include "symbols/definition_frame_picks.h"
 #include "symbols/tests/definition_text_fixture.h"
 
 using namespace yv::test;
@@ -148,6 +150,23 @@ TEST_F(DefinitionFramePicks, ThePickedEntitysAttributeTextsBecomePrompts) {
   for (int w : wordsRead(1))
     if (yv::lowHalf(w) == 32500) ++promptWords;
   EXPECT_EQ(promptWords, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DefinitionFramePicks, AFailedPromptWriteIsReportedOnceAndEndsThePrompts) {
+  const int n = makeLine(makePoint(2, 3), makePoint(8, 3));
+  Put_NGA(yv::kLineClass, n, 1, "ONE", 3);
+  Put_NGA(yv::kLineClass, n, 2, "TWO", 3);
+  Definition_Export = Definition_Export_Record{};
+  Definition_Export.unit = 19;  // not open: every write fails
+  Write_Definition_Attributes(yv::kLineClass, n);
+  EXPECT_TRUE(Definition_Export.writeFailed);
+  EXPECT_EQ(linesWithMessage(107), 1);
+  EXPECT_TRUE(shown("(In YVUnpk)"));
+  Definition_Export = Definition_Export_Record{};
 }
 
 }  // namespace
