@@ -99,41 +99,38 @@ TEST_F(DefinitionUserExport, TheAnswersAreTheNextDefaults) {
   EXPECT_TRUE(has(text, "H        2000"));
 }
 
-TEST_F(DefinitionUserExport, TheWidthFollowsTheCellsOrTheWidestGrid) {
-  const struct {
-    const char* what;
-    bool fixed;
-    double x2, y2;    // the opposite corner
-    std::string end;  // the "D" line of the end (8, 3)
-    bool narrowed;    // message 837 shown
-  } cases[] = {
-      {"the y scale", false, 10, 40, line('D', 900, 400), false},
-      {"fixed by 21 cells", true, 10, 40, line('D', 1700, 400), false},
-      {"narrowed to the widest grid", false, 70, 4, line('D', 797, 3100), true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    clearDrawingState();
-    yv::resetSelectionState();
-    Selection_State.owner = 0;
-    yv::clearTextWindowLines();
-    yv::resetPromptLine();
-    Definition_Options = Definition_Options_Record{};
-    std::filesystem::remove(folder_.path("SYMDEF.TXT"));
-    makeLine(makePoint(2, 3), makePoint(8, 3));
-    agreeToTheFile();
-    options(c.fixed ? std::vector<int>{kStoredWindow, kFixedWidth}
-                    : std::vector<int>{kStoredWindow});
-    selectWindow();
-    if (c.fixed) answerInDialog("21");
-    clickInDialog(kDlgOkId);
-    drawing_.clicks(boxClicks(c.x2, c.y2));
-    ASSERT_EQ(exportAs(1), 0);
-    EXPECT_EQ(dialogStepsLeft(), 0);
-    EXPECT_TRUE(has(lines("SYMDEF.TXT"), c.end));
-    EXPECT_EQ(shown(yv::messageUsed(837)), c.narrowed);
-  }
+struct Width_Case {
+  const char* what;
+  bool fixed;
+  double x2, y2;    // the opposite corner
+  std::string end;  // the "D" line of the end (8, 3)
+  bool narrowed;    // message 837 shown
+};
+
+class DefinitionWidth : public DefinitionUserExport,
+                        public ::testing::WithParamInterface<Width_Case> {};
+
+TEST_P(DefinitionWidth, TheWidthFollowsTheCellsOrTheWidestGrid) {
+  const Width_Case& c = GetParam();
+  makeLine(makePoint(2, 3), makePoint(8, 3));
+  agreeToTheFile();
+  options(c.fixed ? std::vector<int>{kStoredWindow, kFixedWidth} : std::vector<int>{kStoredWindow});
+  selectWindow();
+  if (c.fixed) answerInDialog("21");
+  clickInDialog(kDlgOkId);
+  drawing_.clicks(boxClicks(c.x2, c.y2));
+  ASSERT_EQ(exportAs(1), 0);
+  EXPECT_EQ(dialogStepsLeft(), 0);
+  EXPECT_TRUE(has(lines("SYMDEF.TXT"), c.end)) << c.what;
+  EXPECT_EQ(shown(yv::messageUsed(837)), c.narrowed) << c.what;
 }
+
+const Width_Case kWidths[] = {
+    {"the y scale", false, 10, 40, line('D', 900, 400), false},
+    {"fixed by 21 cells", true, 10, 40, line('D', 1700, 400), false},
+    {"narrowed to the widest grid", false, 70, 4, line('D', 797, 3100), true},
+};
+INSTANTIATE_TEST_SUITE_P(Boxes, DefinitionWidth, ::testing::ValuesIn(kWidths));
 
 TEST_F(DefinitionUserExport, PickedOneByOneWithALevelOfDetailGate) {
   makeLine(makePoint(2, 3), makePoint(8, 3));
