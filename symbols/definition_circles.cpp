@@ -1,6 +1,7 @@
 #include "symbols/definition_circles.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "database/circle_record.h"
@@ -19,9 +20,10 @@ constexpr int kColourShift = 20, kColourMask = 0x3FF;
 struct Point {
   double x = 0.0, y = 0.0, z = 0.0;
 };
+// Point |n|: a flagged circle holds its centre negated.
 Point at(int n) {
   Point p;
-  if (n > 0) Get_Point_Xyz(n, p.x, p.y, p.z);
+  if (n != 0) Get_Point_Xyz(std::abs(n), p.x, p.y, p.z);
   return p;
 }
 

@@ -1,6 +1,5 @@
 #include "symbols/definition_entities.h"
 
-#include "base/pending.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -8,6 +7,7 @@
 #include "database/selection.h"
 #include "symbols/definition_circles.h"
 #include "symbols/definition_export_state.h"
+#include "symbols/definition_outlines.h"
 #include "symbols/definition_point_codes.h"
 #include "symbols/symbol_capture.h"
 
@@ -17,8 +17,10 @@ constexpr int kMoveCode = 5, kDrawCode = 4;
 void writeLine(int mode, int n) {
   int p1 = 0, p2 = 0, style = 0, layer = 0;
   double x1, y1, z1 = 0.0, x2, y2, z2 = 0.0;
-  Get_Line_Ends(n, p1, p2, x1, y1, z1, x2, y2, z2);
-  if (p1 <= 0) return;
+  // A line marked drawn or picked holds its first point negated.
+  int line = n;
+  Get_Line_Ends_Abs(line, p1, p2, x1, y1, z1, x2, y2, z2);
+  if (line == 0) return;
   yv::readLineAttrs(n, style, layer);
   CKWRLS(mode, style, 0, 0);
   int cx = 0, cy = 0;
@@ -28,7 +30,8 @@ void writeLine(int mode, int n) {
 
 void writeCircle(int mode, int n) {
   Load_Circle(n);
-  if (Current.circle.rec.w[yv::circle::kCentre] <= 0) return;
+  // A flagged circle holds its centre negated; 0 is a free record.
+  if (Current.circle.rec.w[yv::circle::kCentre] == 0) return;
   CKWRLS(mode, Current.circle.rec.w[yv::circle::kStyle], 0, 0);
   int pen = 0, colour = 0, failed = 0;
   Upkcir(mode, n, 0, pen, colour, failed);
@@ -44,11 +47,10 @@ void writeClass(int mode, int entityClass) {
 void Write_Definition_Entity(int mode, int entityClass, int number) {
   switch (entityClass) {
     case yv::kLineClass: writeLine(mode, number); return;
+    case yv::kCurveClass: yv::writeDefinitionCurve(mode, number); return;
     case yv::kCircleClass: writeCircle(mode, number); return;
-    default:
-      // Curves and planes are not written yet.
-      YV_PENDING();
-      return;
+    case yv::kPlaneClass: yv::writeDefinitionPlane(mode, number); return;
+    default: return;  // symbols and dimensions have no strokes of their own here
   }
 }
 

@@ -116,7 +116,7 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
     Calls calls;
     Calls views = {};  // the view command asked for, instead of the calls
   } cases[] = {
-      {3, 1, {}, {"YVUnpk(1)"}},
+      {3, 1, {}, {}},  // the definition text: its file question, answered no
       {7, 1, {}, {}},  // no preset: nothing between command start and end
       {7, 1, std::pair{1, 1}, {}, {"zoom 4 0"}},
       {7, 1, std::pair{2, 1}, {}, {"zoom 5 0"}},
@@ -131,6 +131,7 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
   for (const auto& c : cases) {
     if (c.preset) yvSetMenuOption(c.preset->first, c.preset->second);
     if (c.group == 9) yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+    if (c.group == 3) yv::test::clickInDialog(yv::prompt_form::kNo);
     const Calls calls = dispatch(c.group, c.item);
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "group " << c.group << " item " << c.item;
     if (c.views.empty())

@@ -14,6 +14,7 @@
 #include "geometry/view_projection.h"
 #include "graphics/tests/headless_drawing_window.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "symbols/symbol_definition_text.h"
 #include "symbols/symbol_export.h"
 #include "symbols/symbol_file_format.h"
@@ -62,6 +63,7 @@ TEST_F(SymbolExport, SelectedLinesAndArcsReadBackAsTheirStrokes) {
   drawing_.clicks(
       {clickStep(-1, -1), clickStep(11, 11), clickStep(5, 5), clickStep(0, 0), clickStep(10, 40)});
   yv::test::chooseInDialog(0);
+  yv::test::clickInDialog(kDlgOkId);  // the text mode options: no picks
   int mode = -1, status = -1;
   YVUnpk(mode, status);
   ASSERT_EQ(status, 0);
