@@ -176,6 +176,15 @@ void yv::orderedZoomLimits(double* out) {
   }
 }
 
+bool yv::storedWindow(double& x1, double& y1, double& x2, double& y2) {
+  if (Zoom_Limits_Box.state <= 0) return false;
+  double ordered[6];
+  orderedZoomLimits(ordered);
+  x1 = ordered[1], x2 = ordered[0];
+  y1 = ordered[3], y2 = ordered[2];
+  return true;
+}
+
 void Drawing_View_Extents(double* box6) {
   if (View_Window_State.areaKind != yv::area_kind::kNone) {
     areaBox(box6);

@@ -92,4 +92,7 @@ Zoom_Box_Copy& lastZoomBox();
 bool lastUserBoxValid();
 // The pairs of the limits box ordered into {x max, x min, y max, ...}.
 void orderedZoomLimits(double* out);
+// The drawing's stored window: the user's limits box while it is on, as
+// its lower left and upper right corners. False when there is none.
+bool storedWindow(double& x1, double& y1, double& x2, double& y2);
 }  // namespace yv

@@ -18,6 +18,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/unit_files.h"
+#include "display/zoom_pan.h"
 #include "symbols/compound_export_parts.h"
 #include "symbols/compound_records.h"
 #include "symbols/definition_entities.h"
@@ -41,14 +42,10 @@ struct Compound_Area {
   double originX = 0.0, originY = 0.0;
 };
 
-// The drawing's fixed window: while it is on, the drawing's extents are it.
-bool hasFixedWindow() { return Drawing_Counts.w[yv::counts::kModelWindowOn] >= 1; }
-
-void takeFixedWindow(Compound_Area& area) {
-  area.xMin = Drawing_Counts.windowMin(0);
-  area.xMax = Drawing_Counts.windowMax(0);
-  area.yMin = Drawing_Counts.windowMin(1);
-  area.yMax = Drawing_Counts.windowMax(1);
+// The drawing's fixed window (its stored window): while it is on, the
+// drawing's extents are it.
+bool takeFixedWindow(Compound_Area& area) {
+  return yv::storedWindow(area.xMin, area.yMin, area.xMax, area.yMax);
 }
 
 // The extents of the selection; nothing that has extents gives the origin
@@ -68,7 +65,8 @@ bool takeSelectionExtents(Compound_Area& area) {
 // The whole drawing (when the user takes its fixed window) or a selection,
 // then the origin. False when the user cancelled.
 bool chooseArea(Compound_Area& area, int& active) {
-  if (hasFixedWindow()) {
+  Compound_Area fixed;
+  if (takeFixedWindow(fixed)) {
     const int answer = Ask_Yes_No(kWholeDrawingQuestion, 1);
     if (answer < 0) return false;
     area.wholeDrawing = answer == 1;

@@ -20,15 +20,10 @@ bool pick(int message, double& x, double& y) {
   return status < kCancelledFrom;
 }
 
-// The stored window of the drawing (a user's limits box): its lower left
-// corner is the origin, its upper right the opposite corner.
+// The stored window of the drawing: its lower left corner is the origin,
+// its upper right the opposite corner.
 bool fromStoredWindow(Definition_Box& box) {
-  if (Zoom_Limits_Box.state <= 0) return false;
-  double ordered[6];
-  yv::orderedZoomLimits(ordered);
-  box.x1 = ordered[1], box.x2 = ordered[0];
-  box.y1 = ordered[3], box.y2 = ordered[2];
-  return true;
+  return yv::storedWindow(box.x1, box.y1, box.x2, box.y2);
 }
 }  // namespace
 

@@ -29,6 +29,7 @@
 #include "database/tests/entity_makers.h"
 #include "database/tests/fresh_drawing.h"
 #include "database/tests/pick_messages.h"
+#include "display/zoom_pan.h"
 #include "geometry/view_projection.h"
 #include "graphics/tests/headless_drawing.h"
 #include "gui/dialog_script.h"
@@ -158,10 +159,10 @@ class CompoundExport : public FreshDrawing {
   static void yes() { clickInDialog(prompt_form::kOk); }
   static void no() { clickInDialog(prompt_form::kNo); }
   static void fixWindow(double x1, double x2, double y1, double y2) {
-    Drawing_Counts.w[counts::kModelWindowOn] = 1;
-    Drawing_Counts.setWindow(0, x1, x2);
-    Drawing_Counts.setWindow(1, y1, y2);
-    Drawing_Counts.setWindow(2, -1.0, 1.0);
+    Zoom_Limits_Box.box[0] = x1, Zoom_Limits_Box.box[1] = x2;
+    Zoom_Limits_Box.box[2] = y1, Zoom_Limits_Box.box[3] = y2;
+    Zoom_Limits_Box.box[4] = -1.0, Zoom_Limits_Box.box[5] = 1.0;
+    Zoom_Limits_Box.state = 1;
   }
   // A text of the font at (x, y).
   static int makeText(const std::string& text, int font, double height, double ratio, int p) {
@@ -342,7 +343,7 @@ TEST_F(CompoundExport, ACancelLeavesAnOlderFileAsItWas) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(file()) << "older";
-    Drawing_Counts.w[counts::kModelWindowOn] = 0;
+    Zoom_Limits_Box = Zoom_Limits_Box_Record{};
     switch (c.where) {
       case Where::Question:
         fixWindow(-10, 50, -5, 40);
