@@ -30,8 +30,8 @@ inline std::string surroundings() {
   const yv::symbol_editor::Surroundings s = yv::symbol_editor::currentSurroundings();
   return std::to_string(s.area) + " " + std::to_string(s.pickMode) + " " +
          std::to_string(s.drawingMode) + " " + std::to_string(s.dashStyle) + " " +
-         std::to_string(s.lineWidth) + " " + std::to_string(s.penStyle) + " " + std::to_string(s.currentPen) + " " +
-         std::to_string(s.lineType);
+         std::to_string(s.lineWidth) + " " + std::to_string(s.penStyle) + " " +
+         std::to_string(s.currentPen) + " " + std::to_string(s.lineType);
 }
 
 // "low,high;" for each stroke word of the symbol (1 to 96) in the image.
