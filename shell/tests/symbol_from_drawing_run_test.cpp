@@ -182,8 +182,7 @@ void checkFileThenAddText() {
 }
 
 bool textPlaced() {
-  return g_waits == 4 && Drawing_Counts.highest(yv::kSymbolClass) == 1 &&
-         frametest::commandIdle();
+  return g_waits == 4 && Drawing_Counts.highest(yv::kSymbolClass) == 1 && frametest::commandIdle();
 }
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
