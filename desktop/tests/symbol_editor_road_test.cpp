@@ -21,8 +21,8 @@
 namespace desktop {
 namespace {
 
-using desktoptest::changedBox;
 using desktoptest::Changed_Box;
+using desktoptest::changedBox;
 
 constexpr char kSymbol = '#';
 constexpr int kColumns = 12, kRows = 8;  // the palette of a font of 96 symbols
@@ -59,16 +59,15 @@ class Symbol_Editor_Road : public Desktop_Test {
   // cells fill its box below the title, whose grey the frames of the first
   // column's cells break.
   bool findPalette(const pl::Surface& before, Palette& p) {
-    const bool shown = session().waitUntil(
-        [&] { return changedBox(drawing(), before).count > 0; }, std::chrono::seconds(10));
+    const bool shown = session().waitUntil([&] { return changedBox(drawing(), before).count > 0; },
+                                           std::chrono::seconds(10));
     if (!shown) return false;
     session().settle();
     const pl::Surface now = drawing();
     const Changed_Box box = changedBox(now, before);
     const int x = box.left + 1;
     int cellsTop = box.top + 1;
-    while (cellsTop < box.bottom && now.pixel(x, cellsTop) == now.pixel(x, box.top + 1))
-      ++cellsTop;
+    while (cellsTop < box.bottom && now.pixel(x, cellsTop) == now.pixel(x, box.top + 1)) ++cellsTop;
     p.left = box.left;
     p.top = cellsTop;
     p.cellWidth = (box.right - box.left + 1) / kColumns;
@@ -104,8 +103,8 @@ TEST_F(Symbol_Editor_Road, ASymbolDrawnOnTheGridIsPlacedAsAText) {
   // The operations: the third, drawing on the grid.
   ASSERT_NO_FATAL_FAILURE(pressInList(before, "Tab Tab Tab space", "the editor's operations"));
   Palette palette;
-  ASSERT_TRUE(findPalette(empty, palette)) << "no palette; screenshot "
-                                           << s.saveScreenshot("no_palette");
+  ASSERT_TRUE(findPalette(empty, palette))
+      << "no palette; screenshot " << s.saveScreenshot("no_palette");
   clickCell(palette, kSymbol, kLeft);
   clickCell(palette, kSymbol, kLeft);  // the same symbol again: the grid
   for (const auto& p : kStrokes) clickFromBottom(p);
@@ -129,8 +128,8 @@ TEST_F(Symbol_Editor_Road, ASymbolDrawnOnTheGridIsPlacedAsAText) {
   clickCell(palette, kSymbol, kRight);
   ASSERT_NO_FATAL_FAILURE(enterOn(before, "writing the symbol file back"));
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Create Symbols"));
-  const bool written = s.waitUntil([&] { return workFont() != installed_; },
-                                   std::chrono::seconds(10));
+  const bool written =
+      s.waitUntil([&] { return workFont() != installed_; }, std::chrono::seconds(10));
   EXPECT_TRUE(written) << "the work folder's ASCIISYM.SYM was not written back";
   EXPECT_EQ(fileText(kInstalledFont), installed_) << "the installed font was written";
 
@@ -138,8 +137,8 @@ TEST_F(Symbol_Editor_Road, ASymbolDrawnOnTheGridIsPlacedAsAText) {
   const pl::Surface plain = drawing();
   ASSERT_NO_FATAL_FAILURE(choose("Symbol > Add > Symbol String"));
   Palette text;
-  ASSERT_TRUE(findPalette(plain, text)) << "no palette for the text; screenshot "
-                                        << s.saveScreenshot("no_text_palette");
+  ASSERT_TRUE(findPalette(plain, text))
+      << "no palette for the text; screenshot " << s.saveScreenshot("no_text_palette");
   clickCell(text, kSymbol, kLeft);
   clickCell(text, kSymbol, kRight);  // the text ends
   clickInDrawing(kTextAt[0], kTextAt[1]);
