@@ -13,9 +13,11 @@
 #include "graphics/symbol_panel_layout.h"
 #include "symbols/symbol_editor.h"
 #include "symbols/symbol_editor_steps.h"
+#include "symbols/symbol_editor_surroundings.h"
 #include "symbols/symbol_file_dialogs.h"
 #include "symbols/symbol_files.h"
 #include "symbols/symbol_metrics.h"
+#include "symbols/symbol_text_queries.h"
 #include "symbols/symbol_view.h"
 #include "symbols/text_input.h"
 #include "symbols/text_settings.h"
@@ -93,13 +95,24 @@ void editSymbol(int symbol) {
   if (!stored) return;
   S.changed = true;
   Layout_Symbol_Panel();
+  Compute_Symbol_Palette_Scale();
 }
 
-void finish() {
+// A changed file is written back, and the drawing's entry of it looked up
+// afresh, so that its texts draw the new symbols.
+void saveChanges() {
+  if (!S.changed) return;
+  Save_Symbol_File();
+  yv::refreshSymbolFileEntry(Text_Settings.fontNumber);
+}
+
+// The grid's strokes switched the pen, its width and style: the user gets
+// them back as they were before the run, with the toolboxes.
+void finish(const Surroundings& before) {
   Remove_Option_Panel(kPanelGone);
+  saveChanges();
+  restoreSurroundings(before);
   toolbox_hiding_mode(0);
-  Select_Output_Area(yv::area::kDrawingArea);
-  if (S.changed) Save_Symbol_File();
 }
 
 }  // namespace
@@ -126,9 +139,10 @@ void Edit_Symbol_File_Command(int& status) {
   S.operation = choice;
   if (S.operation == kCount) {
     characterCount();
-    if (S.changed) Save_Symbol_File();
+    saveChanges();
     return;
   }
+  const Surroundings before = currentSurroundings();
   setUpGrid();
   toolbox_hiding_mode(1);
   for (;;) {
@@ -136,5 +150,5 @@ void Edit_Symbol_File_Command(int& status) {
     if (symbol == 0) break;
     editSymbol(symbol);
   }
-  finish();
+  finish(before);
 }

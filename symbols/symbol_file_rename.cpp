@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "attributes/truetype_mapping.h"
 #include "base/fixed_text.h"
 #include "console/file_prompts.h"
 #include "console/macro_state.h"
@@ -68,8 +67,7 @@ void Rename_Symbol_Files() {
       std::string entry(yv::names::kNameChars, ' ');
       Short_Symbol_File_Name(entry, name);
       T.names[k] = entry;
-      T.loadState[k] = yv::names::kNewSymbolFileState;
-      Reset_TrueType_Font(k);
+      yv::refreshSymbolFileEntry(k);
       break;
     }
   }

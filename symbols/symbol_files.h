@@ -59,4 +59,8 @@ int writeSymbolFile(const std::string& path, const Symbol_File_Image_Record& ima
                     Symbol_File_Form form = Symbol_File_Form::Chosen);
 // The image of a cleared drawing: no symbols, 96 characters, 41 grid rows.
 void clearSymbolFileImage();
+// Entry n (1 to 120) of the drawing's symbol files after its file was
+// replaced or written anew: its load state new again and its TrueType face
+// looked up afresh at its next use.
+void refreshSymbolFileEntry(int n);
 }  // namespace yv

@@ -1,5 +1,6 @@
 #pragma once
 // Comparing two screenshots pixel for pixel.
+#include <algorithm>
 #include <string>
 
 #include "platform/gdi/surface.h"
@@ -14,5 +15,27 @@ inline std::string pictureChange(const pl::Surface& a, const pl::Surface& b) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
   return n == 0 ? "" : std::to_string(n) + " pixels differ";
+}
+
+// The box around the pixels that differ: left, top, right, bottom (all -1
+// when none), and how many differ.
+struct Changed_Box {
+  int left = -1, top = -1, right = -1, bottom = -1, count = 0;
+};
+inline Changed_Box changedBox(const pl::Surface& a, const pl::Surface& b) {
+  Changed_Box box;
+  for (int y = 0; y < a.height() && y < b.height(); ++y)
+    for (int x = 0; x < a.width() && x < b.width(); ++x) {
+      if (a.pixel(x, y) == b.pixel(x, y)) continue;
+      if (box.count++ == 0) {
+        box = {x, y, x, y, 1};
+        continue;
+      }
+      box.left = std::min(box.left, x);
+      box.top = std::min(box.top, y);
+      box.right = std::max(box.right, x);
+      box.bottom = std::max(box.bottom, y);
+    }
+  return box;
 }
 }  // namespace desktoptest

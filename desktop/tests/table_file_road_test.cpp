@@ -3,7 +3,6 @@
 // table's options (OK: rows of 5 with texts of 3), and a click in the
 // drawing area where the table's top left corner goes: the table appears
 // there, to the right of and below the click, and nowhere else.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +14,8 @@ namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
+using desktoptest::Changed_Box;
+using desktoptest::changedBox;
 using desktoptest::pictureChange;
 
 // Three columns of 50, 25 and 25 characters: at the first zoom's scale the
@@ -34,28 +35,6 @@ class Table_File_Road : public Desktop_Test {
   }
   pl::Surface drawing() { return session().screen().picture(session().drawingArea()); }
 };
-
-// The box around the pixels that differ: left, top, right, bottom (all -1
-// when none).
-struct Changed_Box {
-  int left = -1, top = -1, right = -1, bottom = -1, count = 0;
-};
-Changed_Box changedBox(const pl::Surface& a, const pl::Surface& b) {
-  Changed_Box box;
-  for (int y = 0; y < a.height() && y < b.height(); ++y)
-    for (int x = 0; x < a.width() && x < b.width(); ++x) {
-      if (a.pixel(x, y) == b.pixel(x, y)) continue;
-      if (box.count++ == 0) {
-        box = {x, y, x, y, 1};
-        continue;
-      }
-      box.left = std::min(box.left, x);
-      box.top = std::min(box.top, y);
-      box.right = std::max(box.right, x);
-      box.bottom = std::max(box.bottom, y);
-    }
-  return box;
-}
 
 TEST_F(Table_File_Road, TheTableAppearsWhereItsCornerIsClicked) {
   Desktop_Session& s = session();

@@ -1,12 +1,12 @@
 // Symbol > Create Symbols... in the running program, headless: "Draw a
 // symbol on the grid" chosen, the cell of "#" clicked twice in the palette
 // (the same symbol: drawn on the grid), three points clicked on the grid
-// (a move and two lines), Escape and Escape again to end the drawing (once
-// the words are stored: the origin and the width clicked, no connection
-// point, and the file written back), a right click in the palette to end
-// the editor.
-// The words the clicks gathered are checked, and that the editor ended
-// with the file's question answered.
+// (a move and two lines), Escape and Escape again to end the drawing (the
+// words stored: the origin and the width clicked, no connection point), a
+// right click in the palette to end the editor, and the file written back.
+// The words the clicks gathered are checked, that the symbol holds them in
+// the image and in the file on disk, and that the run left the output
+// area, the pen and the pick mode as it found them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,6 +25,7 @@
 #include "gui/idle_test_step.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
+#include "shell/tests/symbol_editor_run_steps.h"
 #include "symbols/symbol_definition_text.h"
 #include "symbols/symbol_editor.h"
 #include "symbols/symbol_editor_grid.h"
@@ -52,11 +53,7 @@ int g_waits = 0;
 void actInPalette(const Screen_Panel& p) {
   const int wait = ++g_waits;
   if (wait > 3) return;
-  int row = 0, column = 0;
-  Cell_Position(p, kSymbol - 32, row, column);
-  yv::test::clickInDrawingWindow(p.x + column * p.cellWidth + p.cellWidth / 2,
-                                 p.y + p.titleHeight + row * p.cellHeight + p.cellHeight / 2,
-                                 wait <= 2 ? kLeftButton : kRightButton);
+  frametest::clickPaletteCell(p, kSymbol, wait <= 2 ? kLeftButton : kRightButton);
 }
 
 bool always() { return true; }
@@ -81,6 +78,7 @@ int g_clicked = 0;
 
 void start() {
   g_waits = 0;
+  report("before", frametest::surroundings());
   yv::test::setPanelWaitHook(actInPalette);
   yv::test::chooseInDialog(kOnGrid);
   yv::test::postMenuCommand(kCreateSymbols);
@@ -99,30 +97,28 @@ void endDrawing() {
   yv::test::keyInDrawingWindow(yv::test::DrawingKey::escape);
 }
 
-// Once the strokes are stored the origin and the width are clicked; while
-// the definition store is a stand-in nothing is stored and the palette
-// comes back at once, with the two answers left unasked.
-// The origin is asked with the two answers still queued, the width once
-// the connection question took the first.
+// Once the strokes are stored the origin and the width are clicked: the
+// origin is asked with the two answers still queued, the width once the
+// connection question took the first.
 bool waitsWith(int steps) {
-  return g_waits >= 3 ||
-         (Input_State.waitingForLocator != 0 && yv::test::dialogStepsLeft() == steps);
+  return Input_State.waitingForLocator != 0 && yv::test::dialogStepsLeft() == steps;
 }
-bool originWaitsOrPaletteBack() { return waitsWith(2); }
-bool widthWaitsOrPaletteBack() { return waitsWith(1); }
-void clickMetric() {
-  if (g_waits < 3) clickGrid(g_clicked++);
-}
-bool nothingStored() { return g_clicked == 3; }
+bool originWaits() { return waitsWith(2); }
+bool widthWaits() { return waitsWith(1); }
+void clickMetric() { clickGrid(g_clicked++); }
+// The file's question answered; the file is written once the command loop
+// is idle again.
 bool editorEnded() {
-  return g_waits >= 3 && Input_State.waitingForLocator == 0 &&
-         (nothingStored() || yv::test::dialogStepsLeft() == 0);
+  return g_waits >= 3 && Input_State.waitingForLocator == 0 && yv::test::dialogStepsLeft() == 0;
 }
 
 void leave() {
   yv::test::setPanelWaitHook(nullptr);
   report("waits", g_waits);
-  report("stored", nothingStored() ? "no" : "yes");
+  report("after", frametest::surroundings());
+  const int symbol = kSymbol - 31;
+  report("held", frametest::symbolWords(Symbol_File_Image, symbol));
+  report("saved", frametest::savedSymbolWords(symbol));
   yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
@@ -135,9 +131,9 @@ void editorRun() {
       {oneMoreWaits, click},
       {oneMoreWaits, click},
       {clickedAndWaits, endDrawing},
-      {originWaitsOrPaletteBack, clickMetric},
-      {widthWaitsOrPaletteBack, clickMetric},
-      {editorEnded, leave},
+      {originWaits, clickMetric},
+      {widthWaits, clickMetric},
+      {editorEnded, [] { yv::test::runWhenIdle(leave); }},
   };
   yv::test::runWhenIdle([] { runStages(kStages); });
 }
@@ -152,6 +148,9 @@ TEST_F(SymbolEditorRun, ASymbolDrawnOnTheGridByClicksGathersItsWords) {
   EXPECT_EQ(r.at("words"), std::to_string(200 + move) + ",200;600,200;600,600;");
   ASSERT_TRUE(r.count("waits")) << "the editor did not end";
   EXPECT_EQ(r.at("waits"), "3");
+  EXPECT_EQ(r.at("held"), r.at("words")) << "the symbol holds the words gathered";
+  EXPECT_EQ(r.at("saved"), r.at("words")) << "the file on disk holds them";
+  EXPECT_EQ(r.at("after"), r.at("before")) << "area, pick mode, pen";
 }
 
 }  // namespace
