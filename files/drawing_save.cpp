@@ -12,6 +12,7 @@
 #include "database/store_directory.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
+#include "database/thumbnails.h"
 #include "files/drawing_chain.h"
 #include "files/drawing_load.h"
 #include "files/drawing_names.h"
@@ -101,6 +102,7 @@ void Save_Drawing(int& mode, int& overwrite, int& err) {
   if (options.full) Apply_Drawing_View(2, 1);
   yv::drawing::writeDrawing(status, target, options, own);
   if (options.full) Check_Auto_Save(0);
+  if (status == 0 && options.full) Save_Thumbnail(mode);
   if (chosenHere && yv::store::storeOpen()) Close_Store(status == 0 ? 1 : -1);
   if (status != 0) {
     toolbox_hiding_mode(kShowToolboxes);
