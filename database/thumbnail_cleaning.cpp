@@ -32,10 +32,12 @@ std::array<int, th::kIndexWords + 1> renumbered(const std::array<int, th::kIndex
   int w = 2;
   for (int i = 0; i < count && w <= kLastEntryWord; ++i, ++w) {
     const int e = list[i];
-    out[static_cast<std::size_t>(w)] = (e >= 1 && e <= th::kEntries) ? old[static_cast<std::size_t>(e + 1)] : 0;
+    out[static_cast<std::size_t>(w)] =
+        (e >= 1 && e <= th::kEntries) ? old[static_cast<std::size_t>(e + 1)] : 0;
   }
   for (int e = 1; e <= th::kEntries && w <= kLastEntryWord; ++e)
-    if (old[static_cast<std::size_t>(e + 1)] < 0) out[static_cast<std::size_t>(w++)] = old[static_cast<std::size_t>(e + 1)];
+    if (old[static_cast<std::size_t>(e + 1)] < 0)
+      out[static_cast<std::size_t>(w++)] = old[static_cast<std::size_t>(e + 1)];
   for (; w <= kLastEntryWord; ++w) out[static_cast<std::size_t>(w)] = 0;
   return out;
 }

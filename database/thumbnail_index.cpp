@@ -104,8 +104,6 @@ void writeIndex(const char* where, int& failed) {
   int closeError = 0;
   Close_Unit(kUnit, closeError);
   failed = (status != 0 || closeError != 0) ? 1 : 0;
-  if (failed != 0) {
-    report(where, Thumbnail_File.name, status != 0 ? io : Unit_Io_Status, false);
-  }
+  if (failed != 0) { report(where, Thumbnail_File.name, status != 0 ? io : Unit_Io_Status, false); }
 }
 }  // namespace yv::thumbnails

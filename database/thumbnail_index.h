@@ -16,7 +16,7 @@ inline constexpr int kFileKind = 43;  // ".TTA"
 }  // namespace yv::thumbnails
 
 struct Thumbnail_File_Record {
-  std::string name = std::string(256, ' ');  // formed by Open_Thumbnail_File
+  std::string name = std::string(256, ' ');                  // formed by Open_Thumbnail_File
   std::array<int, yv::thumbnails::kIndexWords + 1> index{};  // words 1..128
 };
 extern Thumbnail_File_Record Thumbnail_File;

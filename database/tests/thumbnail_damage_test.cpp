@@ -16,11 +16,10 @@ using yv::test::ThumbnailIndex;
 
 struct DamageCase {
   const char* what;
-  int truncateTo;  // bytes kept (-1: all)
-  int word, value; // an index word set (0: none)
+  int truncateTo;   // bytes kept (-1: all)
+  int word, value;  // an index word set (0: none)
 };
-class DamagedThumbnails : public ThumbnailFolder,
-                          public ::testing::WithParamInterface<DamageCase> {
+class DamagedThumbnails : public ThumbnailFolder, public ::testing::WithParamInterface<DamageCase> {
  protected:
   void SetUp() override {
     ThumbnailFolder::SetUp();
@@ -62,13 +61,13 @@ TEST_P(DamagedThumbnails, RenumberedCleaningReportsAndLeavesNoWrongCopy) {
   EXPECT_EQ(bytesOf(path("A.TTA")), before_) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedThumbnails,
-    ::testing::Values(DamageCase{"empty", 0, 0, 0}, DamageCase{"short index", 100, 0, 0},
-                      DamageCase{"cut inside a picture", 700, 0, 0},
-                      DamageCase{"picture beyond the end", -1, 3, 40},
-                      DamageCase{"deleted picture beyond the end", -1, 2, -40},
-                      DamageCase{"highest beyond the end", -1, 128, 99},
-                      DamageCase{"negative highest", -1, 128, -1}));
+INSTANTIATE_TEST_SUITE_P(Files, DamagedThumbnails,
+                         ::testing::Values(DamageCase{"empty", 0, 0, 0},
+                                           DamageCase{"short index", 100, 0, 0},
+                                           DamageCase{"cut inside a picture", 700, 0, 0},
+                                           DamageCase{"picture beyond the end", -1, 3, 40},
+                                           DamageCase{"deleted picture beyond the end", -1, 2, -40},
+                                           DamageCase{"highest beyond the end", -1, 128, 99},
+                                           DamageCase{"negative highest", -1, 128, -1}));
 
 }  // namespace

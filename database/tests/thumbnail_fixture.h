@@ -45,8 +45,10 @@ class ThumbnailFolder : public StoreFolder {
   void writeThumbnails(const std::string& name, const ThumbnailIndex& index, int blocks) {
     std::vector<char> bytes(static_cast<std::size_t>(512 * (blocks + 1)), 0);
     std::memcpy(bytes.data(), index.data() + 1, 512);
-    for (int b = 1; b <= blocks; ++b) bytes[static_cast<std::size_t>(512 * b)] = static_cast<char>(b);
-    std::ofstream(path(name), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    for (int b = 1; b <= blocks; ++b)
+      bytes[static_cast<std::size_t>(512 * b)] = static_cast<char>(b);
+    std::ofstream(path(name), std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   ThumbnailIndex readThumbnails(const std::string& name) {
     ThumbnailIndex index{};

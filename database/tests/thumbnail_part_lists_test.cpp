@@ -21,7 +21,8 @@ class ThumbnailPartLists : public ThumbnailFolder {
     int failed = 0;
     Open_Parts_Library(store, 0, 1, failed);
     if (failed != 0) return false;
-    for (int w = 1; w <= 3; ++w) Parts_Library_File.header[static_cast<std::size_t>(w - 1)] = 11 * w;
+    for (int w = 1; w <= 3; ++w)
+      Parts_Library_File.header[static_cast<std::size_t>(w - 1)] = 11 * w;
     yv::parts::writeLibraryHeader(failed);
     return failed == 0;
   }

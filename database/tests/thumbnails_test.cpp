@@ -108,12 +108,11 @@ TEST_P(QuietSave, WritesNothing) {
   EXPECT_EQ(yv::rasterLog().calls, 0) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuietSave,
-    ::testing::Values(QuietCase{"backup", 101, 2, 1, 0, ".DTA"},
-                      QuietCase{"preview off", 1, 1, 1, 0, ".DTA"},
-                      QuietCase{"both switches off", 1, 2, 0, 0, ".DTA"},
-                      QuietCase{"other store extension", 1, 2, 1, 0, ".DSU"}));
+INSTANTIATE_TEST_SUITE_P(Cases, QuietSave,
+                         ::testing::Values(QuietCase{"backup", 101, 2, 1, 0, ".DTA"},
+                                           QuietCase{"preview off", 1, 1, 1, 0, ".DTA"},
+                                           QuietCase{"both switches off", 1, 2, 0, 0, ".DTA"},
+                                           QuietCase{"other store extension", 1, 2, 1, 0, ".DSU"}));
 
 TEST_F(ThumbnailFolder, DeletingTwiceKeepsTheBlocksKnown) {
   writeThumbnails("A.TTA", indexOf({{1, 1}, {2, 2}}, 2), 2);
