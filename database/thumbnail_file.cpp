@@ -5,12 +5,16 @@
 #include "database/store_open.h"
 #include "database/thumbnail_index.h"
 #include "database/thumbnails.h"
+#include "files/drawing_names.h"
 
 void Open_Thumbnail_File(int mode, int& failed) {
   namespace th = yv::thumbnails;
   constexpr int kOpenIndex = 3;
   failed = 0;
-  Thumbnail_File.name = th::nameForStore(Store_Names.current);
+  // The open store, else the store of the drawing just saved into it.
+  const std::string open = yv::usedText(Store_Names.current);
+  Thumbnail_File.name =
+      th::nameForStore(open.empty() ? std::string(Current_Drawing_Names.storePath.view()) : open);
   int exists = 0;
   File_Exists(yv::usedText(Thumbnail_File.name), exists);
   if (exists == 0) {

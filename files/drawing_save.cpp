@@ -102,7 +102,6 @@ void Save_Drawing(int& mode, int& overwrite, int& err) {
   if (options.full) Apply_Drawing_View(2, 1);
   yv::drawing::writeDrawing(status, target, options, own);
   if (options.full) Check_Auto_Save(0);
-  if (status == 0 && options.full) Save_Thumbnail(mode);
   if (chosenHere && yv::store::storeOpen()) Close_Store(status == 0 ? 1 : -1);
   if (status != 0) {
     toolbox_hiding_mode(kShowToolboxes);
@@ -114,6 +113,7 @@ void Save_Drawing(int& mode, int& overwrite, int& err) {
     Current_Drawing_Names.nameInStore.set(target.entry);
     Current_Drawing_Names.fileName.set(target.store);
     Current_Drawing_Names.storePath.set(target.store);
+    if (options.full) Save_Thumbnail(mode);
   }
   if (options.full) {
     Record_Visited_Drawing(std::string(Current_Drawing_Names.fileName.view()));
