@@ -12,6 +12,7 @@
 #include "database/store_directory.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
+#include "database/thumbnails.h"
 #include "files/drawing_chain.h"
 #include "files/drawing_load.h"
 #include "files/drawing_names.h"
@@ -112,6 +113,7 @@ void Save_Drawing(int& mode, int& overwrite, int& err) {
     Current_Drawing_Names.nameInStore.set(target.entry);
     Current_Drawing_Names.fileName.set(target.store);
     Current_Drawing_Names.storePath.set(target.store);
+    if (options.full) Save_Thumbnail(mode);
   }
   if (options.full) {
     Record_Visited_Drawing(std::string(Current_Drawing_Names.fileName.view()));
