@@ -134,7 +134,10 @@ struct Target_File {
     Open_Unit_Direct(kCleanTargetUnit, temp, kRecordBytes, "UNFORMATTED", "OLD", "READWRITE", " ",
                      error);
     open = error == 0;
-    if (!open) yv::discardTemp(temp);
+    if (open)
+      yv::useRecordBlocks(kCleanTargetUnit);  // written in order, record after record
+    else
+      yv::discardTemp(temp);
     return open;
   }
   bool commit() {
