@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/store_maintenance.h"
 #include "database/tests/store_fixture.h"
 
@@ -215,6 +217,16 @@ TEST_F(StoreCleaning, AFailedCleaningLeavesAnOlderTargetAsItWas) {
 
 TEST_F(StoreCleaning, AMissingSourceIsNotCleaned) {
   EXPECT_EQ(clean(false, false), 1);
+  EXPECT_FALSE(std::filesystem::exists(path("NEW.DTA")));
+}
+
+TEST_F(StoreCleaning, ARefusedAccessCodeStopsTheCleaningOfThatStore) {
+  makeStore(path("USED.DTA"));
+  writeEntry(path("USED.DTA"), "GAMMA", words(30, 1));
+  putFileWord(path("USED.DTA"), 1, kHdrAccessCode, textWord("SECR"));
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the code question
+  EXPECT_EQ(clean(false, false), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_FALSE(std::filesystem::exists(path("NEW.DTA")));
 }
 
