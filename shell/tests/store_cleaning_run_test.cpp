@@ -137,6 +137,40 @@ void fillRemoveAndClean() {
   });
 }
 
+// Answered no, the cleaning reopens every sub-drawing of the new store
+// and saves it back there.
+void cleanAndReload() {
+  yv::test::runWhenIdle([] {
+    drawLines(2);
+    int failed = frametest::saveIntoNewStore(house(), "ONE");
+    drawLines(3);
+    failed += saveInto(house(), "TWO");
+    report("saved", failed);
+    Clear_Drawing(yv::clear::kFull);
+    yv::test::chooseInDialog(1);          // a drawing store
+    yv::test::answerInDialog(house());    // the source
+    yv::test::answerInDialog(cleaned());  // the target
+    yv::test::clickInDialog(kDlgOkId);    // no sorting
+    yv::test::clickInDialog(pf::kNo);     // no options: reload and save each
+    // Each sub-drawing saved back asks as a save over its entry asks: the
+    // first whether to save under its name and keep the scale, the second
+    // (the scale kept) whether to save under its name.
+    yv::test::clickInDialog(pf::kOk);
+    yv::test::clickInDialog(pf::kOk);
+    yv::test::clickInDialog(pf::kOk);
+    yv::test::clickInDialog(pf::kNo);  // no other file
+    yv::test::postMenuCommand(kCleanCommand);
+    frametest::runWhen(answered, [] {
+      yv::test::runWhenIdle([] {
+        report("clean steps", yv::test::dialogStepsLeft());
+        report("one", linesOf(cleaned(), "ONE"));
+        report("two", linesOf(cleaned(), "TWO"));
+        leave();
+      });
+    });
+  });
+}
+
 std::int32_t wordOf(const std::string& file, int record, int word) {
   std::ifstream in(file, std::ios::binary);
   in.seekg((record - 1) * 512 + (word - 1) * 4);
@@ -180,6 +214,17 @@ TEST_F(StoreCleaningRun, DeleteThenCleanLeavesACompactStoreWhoseEntriesOpen) {
   EXPECT_EQ(wordOf(file, 1, 2), 0) << "the removed entry is a never-used one";
   EXPECT_EQ(expect, next);
   EXPECT_LT(std::filesystem::file_size(file), std::filesystem::file_size(work() + "/HOUSE.DTA"));
+}
+
+TEST_F(StoreCleaningRun, AnsweredNoEverySubDrawingIsReopenedAndSavedBack) {
+  std::filesystem::create_directories(work());
+  folder() = work();
+  EXPECT_EXIT(run({"yorvane"}, cleanAndReload), ExitedWithCode(0), "");
+  auto r = reported();
+  ASSERT_EQ(r["saved"], "0") << "the fixture store was not written";
+  EXPECT_EQ(r["clean steps"], "0");
+  EXPECT_EQ(r["one"], "2");
+  EXPECT_EQ(r["two"], "3");
 }
 
 }  // namespace
