@@ -121,7 +121,7 @@ void After_Clean_Store(const std::string& sourceIn, const std::string& targetIn,
       int libraryStatus = 0, thumbnails = 0;
       Clean_PTA(source, target, order, count, sorted, libraryStatus);
       Clean_Thumbnails(source, target, order, count, sorted, thumbnails);
-      report(target, libraryStatus == 0, thumbnails == 1);
+      report(target, libraryStatus == 1, thumbnails == 1);
       return;
     }
     if (answer == 1 && !batchMode()) {

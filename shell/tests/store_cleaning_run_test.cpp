@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "console/prompt_line.h"
 #include "console/drawing_counts.h"
 #include "console/prompt_form.h"
 #include "database/clear_drawing.h"
@@ -105,6 +106,9 @@ void clean() {
     frametest::runWhen(answered, [] {
       yv::test::runWhenIdle([] {
         report("clean steps", yv::test::dialogStepsLeft());
+        std::string said;
+        for (const std::string& line : yv::shownMessageLines()) said += line + "/";
+        report("said", said);
         report("one", linesOf(cleaned(), "ONE"));
         report("two", linesOf(cleaned(), "TWO"));
         report("three", linesOf(cleaned(), "THREE"));
@@ -191,6 +195,9 @@ TEST_F(StoreCleaningRun, DeleteThenCleanLeavesACompactStoreWhoseEntriesOpen) {
   EXPECT_EQ(r["deleted steps"], "0");
   EXPECT_EQ(r["two after delete"], "-1") << "the removed entry no longer opens";
   EXPECT_EQ(r["clean steps"], "0");
+  // The report names the new store.
+  EXPECT_NE(r["said"].find("Cleaned store:"), std::string::npos) << r["said"];
+  EXPECT_NE(r["said"].find("CLEAN.DTA"), std::string::npos) << r["said"];
   EXPECT_EQ(r["one"], "4");
   EXPECT_EQ(r["two"], "-1");
   EXPECT_EQ(r["three"], "3");
