@@ -31,6 +31,7 @@ constexpr int kTargetChars = 80, kFolderChars = 224, kMostStores = 120;
 // The drawing name is kept in slot 5 around the command.
 constexpr int kKeepName = 41, kRestoreName = 40;
 constexpr int kSubFolderChooser = 1;
+constexpr int kSaveSlot = 1, kRestoreSlot = 2, kPromptSlot = 3;
 
 bool batchMode() { return Misc_Options.WDXFDWG >= 1; }
 
@@ -107,6 +108,8 @@ void cleanOne(int choice, const std::string& source, const std::string& target) 
 
 void CLEANFIL() {
   Keep_Drawing_Name(kKeepName);
+  // The file prompts' proposed name comes back at the end.
+  Name_Slot(kSaveSlot, kPromptSlot);
   std::vector<std::string> folderStores;
   std::string folder;
   if (batchMode()) {
@@ -116,6 +119,7 @@ void CLEANFIL() {
     folder = yv::usedText(folder);
     if (err == 0 && !folder.empty()) folderStores = storesOf(folder);
     if (folderStores.empty()) {
+      Name_Slot(kRestoreSlot, kPromptSlot);
       Keep_Drawing_Name(kRestoreName);
       return;
     }
@@ -141,6 +145,7 @@ void CLEANFIL() {
     cleanOne(choice, source, target);
     if (!batchMode() && Ask_Yes_No(kCleanAnotherQuestion, 0) != 1) break;
   }
+  Name_Slot(kRestoreSlot, kPromptSlot);
   Keep_Drawing_Name(kRestoreName);
 }
 

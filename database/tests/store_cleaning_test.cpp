@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "console/file_prompts.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "database/store_maintenance.h"
@@ -256,6 +257,22 @@ TEST(EntryRows, EachDirectoryHasItsOwnEighteenRows) {
   std::vector<int> expected;
   for (int r = 1; r <= kRows; ++r) expected.push_back(r);
   EXPECT_EQ(all, expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NameSlot, KeepsAndRestoresTheProposedFileName) {
+  File_Prompt_State.proposed = yv::fixedField("/data/FIRST.DTA", 256);
+  Name_Slot(1, 3);
+  File_Prompt_State.proposed = yv::fixedField("/data/OTHER.DTA", 256);
+  Name_Slot(1, 9);  // no such slot: nothing kept
+  Name_Slot(2, 3);
+  EXPECT_EQ(yv::usedText(File_Prompt_State.proposed), "/data/FIRST.DTA");
+  EXPECT_EQ(File_Prompt_State.proposed.size(), 256u);
+  Store_Cleaning_State = Store_Cleaning_State_Record{};
+  File_Prompt_State = File_Prompt_State_Record{};
 }
 
 }  // namespace
