@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "base/text_case.h"
 #include "base/units.h"
 #include "console/file_prompts.h"
@@ -116,7 +117,9 @@ void CLEANFIL() {
     folder = std::string(kFolderChars, ' ');
     int err = 0;
     Choose_Folder(kSubFolderChooser, folder, err);
-    folder = yv::usedText(folder);
+    // The chooser gives the folder in drive form; it is listed as the
+    // system names it.
+    folder = yv::usedText(folder).empty() ? std::string() : yv::hostFileName(yv::usedText(folder));
     if (err == 0 && !folder.empty()) folderStores = storesOf(folder);
     if (folderStores.empty()) {
       Name_Slot(kRestoreSlot, kPromptSlot);
