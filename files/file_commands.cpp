@@ -18,6 +18,7 @@
 #include "console/typed_input.h"
 #include "database/journal.h"
 #include "database/numbering.h"
+#include "database/store_directory.h"
 #include "database/store_maintenance.h"
 #include "database/store_open.h"
 #include "database/text_file_display.h"
@@ -105,7 +106,7 @@ void storeMaintenance() {
     if (r.swap)
       Swap_Store_Entries(r.directory);
     else
-      Delete_Store_Entry(r.directory);
+      Delete_Store_Entries(r.directory);
   }
 }
 
@@ -243,8 +244,10 @@ bool File_Command_Group_Built(int item, int status) {
     case kRemoveSinceMark:
     case kBackupItem:
     case kRetrieveItem:
-    case kTextFileViewer: return true;
-    case kAlternateDirectoryItem: return status == kChooseFolder;
+    case kTextFileViewer:
+    case kStoreMaintenance:
+    case kCleanStore:
+    case kAlternateDirectoryItem: return true;
     default: return false;  // their handlers are not part of the program yet
   }
 }
@@ -305,8 +308,8 @@ void File_Command_Group(int& modeIn, int& itemIn, int& status) {
     case kPartDf3Save: savePartFileFull(entryStatus, status); break;
     case kRemoveSinceMark: removeSinceMark(); break;
     case kLinkHistory: Link_History_Step(entryStatus); break;
-    case kCleanStore: Clean_Store_File(); break;
-    case kAlternateDirectoryItem: List_Store_Directory(); break;
+    case kCleanStore: CLEANFIL(); break;
+    case kAlternateDirectoryItem: List_Store(); break;
     case kHotLink: Hot_Link_Mode(status); break;
     case kTextFileViewer: textFileViewer(); break;
     default: break;

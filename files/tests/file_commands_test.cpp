@@ -297,13 +297,13 @@ TEST_F(FileCommands, TheMenuReachesTheBuiltOpensAndSavesOnly) {
       {1, 1, 1, true},         {1, 1, 3, true},
       {1, 1, 8, true},  // modified, DXF, DWG (converted by the import)
       {1, 1, 9, true},         {1, 1, kNoPreset, false},
-      {2, 1, 2, true},                            // XYZ, none, save as
-      {2, 1, 1, true},         {2, 1, 9, false},  // save modified, XYZ
-      {2, 1, 4, true},         {2, 1, 3, true},   // save as drawing, DXF
-      {2, 1, 8, true},                            // DWG: written as DXF
-      {2, 2, kNoPreset, true},                    // overwrite
-      {9, 2, kNoPreset, true}, {9, 1, kNoPreset, false},
-      {3, 1, 1, false},
+      {2, 1, 2, true},                                   // XYZ, none, save as
+      {2, 1, 1, true},         {2, 1, 9, false},         // save modified, XYZ
+      {2, 1, 4, true},         {2, 1, 3, true},          // save as drawing, DXF
+      {2, 1, 8, true},                                   // DWG: written as DXF
+      {2, 2, kNoPreset, true},                           // overwrite
+      {9, 2, kNoPreset, true}, {9, 1, kNoPreset, true},  // list directory
+      {3, 1, 1, true},                                   // delete a sub-drawing
   };
   for (const auto& r : rows) {
     if (r.preset != kNoPreset) yvSetMenuOption(r.preset, 1);

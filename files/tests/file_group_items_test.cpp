@@ -212,9 +212,6 @@ TEST_F(FileGroupItems, ItemsOfOtherPartsOfTheProgramReachTheirHandlers) {
     int item, status, preset;
     const char* call;
   } rows[] = {
-      {3, 1, 11, "Swap_Store_Entries(2)"},     {3, 1, 13, "Swap_Store_Entries(1)"},
-      {3, 1, 1, "Delete_Store_Entry(2)"},      {3, 1, 3, "Delete_Store_Entry(1)"},
-      {8, 1, kNoPreset, "Clean_Store_File()"}, {9, 1, kNoPreset, "List_Store_Directory()"},
       {10, 1, kNoPreset, "Hot_Link_Mode(1)"},
   };
   for (const auto& r : rows) {
@@ -224,7 +221,10 @@ TEST_F(FileGroupItems, ItemsOfOtherPartsOfTheProgramReachTheirHandlers) {
     group(1, r.item, r.status, kNoPreset);
     EXPECT_TRUE(called(r.call)) << r.call;
   }
-  for (int item : {4, 5, 6, 12, 13}) EXPECT_TRUE(File_Command_Group_Built(item, 1)) << item;
+  // The store maintenance items (3 delete and swap, 8 clean, 9 list) are
+  // built: their runs are tested through the command loop.
+  for (int item : {3, 4, 5, 6, 8, 9, 12, 13})
+    EXPECT_TRUE(File_Command_Group_Built(item, 1)) << item;
 }
 
 TEST_F(FileGroupItems, ItemSixRemovesWhatWasAddedSinceTheMarkOfItemFour) {

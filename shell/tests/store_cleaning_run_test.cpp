@@ -1,0 +1,237 @@
+// File > Options > Delete > Sub-Drawing and File > Options > Clean in the
+// running program, headless. The run saves three sub-drawings (ONE, TWO,
+// THREE with 1, 2 and 3 lines) into HOUSE.DTA, rewrites ONE with 4 lines
+// (its old chain leaves a tail), removes TWO through the Delete menu, then
+// cleans the store into CLEAN.DTA through the Clean menu, every question
+// answered in its dialog. The new store's chains follow one another from
+// record 37 and every entry opens with its lines; the removed one is gone.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "base/fixed_text.h"
+#include "console/prompt_line.h"
+#include "console/drawing_counts.h"
+#include "console/prompt_form.h"
+#include "database/clear_drawing.h"
+#include "database/records.h"
+#include "database/entity_class.h"
+#include "database/store_file.h"
+#include "database/store_open.h"
+#include "files/drawing_entities.h"
+#include "files/drawing_names.h"
+#include "files/drawing_save.h"
+#include "gui/application_dialogs.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
+#include "gui/drawing_test_input.h"
+#include "links/link_drawing_open.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
+#include "shell/tests/sub_drawing_save.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+namespace pf = yv::prompt_form;
+
+constexpr int kCleanCommand = 118, kDeleteSubDrawing = 119, kExitCommand = 185;
+
+std::string& folder() {
+  static std::string f;
+  return f;
+}
+std::string house() { return folder() + "/HOUSE.DTA"; }
+std::string cleaned() { return folder() + "/CLEAN.DTA"; }
+
+int liveLines() { return Drawing_Counts.inUse(yv::kLineClass); }
+
+void drawLines(int n) {
+  Clear_Drawing(yv::clear::kFull);
+  int st = 0;
+  for (int i = 0; i < n; ++i) {
+    const int a = yv::drawing::newPointRecord(10, 10 + 5 * i, 0, st);
+    const int b = yv::drawing::newPointRecord(60, 10 + 5 * i, 0, st);
+    yv::drawing::newLineRecord(a, b, 3, 1, st);
+  }
+}
+
+// Saves the drawing into the entry of the existing store; 0 when saved.
+int saveInto(const std::string& path, const char* entry) {
+  constexpr int kExisting = 1, kWholeSave = 1;
+  Store_File_State.writeIntent = 1;
+  int status = 0;
+  Open_Store(yv::fixedField(path, yv::store::kPathChars), kExisting, status);
+  if (status != 0) return status;
+  Current_Drawing_Names.nameInStore.set(entry);
+  int mode = kWholeSave, keep = yv::save::kSameEntry, err = 0;
+  Save_Drawing(mode, keep, err);
+  if (yv::store::storeOpen()) Close_Store(err == 0 ? 1 : -1);
+  return err;
+}
+
+// The lines of the entry of the store as it opens; -1 when it does not.
+int linesOf(const std::string& store, const char* entry) {
+  int status = 0;
+  Clear_Drawing(yv::clear::kFull);
+  const std::string stem = store.substr(0, store.size() - 4);
+  Open_Link_Drawing(stem + "|" + entry, status, Link_Origin::user);
+  return status == 0 ? liveLines() : -1;
+}
+
+void leave() {
+  yv::test::clearDialogScript();
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+bool answered() { return yv::test::dialogStepsLeft() == 0; }
+
+void clean() {
+  yv::test::runWhenIdle([] {
+    report("deleted steps", yv::test::dialogStepsLeft());
+    report("two after delete", linesOf(house(), "TWO"));
+    Clear_Drawing(yv::clear::kFull);
+    yv::test::chooseInDialog(1);           // a drawing store
+    yv::test::answerInDialog(house());     // the source
+    yv::test::answerInDialog(cleaned());   // the target
+    yv::test::clickInDialog(kDlgOkId);     // no sorting
+    yv::test::clickInDialog(pf::kCancel);  // only the companions follow
+    yv::test::clickInDialog(pf::kNo);      // no other file
+    yv::test::postMenuCommand(kCleanCommand);
+    frametest::runWhen(answered, [] {
+      yv::test::runWhenIdle([] {
+        report("clean steps", yv::test::dialogStepsLeft());
+        std::string said;
+        for (const std::string& line : yv::shownMessageLines()) said += line + "/";
+        report("said", said);
+        report("one", linesOf(cleaned(), "ONE"));
+        report("two", linesOf(cleaned(), "TWO"));
+        report("three", linesOf(cleaned(), "THREE"));
+        leave();
+      });
+    });
+  });
+}
+
+void fillRemoveAndClean() {
+  yv::test::runWhenIdle([] {
+    drawLines(1);
+    int failed = frametest::saveIntoNewStore(house(), "ONE");
+    drawLines(2);
+    failed += saveInto(house(), "TWO");
+    drawLines(3);
+    failed += saveInto(house(), "THREE");
+    drawLines(4);
+    failed += saveInto(house(), "ONE");
+    report("saved", failed);
+    Clear_Drawing(yv::clear::kFull);
+    yv::test::answerInDialog(house());  // the store
+    yv::test::clickInDialog(pf::kOk);   // write into it
+    yv::test::chooseInDialog(2);        // TWO
+    yv::test::clickInDialog(pf::kOk);   // write into this file
+    yv::test::clickInDialog(pf::kOk);   // sure
+    yv::test::chooseInDialog(0);        // no more
+    yv::test::postMenuCommand(kDeleteSubDrawing);
+    frametest::runWhen(answered, clean);
+  });
+}
+
+// Answered no, the cleaning reopens every sub-drawing of the new store
+// and saves it back there.
+void cleanAndReload() {
+  yv::test::runWhenIdle([] {
+    drawLines(2);
+    int failed = frametest::saveIntoNewStore(house(), "ONE");
+    drawLines(3);
+    failed += saveInto(house(), "TWO");
+    report("saved", failed);
+    Clear_Drawing(yv::clear::kFull);
+    yv::test::chooseInDialog(1);          // a drawing store
+    yv::test::answerInDialog(house());    // the source
+    yv::test::answerInDialog(cleaned());  // the target
+    yv::test::clickInDialog(kDlgOkId);    // no sorting
+    yv::test::clickInDialog(pf::kNo);     // no options: reload and save each
+    // Each sub-drawing saved back asks as a save over its entry asks: the
+    // first whether to save under its name and keep the scale, the second
+    // (the scale kept) whether to save under its name.
+    yv::test::clickInDialog(pf::kOk);
+    yv::test::clickInDialog(pf::kOk);
+    yv::test::clickInDialog(pf::kOk);
+    yv::test::clickInDialog(pf::kNo);  // no other file
+    yv::test::postMenuCommand(kCleanCommand);
+    frametest::runWhen(answered, [] {
+      yv::test::runWhenIdle([] {
+        report("clean steps", yv::test::dialogStepsLeft());
+        report("one", linesOf(cleaned(), "ONE"));
+        report("two", linesOf(cleaned(), "TWO"));
+        leave();
+      });
+    });
+  });
+}
+
+std::int32_t wordOf(const std::string& file, int record, int word) {
+  std::ifstream in(file, std::ios::binary);
+  in.seekg((record - 1) * 512 + (word - 1) * 4);
+  unsigned char b[4] = {};
+  in.read(reinterpret_cast<char*>(b), 4);
+  return static_cast<std::int32_t>((std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
+                                   (std::uint32_t{b[2]} << 8) | b[3]);
+}
+
+class StoreCleaningRun : public frametest::ProgramRunBase {};
+
+TEST_F(StoreCleaningRun, DeleteThenCleanLeavesACompactStoreWhoseEntriesOpen) {
+  std::filesystem::create_directories(work());
+  folder() = work();
+  EXPECT_EXIT(run({"yorvane"}, fillRemoveAndClean), ExitedWithCode(0), "");
+  auto r = reported();
+  ASSERT_EQ(r["saved"], "0") << "the fixture store was not written";
+  EXPECT_EQ(r["deleted steps"], "0");
+  EXPECT_EQ(r["two after delete"], "-1") << "the removed entry no longer opens";
+  EXPECT_EQ(r["clean steps"], "0");
+  // The report names the new store.
+  EXPECT_NE(r["said"].find("Cleaned store:"), std::string::npos) << r["said"];
+  EXPECT_NE(r["said"].find("CLEAN.DTA"), std::string::npos) << r["said"];
+  EXPECT_EQ(r["one"], "4");
+  EXPECT_EQ(r["two"], "-1");
+  EXPECT_EQ(r["three"], "3");
+  // The chains of the new store: from record 37, each one after the other,
+  // and the file ends with the last of them.
+  const std::string file = work() + "/CLEAN.DTA";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const int next = wordOf(file, 1, yv::store::kHdrNextFree);
+  EXPECT_EQ(static_cast<int>(std::filesystem::file_size(file)), (next - 1) * 512);
+  EXPECT_EQ(wordOf(file, 1, yv::store::kHdrIndexBlock2), yv::store::kNewIndexBlock2);
+  int expect = yv::store::kNewStoreNextFree;
+  for (int e : {1, 3}) {
+    int r1 = wordOf(file, 1, e);
+    EXPECT_EQ(r1, expect) << "entry " << e;
+    while (wordOf(file, r1, yv::store::kLinkWord) > 0) {
+      EXPECT_EQ(wordOf(file, r1, yv::store::kLinkWord), r1 + 1);
+      ++r1;
+    }
+    expect = r1 + 1;
+  }
+  EXPECT_EQ(wordOf(file, 1, 2), 0) << "the removed entry is a never-used one";
+  EXPECT_EQ(expect, next);
+  EXPECT_LT(std::filesystem::file_size(file), std::filesystem::file_size(work() + "/HOUSE.DTA"));
+}
+
+TEST_F(StoreCleaningRun, AnsweredNoEverySubDrawingIsReopenedAndSavedBack) {
+  std::filesystem::create_directories(work());
+  folder() = work();
+  EXPECT_EXIT(run({"yorvane"}, cleanAndReload), ExitedWithCode(0), "");
+  auto r = reported();
+  ASSERT_EQ(r["saved"], "0") << "the fixture store was not written";
+  EXPECT_EQ(r["clean steps"], "0");
+  EXPECT_EQ(r["one"], "2");
+  EXPECT_EQ(r["two"], "3");
+}
+
+}  // namespace
