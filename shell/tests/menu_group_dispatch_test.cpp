@@ -256,9 +256,17 @@ TEST_F(GroupDispatchTest, APresetZoomCodeRunsTheZoomWithThatCode) {
 }
 
 TEST_F(GroupDispatchTest, ACommandNotYetBuiltSaysSoOnTheTextWindow) {
-  dispatch(13, 1);
+  yvSetMenuOption(14, 1);  // Hot Link Set
+  dispatch(2, 1);
   ASSERT_FALSE(yv::textWindowLines().empty());
   EXPECT_EQ(yv::textWindowLines().back(), "This command is not available yet.");
+  yv::dropUntakenPresets();
+}
+
+TEST_F(GroupDispatchTest, ComposeDrawingStartsTheComposeCommand) {
+  dispatch(13, 1);
+  ASSERT_FALSE(yv::textWindowLines().empty());
+  EXPECT_EQ(yv::textWindowLines().back(), "*** Choose the paper");
 }
 
 TEST_F(GroupDispatchTest, PanShowsItsCursorAndZoomsMarkNoTransition) {
