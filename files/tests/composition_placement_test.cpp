@@ -89,9 +89,9 @@ TEST_F(CompositionPlacement, ASubDrawingThatCannotBeReadLeavesTheCountAndGoesOn)
     const char* store;
     const char* name;
   } cases[] = {
-      {kStore, "BROKEN"},    // a chain that is no drawing
-      {kStore, "ATTIC"},     // no such sub-drawing
-      {"NONE.DTA", "BOX"},   // no such store
+      {kStore, "BROKEN"},   // a chain that is no drawing
+      {kStore, "ATTIC"},    // no such sub-drawing
+      {"NONE.DTA", "BOX"},  // no such store
   };
   for (const Case& c : cases) {
     yv::composition::resetTable();

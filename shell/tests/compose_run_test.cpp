@@ -115,19 +115,19 @@ void drawTheSheet() {
 
 void compose() {
   yv::resetPromptLine();
-  yv::test::chooseInDialog(1);                // the paper: the first
-  yv::test::answerInDialog("297,210");        // the sheet's width and height
-  yv::test::answerInDialog(partsStore());     // the store of the first placement
-  yv::test::chooseInDialog(1);                // GROUND
-  yv::test::chooseInDialog(kMove);            // pointed at (150, 100): move it
-  yv::test::chooseInDialog(0);                // moved to (20, 30): keep it
-  yv::test::chooseInDialog(kPlaceAnother);    // another placement
-  yv::test::answerInDialog(partsStore());     // from the same store
-  yv::test::chooseInDialog(2);                // ROOF
-  yv::test::chooseInDialog(kChangeScale);     // pointed at (100, 100): rescale it
-  yv::test::answerInDialog("2");              // half its size
-  yv::test::chooseInDialog(0);                // pointed at (200, 120): keep it
-  yv::test::chooseInDialog(0);                // no more placements
+  yv::test::chooseInDialog(1);                        // the paper: the first
+  yv::test::answerInDialog("297,210");                // the sheet's width and height
+  yv::test::answerInDialog(partsStore());             // the store of the first placement
+  yv::test::chooseInDialog(1);                        // GROUND
+  yv::test::chooseInDialog(kMove);                    // pointed at (150, 100): move it
+  yv::test::chooseInDialog(0);                        // moved to (20, 30): keep it
+  yv::test::chooseInDialog(kPlaceAnother);            // another placement
+  yv::test::answerInDialog(partsStore());             // from the same store
+  yv::test::chooseInDialog(2);                        // ROOF
+  yv::test::chooseInDialog(kChangeScale);             // pointed at (100, 100): rescale it
+  yv::test::answerInDialog("2");                      // half its size
+  yv::test::chooseInDialog(0);                        // pointed at (200, 120): keep it
+  yv::test::chooseInDialog(0);                        // no more placements
   yv::test::clickInDialog(yv::prompt_form::kCancel);  // no pen labels
   yv::test::postMenuCommand(kComposeDrawing);
   yv::test::runUntilDone(5, clickWhenWaiting);
