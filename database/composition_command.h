@@ -52,4 +52,9 @@ void setUpSheet(int mode, int& status);
 int placementChoice();
 inline constexpr int kPlaceAnother = 1, kRepositionOne = 2;
 inline constexpr int kPlaceSubDrawing = 374, kTooMany = 66, kAskWhich = 1020;
+// The two option lists of the placing: their titles, and the messages that
+// hold their choices (";" between them). After one placement: show it in
+// place, change the scale, move, change the scale and move.
+inline constexpr int kPlacementTitle = 2098, kPlacementItems = 4072;
+inline constexpr int kChoicesTitle = 3504, kChoiceItems = 4073;
 }  // namespace yv::composition

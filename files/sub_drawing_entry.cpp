@@ -12,6 +12,9 @@
 #include "database/numbering.h"
 #include "database/pen_maps.h"
 #include "database/pens.h"
+#include "console/drawing_counts.h"
+#include "database/entity_class.h"
+#include "database/point_store.h"
 #include "database/store_chain.h"
 #include "database/store_directory.h"
 #include "database/store_entry_open.h"
@@ -278,4 +281,40 @@ void Draw_Sub_Drawing_Entry(int entry, int x0, int y0, double ux, double uy, int
   if (std::signbit(Sub_Drawing_Table.placements[k].values[kOffsetX])) return;
   Drawing_Kept kept;
   status = drawPlacement(k, x0, y0, ux, uy, kept);
+}
+
+void yv::sub_drawing::readPlacementExtent(int k, Placement_Extent& extent, int& status) {
+  extent = Placement_Extent{};
+  status = kNoSuchPlacement;
+  if (k < 1 || k > Sub_Drawing_Table.count || k > kSlots) return;
+  Sub_Drawing_Placement& p = Sub_Drawing_Table.placements[k];
+  Drawing_Kept kept;
+  Clear_Drawing(kEmptyQuietly);
+  status = openPlacement(p);
+  if (status != 0) return;
+  kept.loading();
+  const double own =
+      mergeSubDrawing(std::signbit(p.values[kOffsetY]), std::signbit(p.values[kScale]));
+  if (!(own > 0)) {
+    status = kNoSuchPlacement;
+    return;
+  }
+  // The extents of what was read: its points, all of them live after the
+  // merge (a drawing saved without limits keeps no extents of its own).
+  const int points = Drawing_Counts.highest(yv::kPointClass);
+  double* e = extent.extents;
+  for (int n = 1; n <= points; ++n) {
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(n, x, y, z);
+    if (n == 1 || x > e[0]) e[0] = x;
+    if (n == 1 || x < e[1]) e[1] = x;
+    if (n == 1 || y > e[2]) e[2] = y;
+    if (n == 1 || y < e[3]) e[3] = y;
+  }
+  const Drawing_Settings_Common& loaded = Drawing_Settings;
+  for (int i = 0; i < 4; ++i) extent.sheetBox[i] = loaded.r[yv::settings::kRealSheetBox + i];
+  extent.origin[0] = loaded.origin[0];
+  extent.origin[1] = loaded.origin[1];
+  extent.ownScale = own;
+  status = 0;
 }

@@ -15,4 +15,19 @@ void Draw_Sub_Drawing_Entry(int entry, int x0, int y0, double ux, double uy, int
 namespace yv::sub_drawing {
 // Failures of Draw_Sub_Drawing_Entry besides those of the store.
 inline constexpr int kNoSuchPlacement = 1, kNotAllowed = 2, kNoStoredView = 3;
+
+// What the placing on the sheet needs of a placement's sub-drawing, in its
+// own units: its extents and its sheet box ({x max, x min, y max, y min}
+// each), the origin of its sheet and its own drawing scale.
+struct Placement_Extent {
+  double extents[4] = {};
+  double sheetBox[4] = {};
+  double origin[2] = {};
+  double ownScale = 0.0;
+};
+// Reads placement k's sub-drawing from its store through the merge, as
+// Draw_Sub_Drawing_Entry reads it, and takes its extent; the database is
+// empty again and the drawing's pens and scales are as before. status 0
+// read, else the failure's status.
+void readPlacementExtent(int k, Placement_Extent& extent, int& status);
 }  // namespace yv::sub_drawing

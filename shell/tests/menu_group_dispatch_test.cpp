@@ -122,8 +122,8 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {7, 1, std::pair{2, 1}, {}, {"zoom 5 0"}},
       {7, 1, std::pair{12, 2}, {}, {"zoom code 12"}},
       {8, 3, {}, {}, {"zoom 3 0"}},
-      {9, 2, {}, {}},  // Store View: the list, closed with Escape, ends it
-      {13, 1, {}, {"Compose_Drawing_Command()"}},
+      {9, 2, {}, {}},   // Store View: the list, closed with Escape, ends it
+      {13, 1, {}, {}},  // the compose command: no paper to choose, it ends
       {2, 1, std::pair{14, 1}, {"Attach_NGA_Command(-99,1)"}},  // Hot Link Set
       {20, 1, {}, {}},  // no preset: sub-option -1, which does nothing
       {0, 1, {}, {}},
@@ -256,9 +256,17 @@ TEST_F(GroupDispatchTest, APresetZoomCodeRunsTheZoomWithThatCode) {
 }
 
 TEST_F(GroupDispatchTest, ACommandNotYetBuiltSaysSoOnTheTextWindow) {
-  dispatch(13, 1);
+  yvSetMenuOption(14, 1);  // Hot Link Set
+  dispatch(2, 1);
   ASSERT_FALSE(yv::textWindowLines().empty());
   EXPECT_EQ(yv::textWindowLines().back(), "This command is not available yet.");
+  yv::dropUntakenPresets();
+}
+
+TEST_F(GroupDispatchTest, ComposeDrawingStartsTheComposeCommand) {
+  dispatch(13, 1);
+  ASSERT_FALSE(yv::textWindowLines().empty());
+  EXPECT_EQ(yv::textWindowLines().back(), "*** Choose the paper");
 }
 
 TEST_F(GroupDispatchTest, PanShowsItsCursorAndZoomsMarkNoTransition) {
