@@ -22,13 +22,13 @@ namespace fs = std::filesystem;
 class Bill_Of_Materials_Road : public Desktop_Test {
  protected:
   void beforeStart(const std::string& work) override {
-    fs::create_directories(work);
-    std::ofstream(work + "/BOMCONT.YVA", std::ios::binary) << "ITEM\n"
-                                                              "10 0 -1 -2 /\n"
-                                                              "COUNT\n"
-                                                              "6 0 99 -1 /\n"
-                                                              "LENGTH\n"
-                                                              "12 0 2 2 /\n";
+    writeFile(work, "BOMCONT.YVA",
+              "ITEM\n"
+              "10 0 -1 -2 /\n"
+              "COUNT\n"
+              "6 0 99 -1 /\n"
+              "LENGTH\n"
+              "12 0 2 2 /\n");
   }
   // The next window beside those before, answered with the text and Enter
   // (once answered it has gone, so the same list finds the one after it).

@@ -43,6 +43,10 @@ std::string fileText(const std::string& path) {
   return text.str();
 }
 
+void writeFile(const std::string& folder, const std::string& name, const std::string& text) {
+  std::ofstream(folder + "/" + name, std::ios::binary) << text;
+}
+
 std::vector<Shown_Window> windowsAdded(const std::vector<Shown_Window>& before,
                                        const std::vector<Shown_Window>& now) {
   std::vector<Shown_Window> out;
@@ -65,7 +69,9 @@ void Desktop_Test::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   session_ =
       std::make_unique<Desktop_Session>(std::string(info->test_suite_name()) + "." + info->name());
-  beforeStart(programWorkFolder(*session_));
+  const std::string work = programWorkFolder(*session_);
+  std::filesystem::create_directories(work);
+  beforeStart(work);
   if (HasFatalFailure()) return;
   const std::string bad = session_->start();
   ASSERT_EQ(bad, "");

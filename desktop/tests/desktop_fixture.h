@@ -24,6 +24,8 @@ class Desktop_Test : public ::testing::Test {
   virtual void beforeStart(const std::string& workFolder) { (void)workFolder; }
 
   Desktop_Session& session() { return *session_; }
+  // What the drawing area shows now.
+  pl::Surface drawing() { return session().screen().picture(session().drawingArea()); }
   // Chooses the menu item by its path ("Line > Add") with the keyboard, as
   // a user does, and waits until the program has taken it.
   void choose(const std::string& path);
@@ -95,6 +97,8 @@ class Desktop_Test : public ::testing::Test {
 std::string programWorkFolder(const Desktop_Session& s);
 // A file's whole text ("" when it cannot be read).
 std::string fileText(const std::string& path);
+// Writes the text as the whole of the file `name` in the folder.
+void writeFile(const std::string& folder, const std::string& name, const std::string& text);
 // The main INI file the program copied into its work folder at its start
 // (the name's case as it is there); empty when there is none.
 std::string mainIniFile(const Desktop_Session& s);

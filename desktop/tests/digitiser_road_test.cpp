@@ -40,8 +40,7 @@ constexpr Reference kSecond{2000, 1000, 400, 300};
 class Digitiser_Road : public Desktop_Test {
  protected:
   void beforeStart(const std::string& work) override {
-    fs::create_directories(work);
-    std::ofstream(work + "/DIGIT.DIG", std::ios::binary) << kDigitiserFile;
+    writeFile(work, "DIGIT.DIG", kDigitiserFile);
   }
   // One press and its release at a tablet position, as the puck sends them.
   void puck(const Reference& r) {
@@ -60,7 +59,6 @@ class Digitiser_Road : public Desktop_Test {
                        << " was not taken; screenshot " << s.saveScreenshot("puck_not_taken");
     s.settle();
   }
-  pl::Surface drawing() { return session().screen().picture(session().drawingArea()); }
   // Whether the drawing comes to show the expected picture: on a loaded
   // machine the last click's command may still be finishing.
   std::string changeFrom(const pl::Surface& expected) {

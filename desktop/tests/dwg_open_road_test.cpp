@@ -53,9 +53,8 @@ void writeDwgFile(const std::string& path) {
 // The work folder's dxf.ini naming the converter.
 void writeDxfIni(const std::string& work, const std::string& converter) {
   std::filesystem::create_directories(work);
-  std::ofstream(work + "/dxf.ini", std::ios::binary) << "[DefaultsIn]\n"
-                                                     << "DwgConverter=" << converter << "\n"
-                                                     << "DwgConverterSeconds=60\n";
+  writeFile(work, "dxf.ini",
+            "[DefaultsIn]\nDwgConverter=" + converter + "\nDwgConverterSeconds=60\n");
 }
 
 class Dwg_Open_Road : public Desktop_Test {

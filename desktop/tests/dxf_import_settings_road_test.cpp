@@ -166,9 +166,8 @@ class Dxf_Import_Settings_Road : public Desktop_Test {
     return ini;
   }
   void beforeStart(const std::string& work) override {
-    std::filesystem::create_directories(work);
-    std::ofstream(work + "/dxf.ini", std::ios::binary) << kDxfIni;
-    std::ofstream(work + "/dxflayer.ini", std::ios::binary) << kDxfLayerIni;
+    writeFile(work, "dxf.ini", kDxfIni);
+    writeFile(work, "dxflayer.ini", kDxfLayerIni);
   }
 };
 

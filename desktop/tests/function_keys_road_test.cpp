@@ -29,10 +29,8 @@ constexpr const char* kZoomToFitMacro =
 class Function_Keys_Road : public Desktop_Test {
  protected:
   void beforeStart(const std::string& work) override {
-    fs::create_directories(work);
-    std::ofstream(work + "/" + kMacroName, std::ios::binary) << kZoomToFitMacro;
+    writeFile(work, kMacroName, kZoomToFitMacro);
   }
-  pl::Surface drawing() { return session().screen().picture(session().drawingArea()); }
 };
 
 TEST_F(Function_Keys_Road, F5GivenAMacroPlaysItAfterARestart) {

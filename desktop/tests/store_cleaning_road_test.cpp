@@ -29,7 +29,6 @@ std::int32_t headerWord(const std::string& file, int word) {
 class Store_Cleaning_Road : public Desktop_Test {
  protected:
   void beforeStart(const std::string& work) override {
-    fs::create_directories(work);
     fs::copy_file(std::string(YV_TEST_DATA) + "/PLANS.DTA", work + "/PLANS.DTA",
                   fs::copy_options::overwrite_existing);
   }

@@ -54,7 +54,6 @@ class Symbol_Editor_Road : public Desktop_Test {
   }
   std::string workFont() { return fileText(programWorkFolder(session()) + "/ASCIISYM.SYM"); }
   std::string installed_;
-  pl::Surface drawing() { return session().screen().picture(session().drawingArea()); }
   // The palette as it shows over the picture taken before it came: its
   // cells fill its box below the title, whose grey the frames of the first
   // column's cells break.

@@ -30,10 +30,8 @@ constexpr int kCorner[2] = {200, 150};
 class Table_File_Road : public Desktop_Test {
  protected:
   void beforeStart(const std::string& work) override {
-    fs::create_directories(work);
-    std::ofstream(work + "/BOMTABLE.TXT", std::ios::binary) << kTableFile;
+    writeFile(work, "BOMTABLE.TXT", kTableFile);
   }
-  pl::Surface drawing() { return session().screen().picture(session().drawingArea()); }
 };
 
 TEST_F(Table_File_Road, TheTableAppearsWhereItsCornerIsClicked) {

@@ -22,11 +22,7 @@ constexpr const char* kLines = "FIRST LINE\nSECOND\nTHIRD AND LAST\n";
 
 class Text_Files_Road : public Desktop_Test {
  protected:
-  void beforeStart(const std::string& work) override {
-    fs::create_directories(work);
-    std::ofstream(work + "/TEXTIN.TXT", std::ios::binary) << kLines;
-  }
-  pl::Surface drawing() { return session().screen().picture(session().drawingArea()); }
+  void beforeStart(const std::string& work) override { writeFile(work, "TEXTIN.TXT", kLines); }
 };
 
 TEST_F(Text_Files_Road, TextInLinesAppearAndAreWrittenOutInOrder) {
