@@ -694,8 +694,12 @@ void writeWhereOpen(int& status, int mode, bool full) {
 
 void Write_Drawing_U(int& status, int mode) {
   writeWhereOpen(status, mode, true);
-  if (status != 0) return;
-  // The parts the drawing's reference symbols use go to the store's library.
+  if (status == 0) yv::drawing::saveDrawingParts(mode);
+}
+
+void yv::drawing::saveDrawingParts(int mode) {
+  // The parts the drawing's reference symbols use go to the store's library;
+  // during an import every working part does.
   Parts_Lists.collecting = Instance_Draw_State.importRunning != 0 ? 0 : 1;
   Save_Drawing_Parts(mode);
   Parts_Lists.collecting = 0;
