@@ -80,15 +80,15 @@ void partsRun() {
          double x = 0, y = 0;
          frametest::clientToModel(kSymbolX, kSymbolY, x, y);
          int n = 0;
-         Store_Symbol_Record(n, "??PLATE", x, y, 0.0, 1.0, 5.0, 1.0, 0.0, 0.0, 0.0, -1,
-                             kTextCode, 1, 0);
+         Store_Symbol_Record(n, "??PLATE", x, y, 0.0, 1.0, 5.0, 1.0, 0.0, 0.0, 0.0, -1, kTextCode,
+                             1, 0);
          report("symbol", n);
          yv::test::postMenuCommand(kCopyPartToDf3);
        }},
       {pointerWaits,
        [] {
          // The symbol is picked first, then the file is named.
-         yv::test::answerInDialog(written());             // the part file's name
+         yv::test::answerInDialog(written());            // the part file's name
          yv::test::clickInDialog(yv::prompt_form::kOk);  // a new file: make it
          yv::test::clickInDrawingWindow(kSymbolX, kSymbolY);
        }},
