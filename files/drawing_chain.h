@@ -59,6 +59,9 @@ namespace yv::drawing {
 // to the caller.
 void writeDrawing(int& status, const Drawing_Place& target, const Write_Options& options,
                   const Drawing_Place& names = {});
+// After a full save into a store: the parts the drawing uses are filed in
+// the store's parts library under its entry.
+void saveDrawingParts(int mode);
 }  // namespace yv::drawing
 
 // The same for an integer save mode (writeOptionsForMode), into the store

@@ -9,6 +9,7 @@
 #include "console/drawing_counts.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
+#include "database/drawing_parts.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
 #include "database/numbering.h"
@@ -105,6 +106,8 @@ bool openSource(const Drawing_Place& source) {
 // could not be read (nothing of it is kept).
 bool readChain(int selection, double& sx, double& sy, double& sz, double& ox, double& oy,
                double& oz, double& a1, double& a2, double& a3, int& opt1, int& opt2) {
+  // The drawing's parts come first, so that its reference symbols find them.
+  if (yv::store::storeOpen()) Copy_Parts_To_Temp(0);
   Set_Store_Word_Pos(kReadStart);
   int mergeMode = selection == kKeepJournalOut ? 0 : selection;
   int recordFlag = 0, penMap = 0;
@@ -208,6 +211,7 @@ bool askToAddToDrawing() {
   return true;
 }
 void clearAsked() { g_state.asked = 0; }
+int mergeFlagSet() { return g_state.mergeFlag; }
 
 bool drawingHoldsEntities() {
   for (int cls = 1; cls <= kClassCount; ++cls)

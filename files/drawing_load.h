@@ -50,6 +50,8 @@ bool drawingHoldsEntities();
 bool askToAddToDrawing();
 // The end of the command: the next load asks again.
 void clearAsked();
+// 1 while the drawing being read is added to the current one.
+int mergeFlagSet();
 // Leaves the notice of message 3664 for the end of the command.
 void setPendingNotice();
 // The drawing-loaded word (set by the composed-drawing open).

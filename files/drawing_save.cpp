@@ -1,3 +1,4 @@
+#include "database/drawing_parts.h"
 #include "files/drawing_save.h"
 
 #include <string>
@@ -101,6 +102,7 @@ void Save_Drawing(int& mode, int& overwrite, int& err) {
   Set_Store_Word_Pos(0);
   if (options.full) Apply_Drawing_View(2, 1);
   yv::drawing::writeDrawing(status, target, options, own);
+  if (status == 0 && chosenHere && options.full) yv::drawing::saveDrawingParts(mode);
   if (options.full) Check_Auto_Save(0);
   if (chosenHere && yv::store::storeOpen()) Close_Store(status == 0 ? 1 : -1);
   if (status != 0) {

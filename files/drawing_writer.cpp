@@ -15,6 +15,8 @@
 #include "console/status_line.h"
 #include "console/typed_input.h"
 #include "database/chains.h"
+#include "database/drawing_parts.h"
+#include "database/parts_files.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/file_name_forms.h"
@@ -41,6 +43,7 @@
 #include "files/view_sections.h"
 #include "graphics/line_type_table.h"
 #include "gui/toolbar.h"
+#include "symbols/symbol_instances.h"
 #include "links/slideshow_state.h"
 #include "symbols/symbol_services.h"
 
@@ -689,7 +692,18 @@ void writeWhereOpen(int& status, int mode, bool full) {
 }
 }  // namespace
 
-void Write_Drawing_U(int& status, int mode) { writeWhereOpen(status, mode, true); }
+void Write_Drawing_U(int& status, int mode) {
+  writeWhereOpen(status, mode, true);
+  if (status == 0) yv::drawing::saveDrawingParts(mode);
+}
+
+void yv::drawing::saveDrawingParts(int mode) {
+  // The parts the drawing's reference symbols use go to the store's library;
+  // during an import every working part does.
+  Parts_Lists.collecting = Instance_Draw_State.importRunning != 0 ? 0 : 1;
+  Save_Drawing_Parts(mode);
+  Parts_Lists.collecting = 0;
+}
 void Write_Drawing_V(int& status, int mode) { writeWhereOpen(status, mode, false); }
 
 void Remap_Plane_Symbol_Word(int in, int& out) {

@@ -16,6 +16,7 @@
 #include "console/prompt_line.h"
 #include "console/window_macro_services.h"
 #include "database/layers.h"
+#include "database/part_commands.h"
 #include "display/view_command.h"
 #include "files/display_commands.h"
 #include "files/file_commands.h"
@@ -81,6 +82,8 @@ const Routine kRoutines[] = {
     {"editorDeleteTextBlock", [](Args&) { Delete_Text_Block(); }},
     {"editorEditTextBlock", [](Args&) { Edit_Text_Block(); }},
     {"editorPickupSymbolStrings", [](Args&) { Pickup_Symbol_Strings(); }},
+    {"Copy_Part_To_DF3_Command", [](Args&) { Copy_Part_To_DF3(); }},
+    {"Replace_Part", [](Args&) { Replace_Part(); }},
     {"Choose_Line_Type", [](Args& a) { Choose_Line_Type(a[0]); }},
     {"Purge_Layers", [](Args& a) { Purge_Layers(a[0]); }},
     {"tbToggleAll", [](Args&) { tbToggleAll(); }},

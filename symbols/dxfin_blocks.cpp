@@ -5,7 +5,7 @@
 #include "base/fixed_text.h"
 #include "console/prompt_line.h"
 #include "database/file_name_forms.h"
-#include "database/parts_library.h"
+#include "database/parts_files.h"
 #include "symbols/import_block_source.h"
 #include "symbols/instance_sources.h"
 #include "symbols/symbol_instances.h"
@@ -34,7 +34,7 @@ void Append_Dxfin_Block_to_Temp(int& state, std::string_view name, int& /*key*/)
     Full_File_Name(completed, length, 0);
     file = yv::usedText(completed);
   }
-  Add_Library_Part(block, file);
+  Add_Part_From_DF3(block, file);
   ++state;
   if (state == 2) return;  // the caller looks the block up again
   // Appended once already and still missing: the block is passed over and

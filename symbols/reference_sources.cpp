@@ -10,7 +10,8 @@
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
 #include "database/file_name_forms.h"
-#include "database/parts_library.h"
+#include "database/parts_file.h"
+#include "database/parts_files.h"
 #include "database/store_chain.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
@@ -69,12 +70,22 @@ void raisePartVersion() {
   if (v < 2) v = 3;
 }
 
+// found 1 when the working parts file holds the part (marked parts too:
+// they are drawn); the chain reader is then set at its first record there.
+void findWorkingPart(const std::string& name, int& found) {
+  const int first = Find_Work_Part(upper(name), 1);
+  found = first != 0 ? 1 : 0;
+  if (found == 0) return;
+  Store_File_State.unit = yv::parts::kWorkingUnit;
+  Reset_Store_Writer_At(kReadStart, first);
+}
+
 void Open_Reference_Block(const std::string& name, int printing, int& status) {
   status = 0;
   auto& s = Instance_Draw_State;
   if (s.collectingBlocks != 0) {
     s.sourceFound = 1;
-    Note_Referenced_Block(name);
+    yv::parts::noteUsedPart(name);
   }
   raisePartVersion();
   g_opened.key = sourceKey(Reference_Form::block, "", name);
@@ -84,13 +95,13 @@ void Open_Reference_Block(const std::string& name, int printing, int& status) {
   }
   if (heldShortCut(name, printing)) return;
   int found = 0;
-  Find_Library_Part(name, found);
+  findWorkingPart(name, found);
   if (found == 0 && s.importRunning != 0) {
     int state = 0, key = 0;
     do {
       Append_Dxfin_Block_to_Temp(state, name, key);
       if (state != 2) break;
-      Find_Library_Part(name, found);
+      findWorkingPart(name, found);
     } while (found == 0);
   }
   if (found == 0) {
@@ -117,6 +128,7 @@ void Open_Reference_Entry(const std::string& file, const std::string& entry, int
     return;
   }
   if (heldShortCut(referenceText(), printing)) return;
+  Store_File_State.unit = yv::store::kUnit;
   const std::string field = yv::fixedField(name, kEntryChars);
   int words[kNameWords];
   for (int i = 0; i < kNameWords; ++i)
@@ -148,6 +160,7 @@ void Open_Reference_Part_File(const std::string& file, int printing, int& status
   if (heldShortCut(yv::usedText(file), printing)) return;
   // The part file is read on the store unit, as the part-file reader of
   // the File menu reads it.
+  Store_File_State.unit = yv::store::kUnit;
   if (yv::store::storeOpen()) Close_Store(0);
   Close_Unit(yv::store::kUnit);
   int result = 0;

@@ -11,6 +11,7 @@
 #include "attributes/session_flags.h"
 #include "console/output_areas.h"
 #include "console/text_buffers.h"
+#include "database/store_file.h"
 #include "database/entities.h"
 #include "database/pens.h"
 #include "database/records.h"
@@ -65,6 +66,7 @@ struct Saved_Instance {
   int recording;
   int outputArea;
   int penColour;
+  int storeUnit;  // a part is read from the working parts file's unit
 };
 
 Saved_Instance keep() {
@@ -73,7 +75,7 @@ Saved_Instance keep() {
           Drawing_Scale_Common,    Pen_Tables,
           Current_Drawing_Names,   Session_Flags.trueTypeDisplay,
           Display_State.recording, Get_Output_Area(),
-          Get_Pen_Colour()};
+          Get_Pen_Colour(),        Store_File_State.unit};
 }
 
 // Puts back what the instance changed; the drawn extents, the interrupt and
@@ -93,6 +95,7 @@ void putBack(const Saved_Instance& s) {
   Drawing_Scale_Common = s.scales;
   Pen_Tables = s.pens;
   Current_Drawing_Names = s.names;
+  Store_File_State.unit = s.storeUnit;
   Session_Flags.trueTypeDisplay = s.trueTypeDisplay;
   Display_State.recording = s.recording;
   if (Get_Output_Area() != s.outputArea) Select_Output_Area(s.outputArea);

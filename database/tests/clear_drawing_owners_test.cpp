@@ -16,6 +16,9 @@
 #include "gui/dialog_script.h"
 #include "database/journal_work_file.h"
 #include "database/clear_drawing.h"
+#include "base/units.h"
+#include "database/parts_file.h"
+#include "database/parts_files.h"
 #include "database/file_name_forms.h"
 #include "database/held_drawings.h"
 #include "database/layers.h"
@@ -201,9 +204,10 @@ TEST_F(Clear_Owners, EachModeReachesItsServices) {
     EXPECT_EQ(Drawing_Counts.real(counts::kRealAxesTriples + counts::kAxesTripleReals - 1), 0.0);
     EXPECT_EQ(Pen_Colour_Table.colour[0], 990000);
     EXPECT_EQ(Redraw_Link_State.displayState, 0);
-    for (const char* always : {"Set_Hot_Link_Mode(0)", "Create_Temp_Parts_File()"}) {
-      EXPECT_TRUE(called(always)) << always;
-    }
+    for (const char* always : {"Set_Hot_Link_Mode(0)"}) { EXPECT_TRUE(called(always)) << always; }
+    // Every clear starts a new, empty working parts file.
+    EXPECT_TRUE(yv::unitOpen(yv::parts::kWorkingUnit));
+    EXPECT_EQ(Work_Parts_File.header[127], 1);
     // The journal goes to this instance's own work file.
     EXPECT_FALSE(yv::journal::workFilePath().empty());
     EXPECT_EQ(Cursor_Readout_State.lastNonBlank.find_first_not_of(' ') == std::string::npos,

@@ -1,0 +1,117 @@
+// Symbol > Manage Parts > Copy Part to DF3 in the running program,
+// headless: a part taken into the working parts file (as a DXF import hands
+// one over) is shown by a "??PLATE" symbol; the user picks the symbol and
+// names the new part file, and the file written holds the part's records
+// exactly, linked 2, 3, ... 0. A run ends the process, so it runs in a death
+// test; what it saw goes to a report file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "console/prompt_form.h"
+#include "database/parts_files.h"
+#include "database/parts_records.h"
+#include "graphics/input_state.h"
+#include "gui/application_dialogs.h"
+#include "gui/dialog_script.h"
+#include "gui/drawing_test_input.h"
+#include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
+#include "shell/tests/delete_undo_run.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
+#include "symbols/symbol_record_store.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kCopyPartToDf3 = 484, kExitCommand = 185;
+constexpr int kTextCode = 1 << 16;
+constexpr int kPartRecords = 3;
+constexpr int kSymbolX = 200, kSymbolY = 200;
+
+std::string& folder() {
+  static std::string f;
+  return f;
+}
+std::string partFile() { return folder() + "/PLATE.DF3"; }
+std::string written() { return folder() + "/COPY.DF3"; }
+
+std::vector<char> bytesOf(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A part file of three records, each word telling record and place apart.
+void writePartFile() {
+  std::ofstream out(partFile(), std::ios::binary);
+  for (int k = 1; k <= kPartRecords; ++k) {
+    yv::parts::Record r{};
+    for (int i = 0; i < 127; ++i) r[static_cast<std::size_t>(i)] = k * 1000 + i;
+    yv::parts::setChainLink(r, k < kPartRecords ? k + 1 : 0);
+    out.write(reinterpret_cast<const char*>(r.data()), 512);
+  }
+}
+
+bool programIdle() { return Input_State.waitingForLocator == 0; }
+bool pointerWaits() {
+  return Input_State.waitingForLocator != 0 && yv::test::dialogStepsLeft() == 0;
+}
+bool copyWritten() { return std::filesystem::exists(written()) && programIdle(); }
+
+void leave() {
+  yv::test::clearDialogScript();
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+void partsRun() {
+  static constexpr frametest::Stage kStages[] = {
+      {[] { return true; },
+       [] {
+         writePartFile();
+         Add_Part_From_DF3("PLATE", partFile());
+         double x = 0, y = 0;
+         frametest::clientToModel(kSymbolX, kSymbolY, x, y);
+         int n = 0;
+         Store_Symbol_Record(n, "??PLATE", x, y, 0.0, 1.0, 5.0, 1.0, 0.0, 0.0, 0.0, -1, kTextCode,
+                             1, 0);
+         report("symbol", n);
+         yv::test::postMenuCommand(kCopyPartToDf3);
+       }},
+      {pointerWaits,
+       [] {
+         // The symbol is picked first, then the file is named.
+         yv::test::answerInDialog(written());            // the part file's name
+         yv::test::clickInDialog(yv::prompt_form::kOk);  // a new file: make it
+         yv::test::clickInDrawingWindow(kSymbolX, kSymbolY);
+       }},
+      {copyWritten,
+       [] {
+         report("same", bytesOf(written()) == bytesOf(partFile()) ? "yes" : "no");
+         report("size", static_cast<int>(bytesOf(written()).size()));
+         leave();
+       }},
+  };
+  yv::test::runWhenIdle([] { frametest::runStages(kStages); });
+}
+
+class PartsRun : public frametest::ProgramRunBase {};
+
+TEST_F(PartsRun, CopyPartToDf3WritesThePartPickedThroughItsSymbol) {
+  folder() = std::string(std::getenv("XDG_DATA_HOME"));
+  EXPECT_EXIT(run({"yorvane"}, partsRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("symbol")) << "the run did not start";
+  ASSERT_TRUE(r.count("same")) << "the run did not write the part file";
+  EXPECT_EQ(r.at("same"), "yes");
+  EXPECT_EQ(r.at("size"), std::to_string(kPartRecords * 512));
+}
+
+}  // namespace
