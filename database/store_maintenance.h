@@ -67,7 +67,9 @@ extern Kirn_Entry_Request_Record Kirn_Entry_Request;
 void CLEANFIL();
 // Cleans one store into a new one (asks whether to sort outside batch mode).
 void DRFLCL(const std::string& source, const std::string& target);
-// Writes a compacted copy of a symbol file.
+// Writes a compacted copy of a symbol file: every symbol's words one after
+// another from word 97 on, in the form the source is stored in (messages 545
+// and 652). A source that cannot be made current writes nothing.
 void Clean_Symbol_File(const std::string& source, const std::string& target);
 // Rearranges the index columns of the given rows: the entry order[i - 1]
 // becomes entry i (i = 1..count); entries count + 1 to 120 are cleared.

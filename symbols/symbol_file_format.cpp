@@ -188,10 +188,13 @@ std::vector<unsigned char> unformattedSymbolFile(const Symbol_File_Image_Record&
   return out;
 }
 
+bool isWordRecordSymbolFile(std::span<const unsigned char> bytes) {
+  return bytes.size() >= 4 && std::memcmp(bytes.data(), kMagic, 4) == 0;
+}
+
 SymbolFileFault readSymbolFile(std::span<const unsigned char> bytes,
                                Symbol_File_Image_Record& image) {
-  if (bytes.size() >= 4 && std::memcmp(bytes.data(), kMagic, 4) == 0)
-    return readWordRecord(bytes, image);
+  if (isWordRecordSymbolFile(bytes)) return readWordRecord(bytes, image);
   return readUnformatted(bytes, image);
 }
 

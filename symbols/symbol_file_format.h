@@ -72,6 +72,8 @@ std::vector<unsigned char> wordRecordSymbolFile(const Symbol_File_Image_Record& 
 // The whole file in the unformatted form (record 2 only with the prompt flag).
 std::vector<unsigned char> unformattedSymbolFile(const Symbol_File_Image_Record& image);
 
+// True when the bytes are of the word-record form ("YVSQ" first).
+bool isWordRecordSymbolFile(std::span<const unsigned char> bytes);
 // Reads a file of either form into `image` (which the caller holds as a
 // scratch copy: on a fault it is left partly filled). Every count and index
 // is checked against the words read.

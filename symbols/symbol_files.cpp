@@ -13,6 +13,7 @@
 #include "base/file_reading.h"
 #include "base/fixed_text.h"
 #include "base/host_path.h"
+#include "base/safe_replace.h"
 #include "base/units.h"
 #include "base/word_records.h"
 #include "console/pen_settings.h"
@@ -80,6 +81,27 @@ void markLoaded(int number, int flag) {
 // The text settings that follow the loaded file: its grid rows.
 void applyLayout() { yv::setTextGridRows(Symbol_File_Image.layout % 256); }
 
+// Opens a new unformatted file on the symbol unit whatever form the unit
+// would choose: written beside the file and renamed over it at the close,
+// so that a failed write keeps the file that was there.
+int openUnformatted(const std::string& path) {
+  const std::string host = yv::replaceTargetOf(yv::hostFileName(path));
+  int error = 0;
+  const std::string temp = yv::makeSiblingTemp(host, error);
+  if (!temp.empty())
+    Open_Unit_Checked(kSymbolUnit, temp, "UNFORMATTED", "REPLACE", "READWRITE", " ", error);
+  if (temp.empty() || error != 0) {
+    if (!temp.empty()) yv::discardTemp(temp);
+    yv::store::showFileFailure(
+        yv::store::kIoErrorMessage, path,
+        yv::store::failureReason(Unit_Io_Status != 0 ? Unit_Io_Status : error));
+    return 1;
+  }
+  yv::replaceOnClose(kSymbolUnit, host);
+  Rewind_Unit(kSymbolUnit);
+  return 0;
+}
+
 }  // namespace
 
 namespace yv {
@@ -130,6 +152,8 @@ int writeSymbolFile(const std::string& path, const Symbol_File_Image_Record& ima
       Report_Open_Error(reported, Unit_Io_Status != 0 ? Unit_Io_Status : opened, n);
       return 1;
     }
+  } else if (form == Symbol_File_Form::Unformatted) {
+    if (openUnformatted(trimmed(path)) != 0) return 1;
   } else {
     std::string name = "%" + trimmed(path);
     int result = 0;

@@ -50,8 +50,9 @@ inline constexpr int kLoadEverything = 99;  // mode: always read, settings not s
 int readSymbolFileInto(const std::string& hostPath, const std::string& shownName,
                        Symbol_File_Image_Record& image);
 enum class Symbol_File_Form {
-  Chosen,      // the form the opening service chooses by [Miscellaneous] RESCUE
-  WordRecord,  // always the word-record form (new, empty files)
+  Chosen,       // the form the opening service chooses by [Miscellaneous] RESCUE
+  WordRecord,   // always the word-record form (new, empty files)
+  Unformatted,  // always the framed unformatted records
 };
 // Writes the image to `path` (drive or host form); 0 done, 1 failed
 // (reported).

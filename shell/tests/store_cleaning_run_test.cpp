@@ -10,9 +10,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/fixed_text.h"
+#include "base/text_window.h"
 #include "console/prompt_line.h"
 #include "console/drawing_counts.h"
 #include "console/prompt_form.h"
@@ -32,6 +36,9 @@
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 #include "shell/tests/sub_drawing_save.h"
+#include "symbols/symbol_file_compaction.h"
+#include "symbols/symbol_files.h"
+#include "symbols/tests/symbol_image_makers.h"
 
 namespace {
 
@@ -175,6 +182,30 @@ void cleanAndReload() {
   });
 }
 
+std::string font() { return folder() + "/FONT.SYM"; }
+std::string packed() { return folder() + "/PACKED.SYM"; }
+
+// Choice 2 of the Clean menu: the symbol file with dead words is compacted
+// into PACKED.SYM.
+void cleanSymbolFile() {
+  yv::test::runWhenIdle([] {
+    yv::test::chooseInDialog(2);         // a symbol file
+    yv::test::answerInDialog(font());    // the source
+    yv::test::answerInDialog(packed());  // the target
+    yv::test::clickInDialog(pf::kNo);    // no other file
+    yv::test::postMenuCommand(kCleanCommand);
+    frametest::runWhen(answered, [] {
+      yv::test::runWhenIdle([] {
+        report("clean steps", yv::test::dialogStepsLeft());
+        std::string said;
+        for (const std::string& line : yv::textWindowLines()) said += line + "/";
+        report("said", said);
+        leave();
+      });
+    });
+  });
+}
+
 std::int32_t wordOf(const std::string& file, int record, int word) {
   std::ifstream in(file, std::ios::binary);
   in.seekg((record - 1) * 512 + (word - 1) * 4);
@@ -232,6 +263,32 @@ TEST_F(StoreCleaningRun, AnsweredNoEverySubDrawingIsReopenedAndSavedBack) {
   EXPECT_EQ(r["clean steps"], "0");
   EXPECT_EQ(r["one"], "2");
   EXPECT_EQ(r["two"], "3");
+}
+
+TEST_F(StoreCleaningRun, ASymbolFileIsCompactedAndEverySymbolKeepsItsWords) {
+  std::filesystem::create_directories(work());
+  folder() = work();
+  auto source = std::make_unique<Symbol_File_Image_Record>();
+  yv::test::fillImageWithGaps(*source);
+  {
+    const std::vector<unsigned char> bytes = yv::wordRecordSymbolFile(*source);
+    std::ofstream out(font(), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+  EXPECT_EXIT(run({"yorvane"}, cleanSymbolFile), ExitedWithCode(0), "");
+  auto r = reported();
+  EXPECT_EQ(r["clean steps"], "0");
+  EXPECT_NE(r["said"].find("Symbol file copied"), std::string::npos) << r["said"];
+  std::ifstream in(packed(), std::ios::binary);
+  const std::vector<unsigned char> written{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
+  auto back = std::make_unique<Symbol_File_Image_Record>();
+  ASSERT_EQ(yv::readSymbolFile(written, *back), yv::SymbolFileFault::None);
+  EXPECT_TRUE(yv::isWordRecordSymbolFile(written));
+  EXPECT_EQ(back->count, yv::symfile::kEmptyCount + 7) << "the dead words are gone";
+  for (int s = 1; s <= yv::symfile::kSymbols; ++s)
+    EXPECT_EQ(yv::symbolDefinitionWords(*back, s), yv::symbolDefinitionWords(*source, s)) << s;
 }
 
 }  // namespace
