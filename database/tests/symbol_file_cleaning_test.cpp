@@ -22,6 +22,7 @@
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_files.h"
 #include "symbols/tests/symbol_image_makers.h"
+#include "symbols/tests/symbol_file_fixture.h"
 #include "symbols/tests/work_folder.h"
 
 using namespace yv;
@@ -29,44 +30,18 @@ using namespace yv::symfile;
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using yv::test::Bytes;
+using yv::test::fileBytes;
+using yv::test::writeBytes;
 
-Bytes fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-void writeBytes(const std::string& path, const Bytes& b) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-class SymbolFileCleaning : public ::testing::Test {
+class SymbolFileCleaning : public yv::test::Symbol_File_Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
-    folder_.open("yvsymclean");
-    yv::resetPromptLine();
-    yv::clearTextWindowLines();
-    Symbol_File_Table = Symbol_File_Table_Record{};
-    Symbol_File_Settings = Symbol_File_Settings_Record{};
-    Symbol_File_Names = Symbol_File_Names_Record{};
-    Symbol_File_Names.defaultName.set("ASCIISYM");
-    yv::clearSymbolFileImage();
-  }
-  void TearDown() override {
-    folder_.close();
-    yv::resetMessageCatalogue();
-    yv::test::stopDialogToolkit();
-  }
-  std::string work(const std::string& file) const { return folder_.path(file); }
+  SymbolFileCleaning() : Symbol_File_Test("yvsymclean") {}
   static bool said(const std::string& text) {
     for (const std::string& line : yv::textWindowLines())
       if (line.find(text) != std::string::npos) return true;
     return false;
   }
-
- private:
-  yv::test::Work_Folder folder_;
 };
 
 enum class Source { Gaps, Empty };

@@ -30,6 +30,7 @@
 #include "symbols/standard_fonts.h"
 #include "symbols/symbol_files.h"
 #include "symbols/text_extents.h"
+#include "symbols/tests/symbol_file_fixture.h"
 #include "symbols/tests/work_folder.h"
 
 using namespace yv;
@@ -37,38 +38,15 @@ using namespace yv::symfile;
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-Bytes fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-void writeBytes(const std::string& path, const Bytes& b) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
+using yv::test::Bytes;
+using yv::test::fileBytes;
+using yv::test::writeBytes;
 std::string installed(const std::string& file) { return std::string(YV_INSTALL_DIR) + "/" + file; }
 
 // The questions of the loading are dialog windows, answered as a user does.
-class SymbolFileLoad : public ::testing::Test {
+class SymbolFileLoad : public yv::test::Symbol_File_Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
-    folder_.open("yvsym");
-    yv::resetPromptLine();
-    yv::clearTextWindowLines();
-    Symbol_File_Table = Symbol_File_Table_Record{};
-    Symbol_File_Settings = Symbol_File_Settings_Record{};
-    Symbol_File_Names = Symbol_File_Names_Record{};
-    Symbol_File_Names.defaultName.set("ASCIISYM");
-    yv::clearSymbolFileImage();
-  }
-  void TearDown() override {
-    folder_.close();
-    yv::resetMessageCatalogue();
-    yv::test::stopDialogToolkit();
-  }
-  std::string work(const std::string& file) const { return folder_.path(file); }
+  SymbolFileLoad() : Symbol_File_Test("yvsym") {}
   static std::string current() {
     return std::string(trimmedRight(Symbol_File_Names.current.view()));
   }
@@ -88,9 +66,6 @@ class SymbolFileLoad : public ::testing::Test {
       n += l.find(a) != std::string::npos && l.find(b) != std::string::npos ? 1 : 0;
     return n;
   }
-
- private:
-  yv::test::Work_Folder folder_;
 };
 
 struct Shipped {
