@@ -46,15 +46,7 @@ std::string& folder() {
   return f;
 }
 
-void drawLines(int n) {
-  Clear_Drawing(yv::clear::kFull);
-  int st = 0;
-  for (int i = 0; i < n; ++i) {
-    const int a = yv::drawing::newPointRecord(10, 10 + 5 * i, 0, st);
-    const int b = yv::drawing::newPointRecord(60, 10 + 5 * i, 0, st);
-    yv::drawing::newLineRecord(a, b, 3, 1, st);
-  }
-}
+using frametest::drawLines;
 
 // Adds the entry BAD to the store: a chain of words that is no drawing.
 int addUnreadableEntry(const std::string& store) {

@@ -57,15 +57,7 @@ std::string cleaned() { return folder() + "/CLEAN.DTA"; }
 
 int liveLines() { return Drawing_Counts.inUse(yv::kLineClass); }
 
-void drawLines(int n) {
-  Clear_Drawing(yv::clear::kFull);
-  int st = 0;
-  for (int i = 0; i < n; ++i) {
-    const int a = yv::drawing::newPointRecord(10, 10 + 5 * i, 0, st);
-    const int b = yv::drawing::newPointRecord(60, 10 + 5 * i, 0, st);
-    yv::drawing::newLineRecord(a, b, 3, 1, st);
-  }
-}
+using frametest::drawLines;
 
 // Saves the drawing into the entry of the existing store; 0 when saved.
 int saveInto(const std::string& path, const char* entry) {

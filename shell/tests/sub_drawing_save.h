@@ -4,12 +4,25 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "database/clear_drawing.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
+#include "files/drawing_entities.h"
 #include "files/drawing_names.h"
 #include "files/drawing_save.h"
 
 namespace frametest {
+// A new drawing of n horizontal lines, one above the other.
+inline void drawLines(int n) {
+  Clear_Drawing(yv::clear::kFull);
+  int st = 0;
+  for (int i = 0; i < n; ++i) {
+    const int a = yv::drawing::newPointRecord(10, 10 + 5 * i, 0, st);
+    const int b = yv::drawing::newPointRecord(60, 10 + 5 * i, 0, st);
+    yv::drawing::newLineRecord(a, b, 3, 1, st);
+  }
+}
+
 // The store at the Linux path `path`; 0 when saved.
 inline int saveIntoNewStore(const std::string& path, const char* entry) {
   constexpr int kNewStore = 2, kExisting = 1, kWholeSave = 1;
