@@ -9,6 +9,8 @@
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
+#include "database/parts_files.h"
+#include "database/parts_records.h"
 #include "database/store_directory.h"
 #include "database/store_maintenance.h"
 #include "database/store_open.h"
@@ -35,10 +37,29 @@ bool codeGranted(int entry, int directory) {
   return Check_Access_Code(code) != 0;
 }
 
+// The entry's part list in the store's parts library is dropped (its
+// header word 0), so that a new drawing saved into the reused entry does
+// not bring back the removed one's parts. A store with no library has none.
+void clearPartList(int entry) {
+  constexpr int kReadOnly = 0, kForUpdate = 2;
+  if (entry < 1 || entry > yv::parts::kHighestWord) return;
+  std::string store = yv::fixedField(currentStorePath(), kPathChars);
+  int failed = 0;
+  Open_Parts_Library(store, 0, kReadOnly, failed);
+  if (failed != 0) return;
+  Open_Parts_Library(store, 0, kForUpdate, failed);
+  if (failed != 0) return;
+  Parts_Library_File.header[static_cast<std::size_t>(entry - 1)] = 0;
+  yv::parts::writeLibraryHeader(failed);
+}
+
 // The chain stays for the next new entry to reuse; only a sub-drawing
-// has a picture.
+// has a picture and a part list.
 void removeEntry(int entry, int directory) {
-  if (directory == kSubDirectory) Delete_Thumbnail(entry);
+  if (directory == kSubDirectory) {
+    Delete_Thumbnail(entry);
+    clearPartList(entry);
+  }
   const int row = entryRows(directory)[0];
   Store_Index.at(row, entry) = -Store_Index.at(row, entry);
 }

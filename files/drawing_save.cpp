@@ -102,7 +102,12 @@ void Save_Drawing(int& mode, int& overwrite, int& err) {
   Set_Store_Word_Pos(0);
   if (options.full) Apply_Drawing_View(2, 1);
   yv::drawing::writeDrawing(status, target, options, own);
-  if (status == 0 && chosenHere && options.full) yv::drawing::saveDrawingParts(mode);
+  if (status == 0 && chosenHere && options.full) {
+    // The writer has closed the store, which forgets its name; the parts go
+    // to the library beside the store the drawing was written into.
+    Store_Names.current = yv::fixedField(target.store, yv::store::kPathChars);
+    yv::drawing::saveDrawingParts(mode);
+  }
   if (options.full) Check_Auto_Save(0);
   if (chosenHere && yv::store::storeOpen()) Close_Store(status == 0 ? 1 : -1);
   if (status != 0) {

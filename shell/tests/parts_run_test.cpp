@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "console/prompt_form.h"
+#include "database/clear_drawing.h"
+#include "database/entity_class.h"
+#include "database/records.h"
 #include "database/parts_files.h"
 #include "database/parts_records.h"
 #include "graphics/input_state.h"
@@ -32,6 +35,7 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kCopyPartToDf3 = 484, kExitCommand = 185;
+constexpr int kOpenSubDrawing = 101, kSaveAsSubDrawing = 107;
 constexpr int kTextCode = 1 << 16;
 constexpr int kPartRecords = 3;
 constexpr int kSymbolX = 200, kSymbolY = 200;
@@ -42,6 +46,7 @@ std::string& folder() {
 }
 std::string partFile() { return folder() + "/PLATE.DF3"; }
 std::string written() { return folder() + "/COPY.DF3"; }
+std::string store() { return folder() + "/PLANS.DTA"; }
 
 std::vector<char> bytesOf(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -102,7 +107,70 @@ void partsRun() {
   yv::test::runWhenIdle([] { frametest::runStages(kStages); });
 }
 
+// The part and its symbol, as a DXF import of a block leaves them.
+void placePartSymbol() {
+  writePartFile();
+  Add_Part_From_DF3("PLATE", partFile());
+  double x = 0, y = 0;
+  frametest::clientToModel(kSymbolX, kSymbolY, x, y);
+  int n = 0;
+  Store_Symbol_Record(n, "??PLATE", x, y, 0.0, 1.0, 5.0, 1.0, 0.0, 0.0, 0.0, -1, kTextCode, 1, 0);
+  report("symbol", n);
+}
+
+bool dialogsDone() { return yv::test::dialogStepsLeft() == 0 && programIdle(); }
+bool savedToStore() { return dialogsDone() && std::filesystem::exists(store()); }
+bool symbolBack() { return dialogsDone() && Drawing_Counts.inUse(yv::kSymbolClass) == 1; }
+std::string workPartHeld() { return Find_Work_Part("PLATE", 0) != 0 ? "yes" : "no"; }
+
+// File > Save As > Sub-Drawing of a drawing whose symbol shows a part, a new
+// drawing (which empties the working parts file), then File > Open >
+// Sub-Drawing of the entry: the part is back in the working file.
+void saveOpenRun() {
+  static constexpr frametest::Stage kStages[] = {
+      {[] { return true; },
+       [] {
+         placePartSymbol();
+         yv::test::answerInDialog(store());              // the store's name
+         yv::test::clickInDialog(yv::prompt_form::kOk);  // a new store: create it
+         yv::test::chooseInDialog(1);                    // the first free entry
+         yv::test::answerInDialog("BRACKET");            // its name
+         yv::test::postMenuCommand(kSaveAsSubDrawing);
+       }},
+      {savedToStore,
+       [] {
+         report("savedHeld", workPartHeld());
+         Clear_Drawing(0);
+         report("clearedHeld", workPartHeld());
+         report("clearedSymbols", Drawing_Counts.inUse(yv::kSymbolClass));
+         yv::test::answerInDialog(store());
+         yv::test::chooseInDialog(1);  // the entry
+         yv::test::postMenuCommand(kOpenSubDrawing);
+       }},
+      {symbolBack,
+       [] {
+         report("openedHeld", workPartHeld());
+         leave();
+       }},
+  };
+  yv::test::runWhenIdle([] { frametest::runStages(kStages); });
+}
+
 class PartsRun : public frametest::ProgramRunBase {};
+
+TEST_F(PartsRun, APartSavedWithItsSubDrawingComesBackWhenTheEntryIsOpened) {
+  folder() = std::string(std::getenv("XDG_DATA_HOME"));
+  EXPECT_EXIT(run({"yorvane"}, saveOpenRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("symbol")) << "the run did not start";
+  ASSERT_TRUE(r.count("clearedHeld")) << "the run did not come back from File > Save As";
+  EXPECT_EQ(r.at("savedHeld"), "yes");
+  EXPECT_EQ(r.at("clearedHeld"), "no");
+  EXPECT_EQ(r.at("clearedSymbols"), "0");
+  ASSERT_TRUE(r.count("openedHeld")) << "the run did not come back from File > Open";
+  EXPECT_EQ(r.at("openedHeld"), "yes");
+  EXPECT_TRUE(std::filesystem::exists(folder() + "/PLANS.PTA"));
+}
 
 TEST_F(PartsRun, CopyPartToDf3WritesThePartPickedThroughItsSymbol) {
   folder() = std::string(std::getenv("XDG_DATA_HOME"));

@@ -21,6 +21,7 @@
 #include "console/drawing_counts.h"
 #include "console/prompt_form.h"
 #include "database/clear_drawing.h"
+#include "database/parts_files.h"
 #include "database/records.h"
 #include "database/entity_class.h"
 #include "database/store_file.h"
@@ -90,10 +91,32 @@ void leave() {
 
 bool answered() { return yv::test::dialogStepsLeft() == 0; }
 
+// Header words 1..3 of the store's parts library: the part lists' starts.
+std::string partListsOf(const std::string& store) {
+  std::string name = yv::fixedField(store, yv::store::kPathChars);
+  int failed = 0;
+  Open_Parts_Library(name, 0, 0, failed);
+  if (failed != 0) return "none";
+  const auto& h = Parts_Library_File.header;
+  Close_Unit(Parts_Library_File.unit);
+  return std::to_string(h[0]) + "," + std::to_string(h[1]) + "," + std::to_string(h[2]);
+}
+
+// A library whose entries 1..3 each seem to hold a part list.
+void writePartLists(const std::string& store) {
+  std::string name = yv::fixedField(store, yv::store::kPathChars);
+  int failed = 0;
+  Open_Parts_Library(name, 0, 2, failed);
+  Open_Parts_Library(name, 0, 2, failed);
+  for (int w = 0; w < 3; ++w) Parts_Library_File.header[static_cast<std::size_t>(w)] = 7 + w;
+  yv::parts::writeLibraryHeader(failed);
+}
+
 void clean() {
   yv::test::runWhenIdle([] {
     report("deleted steps", yv::test::dialogStepsLeft());
     report("two after delete", linesOf(house(), "TWO"));
+    report("part lists after delete", partListsOf(house()));
     Clear_Drawing(yv::clear::kFull);
     yv::test::chooseInDialog(1);           // a drawing store
     yv::test::answerInDialog(house());     // the source
@@ -128,6 +151,8 @@ void fillRemoveAndClean() {
     drawLines(4);
     failed += saveInto(house(), "ONE");
     report("saved", failed);
+    writePartLists(house());
+    report("part lists before delete", partListsOf(house()));
     Clear_Drawing(yv::clear::kFull);
     yv::test::answerInDialog(house());  // the store
     yv::test::clickInDialog(pf::kOk);   // write into it
@@ -217,6 +242,8 @@ TEST_F(StoreCleaningRun, DeleteThenCleanLeavesACompactStoreWhoseEntriesOpen) {
   ASSERT_EQ(r["saved"], "0") << "the fixture store was not written";
   EXPECT_EQ(r["deleted steps"], "0");
   EXPECT_EQ(r["two after delete"], "-1") << "the removed entry no longer opens";
+  EXPECT_EQ(r["part lists before delete"], "7,8,9");
+  EXPECT_EQ(r["part lists after delete"], "7,0,9") << "the removed entry's part list is dropped";
   EXPECT_EQ(r["clean steps"], "0");
   // The report names the new store.
   EXPECT_NE(r["said"].find("Cleaned store:"), std::string::npos) << r["said"];
