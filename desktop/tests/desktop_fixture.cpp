@@ -84,6 +84,14 @@ void Desktop_Test::SetUp() {
 
 void Desktop_Test::TearDown() { session_.reset(); }
 
+void Desktop_Test::enterOn(std::vector<Shown_Window>& before, const std::string& step) {
+  const Shown_Window w = nextWindow(before);
+  ASSERT_NE(w.id, 0u) << "nothing came up for " << step << "; screenshot "
+                      << session().saveScreenshot("no_window");
+  ASSERT_NO_FATAL_FAILURE(answerDialog(w, "", step));
+  before.push_back(w);
+}
+
 void Desktop_Test::choose(const std::string& path) {
   static const std::vector<Menu_Walk_Item> items = menuWalkItems();
   const auto it = std::find_if(items.begin(), items.end(),

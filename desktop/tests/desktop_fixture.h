@@ -40,6 +40,9 @@ class Desktop_Test : public ::testing::Test {
   // not run ahead of a busy program. Fails the test, naming the step, when
   // the dialog stays.
   void answerDialog(const Shown_Window& dialog, const std::string& text, const std::string& step);
+  // The next window beside those before, answered with Enter alone and
+  // added to them; fails, naming the step, when none comes.
+  void enterOn(std::vector<Shown_Window>& before, const std::string& step);
   // Waits until the window has gone (20 s at most); false when it stays.
   bool windowGone(const Shown_Window& w);
   // A list of buttons that comes up with the keyboard on its Cancel button,

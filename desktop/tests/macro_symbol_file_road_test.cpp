@@ -25,17 +25,7 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-class Macro_Symbol_File_Road : public Desktop_Test {
- protected:
-  // The next window of the command, answered with Enter.
-  void enterOn(std::vector<Shown_Window>& before, const std::string& step) {
-    const Shown_Window w = nextWindow(before);
-    ASSERT_NE(w.id, 0u) << "nothing came up for " << step << "; screenshot "
-                        << session().saveScreenshot("no_window");
-    ASSERT_NO_FATAL_FAILURE(answerDialog(w, "", step));
-    before.push_back(w);
-  }
-};
+class Macro_Symbol_File_Road : public Desktop_Test {};
 
 TEST_F(Macro_Symbol_File_Road, ARectangleIsWrittenToMacsym) {
   Desktop_Session& s = session();

@@ -83,14 +83,6 @@ class Symbol_Editor_Road : public Desktop_Test {
   void clickFromBottom(const int (&at)[2]) {
     clickInDrawing(at[0], session().drawingArea().height() - at[1]);
   }
-  // The next window, answered with Enter.
-  void enterOn(std::vector<Shown_Window>& before, const std::string& step) {
-    const Shown_Window w = nextWindow(before);
-    ASSERT_NE(w.id, 0u) << "nothing came up for " << step << "; screenshot "
-                        << session().saveScreenshot("no_window");
-    ASSERT_NO_FATAL_FAILURE(answerDialog(w, "", step));
-    before.push_back(w);
-  }
 };
 
 TEST_F(Symbol_Editor_Road, ASymbolDrawnOnTheGridIsPlacedAsAText) {
