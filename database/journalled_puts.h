@@ -49,6 +49,12 @@ void Register_Symbol_Points(int n);
 void Plane_Anchor_Ref(int n, int mode);
 void Register_Plane_Points(int n);
 void Store_Plane_Words(int n, int count);  // outline words 1..count of work array 1
+// The names the surface tools use: the outline journalled before (mode 2,
+// 606) or after (607) a change, and the outline words 1..count of work
+// array 1 written over the plane's chain with the plane registered with
+// their points and its reference point.
+inline void Journal_Plane_Points(int n, int& count, int mode) { Put_Plane_Words_J(n, count, mode); }
+inline void Rewrite_Plane_Chain(int n, int count) { Store_Plane_Words(n, count); }
 void Get_Dimension_Points(int n, int& count, int* list, int flag);
 void Register_Dimension_Point_List(int n, const int* list, int count);
 void Register_Dimension_Points(int n);

@@ -8,22 +8,6 @@ namespace {
 void notAvailable(int entry) { Show_Command_Not_Available("Surface > Options", entry); }
 }  // namespace
 
-void Plane_Intersections_Command(int mode) {
-  YV_PENDING();
-  notAvailable(mode < 0 ? 1 : mode == 0 ? 2 : 4);
-}
-void Split_Plane_By_Line_Command() {
-  YV_PENDING();
-  notAvailable(3);
-}
-void Imprint_Curve_Command() {
-  YV_PENDING();
-  notAvailable(5);
-}
-void Corner_Strip_Command() {
-  YV_PENDING();
-  notAvailable(7);
-}
 void Lift_From_Attribute_Command() {
   YV_PENDING();
   notAvailable(8);

@@ -16,6 +16,8 @@
 #include "solids/compound_kind.h"
 #include "solids/facet_cache.h"
 #include "solids/plane_creation_list.h"
+#include "solids/plane_modify.h"
+#include "solids/plane_order.h"
 #include "solids/surface_attributes.h"
 #include "solids/trace_boundary.h"
 #include "solids/unpack.h"
@@ -67,6 +69,22 @@ void unpack(int sub) {
   Set_Merge_Flags(kRestoreChecks);
 }
 
+// Sub 1 the Modify dialog; sub 2 the adjust option the menu preset (1 to 4);
+// any other option does nothing.
+void adjustOrModify(int sub) {
+  if (sub == kModify) {
+    Modify_Plane_Command();
+    return;
+  }
+  if (sub != kAdjust) return;
+  int option = 0, variant = 0;
+  yvTakeMenuOption(option, variant);
+  using Adjust = void (*)();
+  const Adjust kAdjustOptions[] = {Adjust_Plane_Points, Change_Pipe_Radius, Swap_Plane_Order,
+                                   Plane_To_Top};
+  if (option >= 1 && option <= 4) kAdjustOptions[option - 1]();
+}
+
 void dispatch(int item, int& sub) {
   switch (item) {
     case kAdd: addCompound(); break;
@@ -96,14 +114,14 @@ void dispatch(int item, int& sub) {
       Mark_3D_Facets_Stale();
       break;
     case kTrace: trace(sub); break;
+    case kAdjustOrModify: adjustOrModify(sub); break;
     default: Plane_Creation_List(sub); break;
   }
 }
 
 }  // namespace
 
-// Adjusting or modifying planes (item 13) is not built yet.
-bool Surface_Command_Built(int item) { return item != kAdjustOrModify; }
+bool Surface_Command_Built(int) { return true; }
 
 void Surface_Command(int& item, int& sub) {
   if (!Surface_Command_Built(item)) {

@@ -11,6 +11,7 @@ inline constexpr int kUnpackHatch = 1;  // of kUnpack (else into planes)
 inline constexpr int kMultiplier = 4;   // of kHatching
 inline constexpr int kSolidFill = 1;    // of kFill
 inline constexpr int kAutoTrace = 3;    // of kTrace
+inline constexpr int kModify = 1;       // of kAdjustOrModify
 inline constexpr int kAdjust = 2;       // of kAdjustOrModify
 // Compound kinds by the Add submenu's kind index 1 to 18 (1: a plain plane).
 inline constexpr int kKindCount = 18;

@@ -1,5 +1,5 @@
 // The Surface and Dimension command groups: of the Surface group every item
-// but Unpack (8) and Adjust or Modify (13) is built; of the Dimension group
+// is built; of the Dimension group
 // Delete (3), Add (2), Change (6), Dimension Pen (7), Set Defaults (9) and
 // Edit Points (10, 11); every other item says on the message line that it
 // is not there yet.
@@ -22,7 +22,7 @@ struct Group {
 };
 
 TEST(SurfaceDimensionGroups, ItemsNotBuiltSaySo) {
-  const Group groups[] = {{"Surface", Surface_Command, Surface_Command_Built, {13}},
+  const Group groups[] = {{"Surface", Surface_Command, Surface_Command_Built, {}},
                           {"Dimension", Dimension_Command, Dimension_Command_Built, {1, 5, 13}}};
   for (const Group& g : groups) {
     SCOPED_TRACE(g.name);

@@ -1,0 +1,12 @@
+#pragma once
+// Surface > Adjust: dragging a plane's points, a pipe's radius, and the
+// drawing order of planes (planes are drawn in number order, so exchanging
+// two planes' numbers changes which covers which).
+
+void Adjust_Plane_Points();
+void Change_Pipe_Radius();
+void Swap_Plane_Order();
+void Plane_To_Top();
+// Exchanges planes a and b: records, outlines, point references,
+// attributes and the dimensions that refer to either.
+void Swap_Plane_Numbers(int a, int b);
