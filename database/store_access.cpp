@@ -10,6 +10,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "links/link_display.h"
+#include "shell/engine_start.h"
 #include "base/fixed_text.h"
 
 using namespace yv::store;
@@ -82,7 +83,7 @@ int Check_Access_Code(const std::string& codeIn) {
     if (upper4(k) == code || upper4(k) == swapped) return 1;
   }
   if (used >= kKnownCodes) return 0;
-  if (yv::store::miscSetting("WDXFDWG", 0) >= 1) return 0;
+  if (Misc_Options.WDXFDWG >= 1) return 0;
   for (int attempt = 1; attempt <= kAskTimes; ++attempt) {
     // The question never offers an access word, not even to the supervisor:
     // a default shows it to anyone at the screen.

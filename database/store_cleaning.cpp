@@ -19,6 +19,7 @@
 #include "database/store_file.h"
 #include "database/store_maintenance.h"
 #include "database/store_open.h"
+#include "shell/engine_start.h"
 
 using namespace yv::store;
 
@@ -239,7 +240,7 @@ void Remap_Index_Columns(std::span<const int> rows, const int* order, int count)
 
 void DRFLCL(const std::string& source, const std::string& target) {
   int sortSub = 0, sortDrawings = 0;
-  if (miscSetting("WDXFDWG", 0) < 1) {
+  if (Misc_Options.WDXFDWG < 1) {
     constexpr int kYesNoKind = 1, kFields = 2;
     const int kinds[kFields] = {kYesNoKind, kYesNoKind};
     const int labels[kFields] = {kSortSubLabel, kSortDrawingsLabel};

@@ -7,6 +7,7 @@
 
 #include "base/directories.h"
 #include "database/tests/store_fixture.h"
+#include "shell/engine_start.h"
 
 using namespace yv::test;
 using namespace yv::store;
@@ -68,9 +69,7 @@ TEST_F(StoreAccess, KnownCodesAreNotAskedAgainAndAFullListRefuses) {
 }
 
 TEST_F(StoreAccess, InBatchExportModeNothingIsAsked) {
-  const std::string ini = path("MAIN.INI");
-  std::ofstream(ini) << "[Miscellaneous]\nWDXFDWG=1\n";
-  setMainIniFile(ini.c_str());
+  Misc_Options.WDXFDWG = 1;  // as the main INI file sets it at the start
   for (auto& k : Store_Access_Codes.known) k = "    ";
   yv::test::answerInDialog("ABCD");  // what the user would type if asked
   const int typed = yv::test::dialogStepsLeft();
@@ -79,7 +78,7 @@ TEST_F(StoreAccess, InBatchExportModeNothingIsAsked) {
   EXPECT_EQ(yv::test::dialogStepsLeft(), typed);
   Remember_Access_Code("ABCD");
   EXPECT_EQ(Check_Access_Code("CDAB"), 1);  // a code already given still opens
-  setMainIniFile("");
+  Misc_Options.WDXFDWG = 0;
   yv::test::clearDialogScript();
 }
 
