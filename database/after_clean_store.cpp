@@ -11,6 +11,7 @@
 #include "console/option_lists.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
+#include "database/clear_drawing.h"
 #include "database/parts_files.h"
 #include "database/store_directory.h"
 #include "database/store_maintenance.h"
@@ -67,7 +68,13 @@ void reloadEach(const std::string& target, const int* flags) {
   // the entry's name.
   const std::string stem = target.size() > 4 ? target.substr(0, target.size() - 4) : target;
   bool firstMacro = true;
+  // The saves back go into the entries the drawings came from without the
+  // Save Overwrite questions.
+  Store_Cleaning_State.reloading = 1;
   for (int i = 1; i <= live; ++i) {
+    // The one before was saved back: it goes, so that the trial read of the
+    // next is no merge into it (which would ask about its scale).
+    Clear_Drawing(yv::clear::kFull);
     int opened = 0;
     Open_Link_Drawing(stem + "|" + names[i], opened, Link_Origin::user);
     if (opened != 0) continue;  // skipped: it does not open
@@ -82,6 +89,7 @@ void reloadEach(const std::string& target, const int* flags) {
     int status = kSaveOverwrite;
     File_Command_Group(kFileGroup, kSaveItem, status);
   }
+  Store_Cleaning_State.reloading = 0;
 }
 
 void report(const std::string& target, bool library, bool thumbnails) {

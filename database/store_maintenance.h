@@ -50,6 +50,7 @@ struct Store_Cleaning_State_Record {
   int sorted = 0;
   std::string nameSlots[4];
   std::string lastTarget;  // the store the last cleaning wrote
+  int reloading = 0;       // 1 while each cleaned sub-drawing is reopened and saved back
 };
 extern Store_Cleaning_State_Record Store_Cleaning_State;
 

@@ -8,6 +8,7 @@
 #include "console/typed_input.h"
 #include "database/journal.h"
 #include "database/store_file.h"
+#include "database/store_maintenance.h"
 #include "database/store_open.h"
 #include "exchange/dxf_export.h"
 #include "display/menu_view_commands.h"
@@ -53,7 +54,8 @@ void generateDxfAfterSave() {
 }
 
 // Save Overwrite: the drawing goes back into the entry it came from, after
-// the user agreed; a retrieved backup ("^" name) is saved without the "^".
+// the user agreed (unasked while a store cleaning saves its entries back);
+// a retrieved backup ("^" name) is saved without the "^".
 bool openOverwriteTarget() {
   std::string file = trimmed(Current_Drawing_Names.fileName.view());
   const std::string name = trimmed(Current_Drawing_Names.nameInStore.view());
@@ -63,7 +65,9 @@ bool openOverwriteTarget() {
     Zoom_Command(code, flag);
     return false;
   }
-  if (file[0] == '^') {
+  if (Store_Cleaning_State.reloading != 0) {
+    // A store cleaning saves each reopened sub-drawing back unasked.
+  } else if (file[0] == '^') {
     Show_Message(kRetrievedBackup);
     Show_Message_Text(kBackupFileLabel, file, static_cast<int>(file.size()));
     if (Ask_Yes_No(kSaveUnderName, 0) != 1) return false;

@@ -3,8 +3,8 @@
 // stores, A.DTA with ONE (2 lines) and B.DTA with TWO (3 lines) and BAD, an
 // entry whose words are no drawing. Each store is cleaned and each of its
 // sub-drawings exported to DXF without a question; BAD, which does not
-// open, is skipped. The only windows are the folder chooser and the save
-// back of each exported sub-drawing into the cleaned store.
+// open, is skipped. The only window is the folder chooser: each exported
+// sub-drawing is saved back into the cleaned store unasked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,12 +91,6 @@ void exportFolder() {
     namespace D = yv::directory_chooser;
     yv::test::selectInDialog(D::kHistoryList, 0);
     yv::test::clickInDialog(D::kOkButton);
-    // Each sub-drawing exported is saved back into the cleaned store, and
-    // that save still asks as a Save Overwrite does (the first also whether
-    // to keep the scale).
-    yv::test::clickInDialog(yv::prompt_form::kOk);
-    yv::test::clickInDialog(yv::prompt_form::kOk);
-    yv::test::clickInDialog(yv::prompt_form::kOk);
     yv::test::postMenuCommand(kCleanCommand);
     frametest::runWhen(answered, [] {
       yv::test::runWhenIdle([] {

@@ -180,12 +180,7 @@ void cleanAndReload() {
     yv::test::answerInDialog(cleaned());  // the target
     yv::test::clickInDialog(kDlgOkId);    // no sorting
     yv::test::clickInDialog(pf::kNo);     // no options: reload and save each
-    // Each sub-drawing saved back asks as a save over its entry asks: the
-    // first whether to save under its name and keep the scale, the second
-    // (the scale kept) whether to save under its name.
-    yv::test::clickInDialog(pf::kOk);
-    yv::test::clickInDialog(pf::kOk);
-    yv::test::clickInDialog(pf::kOk);
+    // Each sub-drawing is reopened and saved back unasked.
     yv::test::clickInDialog(pf::kNo);  // no other file
     yv::test::postMenuCommand(kCleanCommand);
     frametest::runWhen(answered, [] {
