@@ -18,6 +18,7 @@
 #include "database/store_open.h"
 #include "database/thumbnails.h"
 #include "exchange/dxf_export.h"
+#include "exchange/export_folder.h"
 #include "files/display_group_state.h"
 #include "files/file_commands.h"
 #include "links/drawing_name_slots.h"
@@ -169,7 +170,23 @@ void Export_Sub_Drawing(const std::string& store, const std::string& /*name*/) {
   const int generate = Misc_Options.GenerateDXF, textOnly = Misc_Options.DXFTextOnly;
   Misc_Options.GenerateDXF = 0;
   Misc_Options.DXFTextOnly = 0;
-  int format = Misc_Options.WDXFDWG >= 2 ? 1 : 0, mode = -1;
+  const bool dwg = Misc_Options.WDXFDWG >= 2;
+  if (dwg) {
+    // DWG files go into a folder named after the store, beside it.
+    const std::string path = yv::usedText(store);
+    const std::string folder =
+        path.size() >= 4 && path[path.size() - 4] == '.' ? path.substr(0, path.size() - 4) : path;
+    int status = 0;
+    Make_Export_Folder(folder, static_cast<int>(folder.size()), status);
+    if (status != 0) {
+      showText(kFolderNotMade, folder);
+      Keep_Drawing_Name(kRestoreName);
+      Misc_Options.GenerateDXF = generate;
+      Misc_Options.DXFTextOnly = textOnly;
+      return;
+    }
+  }
+  int format = dwg ? 1 : 0, mode = -1;
   Write_Dxf_Dwg(format, mode);
   Misc_Options.GenerateDXF = generate;
   Misc_Options.DXFTextOnly = textOnly;

@@ -19,6 +19,7 @@ inline constexpr int kCleanNowQuestion = 3415;
 inline constexpr int kReportTarget = 3364, kReportLibrary = 3365, kReportThumbnails = 3366;
 inline constexpr int kReportLine = 3363, kReportEnd1 = 3367, kReportEnd2 = 3368;
 inline constexpr int kReportNoLibrary = 3369, kReportNoThumbnails = 3370;
+inline constexpr int kFolderNotMade = 2481;  // "Cannot create the folder:"
 // The default target name of a cleaning, before its extension.
 inline constexpr const char* kCleanTargetStem = "CLEANFIL";
 // The unit of the store being written by a cleaning.

@@ -45,6 +45,12 @@ std::string& folder() {
   static std::string f;
   return f;
 }
+// The [Miscellaneous] WDXFDWG of the run: 1 DXF files beside the store, 2
+// the DWG form, written as DXF into a folder named after the store.
+int& batchMode() {
+  static int mode = 1;
+  return mode;
+}
 
 using frametest::drawLines;
 
@@ -86,11 +92,16 @@ void exportFolder() {
     // The folder was chosen before: it heads the chooser's history.
     iniWriteString("SubDir", "hist0", driveForm(batch).c_str(), yv::mainIniFile());
     // The mode as the main INI file sets it at the start.
-    iniWriteString("Miscellaneous", "WDXFDWG", "1", yv::mainIniFile());
-    Misc_Options.WDXFDWG = 1;
+    iniWriteString("Miscellaneous", "WDXFDWG", std::to_string(batchMode()).c_str(),
+                   yv::mainIniFile());
+    Misc_Options.WDXFDWG = batchMode();
     namespace D = yv::directory_chooser;
     yv::test::selectInDialog(D::kHistoryList, 0);
     yv::test::clickInDialog(D::kOkButton);
+    // The DWG form asks each file's name, proposing one in the store's own
+    // folder; here the user cancels both.
+    if (batchMode() >= 2)
+      for (int file = 0; file < 2; ++file) yv::test::clickInDialog(yv::prompt_form::kCancel);
     yv::test::postMenuCommand(kCleanCommand);
     frametest::runWhen(answered, [] {
       yv::test::runWhenIdle([] {
@@ -111,11 +122,18 @@ std::vector<std::string> dxfFilesUnder(const std::string& root) {
   return found;
 }
 
-class BatchExportRun : public frametest::ProgramRunBase {};
+class BatchExportRun : public frametest::ProgramRunBase {
+ protected:
+  void TearDown() override {
+    batchMode() = 1;
+    frametest::ProgramRunBase::TearDown();
+  }
+};
 
 TEST_F(BatchExportRun, EverySubDrawingOfTheFolderIsExportedAndOneThatDoesNotOpenIsSkipped) {
   fs::create_directories(work() + "/BATCH");
   folder() = work();
+  batchMode() = 1;
   EXPECT_EXIT(run({"yorvane"}, exportFolder), ExitedWithCode(0), "");
   auto r = reported();
   ASSERT_EQ(r["saved"], "0") << "the fixture stores were not written";
@@ -137,6 +155,23 @@ TEST_F(BatchExportRun, EverySubDrawingOfTheFolderIsExportedAndOneThatDoesNotOpen
     const std::size_t lines = yv::test::linesStarting(v, "ENT\t*MODEL\tLINE\t").size();
     EXPECT_EQ(lines, f.find("ONE") != std::string::npos ? 2u : 3u) << f;
   }
+}
+
+// In the DWG form the folder named after the cleaned store is made before
+// each file's name is asked (the DWG writing itself is not tried here: the
+// user cancels the names).
+TEST_F(BatchExportRun, TheDwgFormMakesAFolderNamedAfterTheStore) {
+  fs::create_directories(work() + "/BATCH");
+  folder() = work();
+  batchMode() = 2;
+  EXPECT_EXIT(run({"yorvane"}, exportFolder), ExitedWithCode(0), "");
+  auto r = reported();
+  ASSERT_EQ(r["saved"], "0") << "the fixture stores were not written";
+  EXPECT_EQ(r["steps"], "0");
+  // The cleaned store is written where the run started, the folder beside it.
+  ASSERT_TRUE(fs::exists(root() + "/CLEANFIL.DTA"));
+  EXPECT_TRUE(fs::is_directory(root() + "/CLEANFIL"));
+  EXPECT_TRUE(dxfFilesUnder(work()).empty());
 }
 
 }  // namespace
