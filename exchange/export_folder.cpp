@@ -17,7 +17,8 @@ void Make_Export_Folder(const std::string& path, int length, int& status) {
     return;
   }
   std::filesystem::create_directories(folder, ec);
-  if (!ec && !std::filesystem::is_directory(folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+  if (!ec && !std::filesystem::is_directory(folder, ec))
+    ec = std::make_error_code(std::errc::not_a_directory);
   status = ec ? (ec.value() != 0 ? ec.value() : 1) : 0;
   if (status == 0) Export_Folder.dwgFolder = folder;
 }
