@@ -38,6 +38,7 @@ constexpr int kChooseForReading = 0;
 constexpr int kReadSubDrawing = 2;  // the sub-drawings directory, read
 constexpr int kReadStart = 999;
 constexpr int kKeepJournalOut = -1;
+static_assert(kTrialSelection == yv::merge::kQuiet);
 constexpr int kFitExtents = -3;
 constexpr int kNameChars = 32;
 

@@ -16,6 +16,9 @@ inline constexpr int kNotEmptyNotice = 902, kMergeQuestion = 735;
 inline constexpr int kPendingNotice = 3664, kUnreadable = 397;
 // Status out.
 inline constexpr int kLoaded = 0, kNotLoaded = 1;
+// The selection of a read on trial: it asks nothing and places nothing
+// (the merge's quiet mode), since the user never sees what it reads.
+inline constexpr int kTrialSelection = -3;
 }  // namespace yv::load
 
 // selection -1 keeps the undo journal out of the load; mode as above (the

@@ -64,9 +64,10 @@ bool findEntry(const std::string& store, std::string& drawing) {
 }
 
 // Whether the entry's chain reads whole: it is read on trial into the
-// drawing, outside the undo journal, and taken out again whatever came of
-// it, so a chain that is cut short or damaged is refused before the
-// drawing is cleared for it.
+// drawing, outside the undo journal and without a question (no merge the
+// user would be asked about), and taken out again whatever came of it, so
+// a chain that is cut short or damaged is refused before the drawing is
+// cleared for it.
 bool entryReadsWhole(const std::string& store, const std::string& drawing) {
   Drawing_Mark_Record mark;
   Set_Drawing_Mark(mark);
@@ -74,8 +75,8 @@ bool entryReadsWhole(const std::string& store, const std::string& drawing) {
   Journal.off = 1;
   int opt1 = 0, opt2 = 0;
   double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
-  const bool read = yv::load::readStoreEntry({store, drawing, false}, 0, sx, sy, sz, ox, oy, oz, a1,
-                                             a2, a3, opt1, opt2);
+  const bool read = yv::load::readStoreEntry({store, drawing, false}, yv::load::kTrialSelection, sx,
+                                             sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
   Remove_Entities_Since_Mark(mark);
   Show_All_Class_Usage();
   Journal.off = journalWas;

@@ -19,6 +19,7 @@
 #include "console/messages.h"
 #include "console/prompt_form.h"
 #include "console/drawing_counts.h"
+#include "console/drawing_settings.h"
 #include "database/entity_class.h"
 #include "database/records.h"
 #include "database/store_file.h"
@@ -192,6 +193,26 @@ TEST_F(LinkDrawingOpen, ADamagedStoreLeavesTheOpenDrawingAsItWas) {
     EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.fileName.view())), "HOUSE.DTA");
     EXPECT_TRUE(shown(c.file));
   }
+}
+
+// A drawing of another scale is open: the entry is read on trial into it
+// first, and that read asks nothing (no question whether to keep the
+// scale of a drawing the user never sees merged); the entry then opens
+// with its own scale.
+TEST_F(LinkDrawingOpen, TheTrialReadOverADrawingOfAnotherScaleAsksNothing) {
+  freshDrawing();
+  linesOf(4);
+  Set_Drawing_Scale(2, 50.0);
+  ASSERT_DOUBLE_EQ(yv::drawingScale(), 50.0);
+  int status = 0;
+  {
+    yv::test::Unanswered_Questions nobody;
+    Open_Link_Drawing(path("PARTS.DTA") + "|GROUND", status, Link_Origin::user);
+    EXPECT_EQ(nobody.count(), 0);
+  }
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kLineClass), 3);
+  EXPECT_NE(yv::drawingScale(), 50.0);  // the entry's own
 }
 
 }  // namespace
