@@ -73,8 +73,7 @@ void reloadEach(const std::string& target, const int* flags) {
   // Save Overwrite questions.
   Store_Cleaning_State.reloading = 1;
   for (int i = 1; i <= live; ++i) {
-    // The one before was saved back: it goes, so that the trial read of the
-    // next is no merge into it (which would ask about its scale).
+    // The one before was saved back: it goes, so that each opens alone.
     Clear_Drawing(yv::clear::kFull);
     int opened = 0;
     Open_Link_Drawing(stem + "|" + names[i], opened, Link_Origin::user);
