@@ -398,6 +398,43 @@ void fillWithPartsRemoveAndClean() {
   });
 }
 
+// Answered no, the cleaning reopens WALL and DOOR (entries 1 and 2 of a
+// store with parts) from the new store and saves them back there: each
+// keeps its part through the reopening and the save.
+void reloadWithParts() {
+  yv::test::runWhenIdle([] {
+    drawWithPart(0);
+    int failed = frametest::saveIntoNewStore(house(), kPartEntries[0].entry);
+    drawWithPart(2);
+    failed += saveInto(house(), kPartEntries[2].entry);
+    report("saved", failed);
+    Clear_Drawing(yv::clear::kFull);
+    yv::test::chooseInDialog(1);          // a drawing store
+    yv::test::answerInDialog(house());    // the source
+    yv::test::answerInDialog(cleaned());  // the target
+    yv::test::clickInDialog(kDlgOkId);    // no sorting
+    yv::test::clickInDialog(pf::kNo);     // no options: reload and save each
+    // The saves back ask as in AnsweredNoEverySubDrawingIsReopenedAndSavedBack.
+    yv::test::clickInDialog(pf::kOk);
+    yv::test::clickInDialog(pf::kOk);
+    yv::test::clickInDialog(pf::kOk);
+    yv::test::clickInDialog(pf::kNo);  // no other file
+    yv::test::postMenuCommand(kCleanCommand);
+    frametest::runWhen(answered, [] {
+      yv::test::runWhenIdle([] {
+        report("clean steps", yv::test::dialogStepsLeft());
+        for (int p : {0, 2}) {
+          const std::string e = kPartEntries[p].entry;
+          report(e, linesOf(cleaned(), kPartEntries[p].entry));
+          report(e + " part", workPartWord(kPartEntries[p].part));
+        }
+        for (int w = 1; w <= 2; ++w) report("list " + std::to_string(w), partListOf(cleaned(), w));
+        leave();
+      });
+    });
+  });
+}
+
 // The first records of the store's entries, in the order given, follow one
 // another from record 37, each chain linked record after record; the
 // record after the last chain (the header's next free record) on success.
@@ -534,6 +571,21 @@ TEST_F(StoreCleaningRun, ASymbolFileIsCompactedAndEverySymbolKeepsItsWords) {
   EXPECT_EQ(back->count, yv::symfile::kEmptyCount + 7) << "the dead words are gone";
   for (int s = 1; s <= yv::symfile::kSymbols; ++s)
     EXPECT_EQ(yv::symbolDefinitionWords(*back, s), yv::symbolDefinitionWords(*source, s)) << s;
+}
+
+TEST_F(StoreCleaningRun, ReloadedSubDrawingsKeepTheirPartsInTheNewStore) {
+  std::filesystem::create_directories(work());
+  folder() = work();
+  EXPECT_EXIT(run({"yorvane"}, reloadWithParts), ExitedWithCode(0), "");
+  auto r = reported();
+  ASSERT_EQ(r["saved"], "0") << "the fixture store was not written";
+  EXPECT_EQ(r["clean steps"], "0");
+  EXPECT_EQ(r["WALL"], "1");
+  EXPECT_EQ(r["WALL part"], "10100");
+  EXPECT_EQ(r["DOOR"], "3");
+  EXPECT_EQ(r["DOOR part"], "30100");
+  EXPECT_EQ(r["list 1"], "WALLP:10100/");
+  EXPECT_EQ(r["list 2"], "DOORP:30100/");
 }
 
 }  // namespace
