@@ -139,8 +139,13 @@ void After_Clean_Store(const std::string& sourceIn, const std::string& targetIn,
     }
     break;
   }
+  // The reopened sub-drawings take their parts from the new store's
+  // library and the saves write them back there: without the library
+  // cleaned first, every entry would come back without its parts.
+  int libraryStatus = 0;
+  Clean_PTA(source, target, order, count, sorted, libraryStatus);
   reloadEach(target, flags);
-  report(target, false, true);
+  report(target, libraryStatus == 1, true);
 }
 
 void Ask_Clean_Options(int* flags, int& status) {

@@ -27,6 +27,17 @@ inline void clientToModel(int cx, int cy, double& x, double& y) {
   Device_To_World(cx - vx, h - 1 - cy, x, y);
 }
 
+// The client point of the first viewport where the world position is
+// drawn through the current view: the inverse of clientToModel.
+inline void modelToClient(double x, double y, int& cx, int& cy) {
+  int vx = 0, vy = 0, w = 0, h = 0;
+  get_viewport_rect(1, vx, vy, w, h);
+  int dx = 0, dy = 0;
+  World_To_Device(x, y, dx, dy);
+  cx = dx + vx;
+  cy = h - 1 - dy;
+}
+
 struct Delete_Run_Steps {
   int menuCommand;
   void (*build)();  // makes the drawing's entities

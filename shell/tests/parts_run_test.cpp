@@ -14,11 +14,13 @@
 
 #include "console/prompt_form.h"
 #include "database/clear_drawing.h"
+#include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
 #include "database/parts_files.h"
 #include "database/parts_records.h"
 #include "graphics/input_state.h"
+#include "graphics/tests/golden_images.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
@@ -39,6 +41,7 @@ constexpr int kOpenSubDrawing = 101, kSaveAsSubDrawing = 107;
 constexpr int kTextCode = 1 << 16;
 constexpr int kPartRecords = 3;
 constexpr int kSymbolX = 200, kSymbolY = 200;
+constexpr double kTextHeight = 5.0;
 
 std::string& folder() {
   static std::string f;
@@ -114,7 +117,8 @@ void placePartSymbol() {
   double x = 0, y = 0;
   frametest::clientToModel(kSymbolX, kSymbolY, x, y);
   int n = 0;
-  Store_Symbol_Record(n, "??PLATE", x, y, 0.0, 1.0, 5.0, 1.0, 0.0, 0.0, 0.0, -1, kTextCode, 1, 0);
+  Store_Symbol_Record(n, "??PLATE", x, y, 0.0, 1.0, kTextHeight, 1.0, 0.0, 0.0, 0.0, -1, kTextCode,
+                      1, 0);
   report("symbol", n);
 }
 
@@ -156,7 +160,83 @@ void saveOpenRun() {
   yv::test::runWhenIdle([] { frametest::runStages(kStages); });
 }
 
+// Where the reopened drawing shows its symbol, in client pixels.
+int symbolClientX = 0, symbolClientY = 0;
+
+// The sub-drawing with the part saved into a store and opened again by
+// File > Open > Sub-Drawing, whose view puts the symbol elsewhere; then Copy
+// Part to DF3 with a click where the symbol is drawn now.
+void reopenedCopyRun() {
+  static constexpr frametest::Stage kStages[] = {
+      {[] { return true; },
+       [] {
+         placePartSymbol();
+         yv::test::answerInDialog(store());
+         yv::test::clickInDialog(yv::prompt_form::kOk);
+         yv::test::chooseInDialog(1);
+         yv::test::answerInDialog("BRACKET");
+         yv::test::postMenuCommand(kSaveAsSubDrawing);
+       }},
+      {savedToStore,
+       [] {
+         Clear_Drawing(0);
+         // The part file is gone too: what is written comes from the store.
+         std::filesystem::rename(partFile(), folder() + "/KEPT.DF3");
+         yv::test::answerInDialog(store());
+         yv::test::chooseInDialog(1);
+         yv::test::postMenuCommand(kOpenSubDrawing);
+       }},
+      {symbolBack,
+       [] {
+         report("openedHeld", workPartHeld());
+         double x = 0, y = 0, z = 0;
+         Get_Symbol_Position(1, x, y, z);
+         // Half the text's height up and along from its insertion point: on
+         // the symbol's first character, inside its frame.
+         const double inside = kTextHeight / 2;
+         frametest::modelToClient(x + inside, y + inside, symbolClientX, symbolClientY);
+         report("click", std::to_string(symbolClientX) + "," + std::to_string(symbolClientY));
+         yv::test::postMenuCommand(kCopyPartToDf3);
+       }},
+      {pointerWaits,
+       [] {
+         yv::test::answerInDialog(written());
+         yv::test::clickInDialog(yv::prompt_form::kOk);
+         yv::test::clickInDrawingWindow(symbolClientX, symbolClientY);
+       }},
+      {copyWritten,
+       [] {
+         report("same", bytesOf(written()) == bytesOf(folder() + "/KEPT.DF3") ? "yes" : "no");
+         report("size", static_cast<int>(bytesOf(written()).size()));
+         leave();
+       }},
+  };
+  yv::test::runWhenIdle([] { frametest::runStages(kStages); });
+}
+
 class PartsRun : public frametest::ProgramRunBase {};
+
+TEST_F(PartsRun, CopyPartToDf3AfterAReopenedEntryWritesThePartItBrought) {
+  folder() = std::string(std::getenv("XDG_DATA_HOME"));
+  EXPECT_EXIT(run({"yorvane"}, reopenedCopyRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("openedHeld")) << "the run did not come back from File > Open";
+  EXPECT_EQ(r.at("openedHeld"), "yes");
+  ASSERT_TRUE(r.count("click"));
+  EXPECT_NE(r.at("click"), std::to_string(kSymbolX) + "," + std::to_string(kSymbolY))
+      << "the opened drawing's view should have moved the symbol";
+  ASSERT_TRUE(r.count("same")) << "the run did not write the part file; clicked " << r.at("click");
+  EXPECT_EQ(r.at("same"), "yes");
+  EXPECT_EQ(r.at("size"), std::to_string(kPartRecords * 512));
+  // The desktop road opens this store and its library (as PARTS.DTA and
+  // PARTS.PTA of its data); YV_UPDATE_REFERENCES=1 copies them there.
+  if (devicetest::updating())
+    for (const char* extension : {".DTA", ".PTA"})
+      std::filesystem::copy_file(
+          folder() + "/PLANS" + extension,
+          std::string(YV_SOURCE_DIR) + "/desktop/tests/data/PARTS" + extension,
+          std::filesystem::copy_options::overwrite_existing);
+}
 
 TEST_F(PartsRun, APartSavedWithItsSubDrawingComesBackWhenTheEntryIsOpened) {
   folder() = std::string(std::getenv("XDG_DATA_HOME"));
