@@ -99,8 +99,7 @@ void Corner_Strip_Command() {
     Strip_Input in;
     if (!pickLines(in)) return;
     Journal_Step(0);
-    if (!askKept(kFirstDistancePrompt, v.distance1) ||
-        !askKept(kSecondDistancePrompt, v.distance2))
+    if (!askKept(kFirstDistancePrompt, v.distance1) || !askKept(kSecondDistancePrompt, v.distance2))
       return;
     const double scale = Drawing_Scale_Common.baseScale;
     in.width = v.width * scale;

@@ -36,7 +36,8 @@ Outline outlineOf(int plane) {
   int wordCount = 0, pointCount = 0;
   Get_Plane_Points(plane, wordCount, pointCount, 0);
   Outline o;
-  o.words.assign(Plane_Word_Lists.words.begin() + 1, Plane_Word_Lists.words.begin() + 1 + wordCount);
+  o.words.assign(Plane_Word_Lists.words.begin() + 1,
+                 Plane_Word_Lists.words.begin() + 1 + wordCount);
   o.points.assign(Plane_Word_Lists.points.begin() + 1,
                   Plane_Word_Lists.points.begin() + 1 + pointCount);
   return o;

@@ -185,9 +185,10 @@ void dragged() {
 
 void topUndone() {
   report("topUndone", drawingText());
-  commandThen(kAdjustPoints,
-              {inside(kFirst), {kFirst[0], kFirst[3], kLeft}, {kDragTo[0], kDragTo[1], kLeft}, kEnd},
-              dragged);
+  commandThen(
+      kAdjustPoints,
+      {inside(kFirst), {kFirst[0], kFirst[3], kLeft}, {kDragTo[0], kDragTo[1], kLeft}, kEnd},
+      dragged);
 }
 
 void toTop() {

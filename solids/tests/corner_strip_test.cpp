@@ -74,7 +74,9 @@ TEST(CornerStripOutline, CornersPicksAndDistances) {
        rightAngle(2, 0.5, 0, 0),
        {{0, 0.5}, {kDiagonal, kDiagonal}, {0.5, 0}, {80, 0}, {80, 2}, {2, 2}, {2, 70}, {0, 70}},
        1},
-      {"plain corner", rightAngle(2, 0, 0, 0), {{0, 0}, {80, 0}, {80, 2}, {2, 2}, {2, 70}, {0, 70}},
+      {"plain corner",
+       rightAngle(2, 0, 0, 0),
+       {{0, 0}, {80, 0}, {80, 2}, {2, 2}, {2, 70}, {0, 70}},
        0},
       {"a distance keeps the corner plain",
        rightAngle(2, 0.5, 1, 3),
@@ -127,8 +129,7 @@ class CornerStrip : public ScriptedPickTest {
   // the next pick cancelled.
   void runStrip(std::vector<std::string> answers) {
     for (const std::string& a : answers) answerInDialog(a);
-    script({clickStep(150, 20), clickStep(20, 90), clickStep(60, 60),
-            clickStep(180, 100, kRight)});
+    script({clickStep(150, 20), clickStep(20, 90), clickStep(60, 60), clickStep(180, 100, kRight)});
     Corner_Strip_Command();
   }
   static std::vector<Point2> outlineOf(int n) {
