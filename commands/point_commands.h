@@ -37,6 +37,8 @@ int Point_Display_Suppressed();
 // The point being dragged by the point input gets x, y, z back and its
 // entities are drawn again.
 void Restore_Dragged_Point(double x, double y, double z);
+// The name the surface commands use for it.
+inline void Restore_Drag_Point(double x, double y, double z) { Restore_Dragged_Point(x, y, z); }
 
 namespace yv {
 // The number Store Point Coordinates offers next.

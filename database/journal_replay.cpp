@@ -14,6 +14,7 @@
 #include "database/entity_class.h"
 #include "database/journal.h"
 #include "database/numbering.h"
+#include "database/plane_exchange.h"
 #include "database/plane_record.h"
 #include "database/point_store.h"
 #include "database/records.h"
@@ -577,6 +578,12 @@ void applyRecord(const Replay_Record& r, bool redo) {
   if (cls == kSymbolClass && action == kExchanged) {
     // An exchange of two symbols' places is its own reverse.
     Exchange_Symbols(n, r.data(1));
+    redrawAll = true;
+    return;
+  }
+  if (cls == kPlaneClass && action == kPlanesExchanged) {
+    // So is an exchange of two planes' numbers.
+    Exchange_Plane_Numbers(n, r.data(1));
     redrawAll = true;
     return;
   }

@@ -5,6 +5,7 @@ namespace yv::plane_creation {
 inline constexpr int kFirstOption = 3007, kTitle = 2188;
 inline constexpr int kShortList = 11, kLongList = 16;
 inline constexpr int kNoOperation = 6, kTexture = 10, kHatchAngle = 11;
+inline constexpr int kCornerStrip = 7;
 }  // namespace yv::plane_creation
 
 // status out: the option list's status (3 or more: cancelled).

@@ -9,4 +9,7 @@ void Swap_Plane_Order();
 void Plane_To_Top();
 // Exchanges planes a and b: records, outlines, point references,
 // attributes and the dimensions that refer to either.
+// Journalled as one record (620) that undo and redo reverse.
 void Swap_Plane_Numbers(int a, int b);
+// The name KIRN programs call the exchange by.
+inline void Exchange_Plane_Records(int a, int b) { Swap_Plane_Numbers(a, b); }
