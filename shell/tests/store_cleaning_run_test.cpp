@@ -409,10 +409,7 @@ void reloadWithParts() {
     yv::test::answerInDialog(cleaned());  // the target
     yv::test::clickInDialog(kDlgOkId);    // no sorting
     yv::test::clickInDialog(pf::kNo);     // no options: reload and save each
-    // The saves back ask as in AnsweredNoEverySubDrawingIsReopenedAndSavedBack.
-    yv::test::clickInDialog(pf::kOk);
-    yv::test::clickInDialog(pf::kOk);
-    yv::test::clickInDialog(pf::kOk);
+    // Each sub-drawing is reopened and saved back unasked.
     yv::test::clickInDialog(pf::kNo);  // no other file
     yv::test::postMenuCommand(kCleanCommand);
     frametest::runWhen(answered, [] {
