@@ -110,7 +110,7 @@ void Union_Adjacent_Outlines(int m, std::vector<int>& words, std::vector<int>& j
   failure = 1;
   joined.clear();
   words.resize(static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(words.size()))));
-  List b = yv::plane_scan::outlineWords(m, 0);
+  List b = yv::plane_scan::livePlain(m) ? yv::plane_scan::outlineWords(m, 0) : List{};
   if (!closedPlain(words) || !closedPlain(b)) {
     count = 0;
     return;

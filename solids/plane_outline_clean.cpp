@@ -91,6 +91,7 @@ void startAtLowest(Ring& ring) {
 // One cleaning pass; true when a point on a straight run was dropped (the
 // cleaning then runs again on the stored outline).
 bool cleanOnce(int n, int lowestStart) {
+  if (!yv::plane_scan::livePlain(n)) return false;
   const std::vector<int> words = yv::plane_scan::outlineWords(n, 1);
   // Arc, curve and jump pieces carry words that are no points: such an
   // outline (a half disc has two points only) is kept as it is rather than

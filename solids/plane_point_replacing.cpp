@@ -48,6 +48,12 @@ std::vector<int> pointsNamed(const std::vector<int>& words) {
 }  // namespace
 
 void Replace_Plane_Points(int n, const int* words, int& count) {
+  // A free record, a compound plane (whose chain holds no outline) or a
+  // number out of range is left alone, as is an empty list.
+  if (!yv::plane_scan::livePlain(n) || words == nullptr || count < 1) {
+    count = 0;
+    return;
+  }
   int oldCount = 0;
   Journal_Plane_Points(n, oldCount, kBeforeImage);
   std::vector<int> old(static_cast<std::size_t>(oldCount));
@@ -67,6 +73,7 @@ int Points_Closer_Than(int a, int b, double distance) {
 }
 
 void Dump_Plane_Points(int n) {
+  if (!yv::plane_scan::livePlain(n)) return;
   const std::vector<int> points = yv::plane_scan::pointWords(n);
   const std::string label = "ipl,i,ixf(i)=", place = "x,y,z=";
   for (std::size_t i = 0; i < points.size(); ++i) {

@@ -8,7 +8,9 @@
 
 #include "database/records.h"
 #include "database/entity_class.h"
+#include "database/entities.h"
 #include "database/entity_operations.h"
+#include "database/plane_record.h"
 #include "database/point_store.h"
 #include "database/visibility.h"
 #include "display/plane_words.h"
@@ -23,6 +25,13 @@ constexpr int kPlainKind = 1;
 bool eligible(int n) {
   if (n < 1 || n > highestPlane()) return false;
   if (Is_Entity_Hidden(kPlaneClass, n) != 0) return false;
+  return Plane_Kind(n) == kPlainKind;
+}
+
+bool livePlain(int n) {
+  if (n < 1 || n > highestPlane()) return false;
+  Load_Plane(n);
+  if (Current.plane.rec.w[plane::kStyle] == plane::kFree) return false;
   return Plane_Kind(n) == kPlainKind;
 }
 

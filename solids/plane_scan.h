@@ -10,6 +10,9 @@ namespace yv::plane_scan {
 // A plain plane that is shown: not deleted, not on a hidden or frozen
 // layer, its pen not off.
 bool eligible(int n);
+// A plane number in use whose record is not free and that is a plain plane
+// (hidden or not): the only planes whose outline words may be rewritten.
+bool livePlain(int n);
 // The highest plane number taken (scans stop there: planes made on the way
 // are not visited).
 int highestPlane();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/engine_reset.h"
+#include "database/entity_operations.h"
 #include "database/journal.h"
 #include "solids/plane_outline_cleaning.h"
 #include "solids/tests/plane_cleaning_fixture.h"
@@ -295,6 +296,43 @@ TEST_F(OutlineCleaning, NewPointsNearOldOnesAreWeldedBeforeTheJoin) {
   EXPECT_EQ(count, 1);
   EXPECT_FALSE(live(b));
   EXPECT_EQ(chain(a).size(), 5u);
+}
+
+TEST_F(OutlineCleaning, PlanesThatHoldNoOutlineAreLeftAlone) {
+  const int kept = square(0, 0, 100);
+  const int deleted = square(200, 0, 100);
+  Plane_Operation(deleted, yv::entity_mode::kDeleteJournalled);
+  const std::vector<int> solidWords = {5, 3, 1};
+  const int solid =
+      yv::test::makePlaneWithChain(yv::plane::kGeneratedBase - 71, solidWords, [](auto&) {});
+  const int a = makePoint(500, 0);
+  struct Case {
+    const char* what;
+    int n;
+  };
+  const Case cases[] = {{"no plane", 0},
+                        {"a negative number", -3},
+                        {"past the last", 99},
+                        {"a deleted plane", deleted},
+                        {"a compound solid", solid}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::size_t journalled = codes().size();
+    const std::vector<int> words = {a, a, a};
+    int count = 3;
+    Replace_Plane_Points(k.n, words.data(), count);
+    EXPECT_EQ(count, 0);
+    Clean_Plane_Outline(k.n, 1);
+    Dump_Plane_Points(k.n);
+    std::vector<int> copy = chain(kept), joined;
+    int failure = 0;
+    count = static_cast<int>(copy.size());
+    Union_Adjacent_Outlines(k.n, copy, joined, count, failure);
+    EXPECT_EQ(failure, 1);
+    EXPECT_EQ(codes().size(), journalled) << "nothing journalled";
+  }
+  EXPECT_EQ(chain(solid), solidWords);
+  EXPECT_TRUE(live(kept));
 }
 
 }  // namespace
