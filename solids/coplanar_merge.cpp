@@ -31,8 +31,32 @@ bool coplanar(const Plane_Equation& p, const Plane_Equation& q) {
          std::abs(p.c - q.c) < kNormalAgreement && std::abs(p.d - q.d) < kConstantAgreement;
 }
 
+// The planes' equations of one pass, each worked out once when first
+// asked (a plane whose outline changed is asked again).
+class Pass_Equations {
+ public:
+  explicit Pass_Equations(int highest) : known_(static_cast<std::size_t>(highest) + 1) {}
+  bool of(int n, Plane_Equation& e) {
+    Entry& k = known_[static_cast<std::size_t>(n)];
+    if (!k.asked) {
+      k.asked = true;
+      k.valid = equationOf(n, k.equation);
+    }
+    e = k.equation;
+    return k.valid;
+  }
+  void forget(int n) { known_[static_cast<std::size_t>(n)] = Entry{}; }
+
+ private:
+  struct Entry {
+    bool asked = false, valid = false;
+    Plane_Equation equation;
+  };
+  std::vector<Entry> known_;
+};
+
 // Joins plane a with the first later coplanar neighbour; true when joined.
-bool joinFirstNeighbour(int a, int highest) {
+bool joinFirstNeighbour(int a, int highest, Pass_Equations& equations) {
   std::vector<int> words = yv::plane_scan::outlineWords(a, 0);
   // Only outlines of plain points: a half disc has two points and an arc.
   if (yv::plane_scan::plainPoints(words) && yv::plane_scan::distinctPoints(words) < kTriangle) {
@@ -40,10 +64,10 @@ bool joinFirstNeighbour(int a, int highest) {
     return false;
   }
   Plane_Equation ea;
-  if (!equationOf(a, ea)) return false;
+  if (!equations.of(a, ea)) return false;
   for (int b = a + 1; b <= highest; ++b) {
     Plane_Equation eb;
-    if (!yv::plane_scan::eligible(b) || !equationOf(b, eb) || !coplanar(ea, eb)) continue;
+    if (!yv::plane_scan::eligible(b) || !equations.of(b, eb) || !coplanar(ea, eb)) continue;
     // The copy of a's words keeps the points each try inserted.
     std::vector<int> joined;
     int count = static_cast<int>(words.size()), failure = 1;
@@ -53,6 +77,7 @@ bool joinFirstNeighbour(int a, int highest) {
     // already a's when b lets go of them.
     Replace_Plane_Points(a, joined.data(), count);
     yv::plane_scan::deletePlane(b);
+    equations.forget(a);
     return true;
   }
   return false;
@@ -70,8 +95,9 @@ void Merge_Coplanar_Planes(int& count) {
   for (int joins = 1; joins > 0;) {
     joins = 0;
     const int highest = yv::plane_scan::highestPlane();
+    Pass_Equations equations(highest);
     for (int a = 1; a <= highest; ++a)
-      if (yv::plane_scan::eligible(a) && joinFirstNeighbour(a, highest)) ++joins;
+      if (yv::plane_scan::eligible(a) && joinFirstNeighbour(a, highest, equations)) ++joins;
     count += joins;
     Clean_All_Plane_Outlines();
   }
