@@ -170,6 +170,19 @@ TEST_F(WholeDrawing, CoveredPlanesGoByModeWhateverTheirNumbers) {
   }
 }
 
+TEST_F(WholeDrawing, ATiltedRoofIsTestedInItsOwnPlane) {
+  const int floor = square(0, 0, 100);
+  const int roof = plane({{0, 0, 10}, {100, 0, 20}, {100, 100, 20}, {0, 100, 10}});
+  int status = 0;
+  Remove_Covered_Planes(0, status);
+  EXPECT_FALSE(live(floor)) << "the floor's centre lies under the roof";
+  EXPECT_TRUE(live(roof));
+  Undo_Steps(1);
+  Remove_Covered_Planes(1, status);
+  EXPECT_TRUE(live(floor));
+  EXPECT_FALSE(live(roof));
+}
+
 TEST_F(WholeDrawing, OutlinesCrossingInPlanAreFound) {
   const int a = square(0, 0, 100);
   const int crossing = square(50, 50, 100);
