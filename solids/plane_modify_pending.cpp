@@ -7,6 +7,3 @@ void Modify_Plane_Command() {
   YV_PENDING();
   Show_Command_Not_Available("Surface > Modify", 1);
 }
-void Update_Plane_Point_Refs(int, int, int) { YV_PENDING(); }
-void Mark_Outline_Points(const int*, int) { YV_PENDING(); }
-void Redraw_Marked_Outline(int) { YV_PENDING(); }
