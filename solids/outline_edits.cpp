@@ -41,9 +41,7 @@ int insertionPoint(const Words& w, int a, int b, bool closingEdge) {
   return std::min(ia, ib);
 }
 
-int pastPoint(const Words& w, int i) {
-  return i + (w[at(i)] < 0 && at(i + 1) < w.size() ? 2 : 1);
-}
+int pastPoint(const Words& w, int i) { return i + (w[at(i)] < 0 && at(i + 1) < w.size() ? 2 : 1); }
 
 int nextPoint(const Words& w, int i) {
   for (int j : pointIndexes(w))

@@ -115,14 +115,16 @@ std::vector<Point2> cutFrame(const Frame& f, int count) {
     Intersect_Segment_Polyline(count, poly, a.x, a.y, b.x, b.y, hits.data(), found);
     std::vector<Point2> crossings;
     for (int k = 0; k < found; ++k)
-      crossings.push_back({hits[static_cast<std::size_t>(2 * k)], hits[static_cast<std::size_t>(2 * k + 1)]});
+      crossings.push_back(
+          {hits[static_cast<std::size_t>(2 * k)], hits[static_cast<std::size_t>(2 * k + 1)]});
     std::sort(crossings.begin(), crossings.end(), [&](const Point2& p, const Point2& q) {
       return std::hypot(p.x - a.x, p.y - a.y) < std::hypot(q.x - a.x, q.y - a.y);
     });
     const bool aIn = inside[i], bIn = inside[(i + 1) % 4];
     if (aIn) points.push_back(a);
     if (!crossings.empty() && ((aIn && !bIn) || (!aIn && bIn))) points.push_back(crossings.front());
-    if (!aIn && !bIn && crossings.size() == 2) points.insert(points.end(), crossings.begin(), crossings.end());
+    if (!aIn && !bIn && crossings.size() == 2)
+      points.insert(points.end(), crossings.begin(), crossings.end());
   }
   return points;
 }

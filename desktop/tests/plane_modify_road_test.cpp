@@ -14,7 +14,7 @@ namespace {
 
 constexpr pl::Point kPlane[4] = {{120, 420}, {420, 420}, {420, 700}, {120, 700}};
 constexpr pl::Point kInside{200, 500};
-constexpr pl::Point kNewPoint{520, 560};  // between the corners at x 420
+constexpr pl::Point kNewPoint{520, 560};     // between the corners at x 420
 constexpr pl::Point kInsertButton{100, 18};  // from the dialog's top left
 
 // The pattern panel's grid and the cell clicked (pattern 11), so that the

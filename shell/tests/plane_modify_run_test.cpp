@@ -145,7 +145,8 @@ void undone() {
 
 void modified() {
   report("plane", planeText());
-  report("newPointsRefer", refersToPlane(g.firstNew) && refersToPlane(g.firstNew + 1) ? "yes" : "no");
+  report("newPointsRefer",
+         refersToPlane(g.firstNew) && refersToPlane(g.firstNew + 1) ? "yes" : "no");
   reportShown("insertHint", kInsertHint);
   report("picture",
          yv::test::drawingWindowDifference(std::string(YV_TEST_DATA) + "/plane_modify_holes.png"));

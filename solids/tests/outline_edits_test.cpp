@@ -74,8 +74,8 @@ TEST(OutlineEdits, AnAppendedHoleIsClosedAndJumpsBackToTheLastPoint) {
   appendHole(w, {5, 6, 7}, J);
   EXPECT_EQ(w, (W{1, 2, 3, 4, 1, -5, J, 6, 7, 5, -1, J}));
   appendHole(w, {8, -9, kArc, 10, 8}, kHiddenJump);
-  EXPECT_EQ(w, (W{1, 2, 3, 4, 1, -5, J, 6, 7, 5, -1, J, -8, kHiddenJump, -9, kArc, 10, 8, -1,
-                  kHiddenJump}))
+  EXPECT_EQ(w, (W{1,  2, 3,  4,           1,  -5,   J,  6, 7,  5,
+                  -1, J, -8, kHiddenJump, -9, kArc, 10, 8, -1, kHiddenJump}))
       << "a closed hole is not closed twice";
 }
 

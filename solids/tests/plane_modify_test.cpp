@@ -88,8 +88,8 @@ TEST_F(PlaneModify, PointsGoBetweenTwoNeighboursOrOnTheClosingEdge) {
     const Square s;
     const int n = plane(s.words());
     const int first = newestPoint() + 1;
-    modify(1, {clickStep(30, 30), clickStep(k.ax, k.ay), clickStep(k.bx, k.by),
-               clickStep(100, 40), clickStep(100, 60)});
+    modify(1, {clickStep(30, 30), clickStep(k.ax, k.ay), clickStep(k.bx, k.by), clickStep(100, 40),
+               clickStep(100, 60)});
     W expected = s.words();
     expected.insert(expected.begin() + k.after + 1, {first, first + 1});
     EXPECT_EQ(planeWords(n), expected);
@@ -152,8 +152,8 @@ TEST_F(PlaneModify, AnArcOfTheWrongPointsOrAFullCircleChangesNothing) {
     bool full;
     int message;
   };
-  for (const Case& k : {Case{"a full circle", true, kFullCircle},
-                        Case{"an arc from d to c", false, kNotBetween}}) {
+  for (const Case& k :
+       {Case{"a full circle", true, kFullCircle}, Case{"an arc from d to c", false, kNotBetween}}) {
     SCOPED_TRACE(k.what);
     fresh();
     yv::clearTextWindowLines();
@@ -343,4 +343,3 @@ TEST_F(PlaneModify, TheFrameFactorIsKeptFromTheDialog) {
 }
 
 }  // namespace
-
