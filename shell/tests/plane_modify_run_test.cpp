@@ -20,6 +20,8 @@
 #include "database/entity_class.h"
 #include "database/plane_record.h"
 #include "database/records.h"
+#include "database/symbol_record.h"
+#include "console/prompt_form.h"
 #include "database/tests/entity_makers.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
@@ -214,6 +216,101 @@ TEST_F(PlaneModifyRun, PointsInsertedAndACircleHoleAreUndoneRedoneSavedAndOpened
   EXPECT_EQ(r.at("opened"), "0");
   EXPECT_EQ(r.at("reopenedPlane"), r.at("expectedPoints"));
   EXPECT_EQ(r.at("reopenedRefers"), "yes");
+}
+
+// ---- A hole of each kind and an arc edge, as the drawing area shows them.
+
+constexpr int kOnPlane[2] = {240, 60};
+constexpr int kHoleCircle[2] = {200, 100}, kHoleCircleStart[2] = {220, 100};
+constexpr int kInner[4] = {80, 60, 130, 110};  // left, top, right, bottom
+constexpr int kSymbolBox[4] = {150, 170, 210, 220};
+constexpr int kArcCentre[2] = {230, 140};
+constexpr int kEdgeToArc = 2, kHoleOfPoints = 4, kPlaneHoles = 7, kSymbolBoxes = 10;
+
+void everyHoleDrawn() {
+  report("holesPlane", planeText());
+  report("holesPicture", yv::test::drawingWindowDifference(std::string(YV_TEST_DATA) +
+                                                           "/plane_modify_every_hole.png"));
+  leave();
+}
+
+void symbolWithBox(const int* box) {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  frametest::clientToModel(box[0], box[3], x0, y0);
+  frametest::clientToModel(box[2], box[1], x1, y1);
+  const int n = yv::test::makeSymbol(yv::test::makePoint(0.5 * (x0 + x1), 0.5 * (y0 + y1)));
+  Load_Symbol(n);
+  const double extents[6] = {x1, x0, y1, y0, 0, 0};
+  for (int i = 0; i < 6; ++i) Current.symbol.rec.setDbl(yv::symbol::kExtents + 2 * i, extents[i]);
+  Put_Symbol(n);
+}
+
+void holeOfEachKind() {
+  yv::test::runWhenIdle([] {
+    g.a = pointAt(kA);
+    g.b = pointAt(kB);
+    g.c = pointAt(kC);
+    g.d = pointAt(kD);
+    Set_Current_Hatch(kCrossedHatch, 0, kHatchScale);
+    End_Plane_Entity(yv::test::makePlane({g.a, g.b, g.c, g.d, g.a}), 0);
+    yv::test::makeCircle(pointAt(kArcCentre), g.b, g.c);
+    yv::test::makeCircle(pointAt(kHoleCircle), pointAt(kHoleCircleStart));
+    const int corners[4][2] = {{kInner[0], kInner[3]},
+                               {kInner[2], kInner[3]},
+                               {kInner[2], kInner[1]},
+                               {kInner[0], kInner[1]}};
+    std::vector<int> inner;
+    for (const auto& c : corners) inner.push_back(pointAt(c));
+    inner.push_back(inner.front());
+    yv::test::makePlane(inner);
+    symbolWithBox(kSymbolBox);
+    Redraw_Picture();
+    for (int entry : {kEdgeToArc, kHoleOfPoints, kCircleHoles, kPlaneHoles})
+      yv::test::clickInDialog(entry);
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // the added plane deleted
+    yv::test::clickInDialog(kSymbolBoxes);
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // jumps that draw
+    yv::test::clickInDialog(kDlgCancelId);
+    yv::test::postMenuCommand(kSurfaceModify);
+    const Click onPlane{kOnPlane[0], kOnPlane[1], 1}, end{400, 300, kRightButton};
+    g_clicks = {onPlane,
+                {kB[0], kB[1], 1},
+                {kC[0], kC[1], 1},
+                {334, 140, 1},
+                end,
+                onPlane,
+                {kA[0], kA[1], 1},
+                {80, 220, 1},
+                {120, 220, 1},
+                {100, 190, 1},
+                end,
+                end,
+                onPlane,
+                {180, 100, 1},
+                end,
+                end,
+                onPlane,
+                {105, 85, 1},
+                end,
+                end,
+                onPlane,
+                {180, 195, 1},
+                end,
+                end};
+    g_next = 0;
+    g_after = everyHoleDrawn;
+    yv::test::runWhenIdle(nextClick);
+  });
+}
+
+TEST_F(PlaneModifyRun, AHoleOfEachKindAndAnArcEdgeAreDrawnAsTheirReference) {
+  EXPECT_EXIT(run({"yorvane"}, holeOfEachKind), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("holesPicture")) << "the run did not reach the picture";
+  EXPECT_EQ(r.at("holesPicture"), "");
+  EXPECT_EQ(std::count(r.at("holesPlane").begin(), r.at("holesPlane").end(), '-'),
+            4 + 1 + 6 + 4 + 4)
+      << r.at("holesPlane");
 }
 
 }  // namespace
