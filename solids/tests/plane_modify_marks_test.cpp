@@ -18,9 +18,9 @@ namespace {
 
 using namespace tracetest;
 
-constexpr int kPanRight = 9;   // F9
+constexpr int kPanRight = 9;  // F9
 constexpr int kRemovePoint = 11;
-constexpr int kCorner = 3;     // the square marker's half size: its corners
+constexpr int kCorner = 3;  // the square marker's half size: its corners
 
 struct Seen {
   int looked = 0;  // outline points inside the window

@@ -288,20 +288,21 @@ int boxedSymbol(double x0, double y0, double x1, double y1) {
   return n;
 }
 
-TEST_F(PlaneModify, ASymbolBoxInsideTheOutlineIsAHoleGrownByTheFrameFactor) {
+TEST_F(PlaneModify, ASymbolFrameInsideTheOutlineIsAHoleGrownByTheFrameFactor) {
   struct Case {
+    int entry;  // 8 the frame as drawn (a symbol that draws none: its box), 10 the box
     double factor;
     double low, high;  // the hole's corners
   };
-  for (const Case& k : {Case{1.0, 40, 60}, Case{1.2, 38, 62}}) {
-    SCOPED_TRACE(k.factor);
+  for (const Case& k : {Case{10, 1.0, 40, 60}, Case{10, 1.2, 38, 62}, Case{8, 1.0, 40, 60}}) {
+    SCOPED_TRACE(testing::Message() << "entry " << k.entry << ", factor " << k.factor);
     fresh();
     const Square s;
     const int n = plane(s.words());
     boxedSymbol(40, 40, 60, 60);
     Plane_Modify_Settings.frameFactor = k.factor;
     const int p = newestPoint() + 1;
-    modify(10, {clickStep(30, 30), clickStep(50, 50)}, {yv::prompt_form::kOk});
+    modify(k.entry, {clickStep(30, 30), clickStep(50, 50)}, {yv::prompt_form::kOk});
     EXPECT_EQ(planeWords(n), (W{s.a, s.b, s.c, s.d, s.a, -p, J, p + 1, p + 2, p + 3, p, -s.a, J}));
     const double expected[4][2] = {
         {k.low, k.low}, {k.high, k.low}, {k.high, k.high}, {k.low, k.high}};
@@ -311,6 +312,7 @@ TEST_F(PlaneModify, ASymbolBoxInsideTheOutlineIsAHoleGrownByTheFrameFactor) {
       EXPECT_NEAR(x, expected[i][0], 1e-9);
       EXPECT_NEAR(y, expected[i][1], 1e-9);
     }
+    undoneTo(n, s.words());
   }
 }
 
