@@ -17,6 +17,8 @@
 #include "database/work_arrays.h"
 #include "display/curve_words.h"
 #include "display/entity_drawing.h"
+#include "display/plane_outlines.h"
+#include "solids/plane_modify.h"
 
 using namespace yv;
 
@@ -26,21 +28,27 @@ constexpr int kDimensionLineLimit = 3000000;
 constexpr int kDimensionLineBand = 1500000;
 
 // The outline words of a plane from integer work array 1: registers the
-// plane with each point and, for an arc, with its centre, start and end.
+// plane with each point, for an arc along a circle with its centre, start
+// and end, and for a curve piece with the curve's points. The word after a
+// negated point names a circle only below the bulge codes; a jump names
+// nothing, nor does a bulge code.
 void registerOutline(int n, int count) {
   for (int i = 1; i <= count; ++i) {
     const int w = Get_Work_Int_1(i);
-    if (w == kOutlineStop || !Is_Point_Word(w)) continue;
+    if (w == 0 || w == kOutlineStop || !Is_Point_Word(w)) continue;
     Add_Plane_Ref_To_Point(std::abs(w), n);
-    if (w < 0 && i < count) {
-      const int arc = std::abs(Get_Work_Int_1(++i));
-      if (arc == 0) continue;
+    if (w > 0 || i >= count) continue;
+    const int piece = Get_Work_Int_1(++i);
+    if (piece > 0 && piece < kOutlineFarWord) {
       int centre = 0, start = 0, end = 0, axis = 0, spare = 0;
       double ratio = 0;
-      Get_Circle_Points(-arc, centre, start, end, axis, spare, ratio);
+      Get_Circle_Points(piece, centre, start, end, axis, spare, ratio);
       Add_Plane_Ref_To_Point(centre, n);
       Add_Plane_Ref_To_Point(start, n);
       Add_Plane_Ref_To_Point(end, n);
+    } else if (piece < 0 && piece != yv::plane_outline::kLoopBreak &&
+               piece != yv::plane_outline::kHiddenLoopBreak) {
+      Update_Plane_Point_Refs(1, -piece, n);
     }
   }
 }

@@ -16,6 +16,8 @@
 #include "graphics/pen_state.h"
 #include "graphics/point_markers.h"
 #include "graphics/point_wrappers.h"
+#include "solids/plane_modify.h"
+#include "solids/plane_modify_state.h"
 
 namespace yv::snap_menu {
 namespace {
@@ -34,6 +36,8 @@ void markPointsAgain() {
     Get_Point_Xyz(Get_Work_Int_1(i), x, y, z);
     Mark_Point(x, y, z, 0, yv::markers::kCross);
   }
+  // The outline through the points an outline edit marked.
+  Redraw_Marked_Outline(static_cast<int>(Marked_Outline.points.size()));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "files/attribute_section.h"
 #include "files/whole_drawing.h"
 #include "files/drawing_chain.h"
+#include "solids/plane_modify.h"
 #include "files/drawing_entities.h"
 #include "files/drawing_mark.h"
 #include "files/entity_attributes.h"
@@ -781,14 +782,8 @@ void readCircles(Source& s) {
 // A plane bounded by curves is entered in the chains of every point of
 // those curves, one bounded by circles in their centres' chains.
 void registerPlaneEdges(int n, const std::vector<int>& curves, const std::vector<int>& circles) {
-  for (int c : curves) {
-    if (c < 1 || c > Drawing_Counts.highest(kCurveClass)) continue;
-    for (int w : yv::chainWords(Chains.curveOffset + c)) {
-      const int m = std::abs(w);
-      if (m >= kFarWord) continue;
-      Add_Plane_Ref_To_Point(m >= kOffsetPointBase ? m - kOffsetPointBase : m, n);
-    }
-  }
+  for (int c : curves)
+    if (c >= 1 && c <= Drawing_Counts.highest(kCurveClass)) Update_Plane_Point_Refs(1, c, n);
   for (int c : circles) {
     if (c < 1 || c > Drawing_Counts.highest(kCircleClass)) continue;
     Load_Circle(c);

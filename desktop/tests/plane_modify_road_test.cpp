@@ -1,0 +1,110 @@
+// Surface > Modify on a desktop: a hatched plane added by four clicks, then the
+// Modify dialog's "Insert points" button clicked, the plane and two of its
+// corners clicked, a new point placed by a click between them, and the
+// command ended with the right button; the drawing area shows the outline
+// through the new point against its reference picture.
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "desktop/tests/desktop_fixture.h"
+
+namespace desktop {
+namespace {
+
+constexpr pl::Point kPlane[4] = {{120, 420}, {420, 420}, {420, 700}, {120, 700}};
+constexpr pl::Point kInside{200, 500};
+constexpr pl::Point kNewPoint{520, 560};     // between the corners at x 420
+constexpr pl::Point kInsertButton{100, 18};  // from the dialog's top left
+
+// The pattern panel's grid and the cell clicked (pattern 11), so that the
+// plane shows hatched.
+constexpr int kPanelColumns = 8, kPanelRows = 5, kPickedColumn = 2;
+
+bool dark(pl::Pixel p) { return (p & 0xFFFFFFu) == 0; }
+
+// Where a picture differs from the one before (empty when nothing does).
+pl::Rect changedArea(const pl::Surface& before, const pl::Surface& after) {
+  pl::Rect r{after.width(), after.height(), 0, 0};
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x)
+      if (before.pixel(x, y) != after.pixel(x, y) && !dark(after.pixel(x, y))) {
+        r.left = std::min(r.left, x);
+        r.top = std::min(r.top, y);
+        r.right = std::max(r.right, x + 1);
+        r.bottom = std::max(r.bottom, y + 1);
+      }
+  return r.empty() ? pl::Rect{} : r;
+}
+
+class Plane_Modify_Road : public Desktop_Test {
+ protected:
+  // Surface > Select Hatching Pattern, a cell of its panel clicked.
+  void pickPattern() {
+    Desktop_Session& s = session();
+    const pl::Rect& d = s.drawingArea();
+    s.moveTo(d.left + d.width() - 40, d.top + d.height() - 40);
+    s.settle();
+    const pl::Surface empty = s.screen().picture(d);
+    choose("Surface > Select Hatching Pattern");
+    pl::Rect panel;
+    const bool shown = s.waitUntil(
+        [&] {
+          panel = changedArea(empty, s.screen().picture(d));
+          return panel.width() >= kPanelColumns * 40 && panel.height() >= kPanelRows * 40;
+        },
+        std::chrono::seconds(20));
+    ASSERT_TRUE(shown) << "no pattern panel came up; screenshot " << s.saveScreenshot("no_panel");
+    s.settle();
+    panel = changedArea(empty, s.screen().picture(d));
+    const int cell = panel.width() / kPanelColumns;
+    s.click(d.left + panel.left + kPickedColumn * cell + cell / 2,
+            d.top + panel.bottom - kPanelRows * cell + cell / 2);
+    const bool closed = s.waitUntil(
+        [&] { return changedArea(empty, s.screen().picture(d)).width() < kPanelColumns * 40; },
+        std::chrono::seconds(20));
+    ASSERT_TRUE(closed) << "the pattern panel stayed; screenshot "
+                        << s.saveScreenshot("panel_stayed");
+    s.settle();
+  }
+};
+
+TEST_F(Plane_Modify_Road, APointInsertedByAClickBendsThePlanesEdge) {
+  Desktop_Session& s = session();
+  ASSERT_NO_FATAL_FAILURE(pickPattern());
+  choose("Surface > Add > Plane");
+  for (const pl::Point p : kPlane) clickInDrawing(p.x, p.y);
+  endCommand();
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("Surface > Add > Plane"));
+
+  const auto before = s.windows();
+  choose("Surface > Modify");
+  const Shown_Window dialog = nextWindow(before);
+  ASSERT_NE(dialog.id, 0u) << "no Modify dialog came up; screenshot "
+                           << s.saveScreenshot("no_modify_dialog");
+  s.settle();
+  // The first button of the dialog, "Insert points", at the top of its
+  // first column.
+  s.click(dialog.rect.left + kInsertButton.x, dialog.rect.top + kInsertButton.y);
+  ASSERT_TRUE(windowGone(dialog)) << "the dialog stayed; screenshot "
+                                  << s.saveScreenshot("modify_dialog_stayed");
+  s.settle();
+  clickInDrawing(kInside.x, kInside.y);
+  clickInDrawing(kPlane[1].x, kPlane[1].y);
+  clickInDrawing(kPlane[2].x, kPlane[2].y);
+  clickInDrawing(kNewPoint.x, kNewPoint.y);
+  endCommand();  // no more points, and no further plane
+  // The dialog again: cancelled.
+  const Shown_Window again = nextWindow(before);
+  ASSERT_NE(again.id, 0u) << "the dialog did not come again; screenshot "
+                          << s.saveScreenshot("no_dialog_again");
+  s.keys("Escape");
+  ASSERT_TRUE(windowGone(again));
+  s.settle();
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("Surface > Modify"));
+  redrawWithPointerAway();
+  EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "plane_modify_road.png"), "");
+}
+
+}  // namespace
+}  // namespace desktop
