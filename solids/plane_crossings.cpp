@@ -11,12 +11,12 @@ using namespace yv::crossings;
 
 namespace {
 
-constexpr double kSideDistance = 0.01;   // vertices nearer the line count on neither side
+constexpr double kSideDistance = 0.01;    // vertices nearer the line count on neither side
 constexpr double kParallelShare = 0.001;  // of the line's larger extent
 constexpr double kEnd = 1e-4;             // parameter nearness to 0 and 1
 constexpr double kEdgeEnd = 1.00001;
-constexpr double kFlat = 1e-8;            // neighbours' distance that counts as on the line
-constexpr int kDuplicateUnits = 10;       // rounded parameters nearer than this are one crossing
+constexpr double kFlat = 1e-8;       // neighbours' distance that counts as on the line
+constexpr int kDuplicateUnits = 10;  // rounded parameters nearer than this are one crossing
 
 struct Crossing {
   double x, y;
@@ -34,7 +34,8 @@ struct Polygon_View {
 int distinctVertices(int n, const double* rows) {
   if (n < 2) return n;
   const double* last = rows + 3 * (n - 1);
-  const bool closed = std::fabs(last[0] - rows[0]) <= kFlat && std::fabs(last[1] - rows[1]) <= kFlat;
+  const bool closed =
+      std::fabs(last[0] - rows[0]) <= kFlat && std::fabs(last[1] - rows[1]) <= kFlat;
   return closed ? n - 1 : n;
 }
 

@@ -76,9 +76,8 @@ Walk_Result walkOutline(int m, const int (*table)[4], int count) {
         onCrossing = true;
       if (edge == v) onEdge.push_back(k);
     }
-    std::sort(onEdge.begin(), onEdge.end(), [&](int l, int r) {
-      return table[l][kEdgeParameter] < table[r][kEdgeParameter];
-    });
+    std::sort(onEdge.begin(), onEdge.end(),
+              [&](int l, int r) { return table[l][kEdgeParameter] < table[r][kEdgeParameter]; });
     if (!onCrossing) stack.back().add(v);
     for (int k : onEdge) {
       stack.back().add(crossingTag(k));
@@ -100,9 +99,9 @@ Walk_Result walkOutline(int m, const int (*table)[4], int count) {
 // new points for the crossings, each stored once when first asked for.
 struct Cut_Points {
   int plane = 0;
-  double level = 0;                 // the frame height of a plane lying flat
-  std::vector<double> rows;         // outline rows in the frame
-  std::vector<int> vertexNumbers;   // the plane's point at each vertex (0 none)
+  double level = 0;                // the frame height of a plane lying flat
+  std::vector<double> rows;        // outline rows in the frame
+  std::vector<int> vertexNumbers;  // the plane's point at each vertex (0 none)
   const double (*crossings)[2] = nullptr;
   std::vector<int> crossingNumbers;
 
@@ -150,8 +149,7 @@ int storePiece(Cut_Points& cut, const Piece& piece) {
   words.push_back(words.front());
   Load_Plane(cut.plane);
   int stored = 0;
-  Store_Plane_Record(words.data(), static_cast<int>(words.size()), 0, 0, stored,
-                     kLoadedAttributes);
+  Store_Plane_Record(words.data(), static_cast<int>(words.size()), 0, 0, stored, kLoadedAttributes);
   return stored;
 }
 
@@ -229,8 +227,8 @@ void Cut_Plane_Along_Line(int plane, const double* p, const double* q, int inPla
   int table[kMaxCrossings][4];
   int count = 0;
   double a, b, c;
-  Line_Polygon_Crossings(m + 1, rows.data(), pf, qf, a, b, c, points, table, count,
-                         kAllCrossings, kQuiet);
+  Line_Polygon_Crossings(m + 1, rows.data(), pf, qf, a, b, c, points, table, count, kAllCrossings,
+                         kQuiet);
   if (count < 2) return;
   const Walk_Result walk = walkOutline(m, table, count);
   if (!walk.split) return;

@@ -51,8 +51,7 @@ void Store_Polygon_As_Plane(const std::vector<double>& points, int count, int& p
   for (int i = 0; i < count; ++i)
     words.push_back(storedPoint(points[3 * i], points[3 * i + 1], points[3 * i + 2]));
   words.push_back(words.front());
-  Store_Plane_Record(words.data(), static_cast<int>(words.size()), 0, 0, plane,
-                     kLoadedAttributes);
+  Store_Plane_Record(words.data(), static_cast<int>(words.size()), 0, 0, plane, kLoadedAttributes);
 }
 
 void Store_Segment_As_Line(const double* start, const double* end, int& line) {

@@ -23,7 +23,8 @@ const auto kNotched = closed({{0, 0}, {10, 0}, {10, 10}, {5, 5}, {0, 10}});
 // An L whose inner edge (10, 5)-(5, 5) lies on the line y = 5.
 const auto kEll = closed({{0, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 10}, {0, 10}});
 // A U open at the top: a line across both legs crosses it four times.
-const auto kU = closed({{0, 0}, {30, 0}, {30, 20}, {20, 20}, {20, 10}, {10, 10}, {10, 20}, {0, 20}});
+const auto kU =
+    closed({{0, 0}, {30, 0}, {30, 20}, {20, 20}, {20, 10}, {10, 10}, {10, 20}, {0, 20}});
 
 struct Case {
   const char* what;
@@ -98,10 +99,8 @@ TEST(ExtentsOverlap, OnAllThreeAxesTouchingIncluded) {
     double b[6];
     int result;
   } cases[] = {
-      {"inside", {5, 1, 5, 1, 0.5, 0.5}, 1},
-      {"touching at x = 10", {20, 10, 5, 1, 1, 0}, 1},
-      {"apart in x", {20, 11, 5, 1, 1, 0}, 0},
-      {"apart in y", {5, 1, -1, -5, 1, 0}, 0},
+      {"inside", {5, 1, 5, 1, 0.5, 0.5}, 1},      {"touching at x = 10", {20, 10, 5, 1, 1, 0}, 1},
+      {"apart in x", {20, 11, 5, 1, 1, 0}, 0},    {"apart in y", {5, 1, -1, -5, 1, 0}, 0},
       {"apart in z only", {5, 1, 5, 1, 9, 2}, 0},
   };
   for (const Case& c : cases) {
