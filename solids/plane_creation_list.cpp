@@ -50,7 +50,7 @@ const Entry kEntries[kLongList] = {
 }  // namespace
 
 bool Plane_Creation_Entry_Built(int entry) {
-  return (entry >= kTwoSelectionLines && entry < kImprint) || entry == kNoOperation ||
+  return (entry >= kTwoSelectionLines && entry <= kImprint) || entry == kNoOperation ||
          entry == kTexture || entry == kHatchAngle;
 }
 

@@ -152,8 +152,7 @@ void splitAlong(const Framed_Plane& b, const Vec& p, const Vec& q) {
 
 bool isPlain(int n) {
   Load_Plane(n);
-  return Current.plane.rec.w[yv::plane::kStyle] != yv::plane::kFree &&
-         Plane_Kind(n) == kPlainPlane;
+  return Current.plane.rec.w[yv::plane::kStyle] != yv::plane::kFree && Plane_Kind(n) == kPlainPlane;
 }
 
 // The plain plane the user picks for modes 0 and 1 (0 when cancelled).

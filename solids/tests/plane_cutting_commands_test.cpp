@@ -73,7 +73,7 @@ class PlaneCuttingCommands : public PlaneCuttingTest {
 
 TEST_F(PlaneCuttingCommands, TwoSelectionsGiveTheLineClippedToBothPlanes) {
   std::deque<Pick_Step> steps;
-  windowSelection(steps, -5, -5, 105, 65);   // A: B reaches out of this window
+  windowSelection(steps, -5, -5, 105, 65);  // A: B reaches out of this window
   windowSelection(steps, 10, 25, 150, 35);  // B: A does not fit in this one
   script(steps);
   Plane_Intersections_Command(kTwoSelections);
@@ -118,7 +118,8 @@ TEST_F(PlaneCuttingCommands, SplittingWhereAPlaneMeetsCutsTheSelectedPlanes) {
   ASSERT_EQ(planes.size(), 3u);
   EXPECT_EQ(planes[0], a);
   EXPECT_FALSE(live(b));
-  for (int n : {planes[1], planes[2]}) EXPECT_NEAR(area(n), 120.0 * std::hypot(2.0, 40.0) / 2, 1e-6);
+  for (int n : {planes[1], planes[2]})
+    EXPECT_NEAR(area(n), 120.0 * std::hypot(2.0, 40.0) / 2, 1e-6);
   // The line along the cut runs across the whole of B.
   EXPECT_EQ(lines(), std::vector<std::string>{"20,30,0-140,30,0"});
   Undo_Steps(1);
