@@ -216,7 +216,9 @@ bool readPlane(int n, Imprint_Plane& p) {
   p.plane = n;
   for (int i = 0; i < Plane_Outline.count; ++i) {
     Node node{{Plane_Outline.points[i][0], Plane_Outline.points[i][1], Plane_Outline.points[i][2]},
-              0, 0, 0};
+              0,
+              0,
+              0};
     double z = 0;
     toFrame(node, z);
     p.outline.push_back(node);
@@ -324,8 +326,7 @@ bool imprintPlane(int n, std::vector<Node> curve, bool closed, bool currentPens)
 
 bool isPlain(int n) {
   Load_Plane(n);
-  return Current.plane.rec.w[yv::plane::kStyle] != yv::plane::kFree &&
-         Plane_Kind(n) == kPlainPlane;
+  return Current.plane.rec.w[yv::plane::kStyle] != yv::plane::kFree && Plane_Kind(n) == kPlainPlane;
 }
 
 // The extents block of the curve's points.

@@ -52,8 +52,8 @@ TEST_F(ImprintCurve, AnOpenCurveAcrossThePlaneSplitsItAndUndoGivesItBack) {
 TEST_F(ImprintCurve, AClosedCurveThroughTwoSidesCutsOffTheCorner) {
   // A closed polyline around the corner (100, 60): in through the top,
   // out through the right side.
-  EXPECT_TRUE(imprint(
-      polyline({{80, 60}, {80, 40}, {100, 40}, {120, 40}, {120, 80}, {80, 80}, {80, 60}})));
+  EXPECT_TRUE(
+      imprint(polyline({{80, 60}, {80, 40}, {100, 40}, {120, 40}, {120, 80}, {80, 80}, {80, 60}})));
   const std::vector<int> planes = livePlanes();
   ASSERT_EQ(planes.size(), 2u);
   EXPECT_NEAR(std::min(area(planes[0]), area(planes[1])), 400.0, 1e-6);
