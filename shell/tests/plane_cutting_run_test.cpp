@@ -60,7 +60,13 @@ void buildDrawing() {
   // A plane far off, so that the U is not the drawing's first plane.
   planeOf({{600, 420}, {620, 420}, {620, 400}});
   // A U open at the top, its legs 100 wide; the line crosses both legs.
-  g_u = planeOf({{80, 300}, {380, 300}, {380, 100}, {280, 100}, {280, 200}, {180, 200}, {180, 100},
+  g_u = planeOf({{80, 300},
+                 {380, 300},
+                 {380, 100},
+                 {280, 100},
+                 {280, 200},
+                 {180, 200},
+                 {180, 100},
                  {80, 100}});
   // Crossed hatching, as Surface > Hatching sets it, shows each piece.
   Set_Current_Hatch(kCrossedHatch, 0, kHatchScale);
