@@ -50,8 +50,8 @@ const Entry kEntries[kLongList] = {
 }  // namespace
 
 bool Plane_Creation_Entry_Built(int entry) {
-  return entry == kNoOperation || entry == kTexture || entry == kHatchAngle ||
-         entry == kCornerStrip;
+  return (entry >= kTwoSelectionLines && entry <= kImprint) || entry == kNoOperation ||
+         entry == kTexture || entry == kHatchAngle || entry == kCornerStrip;
 }
 
 void Plane_Creation_List(int& status) {

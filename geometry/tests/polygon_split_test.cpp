@@ -3,6 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "database/entities.h"
+#include "database/journal.h"
+#include "database/plane_record.h"
+#include "database/records.h"
+#include "database/tests/journal_fixture.h"
 #include "geometry/polygon_split.h"
 #include "solids/plane_polygons.h"
 
@@ -136,10 +141,17 @@ TEST(PolygonSplit, LargePolygonsAndManyPiecesGrowTheTables) {
   EXPECT_EQ(chords.size(), 60u);
 }
 
-TEST(PolygonSplit, EntityLayerReplacesThePlane) {
+// The entity layer on a drawing plane: the pieces are the drawing's next
+// planes, the plane itself is deleted, and undo gives it back.
+class PolygonSplitDrawing : public yv::test::FreshJournal {};
+
+TEST_F(PolygonSplitDrawing, EntityLayerReplacesThePlane) {
   const std::vector<double> square = {0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0};
   int plane = 0;
+  Journal_Step(0);
   Store_Polygon_As_Plane(square, 4, plane);
+  ASSERT_GT(plane, 0);
+  Journal_Step(0);
   int p1 = -1, p2 = -1, p3 = -1, l1 = -1, l2 = -1, chords = -1, pieces = -1, spare = -1;
   Split_Plane_By_Line(plane, 5, -5, 0, 5, 15, 0, 0, 1, p1, p2, p3, l1, l2, 0, 0, chords, pieces,
                       spare);
@@ -155,9 +167,18 @@ TEST(PolygonSplit, EntityLayerReplacesThePlane) {
   int count = 0;
   Load_Plane_Polygon(p2, loaded, count);
   EXPECT_EQ(count, 4);
+  Load_Plane(plane);
+  EXPECT_EQ(Current.plane.rec.w[yv::plane::kStyle], yv::plane::kFree);
+  Undo_Steps(1);
+  Load_Plane_Polygon(plane, loaded, count);
+  EXPECT_EQ(count, 4);
+  Load_Plane(p1);
+  EXPECT_EQ(Current.plane.rec.w[yv::plane::kStyle], yv::plane::kFree);
   // A missing line creates nothing.
   Split_Plane_By_Line(plane, 50, -5, 0, 50, 15, 0, 0, 1, p1, p2, p3, l1, l2, 0, 0, chords, pieces,
                       spare);
+  Load_Plane_Polygon(plane, loaded, count);
+  EXPECT_EQ(count, 4);
   EXPECT_EQ(pieces, 0);
   EXPECT_EQ(p1, 0);
   EXPECT_EQ(chords, 0);

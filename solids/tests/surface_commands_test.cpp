@@ -133,10 +133,10 @@ TEST_F(SurfaceCommands, EntriesOfTheListRunTheirTools) {
   yv::clearTextWindowLines();
   listThenChoose(yv::plane_creation::kNoOperation);
   EXPECT_TRUE(yv::textWindowLines().empty());
-  listThenChoose(1);
+  listThenChoose(8);
   bool said = false;
   for (const std::string& l : yv::textWindowLines())
-    said = said || l == "Surface > Options command 1 is not available yet.";
+    said = said || l == "Surface > Options command 8 is not available yet.";
   EXPECT_TRUE(said);
 }
 
