@@ -26,6 +26,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/click_sequence.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/store_round_trip.h"
 
@@ -89,22 +90,8 @@ std::string stripText() {
   return "none";
 }
 
-struct Click {
-  int x, y, button;
-};
-std::vector<Click> g_clicks;
-std::size_t g_next = 0;
-void (*g_after)() = nullptr;
-
-void nextClick() {
-  if (g_next == g_clicks.size()) {
-    yv::test::runWhenIdle(g_after);
-    return;
-  }
-  const Click c = g_clicks[g_next++];
-  yv::test::clickInDrawingWindow(c.x, c.y, c.button);
-  yv::test::runWhenIdle(nextClick);
-}
+using frametest::Click;
+using frametest::clickThen;
 
 void leave() {
   yv::test::clearDialogScript();
@@ -152,13 +139,11 @@ void start() {
     yv::test::answerInDialog("0");
     yv::test::answerInDialog("0");
     yv::test::postMenuCommand(kSurfaceOptions);
-    g_clicks = {{kPick1[0], kPick1[1], kLeft},
-                {kPick2[0], kPick2[1], kLeft},
-                {kSide[0], kSide[1], kLeft},
-                {500, 330, kRightButton}};
-    g_next = 0;
-    g_after = stored;
-    yv::test::runWhenIdle(nextClick);
+    clickThen({{kPick1[0], kPick1[1], kLeft},
+               {kPick2[0], kPick2[1], kLeft},
+               {kSide[0], kSide[1], kLeft},
+               {500, 330, kRightButton}},
+              stored);
   });
 }
 

@@ -34,6 +34,7 @@
 #include "display/hatch_state.h"
 #include "display/plane_words.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/click_sequence.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/sub_drawing_save.h"
 
@@ -95,22 +96,8 @@ void reportShown(const char* key, int n) {
   report(key, shown ? "shown" : "not shown");
 }
 
-struct Click {
-  int x, y, button;
-};
-std::vector<Click> g_clicks;
-std::size_t g_next = 0;
-void (*g_after)() = nullptr;
-
-void nextClick() {
-  if (g_next == g_clicks.size()) {
-    yv::test::runWhenIdle(g_after);
-    return;
-  }
-  const Click c = g_clicks[g_next++];
-  yv::test::clickInDrawingWindow(c.x, c.y, c.button);
-  yv::test::runWhenIdle(nextClick);
-}
+using frametest::Click;
+using frametest::clickThen;
 
 void leave() {
   yv::test::clearDialogScript();
@@ -181,20 +168,18 @@ void modifyPlane() {
     yv::test::clickInDialog(kCircleHoles);
     yv::test::clickInDialog(kDlgCancelId);
     yv::test::postMenuCommand(kSurfaceModify);
-    g_clicks = {{kInside[0], kInside[1], 1},
-                {kB[0], kB[1], 1},
-                {kC[0], kC[1], 1},
-                {300, 180, 1},
-                {300, 100, 1},
-                {400, 300, kRightButton},  // no more points
-                {400, 300, kRightButton},  // no further plane: the dialog again
-                {kInside[0], kInside[1], 1},
-                {kCentre[0] - 40, kCentre[1], 1},
-                {400, 300, kRightButton},  // no more circles
-                {400, 300, kRightButton}};
-    g_next = 0;
-    g_after = modified;
-    yv::test::runWhenIdle(nextClick);
+    clickThen({{kInside[0], kInside[1], 1},
+               {kB[0], kB[1], 1},
+               {kC[0], kC[1], 1},
+               {300, 180, 1},
+               {300, 100, 1},
+               {400, 300, kRightButton},  // no more points
+               {400, 300, kRightButton},  // no further plane: the dialog again
+               {kInside[0], kInside[1], 1},
+               {kCentre[0] - 40, kCentre[1], 1},
+               {400, 300, kRightButton},  // no more circles
+               {400, 300, kRightButton}},
+              modified);
   });
 }
 
@@ -273,33 +258,31 @@ void holeOfEachKind() {
     yv::test::clickInDialog(kDlgCancelId);
     yv::test::postMenuCommand(kSurfaceModify);
     const Click onPlane{kOnPlane[0], kOnPlane[1], 1}, end{400, 300, kRightButton};
-    g_clicks = {onPlane,
-                {kB[0], kB[1], 1},
-                {kC[0], kC[1], 1},
-                {334, 140, 1},
-                end,
-                onPlane,
-                {kA[0], kA[1], 1},
-                {80, 220, 1},
-                {120, 220, 1},
-                {100, 190, 1},
-                end,
-                end,
-                onPlane,
-                {180, 100, 1},
-                end,
-                end,
-                onPlane,
-                {105, 85, 1},
-                end,
-                end,
-                onPlane,
-                {180, 195, 1},
-                end,
-                end};
-    g_next = 0;
-    g_after = everyHoleDrawn;
-    yv::test::runWhenIdle(nextClick);
+    clickThen({onPlane,
+               {kB[0], kB[1], 1},
+               {kC[0], kC[1], 1},
+               {334, 140, 1},
+               end,
+               onPlane,
+               {kA[0], kA[1], 1},
+               {80, 220, 1},
+               {120, 220, 1},
+               {100, 190, 1},
+               end,
+               end,
+               onPlane,
+               {180, 100, 1},
+               end,
+               end,
+               onPlane,
+               {105, 85, 1},
+               end,
+               end,
+               onPlane,
+               {180, 195, 1},
+               end,
+               end},
+              everyHoleDrawn);
   });
 }
 

@@ -28,6 +28,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/click_sequence.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/store_round_trip.h"
 
@@ -121,29 +122,12 @@ std::string planesInOrder() {
   return t;
 }
 
-struct Click {
-  int x, y, button;
-};
-std::vector<Click> g_clicks;
-std::size_t g_next = 0;
-void (*g_after)() = nullptr;
-
-void nextClick() {
-  if (g_next == g_clicks.size()) {
-    yv::test::runWhenIdle(g_after);
-    return;
-  }
-  const Click c = g_clicks[g_next++];
-  yv::test::clickInDrawingWindow(c.x, c.y, c.button);
-  yv::test::runWhenIdle(nextClick);
-}
+using frametest::Click;
+using frametest::clickThen;
 
 void commandThen(int command, std::vector<Click> clicks, void (*after)()) {
   yv::test::postMenuCommand(command);
-  g_clicks = std::move(clicks);
-  g_next = 0;
-  g_after = after;
-  yv::test::runWhenIdle(nextClick);
+  clickThen(std::move(clicks), after);
 }
 
 // Another command posted, then the step after it.

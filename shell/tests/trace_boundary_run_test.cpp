@@ -29,6 +29,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/click_sequence.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -114,31 +115,8 @@ void reportCurve(const char* key) {
                   : wordsText(yv::chainWords(Chains.curveOffset + 1)));
 }
 
-// The user's clicks, each given when the program waits for it; then the
-// step after them.
-struct Click {
-  int x, y, button;
-};
-std::vector<Click> g_clicks;
-std::size_t g_next = 0;
-void (*g_after)() = nullptr;
-
-void nextClick() {
-  if (g_next == g_clicks.size()) {
-    yv::test::runWhenIdle(g_after);
-    return;
-  }
-  const Click c = g_clicks[g_next++];
-  yv::test::clickInDrawingWindow(c.x, c.y, c.button);
-  yv::test::runWhenIdle(nextClick);
-}
-
-void clickThen(std::vector<Click> clicks, void (*after)()) {
-  g_clicks = std::move(clicks);
-  g_next = 0;
-  g_after = after;
-  yv::test::runWhenIdle(nextClick);
-}
+using frametest::Click;
+using frametest::clickThen;
 
 // From the square's lower left corner, and toward its lower right one at
 // the junction there.
