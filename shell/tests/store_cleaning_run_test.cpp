@@ -146,6 +146,29 @@ void clean() {
   });
 }
 
+// File > Options > Delete > Sub-Drawing on the store: its second entry.
+void deleteSecondEntry() {
+  yv::test::answerInDialog(house());  // the store
+  yv::test::clickInDialog(pf::kOk);   // write into it
+  yv::test::chooseInDialog(2);        // the second entry
+  yv::test::clickInDialog(pf::kOk);   // write into this file
+  yv::test::clickInDialog(pf::kOk);   // sure
+  yv::test::chooseInDialog(0);        // no more
+  yv::test::postMenuCommand(kDeleteSubDrawing);
+}
+
+// File > Options > Clean of the store into the target, unsorted, answered
+// no: each sub-drawing is reopened and saved back unasked.
+void cleanAndReloadEach() {
+  yv::test::chooseInDialog(1);          // a drawing store
+  yv::test::answerInDialog(house());    // the source
+  yv::test::answerInDialog(cleaned());  // the target
+  yv::test::clickInDialog(kDlgOkId);    // no sorting
+  yv::test::clickInDialog(pf::kNo);     // no options: reload and save each
+  yv::test::clickInDialog(pf::kNo);     // no other file
+  yv::test::postMenuCommand(kCleanCommand);
+}
+
 void fillRemoveAndClean() {
   yv::test::runWhenIdle([] {
     drawLines(1);
@@ -160,13 +183,7 @@ void fillRemoveAndClean() {
     writePartLists(house());
     report("part lists before delete", partListsOf(house()));
     Clear_Drawing(yv::clear::kFull);
-    yv::test::answerInDialog(house());  // the store
-    yv::test::clickInDialog(pf::kOk);   // write into it
-    yv::test::chooseInDialog(2);        // TWO
-    yv::test::clickInDialog(pf::kOk);   // write into this file
-    yv::test::clickInDialog(pf::kOk);   // sure
-    yv::test::chooseInDialog(0);        // no more
-    yv::test::postMenuCommand(kDeleteSubDrawing);
+    deleteSecondEntry();  // TWO
     frametest::runWhen(answered, clean);
   });
 }
@@ -181,14 +198,7 @@ void cleanAndReload() {
     failed += saveInto(house(), "TWO");
     report("saved", failed);
     Clear_Drawing(yv::clear::kFull);
-    yv::test::chooseInDialog(1);          // a drawing store
-    yv::test::answerInDialog(house());    // the source
-    yv::test::answerInDialog(cleaned());  // the target
-    yv::test::clickInDialog(kDlgOkId);    // no sorting
-    yv::test::clickInDialog(pf::kNo);     // no options: reload and save each
-    // Each sub-drawing is reopened and saved back unasked.
-    yv::test::clickInDialog(pf::kNo);  // no other file
-    yv::test::postMenuCommand(kCleanCommand);
+    cleanAndReloadEach();
     frametest::runWhen(answered, [] {
       yv::test::runWhenIdle([] {
         report("clean steps", yv::test::dialogStepsLeft());
@@ -382,13 +392,7 @@ void fillWithPartsRemoveAndClean() {
     report("thumbnails", writeThumbnails(house()));
     for (int w = 1; w <= 3; ++w) report("old list " + std::to_string(w), partListOf(house(), w));
     Clear_Drawing(yv::clear::kFull);
-    yv::test::answerInDialog(house());  // the store
-    yv::test::clickInDialog(pf::kOk);   // write into it
-    yv::test::chooseInDialog(2);        // ROOF
-    yv::test::clickInDialog(pf::kOk);   // write into this file
-    yv::test::clickInDialog(pf::kOk);   // sure
-    yv::test::chooseInDialog(0);        // no more
-    yv::test::postMenuCommand(kDeleteSubDrawing);
+    deleteSecondEntry();  // ROOF
     frametest::runWhen(answered, cleanInNameOrder);
   });
 }
@@ -404,14 +408,7 @@ void reloadWithParts() {
     failed += saveInto(house(), kPartEntries[2].entry);
     report("saved", failed);
     Clear_Drawing(yv::clear::kFull);
-    yv::test::chooseInDialog(1);          // a drawing store
-    yv::test::answerInDialog(house());    // the source
-    yv::test::answerInDialog(cleaned());  // the target
-    yv::test::clickInDialog(kDlgOkId);    // no sorting
-    yv::test::clickInDialog(pf::kNo);     // no options: reload and save each
-    // Each sub-drawing is reopened and saved back unasked.
-    yv::test::clickInDialog(pf::kNo);  // no other file
-    yv::test::postMenuCommand(kCleanCommand);
+    cleanAndReloadEach();
     frametest::runWhen(answered, [] {
       yv::test::runWhenIdle([] {
         report("clean steps", yv::test::dialogStepsLeft());
