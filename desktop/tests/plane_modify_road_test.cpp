@@ -8,6 +8,7 @@
 #include <string>
 
 #include "desktop/tests/desktop_fixture.h"
+#include "desktop/tests/picture_changes.h"
 
 namespace desktop {
 namespace {
@@ -20,22 +21,6 @@ constexpr pl::Point kInsertButton{100, 18};  // from the dialog's top left
 // The pattern panel's grid and the cell clicked (pattern 11), so that the
 // plane shows hatched.
 constexpr int kPanelColumns = 8, kPanelRows = 5, kPickedColumn = 2;
-
-bool dark(pl::Pixel p) { return (p & 0xFFFFFFu) == 0; }
-
-// Where a picture differs from the one before (empty when nothing does).
-pl::Rect changedArea(const pl::Surface& before, const pl::Surface& after) {
-  pl::Rect r{after.width(), after.height(), 0, 0};
-  for (int y = 0; y < after.height(); ++y)
-    for (int x = 0; x < after.width(); ++x)
-      if (before.pixel(x, y) != after.pixel(x, y) && !dark(after.pixel(x, y))) {
-        r.left = std::min(r.left, x);
-        r.top = std::min(r.top, y);
-        r.right = std::max(r.right, x + 1);
-        r.bottom = std::max(r.bottom, y + 1);
-      }
-  return r.empty() ? pl::Rect{} : r;
-}
 
 class Plane_Modify_Road : public Desktop_Test {
  protected:

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "desktop/tests/desktop_fixture.h"
+#include "desktop/tests/picture_changes.h"
 
 namespace desktop {
 namespace {
@@ -25,23 +26,6 @@ constexpr int kPickedColumn = 2, kPickedRow = 0;
 constexpr pl::Point kPlane[4] = {{120, 420}, {420, 420}, {420, 700}, {120, 700}};
 constexpr pl::Point kRectangle[4] = {{560, 420}, {900, 420}, {900, 700}, {560, 700}};
 constexpr pl::Point kInsideRectangle{730, 560};
-
-bool dark(pl::Pixel p) { return (p & 0xFFFFFFu) == 0; }
-
-// Where a picture differs from the one before: the panel drawn over the
-// empty drawing area (empty when nothing differs).
-pl::Rect changedArea(const pl::Surface& before, const pl::Surface& after) {
-  pl::Rect r{after.width(), after.height(), 0, 0};
-  for (int y = 0; y < after.height(); ++y)
-    for (int x = 0; x < after.width(); ++x)
-      if (before.pixel(x, y) != after.pixel(x, y) && !dark(after.pixel(x, y))) {
-        r.left = std::min(r.left, x);
-        r.top = std::min(r.top, y);
-        r.right = std::max(r.right, x + 1);
-        r.bottom = std::max(r.bottom, y + 1);
-      }
-  return r.empty() ? pl::Rect{} : r;
-}
 
 class Surface_Road : public Desktop_Test {
  protected:
