@@ -127,4 +127,26 @@ TEST_F(PlaneCuttingCommands, SplittingWhereAPlaneMeetsCutsTheSelectedPlanes) {
   EXPECT_TRUE(lines().empty());
 }
 
+TEST_F(PlaneCuttingCommands, TheLinesEndsLieOnThePlanesEdges) {
+  // A plane sloping across A along x = 50, reaching past A below and
+  // above: the line runs from A's lower edge to its upper one, its ends on
+  // them (not a rounding of the parameters along the line away).
+  polygon({{{40, -4, -10}, {60, -4, 10}, {60, 64, 10}, {40, 64, -10}}});
+  std::deque<Pick_Step> steps;
+  windowSelection(steps, -2, -2, 102, 62);  // A only
+  windowSelection(steps, 35, -5, 65, 65);   // the sloped plane only
+  script(steps);
+  Plane_Intersections_Command(kTwoSelections);
+  EXPECT_TRUE(scriptUsedUp());
+  const int line = Drawing_Counts.highest(kLineClass);
+  int p = 0, q = 0;
+  double end[2][3];
+  Get_Line_Ends(line, p, q, end[0][0], end[0][1], end[0][2], end[1][0], end[1][1], end[1][2]);
+  ASSERT_GT(p, 0);
+  if (end[0][1] > end[1][1]) std::swap(end[0], end[1]);
+  const double expected[2][3] = {{50, 0, 0}, {50, 60, 0}};
+  for (int e = 0; e < 2; ++e)
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(end[e][axis], expected[e][axis], 1e-9);
+}
+
 }  // namespace
