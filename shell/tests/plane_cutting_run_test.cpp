@@ -205,7 +205,7 @@ std::string drawnLineText() {
   const double got[6] = {x1, y1, z1, x2, y2, z2};
   std::string text;
   for (int i = 0; i < 6; ++i)
-    if (std::abs(got[i] - expected[i]) > 0.01)
+    if (std::abs(got[i] - expected[i]) > 1e-6)
       text += "end coordinate " + std::to_string(i) + ": " + std::to_string(got[i]) +
               " instead of " + std::to_string(expected[i]) + "; ";
   return text;
