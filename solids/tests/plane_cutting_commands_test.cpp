@@ -9,6 +9,8 @@
 #include <deque>
 #include <string>
 
+#include "base/text_window.h"
+#include "console/messages.h"
 #include "console/prompt_form.h"
 #include "database/journal.h"
 #include "gui/dialog_script.h"
@@ -147,6 +149,30 @@ TEST_F(PlaneCuttingCommands, TheLinesEndsLieOnThePlanesEdges) {
   const double expected[2][3] = {{50, 0, 0}, {50, 60, 0}};
   for (int e = 0; e < 2; ++e)
     for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(end[e][axis], expected[e][axis], 1e-9);
+}
+
+TEST_F(PlaneCuttingCommands, PlanesThatDoNotMeetSaySoAndChangeNothing) {
+  // C lies in A's plane, touching its right side: their extents overlap
+  // but the planes have no line in common.
+  const int c = flat({{100, 0}, {130, 0}, {130, 60}, {100, 60}});
+  const std::string text = messageUsed(1219);  // "Surfaces do not meet"
+  ASSERT_FALSE(text.empty());
+  for (int mode : {kPickedPlane, kSplitWhereMet}) {
+    SCOPED_TRACE(mode);
+    clearTextWindowLines();
+    std::deque<Pick_Step> steps = {clickStep(50, 45)};  // A
+    if (mode == kPickedPlane) clickInDialog(prompt_form::kNo);
+    windowSelection(steps, 98, -2, 132, 62);  // C only
+    script(steps);
+    Plane_Intersections_Command(mode);
+    EXPECT_TRUE(scriptUsedUp());
+    bool shown = false;
+    for (const std::string& l : textWindowLines())
+      shown = shown || l.find(text) != std::string::npos;
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(livePlanes(), (std::vector<int>{b, a, c}));
+  }
 }
 
 }  // namespace
