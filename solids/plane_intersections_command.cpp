@@ -111,10 +111,15 @@ std::vector<std::array<double, 2>> insideIntervals(const Framed_Plane& plane, Ve
   double a, b, c;
   Line_Polygon_Crossings(plane.vertices() + 1, plane.rows.data(), pf.data(), qf.data(), a, b, c,
                          points, table, count, 1, 0);
+  // The table's parameters are rounded to 1e-5 of p-q (0.01 units when q is
+  // kReach away), which would leave the ends off the edges: each end's
+  // parameter is taken again from its crossing point, exact on the edge.
+  const double dx = qf[0] - pf[0], dy = qf[1] - pf[1], square = dx * dx + dy * dy;
+  auto parameter = [&](int k) {
+    return ((points[k][0] - pf[0]) * dx + (points[k][1] - pf[1]) * dy) / square;
+  };
   std::vector<std::array<double, 2>> pieces;
-  for (int k = 0; k + 1 < count; k += 2)
-    pieces.push_back({table[k][kLineParameter] / kParameterUnits,
-                      table[k + 1][kLineParameter] / kParameterUnits});
+  for (int k = 0; k + 1 < count; k += 2) pieces.push_back({parameter(k), parameter(k + 1)});
   return pieces;
 }
 

@@ -9,6 +9,8 @@
 #include <deque>
 #include <string>
 
+#include "base/text_window.h"
+#include "console/messages.h"
 #include "console/prompt_form.h"
 #include "database/journal.h"
 #include "gui/dialog_script.h"
@@ -125,6 +127,52 @@ TEST_F(PlaneCuttingCommands, SplittingWhereAPlaneMeetsCutsTheSelectedPlanes) {
   Undo_Steps(1);
   EXPECT_EQ(livePlanes(), (std::vector<int>{b, a}));
   EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(PlaneCuttingCommands, TheLinesEndsLieOnThePlanesEdges) {
+  // A plane sloping across A along x = 50, reaching past A below and
+  // above: the line runs from A's lower edge to its upper one, its ends on
+  // them (not a rounding of the parameters along the line away).
+  polygon({{{40, -4, -10}, {60, -4, 10}, {60, 64, 10}, {40, 64, -10}}});
+  std::deque<Pick_Step> steps;
+  windowSelection(steps, -2, -2, 102, 62);  // A only
+  windowSelection(steps, 35, -5, 65, 65);   // the sloped plane only
+  script(steps);
+  Plane_Intersections_Command(kTwoSelections);
+  EXPECT_TRUE(scriptUsedUp());
+  const int line = Drawing_Counts.highest(kLineClass);
+  int p = 0, q = 0;
+  double end[2][3];
+  Get_Line_Ends(line, p, q, end[0][0], end[0][1], end[0][2], end[1][0], end[1][1], end[1][2]);
+  ASSERT_GT(p, 0);
+  if (end[0][1] > end[1][1]) std::swap(end[0], end[1]);
+  const double expected[2][3] = {{50, 0, 0}, {50, 60, 0}};
+  for (int e = 0; e < 2; ++e)
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(end[e][axis], expected[e][axis], 1e-9);
+}
+
+TEST_F(PlaneCuttingCommands, PlanesThatDoNotMeetSaySoAndChangeNothing) {
+  // C lies in A's plane, touching its right side: their extents overlap
+  // but the planes have no line in common.
+  const int c = flat({{100, 0}, {130, 0}, {130, 60}, {100, 60}});
+  const std::string text = messageUsed(1219);  // "Surfaces do not meet"
+  ASSERT_FALSE(text.empty());
+  for (int mode : {kPickedPlane, kSplitWhereMet}) {
+    SCOPED_TRACE(mode);
+    clearTextWindowLines();
+    std::deque<Pick_Step> steps = {clickStep(50, 45)};  // A
+    if (mode == kPickedPlane) clickInDialog(prompt_form::kNo);
+    windowSelection(steps, 98, -2, 132, 62);  // C only
+    script(steps);
+    Plane_Intersections_Command(mode);
+    EXPECT_TRUE(scriptUsedUp());
+    bool shown = false;
+    for (const std::string& l : textWindowLines())
+      shown = shown || l.find(text) != std::string::npos;
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(livePlanes(), (std::vector<int>{b, a, c}));
+  }
 }
 
 }  // namespace

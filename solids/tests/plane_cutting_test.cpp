@@ -2,6 +2,11 @@
 // inside test, the report, the pieces' numbers and attributes, and undo.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "console/messages.h"
+#include "console/prompt_line.h"
 #include "database/journal.h"
 #include "solids/plane_cutting.h"
 #include "solids/tests/plane_cutting_fixture.h"
@@ -111,6 +116,31 @@ TEST_F(PlaneCutting, TheReportGoesOnWithoutAUser) {
   cut(square, 10, -10, 10, 30, 0, 0, 1);
   ASSERT_GT(first, 0);
   EXPECT_EQ(livePlanes(), (std::vector<int>{first, last}));
+}
+
+TEST_F(PlaneCutting, TheReportShowsThatBothPiecesAreShown) {
+  struct Case {
+    int report;
+    bool shown;
+  } cases[] = {{1, true}, {0, false}};
+  const std::string text = messageUsed(3417);  // "The two pieces are shown; press a key"
+  ASSERT_FALSE(text.empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.report);
+    const int square = flat({{0, 0}, {40, 0}, {40, 20}, {0, 20}});
+    Close_Message_Window();
+    Message_Window_State.lines = {};
+    cut(square, 10, -10, 10, 30, 0, 0, c.report);
+    ASSERT_GT(first, 0);
+    // Headless the wait for a key ends at once and the window closes, but
+    // it keeps the lines it showed.
+    const std::string_view shownLine = Message_Window_State.lines[0].view();
+    const std::string firstLine(shownLine.substr(0, shownLine.find('\0')));
+    EXPECT_EQ(firstLine.find(text) != std::string::npos, c.shown) << firstLine;
+    // The flash leaves the cut as it is.
+    EXPECT_TRUE(live(first) && live(last));
+    EXPECT_FALSE(live(square));
+  }
 }
 
 TEST_F(PlaneCutting, ASlopedPlaneIsCutInItsOwnFrame) {
