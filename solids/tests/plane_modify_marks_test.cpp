@@ -12,6 +12,7 @@
 #include "gui/dlg_table.h"
 #include "solids/plane_modify.h"
 #include "solids/plane_modify_state.h"
+#include "solids/tests/shown_marks.h"
 #include "solids/tests/trace_fixture.h"
 
 namespace {
@@ -22,30 +23,11 @@ constexpr int kPanRight = 9;  // F9
 constexpr int kRemovePoint = 11;
 constexpr int kCorner = 3;  // the square marker's half size: its corners
 
-struct Seen {
-  int looked = 0;  // outline points inside the window
-  int marked = 0;  // of them, with a marker round them
-};
-Seen g_seen;
+Marks_Seen g_seen;
 const yv::test::Headless_Drawing* g_drawing = nullptr;
 
 void lookAtMarks() {
-  const int height = inputtest::kWindowHeight, width = inputtest::kWindowWidth;
-  const unsigned background = g_drawing->shownPixel(width - 2, 1);
-  for (int p : Marked_Outline.points) {
-    double x = 0, y = 0, z = 0;
-    Get_Point_Xyz(p, x, y, z);
-    int ix = 0, iy = 0;
-    World_To_Device(x, y, ix, iy);
-    const int row = height - 1 - iy;
-    if (ix < 10 || ix > width - 10 || row < 10 || row > height - 10) continue;
-    ++g_seen.looked;
-    bool lit = true;
-    for (int dx : {-kCorner, kCorner})
-      for (int dy : {-kCorner, kCorner})
-        lit = lit && g_drawing->shownPixel(ix + dx, row + dy) != background;
-    g_seen.marked += lit ? 1 : 0;
-  }
+  for (int p : Marked_Outline.points) countShownMark(*g_drawing, p, kCorner, g_seen);
 }
 
 class PlaneModifyMarks : public TraceTest {};
@@ -56,7 +38,7 @@ TEST_F(PlaneModifyMarks, TheOutlinePointsAreMarkedAgainAfterAnInlinePan) {
   for (const bool pan : {false, true}) {
     SCOPED_TRACE(pan ? "after a pan" : "before any pan");
     fresh();
-    g_seen = Seen{};
+    g_seen = Marks_Seen{};
     using yv::test::makePoint;
     const int a = makePoint(20, 20), b = makePoint(80, 20), c = makePoint(80, 80),
               d = makePoint(20, 80);

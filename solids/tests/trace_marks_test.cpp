@@ -10,6 +10,7 @@
 #include "graphics/tests/input_fixture.h"
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
+#include "solids/tests/shown_marks.h"
 #include "solids/tests/trace_fixture.h"
 #include "solids/trace_boundary_state.h"
 
@@ -22,35 +23,18 @@ constexpr int kPanRight = 9;  // F9
 // point's own marker (half size 3) and off the lines through the point.
 constexpr int kOffset = 4;
 
-struct Seen {
-  int looked = 0;  // candidate points inside the window
-  int marked = 0;  // of them, with a marker around them
-};
-Seen g_seen;
+Marks_Seen g_seen;
 
 const yv::test::Headless_Drawing* g_drawing = nullptr;
 
 // A marker inverts the square round its point: the corner pixels of the
 // smallest one are all lit.
 void lookAtMarkers() {
-  const int height = inputtest::kWindowHeight, width = inputtest::kWindowWidth;
-  const unsigned background = g_drawing->shownPixel(width - 2, 1);
   const std::vector<int>& c = Trace_State.candidates;
   for (int i = 0; i < Trace_State.candidateCount; ++i) {
     const int w = c[static_cast<std::size_t>(i)];
     if (w < 0) ++i;
-    double x = 0, y = 0, z = 0;
-    Get_Point_Xyz(std::abs(w), x, y, z);
-    int ix = 0, iy = 0;
-    World_To_Device(x, y, ix, iy);
-    const int row = height - 1 - iy;
-    if (ix < 10 || ix > width - 10 || row < 10 || row > height - 10) continue;
-    ++g_seen.looked;
-    bool lit = true;
-    for (int dx : {-kOffset, kOffset})
-      for (int dy : {-kOffset, kOffset})
-        lit = lit && g_drawing->shownPixel(ix + dx, row + dy) != background;
-    g_seen.marked += lit ? 1 : 0;
+    countShownMark(*g_drawing, std::abs(w), kOffset, g_seen);
   }
 }
 
@@ -62,7 +46,7 @@ TEST_F(TraceMarks, TheWaysOnAreMarkedAgainAfterAnInlinePan) {
   for (const bool pan : {false, true}) {
     SCOPED_TRACE(pan ? "after a pan" : "before any pan");
     fresh();
-    g_seen = Seen{};
+    g_seen = Marks_Seen{};
     const int corner = yv::test::makePoint(60, 40);
     yv::test::makeLine(corner, yv::test::makePoint(100, 40));
     yv::test::makeLine(corner, yv::test::makePoint(60, 80));
