@@ -7,8 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "desktop/tests/desktop_fixture.h"
-#include "desktop/tests/picture_changes.h"
+#include "desktop/tests/hatch_pattern_pick.h"
 
 namespace desktop {
 namespace {
@@ -18,45 +17,14 @@ constexpr pl::Point kInside{200, 500};
 constexpr pl::Point kNewPoint{520, 560};     // between the corners at x 420
 constexpr pl::Point kInsertButton{100, 18};  // from the dialog's top left
 
-// The pattern panel's grid and the cell clicked (pattern 11), so that the
-// plane shows hatched.
-constexpr int kPanelColumns = 8, kPanelRows = 5, kPickedColumn = 2;
+// The pattern cell clicked (pattern 11), so that the plane shows hatched.
+constexpr int kPickedColumn = 2, kPickedRow = 0;
 
-class Plane_Modify_Road : public Desktop_Test {
- protected:
-  // Surface > Select Hatching Pattern, a cell of its panel clicked.
-  void pickPattern() {
-    Desktop_Session& s = session();
-    const pl::Rect& d = s.drawingArea();
-    s.moveTo(d.left + d.width() - 40, d.top + d.height() - 40);
-    s.settle();
-    const pl::Surface empty = s.screen().picture(d);
-    choose("Surface > Select Hatching Pattern");
-    pl::Rect panel;
-    const bool shown = s.waitUntil(
-        [&] {
-          panel = changedArea(empty, s.screen().picture(d));
-          return panel.width() >= kPanelColumns * 40 && panel.height() >= kPanelRows * 40;
-        },
-        std::chrono::seconds(20));
-    ASSERT_TRUE(shown) << "no pattern panel came up; screenshot " << s.saveScreenshot("no_panel");
-    s.settle();
-    panel = changedArea(empty, s.screen().picture(d));
-    const int cell = panel.width() / kPanelColumns;
-    s.click(d.left + panel.left + kPickedColumn * cell + cell / 2,
-            d.top + panel.bottom - kPanelRows * cell + cell / 2);
-    const bool closed = s.waitUntil(
-        [&] { return changedArea(empty, s.screen().picture(d)).width() < kPanelColumns * 40; },
-        std::chrono::seconds(20));
-    ASSERT_TRUE(closed) << "the pattern panel stayed; screenshot "
-                        << s.saveScreenshot("panel_stayed");
-    s.settle();
-  }
-};
+class Plane_Modify_Road : public Hatched_Surface_Test {};
 
 TEST_F(Plane_Modify_Road, APointInsertedByAClickBendsThePlanesEdge) {
   Desktop_Session& s = session();
-  ASSERT_NO_FATAL_FAILURE(pickPattern());
+  ASSERT_NO_FATAL_FAILURE(pickHatchPattern(kPickedColumn, kPickedRow));
   choose("Surface > Add > Plane");
   for (const pl::Point p : kPlane) clickInDrawing(p.x, p.y);
   endCommand();

@@ -10,15 +10,12 @@
 #include <chrono>
 #include <string>
 
-#include "desktop/tests/desktop_fixture.h"
-#include "desktop/tests/picture_changes.h"
+#include "desktop/tests/hatch_pattern_pick.h"
 
 namespace desktop {
 namespace {
 
-// The pattern panel's grid; its cells are filled column by column.
-constexpr int kPanelColumns = 8, kPanelRows = 5;
-// The cell clicked: third column, first row (pattern 11).
+// The pattern cell clicked: third column, first row (pattern 11).
 constexpr int kPickedColumn = 2, kPickedRow = 0;
 
 // The corners of the plane and of the rectangle of lines, from the drawing
@@ -27,7 +24,7 @@ constexpr pl::Point kPlane[4] = {{120, 420}, {420, 420}, {420, 700}, {120, 700}}
 constexpr pl::Point kRectangle[4] = {{560, 420}, {900, 420}, {900, 700}, {560, 700}};
 constexpr pl::Point kInsideRectangle{730, 560};
 
-class Surface_Road : public Desktop_Test {
+class Surface_Road : public Hatched_Surface_Test {
  protected:
   void clickAt(pl::Point p, int button = 1) {
     const pl::Rect& d = session().drawingArea();
@@ -37,36 +34,7 @@ class Surface_Road : public Desktop_Test {
 };
 
 TEST_F(Surface_Road, APatternPickedFromThePanelHatchesAnAddedAndATracedPlane) {
-  Desktop_Session& s = session();
-  const pl::Rect& d = s.drawingArea();
-  // The pointer away from where the panel comes, so that only the panel
-  // changes the picture there.
-  s.moveTo(d.left + d.width() - 40, d.top + d.height() - 40);
-  s.settle();
-  const pl::Surface empty = s.screen().picture(d);
-
-  choose("Surface > Select Hatching Pattern");
-  pl::Rect panel;
-  const bool shown = s.waitUntil(
-      [&] {
-        panel = changedArea(empty, s.screen().picture(d));
-        return panel.width() >= kPanelColumns * 40 && panel.height() >= kPanelRows * 40;
-      },
-      std::chrono::seconds(20));
-  ASSERT_TRUE(shown) << "no pattern panel came up; screenshot " << s.saveScreenshot("no_panel");
-  s.settle();
-  panel = changedArea(empty, s.screen().picture(d));
-  // Square cells under the title: the rows counted from the panel's foot.
-  const int cell = panel.width() / kPanelColumns;
-  const int x = panel.left + kPickedColumn * cell + cell / 2;
-  const int y = panel.bottom - (kPanelRows - kPickedRow) * cell + cell / 2;
-  s.click(d.left + x, d.top + y);
-  const bool closed = s.waitUntil(
-      [&] { return changedArea(empty, s.screen().picture(d)).width() < kPanelColumns * 40; },
-      std::chrono::seconds(20));
-  ASSERT_TRUE(closed) << "the pattern panel stayed; screenshot "
-                      << s.saveScreenshot("panel_stayed");
-  s.settle();
+  ASSERT_NO_FATAL_FAILURE(pickHatchPattern(kPickedColumn, kPickedRow));
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Surface > Select Hatching Pattern"));
 
   choose("Surface > Add > Plane");
@@ -89,7 +57,7 @@ TEST_F(Surface_Road, APatternPickedFromThePanelHatchesAnAddedAndATracedPlane) {
   session().settle();
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Surface > Auto Trace of Closed Boundary (2)"));
 
-  EXPECT_EQ(differenceFromGolden(s, d, "surface_road.png"), "");
+  EXPECT_EQ(differenceFromGolden(session(), session().drawingArea(), "surface_road.png"), "");
 }
 
 }  // namespace
