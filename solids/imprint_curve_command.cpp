@@ -32,6 +32,7 @@
 #include "graphics/attribute_words.h"
 #include "graphics/pen_state.h"
 #include "solids/plane_crossings.h"
+#include "solids/plane_scan.h"
 #include "solids/imprint_curve.h"
 #include "solids/plane_cutting_answers.h"
 #include "solids/plane_tools.h"
@@ -41,7 +42,7 @@ namespace {
 constexpr int kKeepPiecesQuestion = 907, kWrongKindMessage = 1260, kSelectMessage = 1120;
 constexpr int kEndsInsideMessage = 1181, kInsideOnlyMessage = 3026, kNothingMessage = 3027;
 constexpr int kWindowMode = 9, kPlaneFilter = 26, kSelectionOwner = 600;
-constexpr int kCancelledAbove = 2, kPlainPlane = 1, kLineLayerClass = 1;
+constexpr int kCancelledAbove = 2, kLineLayerClass = 1;
 constexpr int kPolyline = 6, kPolylineClosed = 7;
 constexpr double kInPlane = 0.001, kSame = 1e-6, kMergeTolerance = 0.01;
 constexpr double kOnSegment = 0.001;
@@ -324,11 +325,6 @@ bool imprintPlane(int n, std::vector<Node> curve, bool closed, bool currentPens)
   return true;
 }
 
-bool isPlain(int n) {
-  Load_Plane(n);
-  return Current.plane.rec.w[yv::plane::kStyle] != yv::plane::kFree && Plane_Kind(n) == kPlainPlane;
-}
-
 // The extents block of the curve's points.
 void curveExtents(const std::vector<Node>& curve, double* e) {
   e[0] = e[2] = e[4] = -1e300;
@@ -402,7 +398,8 @@ void Imprint_Curve_Command() {
     std::vector<int> planes;
     const int highest = Drawing_Counts.highest(yv::kPlaneClass);
     for (int n = 1; n <= highest; ++n)
-      if (isPlain(n) && Entity_Passes_Filter(yv::kPlaneClass, n) == 0) planes.push_back(n);
+      if (yv::plane_scan::livePlain(n) && Entity_Passes_Filter(yv::kPlaneClass, n) == 0)
+        planes.push_back(n);
     bool changed = false;
     for (int n : planes) {
       double box[6];

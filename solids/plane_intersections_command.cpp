@@ -23,6 +23,7 @@
 #include "geometry/plane_outline.h"
 #include "graphics/pen_state.h"
 #include "solids/plane_crossings.h"
+#include "solids/plane_scan.h"
 #include "solids/plane_cutting.h"
 #include "solids/plane_cutting_answers.h"
 #include "solids/plane_polygons.h"
@@ -37,7 +38,7 @@ constexpr int kPickPlaneMessage = 1281, kCuttingSelectionMessage = 1154, kNothin
 constexpr int kNotPlainMessage = 1208, kWholeLinesQuestion = 2986, kCutSelectionMessage = 1120;
 constexpr int kNoMeetMessage = 1219;
 constexpr int kWindowMode = 9, kPlaneFilter = 26, kSelectionOwner = 600;
-constexpr int kPlanePrompt = 9, kCancelledAbove = 2, kPlainPlane = 1;
+constexpr int kPlanePrompt = 9, kCancelledAbove = 2;
 constexpr int kTwoSelections = -1, kPickedPlane = 0, kSplit = 1;
 constexpr double kReach = 1000.0, kParallel = 1e-9;
 
@@ -155,11 +156,6 @@ void splitAlong(const Framed_Plane& b, const Vec& p, const Vec& q) {
   Cut_Plane_Along_Line(b.n, s.data(), e.data(), 0, 1, first, last, 0, 0);
 }
 
-bool isPlain(int n) {
-  Load_Plane(n);
-  return Current.plane.rec.w[yv::plane::kStyle] != yv::plane::kFree && Plane_Kind(n) == kPlainPlane;
-}
-
 // The plain plane the user picks for modes 0 and 1 (0 when cancelled).
 int pickCuttingPlane() {
   for (;;) {
@@ -168,7 +164,7 @@ int pickCuttingPlane() {
     double x = 0, y = 0, z = 0;
     Pick_Plane(found, x, y, z, mode);
     if (mode > kCancelledAbove || found <= 0) return 0;
-    if (isPlain(found)) return found;
+    if (yv::plane_scan::livePlain(found)) return found;
     Show_Message(kNotPlainMessage);
   }
 }
@@ -182,7 +178,8 @@ std::vector<int> selectCuttingPlanes() {
   if (status <= kCancelledAbove) {
     const int highest = Drawing_Counts.highest(yv::kPlaneClass);
     for (int n = 1; n <= highest; ++n)
-      if (isPlain(n) && Entity_Passes_Filter(yv::kPlaneClass, n) == 0) list.push_back(n);
+      if (yv::plane_scan::livePlain(n) && Entity_Passes_Filter(yv::kPlaneClass, n) == 0)
+        list.push_back(n);
   }
   End_Highlight(active);
   return list;
@@ -229,14 +226,14 @@ void Plane_Intersections_Command(int mode) {
   const int highest = Drawing_Counts.highest(yv::kPlaneClass);
   std::vector<int> targets;
   for (int n = 1; n <= highest; ++n)
-    if (std::find(cutting.begin(), cutting.end(), n) == cutting.end() && isPlain(n) &&
-        Entity_Passes_Filter(yv::kPlaneClass, n) == 0)
+    if (std::find(cutting.begin(), cutting.end(), n) == cutting.end() &&
+        yv::plane_scan::livePlain(n) && Entity_Passes_Filter(yv::kPlaneClass, n) == 0)
       targets.push_back(n);
   for (int a : cutting) {
     Framed_Plane planeA;
-    if (!isPlain(a) || !readFramed(a, planeA)) continue;
+    if (!yv::plane_scan::livePlain(a) || !readFramed(a, planeA)) continue;
     for (int b : targets) {
-      if (!isPlain(b)) continue;  // split by an earlier cutting plane
+      if (!yv::plane_scan::livePlain(b)) continue;  // split by an earlier cutting plane
       Framed_Plane planeB;
       if (!readFramed(b, planeB)) continue;
       int overlap = 0;
