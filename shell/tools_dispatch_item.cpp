@@ -107,7 +107,7 @@ constexpr Tools_Row kToolsRows[] = {
     {16, [](int) { Write_Macro_Symbol_File(); }},
     {19,
      [](int) {
-       if (workInChosenViewport()) Moving_Parts_Command();
+       if (workInChosenViewport()) Animation_Command();
      }},
     {20, [](int) { Function_Keys_Command(); }},
     {21, [](int) { Terminator_Thickness_Command(); }},
@@ -115,9 +115,9 @@ constexpr Tools_Row kToolsRows[] = {
      [](int variant) {
        if (!workInChosenViewport()) return;
        if (variant == kFlyover)
-         Flyover_Command();
+         Fly_Over();
        else
-         Walk_Through_Command();
+         Walk_Through();
      }},
     {23,
      [](int variant) {
@@ -125,7 +125,7 @@ constexpr Tools_Row kToolsRows[] = {
        System_Colour_Command(v);
      }},
     {24, [](int) { Environment_Command(); }},
-    {25, [](int) { Orientation_Angles_Command(); }},
+    {25, [](int) { Set_Orientation_Of_Selection(); }},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The animations of the Draw menu: moving parts, a fly-over and a
-// walk-through of the 3D model.
-void Moving_Parts_Command();
-void Flyover_Command();
-void Walk_Through_Command();
+// The animations of the Draw menu (Draw > Animations): moving parts, a
+// fly-over and a walk-through of the 3D model.
+void Animation_Command();
+void Fly_Over();
+void Walk_Through();

@@ -1,3 +1,4 @@
 #pragma once
-// Edit > Change Orientation Angles: the orientation angles of entities.
-void Orientation_Angles_Command();
+// Edit > Change Orientation Angles: three orientation values set on every
+// selected curve, circle, symbol, plane and dimension.
+void Set_Orientation_Of_Selection();

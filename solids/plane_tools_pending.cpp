@@ -28,10 +28,6 @@ void Place_Attach_Points(int) {
   YV_PENDING();
   notAvailable(14);
 }
-void Roof_Command(int&, int*, double*, double&, int&) {
-  YV_PENDING();
-  notAvailable(15);
-}
 void Lay_Sheets_Command(int&, double&) {
   YV_PENDING();
   notAvailable(16);

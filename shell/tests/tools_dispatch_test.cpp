@@ -108,10 +108,10 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
   } cases[] = {
       {6, 1, {"Raster_Picture_Command(1)"}},
       {6, 2, {"Raster_Picture_Command(2)"}},
-      {19, 1, {"Moving_Parts_Command()"}},
-      {22, 1, {"Flyover_Command()"}},
-      {22, 2, {"Walk_Through_Command()"}},
-      {25, 1, {"Orientation_Angles_Command()"}},
+      {19, 1, {"Animation_Command()"}},
+      {22, 1, {"Fly_Over()"}},
+      {22, 2, {"Walk_Through()"}},
+      {25, 1, {"Set_Orientation_Of_Selection()"}},
       // Hot Link Set, and any variant the table does not name.
       {14, 1, {"Attach_NGA_Command(-99,1)"}},
       {14, 5, {"Attach_NGA_Command(-99,1)"}},
@@ -134,8 +134,8 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
     EXPECT_TRUE(cleanedUp()) << c.option << "/" << c.variant;
   }
   // Any group but the construction tools takes this table.
-  EXPECT_EQ(dispatch(0, 25, 1), Calls{"Orientation_Angles_Command()"});
-  EXPECT_EQ(dispatch(20, 25, 1), Calls{"Orientation_Angles_Command()"});
+  EXPECT_EQ(dispatch(0, 25, 1), Calls{"Set_Orientation_Of_Selection()"});
+  EXPECT_EQ(dispatch(20, 25, 1), Calls{"Set_Orientation_Of_Selection()"});
 }
 
 // Go To Home Page reaches the home page's opening, which counts its calls.
@@ -246,8 +246,8 @@ TEST_F(ToolsDispatch, TheAnimationsWorkInTheViewportPicked) {
       {19, 1, 2, {}},
       {22, 1, 2, {}},
       {22, 2, 2, {}},
-      {19, 1, 1, {"Moving_Parts_Command()"}},
-      {22, 1, 1, {"Flyover_Command()"}},
+      {19, 1, 1, {"Animation_Command()"}},
+      {22, 1, 1, {"Fly_Over()"}},
   };
   for (const Case& c : cases) {
     leftOverState();
