@@ -27,6 +27,7 @@
 #include "shell/presentation_settings.h"
 #include "files/reference_drawing_read.h"
 #include "files/scratch_work_file.h"
+#include "solids/motion_records.h"
 #include "symbols/merge_drawing.h"
 
 namespace {
@@ -232,6 +233,7 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
   // drawn, and kept only for selection -1.
   if (referenceMode(std::abs(mode))) {
     yv::load::readReferenceDrawing(selection, status, sx, sy, sz, ox, oy, oz, a1, a2, a3);
+    Motion_Load_Hook();
     return;
   }
   if (!referenceMode(mode)) {
@@ -297,6 +299,7 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
   Init_Scratch_Work_File();
   Store_History_Layer_View();
   g_state.mergeFlag = 0;
+  Motion_Load_Hook();
 }
 
 void Apply_Drawing_View(int direction, int flag) {
