@@ -3,6 +3,7 @@
 // its symbol in a frame to the placement computed by hand.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "database/tests/entity_makers.h"
 #include "database/tests/scripted_picks.h"
 #include "display/view_transforms.h"
+#include "geometry/transforms.h"
 #include "solids/direction_angles.h"
 #include "solids/motion_records.h"
 #include "symbols/text_drawing.h"
@@ -388,6 +390,72 @@ TEST_F(MotionRecords, ACurveWithNoPointAtTheDistanceSkipsTheRestOfTheFrame) {
   int status = 0;
   Follow_Curve_Point(centre, 5.0, curve, guess, status);
   EXPECT_EQ(status, 1);
+}
+
+TEST_F(MotionRecords, AMemberOnTheRecordsLineTurnsFromItsInitialDirection) {
+  // Kind 8: the line x = 8 (a line from (8, -20) to (8, 20)) cut with the
+  // circle of radius |AB| = 10 about P = (0, 6): (8, 0) and (8, 12); (8, 0)
+  // is nearer to B = (10, 0). The initial direction T1 - T2 = (-10, 0)
+  // points along -x (180 degrees).
+  const int line = makeLine(makePoint(8, -20), makePoint(8, 20));
+  const int f = symbolAt(0, 0), s = symbolAt(0, 0);
+  const double t1[3] = {0, 0, 0}, t2[3] = {10, 0, 0};
+  Write_Motion_Record(8, s, line, f, 0, t1, t2);
+  takePart(f);
+  addEntry(s);
+  moveBy(f, 0, 6);
+  Apply_Motion_Records();
+  const Placement_Words p = words(s);
+  EXPECT_NEAR(p.w[1], 0.0, kNear);
+  EXPECT_NEAR(p.w[2], 6.0, kNear);
+  EXPECT_NEAR(p.w[7], std::atan2(6.0, -8.0) * 180.0 / M_PI - 180.0, 1e-6);
+}
+
+TEST_F(MotionRecords, ALineTransformPutsTheCurvesStartOnThePointAlongTheLine) {
+  // The line runs up the y axis; the curve from (1, 1) to (11, 1) along x.
+  const int line = makeLine(makePoint(0, 0), makePoint(0, 10));
+  const int curve = makeCurve({makePoint(1, 1), makePoint(11, 1)});
+  int status = 1;
+  Line_Transform_Setup(line, curve, 5, 5, 2, status);
+  ASSERT_EQ(status, 0);
+  double x = 1, y = 1, z = 0;
+  Transform_Point_4x4(Line_Placement.matrix, x, y, z);
+  EXPECT_NEAR(x, 5.0, kNear);
+  EXPECT_NEAR(y, 5.0, kNear);
+  EXPECT_NEAR(z, 2.0, kNear);
+  x = 11, y = 1, z = 0;
+  Transform_Point_4x4(Line_Placement.matrix, x, y, z);
+  EXPECT_NEAR(x, 5.0, kNear);
+  EXPECT_NEAR(y, 15.0, kNear);
+  // A negative line runs the other way; a missing line or curve, a point
+  // out of range give status 1.
+  Line_Transform_Setup(-line, curve, 5, 5, 0, status);
+  ASSERT_EQ(status, 0);
+  x = 11, y = 1, z = 0;
+  Transform_Point_4x4(Line_Placement.matrix, x, y, z);
+  EXPECT_NEAR(y, -5.0, kNear);
+  for (const auto& c : {std::array<double, 3>{5, 5, 0}, std::array<double, 3>{1e12, 0, 0}}) {
+    Line_Transform_Setup(c[0] > 1e6 ? line : 999, curve, c[0], c[1], c[2], status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(Line_Placement.on, 0);
+  }
+}
+
+TEST_F(MotionRecords, TheLoadHookActsOnlyWhileADrawingAlongALineIsShown) {
+  const int line = makeLine(makePoint(0, 0), makePoint(0, 10));
+  makeCurve({makePoint(1, 1), makePoint(11, 1)});
+  Line_Placement = Line_Placement_Record{};
+  Motion_Load_Hook();
+  EXPECT_EQ(Line_Placement.on, 0);
+  // Kind 1 on a symbol that shows nothing: the symbol keeps its place.
+  const int s = symbolAt(3, 4), shown = symbolAt(50, 50);
+  Write_Motion_Record(1, s, line, shown, 1, nullptr, nullptr);
+  addEntry(s);
+  Apply_Motion_Records();
+  EXPECT_NEAR(words(s).w[1], 3.0, kNear);
+  EXPECT_NEAR(words(s).w[2], 4.0, kNear);
+  Motion_Load_Hook();  // after the entry: nothing is placed
+  EXPECT_EQ(Line_Placement.on, 0);
 }
 
 }  // namespace
