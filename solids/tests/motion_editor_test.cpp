@@ -87,4 +87,63 @@ TEST_F(MotionEditor, ACancelledPointWritesNoRecord) {
   EXPECT_EQ(kind, 0);
 }
 
+TEST_F(MotionEditor, ALineLinkStoresTheMarkedOffsetAndTheLineAsTheCode) {
+  const int s = symbolAround(40, 40), f = symbolAround(100, 40);
+  const int line = makeLine(makePoint(20, 90), makePoint(180, 90));
+  script({clickStep(100, 40), clickStep(60, 40), clickStep(120, 90)});
+  Edit_Motion_Choice(9, s);
+  EXPECT_TRUE(scriptUsedUp());
+  int kind = 0;
+  const Motion_Record r = record(s, kind);
+  ASSERT_EQ(kind, 8);
+  EXPECT_EQ(r.follow, f);
+  EXPECT_EQ(r.code, line);
+  EXPECT_NEAR(r.t2[0], 20.0, 1.0);
+  EXPECT_NEAR(r.t2[1], 0.0, 1.0);
+}
+
+TEST_F(MotionEditor, APivotCarriedByTheFollowedSymbolIsStoredFromItsInsertionPoint) {
+  const int s = symbolAround(40, 40), f = symbolAround(100, 40);
+  script({clickStep(100, 40), clickStep(90, 70)});
+  Edit_Motion_Choice(12, s);
+  EXPECT_TRUE(scriptUsedUp());
+  int kind = 0;
+  const Motion_Record r = record(s, kind);
+  ASSERT_EQ(kind, 11);
+  EXPECT_EQ(r.follow, f);
+  EXPECT_NEAR(r.t1[0], -10.0, 1.0);
+  EXPECT_NEAR(r.t1[1], 30.0, 1.0);
+  EXPECT_NEAR(r.t2[0], 90.0, 1.0);
+  EXPECT_NEAR(r.t2[1], 70.0, 1.0);
+}
+
+TEST_F(MotionEditor, AMarkedPointOnACurveStoresItsOffsetAndTheCurve) {
+  const int s = symbolAround(40, 40);
+  const int curve = makeCurve({makePoint(20, 90), makePoint(180, 90)});
+  script({clickStep(40, 70), clickStep(120, 90)});
+  Edit_Motion_Choice(5, s);
+  EXPECT_TRUE(scriptUsedUp());
+  int kind = 0;
+  const Motion_Record r = record(s, kind);
+  ASSERT_EQ(kind, 2);
+  EXPECT_EQ(r.curve, curve);
+  EXPECT_NEAR(r.t1[0], 0.0, 1.0);
+  EXPECT_NEAR(r.t1[1], 30.0, 1.0);
+}
+
+TEST_F(MotionEditor, ADrawingAlongALineStoresTheLineTheSymbolAndTheTypedCurveNumber) {
+  const int s = symbolAround(40, 40), shown = symbolAround(100, 40);
+  const int line = makeLine(makePoint(20, 90), makePoint(180, 90));
+  script({clickStep(120, 90), clickStep(100, 40)});
+  answerInDialog("3");
+  Edit_Motion_Choice(4, s);
+  EXPECT_TRUE(scriptUsedUp());
+  int kind = 0;
+  const Motion_Record r = record(s, kind);
+  ASSERT_EQ(kind, 1);
+  EXPECT_EQ(r.follow, line);
+  EXPECT_EQ(r.curve, shown);
+  EXPECT_EQ(r.code, 3);
+}
+
 }  // namespace
