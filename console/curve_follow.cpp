@@ -1,5 +1,6 @@
 #include "console/curve_follow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -7,6 +8,9 @@
 
 #include "base/engine_reset.h"
 #include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/point_store.h"
+#include "database/records.h"
 #include "display/compound_sweep_path.h"
 
 YV_ENGINE_RECORD(Line_Placement_Record, Line_Placement);
@@ -73,7 +77,6 @@ void Line_Transform_Setup(int line, int curve, double x, double y, double z, int
   double l1[3] = {}, l2[3] = {};
   Get_Line_Ends(std::abs(line), p1, p2, l1[0], l1[1], l1[2], l2[0], l2[1], l2[2]);
   if (p1 <= 0) return;
-  if (line < 0) std::swap(l1, l2);
   const std::vector<yv::sweep::Path_Row> path = yv::sweep::collectPath(curve);
   if (path.size() < 2) return;
   const Vec c1 = path.front().p, c2 = path.back().p;
@@ -93,4 +96,18 @@ void Line_Transform_Setup(int line, int curve, double x, double y, double z, int
   for (int i = 0; i < 16; ++i) m[i] = rows[i];
   Line_Placement.on = 1;
   status = 0;
+}
+
+void Apply_Line_Placement(int firstPoint) {
+  if (Line_Placement.on == 0) return;
+  Line_Placement.on = 0;
+  const double* m = Line_Placement.matrix;
+  for (int p = std::max(firstPoint, 1); p <= Drawing_Counts.highest(yv::kPointClass); ++p) {
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(p, x, y, z);
+    const double tx = m[0] * x + m[1] * y + m[2] * z + m[3];
+    const double ty = m[4] * x + m[5] * y + m[6] * z + m[7];
+    const double tz = m[8] * x + m[9] * y + m[10] * z + m[11];
+    Put_Point_Xyz(p, tx, ty, tz);
+  }
 }

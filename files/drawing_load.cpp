@@ -233,7 +233,6 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
   // drawn, and kept only for selection -1.
   if (referenceMode(std::abs(mode))) {
     yv::load::readReferenceDrawing(selection, status, sx, sy, sz, ox, oy, oz, a1, a2, a3);
-    Motion_Load_Hook();
     return;
   }
   if (!referenceMode(mode)) {
