@@ -40,6 +40,11 @@ void segmentSphere(const Vec& a, const Vec& b, const Vec& c, double r, std::vect
 
 constexpr double kLargestCoordinate = 1.0e9;
 
+// A number a record names may be no curve of the drawing.
+bool curveExists(int curve) {
+  return curve != 0 && std::abs(curve) <= Drawing_Counts.highest(yv::kCurveClass);
+}
+
 bool inRange(double v) { return std::isfinite(v) && std::fabs(v) <= kLargestCoordinate; }
 
 }  // namespace
@@ -47,7 +52,7 @@ bool inRange(double v) { return std::isfinite(v) && std::fabs(v) <= kLargestCoor
 void Follow_Curve_Point(const double* centre, double distance, int curve, double* guess,
                         int& status) {
   status = 1;
-  if (curve == 0 || !(distance >= 0.0)) return;
+  if (!curveExists(curve) || !(distance >= 0.0)) return;
   const std::vector<yv::sweep::Path_Row> path = yv::sweep::collectPath(curve);
   const Vec c{centre[0], centre[1], centre[2]};
   std::vector<Vec> found;
@@ -72,7 +77,8 @@ void Follow_Curve_Point(const double* centre, double distance, int curve, double
 void Line_Transform_Setup(int line, int curve, double x, double y, double z, int& status) {
   status = 1;
   Line_Placement.on = 0;
-  if (line == 0 || curve <= 0) return;
+  const int highestLine = Drawing_Counts.highest(yv::kLineClass);
+  if (line == 0 || std::abs(line) > highestLine || !curveExists(curve)) return;
   int p1 = 0, p2 = 0;
   double l1[3] = {}, l2[3] = {};
   Get_Line_Ends(std::abs(line), p1, p2, l1[0], l1[1], l1[2], l2[0], l2[1], l2[2]);

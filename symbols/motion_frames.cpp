@@ -11,6 +11,7 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
+#include "database/symbol_record.h"
 #include "display/display_state.h"
 #include "display/symbol_entity_drawing.h"
 #include "geometry/plane_geometry.h"
@@ -51,6 +52,25 @@ constexpr int kX = 1, kAngle = 7;
 struct Vec3 {
   double x = 0, y = 0, z = 0;
 };
+
+// A record read from a drawing may name entities the drawing does not hold.
+bool symbolExists(int n) {
+  if (n < 1 || n > Drawing_Counts.highest(yv::kSymbolClass)) return false;
+  Load_Symbol(n);
+  return Current.symbol.rec.w[yv::symbol::kCode] != 0;
+}
+bool followsNothing(const Motion_Entry& e) {
+  switch (e.record.kind) {
+    case kAttached:
+    case kLineLink:
+    case kCodeLine:
+    case kTwoCircles:
+    case kFixedPivot:
+    case kCarriedPivot: return !symbolExists(e.record.follow);
+    case kAlongLine: return !symbolExists(e.record.curve);
+    default: return false;
+  }
+}
 
 Placement_Words wordsOf(int symbol) {
   Load_Symbol(symbol);
@@ -289,7 +309,7 @@ void Apply_Motion_Records() {
   const Motion_List_State& m = Motion_List;
   for (int i = 0; i < m.count && i < kMaxAnimatedSymbols; ++i) {
     const Motion_Entry& e = m.entries[i];
-    if (e.symbol <= 0) continue;
+    if (!symbolExists(e.symbol) || followsNothing(e)) continue;
     const Placement_Words s = wordsOf(e.symbol);
     Placement_Words change;
     if (e.record.kind != kAlongLine && e.record.kind != kOnCurve)

@@ -99,6 +99,7 @@ int magnitude(int n) { return std::abs(n); }
 
 void Write_Motion_Record(int kind, int symbol, int code, int follow, int curve, const double* t1,
                          const double* t2) {
+  if (symbol <= 0) return;
   std::string text = intText(kind, kKindWidth);
   if (kind == an::kDrawingAlongLine) {
     // The line, the symbol and the curve number follow a zero field.
@@ -117,6 +118,7 @@ void Write_Motion_Record(int kind, int symbol, int code, int follow, int curve, 
 void Read_Motion_Kind(int& kind, int symbol, Motion_Record& record) {
   kind = 0;
   record = Motion_Record{};
+  if (symbol <= 0) return;
   if (attributeText(symbol, an::kMarker) != an::kMarkerText) return;
   const std::string text = attributeText(symbol, an::kMotionRecord);
   if (text.empty()) return;
@@ -127,6 +129,7 @@ void Read_Motion_Kind(int& kind, int symbol, Motion_Record& record) {
 }
 
 void Clear_Motion_Record(int symbol) {
+  if (symbol <= 0) return;
   // An empty text of the record's own length: Put_NGA with length 0 empties it.
   Put_NGA(yv::kSymbolClass, symbol, an::kMotionRecord, std::string(), 0);
 }

@@ -458,4 +458,31 @@ TEST_F(MotionRecords, TheLoadHookActsOnlyWhileADrawingAlongALineIsShown) {
   EXPECT_EQ(Line_Placement.on, 0);
 }
 
+TEST_F(MotionRecords, RecordsNamingEntitiesTheDrawingDoesNotHoldMoveNothing) {
+  // Read from a hostile drawing: a followed symbol, a curve, a line and a
+  // shown symbol past the drawing's last numbers.
+  const int s = symbolAt(3, 4);
+  const double t1[3] = {5, 0, 0}, t2[3] = {1, 1, 0};
+  struct Case {
+    int kind, code, follow, curve;
+  };
+  const Case cases[] = {{6, 0, 999, 0},  {7, 0, 999, 0},  {8, 999, 999, 0}, {9, 0, 999, 0},
+                        {10, 0, 999, 0}, {11, 0, 999, 0}, {2, 0, 0, 999},   {1, 999, 999, 1},
+                        {12, 0, 0, 0},   {2, 0, 0, -5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Motion_List = Motion_List_State{};
+    Write_Motion_Record(c.kind, s, c.code, c.follow, c.curve, t1, t2);
+    addEntry(s);
+    Apply_Motion_Records();
+    const Placement_Words p = words(s);
+    EXPECT_DOUBLE_EQ(p.w[1], 3.0);
+    EXPECT_DOUBLE_EQ(p.w[2], 4.0);
+    EXPECT_DOUBLE_EQ(p.w[7], 0.0);
+  }
+  int status = 0;
+  Line_Transform_Setup(999, 999, 0, 0, 0, status);
+  EXPECT_EQ(status, 1);
+}
+
 }  // namespace
