@@ -20,6 +20,7 @@
 #include "files/save_numbering.h"
 #include "files/whole_drawing.h"
 #include "solids/animation_texts.h"
+#include "solids/motion_records.h"
 
 namespace yv::drawing {
 
@@ -128,9 +129,12 @@ void followNumbers(int cls, std::vector<Stored_Attribute>& list, std::size_t i, 
       if (a.code >= an::kFirstRow && a.code <= an::kLastRow)
         an::renumberRow(a.text, by(kCurveClass));
       // A save renumbers what a motion record names of every kind, not of
-      // kind 1 only, so that a followed symbol or curve stays the same one.
+      // kind 1 only, so that a followed symbol or curve stays the same one;
+      // a merge adds the same offsets to the same fields.
+      else if (a.code == an::kMotionRecord && read)
+        an::renumberMotion(a.text, by(kLineClass), by(kSymbolClass), by(kCurveClass), true);
       else if (a.code == an::kMotionRecord)
-        an::renumberMotion(a.text, by(kLineClass), by(kSymbolClass), by(kCurveClass), read);
+        Renumber_Motion_Record(a.text);
     }
   }
 }

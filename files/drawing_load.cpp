@@ -27,6 +27,7 @@
 #include "shell/presentation_settings.h"
 #include "files/reference_drawing_read.h"
 #include "files/scratch_work_file.h"
+#include "solids/motion_records.h"
 #include "symbols/merge_drawing.h"
 
 namespace {
@@ -297,6 +298,7 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
   Init_Scratch_Work_File();
   Store_History_Layer_View();
   g_state.mergeFlag = 0;
+  Motion_Load_Hook();
 }
 
 void Apply_Drawing_View(int direction, int flag) {

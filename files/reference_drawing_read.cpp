@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/units.h"
+#include "console/curve_follow.h"
 #include "database/chains.h"
 #include "database/entity_class.h"
 #include "database/int_stacks.h"
@@ -25,6 +26,7 @@
 #include "solids/facet_pass.h"
 #include "solids/facet_switches.h"
 #include "solids/model_output.h"
+#include "solids/motion_records.h"
 #include "symbols/merge_drawing.h"
 #include "symbols/merge_settings.h"
 #include "symbols/symbol_instances.h"
@@ -130,6 +132,10 @@ void readReferenceDrawing(int selection, int& status, double& sx, double& sy, do
     removeRead(mark, nodes);
     return;
   }
+  // The load is complete: a drawing that a motion record shows along a
+  // line is placed there before it is drawn.
+  Motion_Load_Hook();
+  Apply_Line_Placement(mark.highest[yv::kPointClass] + 1);
   int interrupt = 0;
   if (yv::load::facetsOfInstance()) {
     // A facet pass takes the content's faces; its edges come with the

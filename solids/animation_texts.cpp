@@ -91,14 +91,3 @@ void Renumber_Animation_Path_Text(std::string& text) {
   yv::animation::renumberRow(text,
                              [](int n) { return yv::drawing::newNumber(yv::kCurveClass, n); });
 }
-
-void Renumber_Animation_Link_Text(std::string& text) {
-  int kind = 0;
-  if (text.size() < kKind || !intField(text, 0, kKind, kind) ||
-      kind != yv::animation::kDrawingAlongLine)
-    return;
-  const auto same = [](int n) { return n; };
-  yv::animation::renumberMotion(
-      text, [](int n) { return yv::drawing::newNumber(yv::kLineClass, n); },
-      [](int n) { return yv::drawing::newNumber(yv::kSymbolClass, n); }, same, false);
-}

@@ -28,5 +28,5 @@ bool renumberMotion(std::string& text, const Renumber& line, const Renumber& sym
 // The keyframe row (a 256-character field or shorter) with the curve's new
 // number of the save being written; on a format error the text stays.
 void Renumber_Animation_Path_Text(std::string& text);
-// A kind 1 motion record with the new numbers of its line and symbol.
-void Renumber_Animation_Link_Text(std::string& text);
+// The motion record's own renumbering is Renumber_Motion_Record
+// (solids/motion_records.h).

@@ -1,21 +1,42 @@
 #include "solids/direction_angles.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "geometry/matrices.h"
 #include "geometry/space_vectors.h"
 
 namespace {
 
-// The matrix's row r (0-based) as the angle routine reads it: row r holds
-// the image of axis r, stored a column apart.
-void setRow(double* m, int r, double x, double y, double z) {
-  m[r] = x;
-  m[r + 4] = y;
-  m[r + 8] = z;
+constexpr double kLevel = 0.00001;
+
+double degrees(double radians) { return radians * 180.0 / 3.14159265358979323846; }
+
+// The symbol angles (a1, a2, a3) of the rotation whose columns are the
+// images u, v, w of the x, y and z axes. A symbol's placement turns about y
+// by a3, then about x by a2, then about z by a1, so the rotation is
+// Rz(a1) Rx(a2) Ry(a3): its row z is (-cos a2 sin a3, sin a2, cos a2 cos a3)
+// and its column y is (-sin a1 cos a2, cos a1 cos a2, sin a2).
+void symbolAngles(const double* u, const double* v, const double* w, double& a1, double& a2,
+                  double& a3) {
+  const double sz = std::clamp(v[2], -1.0, 1.0);
+  a2 = degrees(std::asin(sz));
+  if (std::fabs(sz) > 1.0 - 1e-12) {
+    // The y axis along z: the turns about z and y act alike; take it all
+    // about z.
+    a3 = 0.0;
+    a1 = degrees(std::atan2(u[1], u[0]));
+    return;
+  }
+  a3 = degrees(std::atan2(-u[2], w[2]));
+  a1 = degrees(std::atan2(-v[0], v[1]));
 }
 
-constexpr double kLevel = 0.00001;
+// Angles in (-180, 180], -0 written as plain 0: a direction along -x whose
+// other parts are -0 turns by 180, not by -180.
+double tidy(double a) {
+  if (a <= -180.0 + 1e-9) a += 360.0;
+  return std::fabs(a) < 1e-9 ? 0.0 : a;
+}
 
 }  // namespace
 
@@ -41,12 +62,9 @@ void Angles_From_Direction(double dx, double dy, double dz, double& ax, double& 
   }
   Unit_Normal_3D(wx, wy, wz, ux, uy, uz, vx, vy, vz);
   Take_Vector_Error();
-  double m[16] = {};
-  setRow(m, 0, ux, uy, uz);
-  setRow(m, 1, vx, vy, vz);
-  setRow(m, 2, wx, wy, wz);
-  m[15] = 1.0;
-  int error = 0;
-  View_Matrix_To_Angles(m, ax, ay, az, error);
-  if (error != 0) ax = ay = az = 0.0;
+  const double u[3] = {ux, uy, uz}, v[3] = {vx, vy, vz}, w[3] = {wx, wy, wz};
+  symbolAngles(u, v, w, ax, ay, az);
+  ax = tidy(ax);
+  ay = tidy(ay);
+  az = tidy(az);
 }

@@ -14,6 +14,7 @@
 #include "links/current_drawing.h"
 #include "files/whole_drawing.h"
 #include "solids/animation_texts.h"
+#include "solids/motion_records.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -116,6 +117,32 @@ TEST_F(PointLists, NumbersInAttributeTextsFollowTheirEntities) {
             std::to_string(7 + points) + "," + std::to_string(2 + points));
   EXPECT_EQ(attributeText(104, 1 + symbols, kSymbolClass), keyframeRow(1 + curves));
   EXPECT_EQ(attributeText(90, 1 + symbols, kSymbolClass), motion(1, 0, 2 + lines, 1 + symbols));
+}
+
+TEST_F(PointLists, AMotionRecordReadBackNamesTheSameEntitiesAfterASaveAndAMerge) {
+  buildDrawing();
+  // Kind 8: F the symbol itself, the pivot's line as the code.
+  const double t1[3] = {1.5, 0, 0}, t2[3] = {-2, 3, 0};
+  Write_Motion_Record(8, 1, 1, 1, 0, t1, t2);
+  save("M", true);
+  freshDrawing();
+  ASSERT_EQ(readFull("M"), 0);
+  const int lines = Drawing_Counts.highest(kLineClass),
+            symbols = Drawing_Counts.highest(kSymbolClass);
+  int kind = 0;
+  Motion_Record r;
+  Read_Motion_Kind(kind, 1, r);
+  ASSERT_EQ(kind, 8);
+  EXPECT_EQ(r.follow, 1);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_DOUBLE_EQ(r.t2[1], 3.0);
+  // Merged after the drawing's own entities: the copy names its own.
+  ASSERT_EQ(readFull("M"), 0);
+  Read_Motion_Kind(kind, 1 + symbols, r);
+  ASSERT_EQ(kind, 8);
+  EXPECT_EQ(r.follow, 1 + symbols);
+  EXPECT_EQ(r.code, 1 + lines);
+  EXPECT_DOUBLE_EQ(r.t1[0], 1.5);
 }
 
 TEST(AnimationTexts, AMotionRecordOfAnotherKindFollowsItsSymbolAndCurve) {
