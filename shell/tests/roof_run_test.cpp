@@ -1,9 +1,11 @@
 // Surface > Options in the running program, headless, with [Miscellaneous]
 // ZK4F on: the roof entry, the outer curve and a hole curve picked with
 // their base levels typed, one edge's slope changed by a click, Generate;
-// the planes and lines stored and ROOFC.OUT against its golden file; then
-// Edit > Undo takes the roof away. The run ends the process, so it runs in
-// a death test; what it saw goes to a report file.
+// the planes and lines stored and ROOFC.OUT against its golden file; the
+// roof in an isometric view and as a hidden-line picture against their
+// references; the drawing saved; Edit > Undo takes the roof away; the saved
+// drawing opens with the roof as it was. The run ends the process, so it
+// runs in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,16 +13,32 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+#include <cstdio>
+
 #include "base/host_path.h"
 #include "base/settings.h"
 #include "console/drawing_counts.h"
+#include "database/chains.h"
+#include "database/clear_drawing.h"
+#include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/plane_record.h"
+#include "database/point_store.h"
+#include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/dlg_table.h"
 #include "gui/idle_test_step.h"
+#include "gui/picture_strip.h"
+#include "gui/picture_strip_test_input.h"
+#include "links/link_drawing_open.h"
+#include "shell/tests/delete_undo_run.h"
+#include "shell/tests/run_when.h"
+#include "shell/tests/sub_drawing_save.h"
 #include "shell/tests/program_run.h"
 #include "solids/roof_file.h"
 
@@ -32,6 +50,7 @@ using ::testing::ExitedWithCode;
 constexpr int kSurfaceOptions = 439, kEditUndo = 186, kExitCommand = 185;
 constexpr int kRoofEntry = 15, kEdgeAngle = 1, kGenerate = 2;
 constexpr int kRightButton = 2;
+constexpr int kView3DTransformation = 538, kIsometricEntry = 12, kHiddenLine = 665;
 
 int pointAt(int cx, int cy) {
   double x = 0, y = 0;
@@ -62,21 +81,94 @@ void leave() {
   yv::test::postMenuCommand(kExitCommand);
 }
 
+bool live(int n) {
+  Load_Plane(n);
+  return Current.plane.rec.w[yv::plane::kStyle] != yv::plane::kFree;
+}
+
+// The live planes in order with their corners, and every live line with
+// its ends: what a save and an open must give back.
+std::string drawingText() {
+  std::string text;
+  auto xyz = [](int point) {
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(point, x, y, z);
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "(%.3f,%.3f,%.3f)", x, y, z);
+    return std::string(buffer);
+  };
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kPlaneClass); ++n) {
+    if (!live(n)) continue;
+    text += "plane:";
+    for (int w : yv::chainWords(Chains.planeOffset + n))
+      if (w != 0) text += xyz(std::abs(w));
+    text += " | ";
+  }
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
+    int a = 0, b = 0;
+    Get_Line_Points(n, a, b);
+    if (a > 0) text += "line: " + xyz(a) + xyz(b) + " | ";
+  }
+  return text;
+}
+
+std::string& store() {
+  static std::string s;
+  return s;
+}
+
+// After the picture is up: its strip's OK, then the next step.
+void whenStripUp(void (*next)()) {
+  static void (*after)() = nullptr;
+  after = next;
+  frametest::runWhen([] { return Picture_Strip.up != 0; },
+                     [] {
+                       yv::test::clickPictureStripButton(yv::picture_strip::kOkButton);
+                       frametest::runWhen([] { return Picture_Strip.up == 0; }, [] { after(); });
+                     });
+}
+
+void reopened() {
+  int status = 0;
+  Clear_Drawing(yv::clear::kFull);
+  const std::string stem = store().substr(0, store().size() - 4);
+  Open_Link_Drawing(stem + "|ROOF", status, Link_Origin::user);
+  report("opened", std::to_string(status));
+  report("reopened", drawingText());
+  leave();
+}
+
 void undone() {
   report("planesUndone", std::to_string(Drawing_Counts.inUse(yv::kPlaneClass)));
-  leave();
+  reopened();
+}
+
+void hiddenDrawn() {
+  report("hiddenPicture", yv::test::drawingWindowDifference(reference("roof_run_hidden.png")));
+  report("saved", std::to_string(frametest::saveIntoNewStore(store(), "ROOF")));
+  report("beforeSave", drawingText());
+  yv::test::postMenuCommand(kEditUndo);
+  yv::test::runWhenIdle(undone);
+}
+
+void isometric() {
+  report("isoPicture", yv::test::drawingWindowDifference(reference("roof_run_iso.png")));
+  yv::test::clickInDialog(kDlgOkId);  // the hidden-line options as they are
+  yv::test::postMenuCommand(kHiddenLine);
+  whenStripUp(hiddenDrawn);
 }
 
 void generated() {
   report("planes", std::to_string(Drawing_Counts.inUse(yv::kPlaneClass)));
   report("lines", std::to_string(Drawing_Counts.inUse(yv::kLineClass)));
   report("roofFile", yv::hostFileName(yv::roof::roofFilePath()));
-  yv::test::postMenuCommand(kEditUndo);
-  yv::test::runWhenIdle(undone);
+  yv::test::answerDialogBox(kIsometricEntry);
+  yv::test::postMenuCommand(kView3DTransformation);
+  yv::test::runWhenIdle(isometric);
 }
 
 void roof() {
-  iniWriteString("Miscellaneous", "ZK4F", "1", mainIniFile());
+  iniWriteString("Miscellaneous", "ZK4F", "1", yv::mainIniFile());
   yv::test::runWhenIdle([] {
     ring({{100, 350}, {500, 350}, {500, 50}, {100, 50}});
     ring({{250, 250}, {350, 250}, {350, 150}, {250, 150}});
@@ -112,9 +204,10 @@ void roof() {
 class RoofRun : public frametest::ProgramRunBase {};
 
 TEST_F(RoofRun, BordersPickedAndAnEdgeChangedGiveTheRoofAndUndoTakesItAway) {
+  store() = work() + "/ROOFS.DTA";
   EXPECT_EXIT(run({"yorvane"}, roof), ExitedWithCode(0), "");
   const auto r = reported();
-  ASSERT_TRUE(r.count("planesUndone")) << "the run did not reach the undo";
+  ASSERT_TRUE(r.count("reopened")) << "the run did not reach the opened drawing";
   EXPECT_EQ(r.at("planes"), "8");
   EXPECT_GE(std::stoi(r.at("lines")), 20);
   const std::string text = fileText(r.at("roofFile"));
@@ -122,7 +215,12 @@ TEST_F(RoofRun, BordersPickedAndAnEdgeChangedGiveTheRoofAndUndoTakesItAway) {
   if (std::getenv("YV_UPDATE_REFERENCES") != nullptr)
     std::ofstream(reference("roof_run.out")) << text;
   EXPECT_EQ(text, fileText(reference("roof_run.out")));
+  EXPECT_EQ(r.at("isoPicture"), "");
+  EXPECT_EQ(r.at("hiddenPicture"), "");
   EXPECT_EQ(r.at("planesUndone"), "0");
+  EXPECT_EQ(r.at("saved"), "0");
+  EXPECT_EQ(r.at("opened"), "0");
+  EXPECT_EQ(r.at("reopened"), r.at("beforeSave"));
 }
 
 }  // namespace
