@@ -1,6 +1,7 @@
 // Collecting the roof's borders from picked curves or from lists.
 #include "solids/roof_borders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "database/entity_picking.h"
+#include "database/point_store.h"
 #include "database/program_tables.h"
 #include "display/curve_points.h"
 
@@ -22,6 +24,24 @@ constexpr int kBorderMessage = 3109, kTooFewPoints = 3110, kLevelPrompt = 3111;
 constexpr int kWrongKind = 1260, kTooManyBorders = 4094, kTooManyPoints = 4095;
 constexpr int kPolyline = 6, kPolylineClosed = 7;
 constexpr int kCancelledAbove = 2, kLowestListLevel = 100;
+constexpr double kSamePlace = 1e-6;
+
+bool samePlace(int p, int q) {
+  double a[3], b[3];
+  Get_Point_Xyz(p, a[0], a[1], a[2]);
+  Get_Point_Xyz(q, b[0], b[1], b[2]);
+  return std::hypot(a[0] - b[0], a[1] - b[1]) < kSamePlace;
+}
+
+// A point repeating the one before it, and a closing point repeating the
+// first (by number, or a second point clicked on the first), give no edge.
+void dropRepeatedPoints(std::vector<int>& numbers) {
+  std::vector<int> kept;
+  for (int n : numbers)
+    if (n > 0 && (kept.empty() || !samePlace(kept.back(), n))) kept.push_back(n);
+  while (kept.size() > 1 && samePlace(kept.back(), kept.front())) kept.pop_back();
+  numbers = kept;
+}
 
 enum class Border_Take { Taken, Skipped, Refused };
 
@@ -36,7 +56,9 @@ Border_Take takeCurve(int curve, int b, int* pointCounts, int (*pointNumbers)[10
   Get_Curve_Points(curve, count, kind);
   std::vector<int> numbers(static_cast<std::size_t>(count > 0 ? count : 1), 0);
   if (count > 0) Copy_Curve_Point_Numbers(count, numbers.data());
-  if (count > 1 && numbers[static_cast<std::size_t>(count - 1)] == numbers[0]) --count;
+  numbers.resize(static_cast<std::size_t>(std::max(count, 0)));
+  dropRepeatedPoints(numbers);
+  count = static_cast<int>(numbers.size());
   if (count <= 2) {
     Show_Message(kTooFewPoints);
     return Border_Take::Skipped;

@@ -17,6 +17,7 @@
 #include "console/drawing_counts.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
+#include "database/point_operations.h"
 #include "database/point_store.h"
 #include "database/program_tables.h"
 #include "database/tests/entity_makers.h"
@@ -51,6 +52,13 @@ void expectGolden(const std::string& got, const char* name) {
     return;
   }
   EXPECT_EQ(got, fileText(golden(name))) << name;
+}
+
+// A new point even where one stands already.
+int newPointAt(double x, double y) {
+  int n = 0, status = 0;
+  New_Point_Record(x, y, 0.0, n, status);
+  return n;
 }
 
 class RoofCommand : public ScriptedPickTest {
@@ -129,6 +137,20 @@ TEST_F(RoofCommand, TheBordersAreWrittenBeforeGeneration) {
   const std::string text = fileText(roofFile());
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 5 + 4);
   expectGolden(text, "roof_borders.out");
+}
+
+TEST_F(RoofCommand, AClosingPointClickedOnTheFirstIsDropped) {
+  // Its own number, at the first point's place, and a point clicked twice.
+  const int first = makePoint(0, 0);
+  const std::vector<int> points = {first, newPointAt(100, 0), newPointAt(100, 0),
+                                   newPointAt(100, 60), newPointAt(0, 0)};
+  const int curve = makeCurve(points);
+  const int level = 100;
+  Roof_Border_Record& r = Roof_Border;
+  Collect_Roof_Borders(r.count, r.pointCount, r.points, r.angles, r.levels, 30.0, 1, &curve,
+                       &level);
+  ASSERT_EQ(r.count, 1);
+  EXPECT_EQ(r.pointCount[0], 3);
 }
 
 TEST_F(RoofCommand, BordersFromListsSkipWrongCurvesAndShortOnes) {
