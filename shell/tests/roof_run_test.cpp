@@ -1,13 +1,16 @@
 // Surface > Options in the running program, headless, with [Miscellaneous]
 // ZK4F on: the roof entry, the outer curve and a hole curve picked with
 // their base levels typed, one edge's slope changed by a click, Generate;
-// the planes and lines stored and ROOFC.OUT against its golden file; the
-// roof in an isometric view and as a hidden-line picture against their
-// references; the drawing saved; Edit > Undo takes the roof away; the saved
-// drawing opens with the roof as it was. The run ends the process, so it
-// runs in a death test; what it saw goes to a report file.
+// the planes and lines stored and ROOFC.OUT against its golden file. A
+// rectangle's roof beside it has a hip end cut back from the editing list,
+// and Edit > Undo gives the hip back. The roofs in an isometric view and as
+// a hidden-line picture against their references; the drawing saved;
+// Edit > Undo takes the rectangle's roof away; the saved drawing opens with
+// both roofs as they were. The run ends the process, so it runs in a death
+// test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,7 +51,7 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kSurfaceOptions = 439, kEditUndo = 186, kExitCommand = 185;
-constexpr int kRoofEntry = 15, kEdgeAngle = 1, kGenerate = 2;
+constexpr int kRoofEntry = 15, kEdgeAngle = 1, kGenerate = 2, kMovePoint = 1, kTopByPoint = 1;
 constexpr int kRightButton = 2;
 constexpr int kView3DTransformation = 538, kIsometricEntry = 12, kHiddenLine = 665;
 
@@ -158,13 +161,72 @@ void isometric() {
   whenStripUp(hiddenDrawn);
 }
 
-void generated() {
-  report("planes", std::to_string(Drawing_Counts.inUse(yv::kPlaneClass)));
-  report("lines", std::to_string(Drawing_Counts.inUse(yv::kLineClass)));
-  report("roofFile", yv::hostFileName(yv::roof::roofFilePath()));
+void hipUndone() {
+  report("planesHipUndone", std::to_string(Drawing_Counts.inUse(yv::kPlaneClass)));
   yv::test::answerDialogBox(kIsometricEntry);
   yv::test::postMenuCommand(kView3DTransformation);
   yv::test::runWhenIdle(isometric);
+}
+
+// Where the hip's top point should stand after the move: half way from
+// the ridge end to the eave.
+double g_movedX = 0.0;
+
+void hipMoved() {
+  report("planesHip", std::to_string(Drawing_Counts.inUse(yv::kPlaneClass)));
+  double x = 0, y = 0;
+  frametest::clientToModel(800, 200, x, y);
+  int top = 0;
+  for (int p = 1; p <= Drawing_Counts.highest(yv::kPointClass) && top == 0; ++p) {
+    double px, py, pz;
+    Get_Point_Xyz(p, px, py, pz);
+    if (std::fabs(px - g_movedX) < 1e-6 && std::fabs(py - y) < 1e-6 && pz > 0) top = p;
+  }
+  report("topMoved", top != 0 ? "yes" : "no");
+  yv::test::postMenuCommand(kEditUndo);
+  yv::test::runWhenIdle(hipUndone);
+}
+
+// A plain rectangle beside the first roof: its roof has hip ends, and the
+// right one is cut back to a gable from the editing list.
+void hipRoof() {
+  ring({{600, 300}, {900, 300}, {900, 100}, {600, 100}});
+  double ridgeX = 0, eaveX = 0, y = 0;
+  frametest::clientToModel(800, 200, ridgeX, y);
+  frametest::clientToModel(900, 200, eaveX, y);
+  g_movedX = (ridgeX + eaveX) / 2;
+  yv::test::chooseInDialog(kRoofEntry);
+  yv::test::answerInDialog("0");
+  yv::test::chooseInDialog(kGenerate);
+  yv::test::chooseInDialog(kMovePoint);
+  yv::test::chooseInDialog(kTopByPoint);
+  yv::test::answerInDialog(std::to_string(std::fabs(eaveX - ridgeX) / 2));
+  yv::test::chooseInDialog(0);  // the editing list ends
+  yv::test::postMenuCommand(kSurfaceOptions);
+  yv::test::runWhenIdle([] {
+    yv::test::clickInDrawingWindow(750, 100);  // the rectangle
+    yv::test::runWhenIdle([] {
+      yv::test::clickInDrawingWindow(1000, 400, kRightButton);  // no further border
+      yv::test::runWhenIdle([] {
+        yv::test::clickInDrawingWindow(900, 250);  // the eave line
+        yv::test::runWhenIdle([] {
+          yv::test::clickInDrawingWindow(800, 200);  // the hip's top
+          yv::test::runWhenIdle(hipMoved);
+        });
+      });
+    });
+  });
+}
+
+void generated() {
+  report("planes", std::to_string(Drawing_Counts.inUse(yv::kPlaneClass)));
+  report("lines", std::to_string(Drawing_Counts.inUse(yv::kLineClass)));
+  // The next roof writes the file anew: the first one's is kept aside.
+  const std::string file = yv::hostFileName(yv::roof::roofFilePath());
+  std::filesystem::copy_file(file, file + ".first",
+                             std::filesystem::copy_options::overwrite_existing);
+  report("roofFile", file + ".first");
+  hipRoof();
 }
 
 void roof() {
@@ -217,7 +279,13 @@ TEST_F(RoofRun, BordersPickedAndAnEdgeChangedGiveTheRoofAndUndoTakesItAway) {
   EXPECT_EQ(text, fileText(reference("roof_run.out")));
   EXPECT_EQ(r.at("isoPicture"), "");
   EXPECT_EQ(r.at("hiddenPicture"), "");
-  EXPECT_EQ(r.at("planesUndone"), "0");
+  // The rectangle's four faces; the move cuts the hip face in two, and
+  // Edit > Undo gives it back.
+  EXPECT_EQ(r.at("planesHip"), "13");
+  EXPECT_EQ(r.at("topMoved"), "yes");
+  EXPECT_EQ(r.at("planesHipUndone"), "12");
+  // The last undo takes the rectangle's roof away.
+  EXPECT_EQ(r.at("planesUndone"), "8");
   EXPECT_EQ(r.at("saved"), "0");
   EXPECT_EQ(r.at("opened"), "0");
   EXPECT_EQ(r.at("reopened"), r.at("beforeSave"));
