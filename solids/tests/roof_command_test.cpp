@@ -21,6 +21,7 @@
 #include "database/point_store.h"
 #include "database/program_tables.h"
 #include "database/tests/entity_makers.h"
+#include "display/plane_normal.h"
 #include "database/tests/scripted_picks.h"
 #include "gui/dialog_script.h"
 #include "solids/plane_tools.h"
@@ -117,6 +118,12 @@ TEST_F(RoofCommand, OuterCurveAndHoleFromTheCreationListGiveTheRoof) {
   EXPECT_EQ(planes(), 8);
   EXPECT_GE(lines(), 8 + 8 + 4);  // eaves, hips and valleys, ridges
   expectGolden(fileText(roofFile()), "roof_with_hole.out");
+  // Every face faces upwards.
+  for (int n = 1; n <= Drawing_Counts.highest(kPlaneClass); ++n) {
+    plane_normal::Arrows arrows;
+    ASSERT_TRUE(plane_normal::arrowsOf(n, arrows)) << n;
+    EXPECT_GT(arrows.normal[2], 0.0) << n;
+  }
   Undo_Steps(1);
   EXPECT_EQ(planes(), 0);
 }
@@ -187,6 +194,26 @@ TEST_F(RoofCommand, ASixthBorderAndALongCurveAreRefused) {
                        levels);
   EXPECT_EQ(r.count, 0);
   EXPECT_EQ(timesShown(4095), 1);
+}
+
+TEST_F(RoofCommand, TheFullListSetsTheDefaultAngleWithinItsRange) {
+  const int outer = ring({{10, 10}, {90, 10}, {90, 90}, {10, 90}});
+  (void)outer;
+  // Option 1: 85 is refused by the dialog, 30 taken; option 2: the border
+  // picked; option 4: Generate, then back to the list, which is cancelled.
+  chooseInDialog(1);
+  answerInDialog("85");
+  answerInDialog("30");
+  chooseInDialog(2);
+  answerInDialog("100");
+  chooseInDialog(4);
+  chooseInDialog(0);
+  script({clickStep(50, 10), clickStep(180, 105, kRight)});
+  Make_Roof(0, 1, 5400, 22.5, -1);
+  EXPECT_DOUBLE_EQ(Roof_Defaults.angle, 30.0);
+  EXPECT_EQ(Roof_Border.angles[0][0], 3000);
+  EXPECT_EQ(Roof_Border.levels[0], 100);
+  EXPECT_EQ(planes(), 4);
 }
 
 TEST_F(RoofCommand, GenerateWithoutBordersSaysSo) {

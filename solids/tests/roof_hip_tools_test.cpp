@@ -132,6 +132,16 @@ TEST_F(RoofHipTools, APointIsMirroredAcrossTheEave) {
   EXPECT_NEAR(x, 130, 1e-9);
 }
 
+TEST_F(RoofHipTools, AMirrorPickOffTheRoofIsAskedAgain) {
+  // A line and a point of no roof face, then the picks cancelled.
+  makeLine(makePoint(0, 105), makePoint(180, 105));
+  makePoint(100, 100);
+  script({clickStep(90, 105), clickStep(100, 100), clickStep(185, 0, kRight)});
+  Roof_Mirror_Point_Command();
+  EXPECT_EQ(timesShown(3131), 1);
+  EXPECT_EQ(planes(), 4);
+}
+
 TEST_F(RoofHipTools, MirroringWithTheCommonPlaneDeletedAsked) {
   clickInDialog(prompt_form::kOk);
   script({clickStep(170, 30), clickStep(130, 50)});
