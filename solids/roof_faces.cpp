@@ -87,7 +87,7 @@ P2 hipDirection(const Edge_Face& before, const Edge_Face& after) {
   return {dx, dy};
 }
 
-std::vector<Edge_Face> edgeFaces(const Roof_Borders& b) {
+std::vector<Edge_Face> Roof_Edge_Geometry(const Roof_Borders& b) {
   std::vector<Edge_Face> faces;
   for (int i = 0; i < b.borderCount(); ++i) {
     const int first = b.start[i], last = b.start[i + 1] - 1;
@@ -438,10 +438,10 @@ void orientBorders(Roof_Borders& b) {
   }
 }
 
-Roof_Result computeRoofFaces(const Roof_Borders& b) {
+Roof_Result Compute_Roof_Faces(const Roof_Borders& b) {
   Roof_Result r;
   r.points = b.points;
-  std::vector<Edge_Face> faces = edgeFaces(b);
+  std::vector<Edge_Face> faces = Roof_Edge_Geometry(b);
   initialRegions(b, faces);
   for (std::size_t k = 0; k < faces.size(); ++k) {
     r.angle.push_back(faces[k].angle);

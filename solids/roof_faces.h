@@ -46,7 +46,7 @@ struct Roof_Result {
 // Border 1 anticlockwise, the holes clockwise: a border running the other
 // way keeps its first point and reverses the rest, angles with it.
 void orientBorders(Roof_Borders& borders);
-Roof_Result computeRoofFaces(const Roof_Borders& borders);
+Roof_Result Compute_Roof_Faces(const Roof_Borders& borders);
 
 }  // namespace yv::roof
 

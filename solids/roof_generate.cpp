@@ -72,7 +72,7 @@ void Generate_Roof() {
   }
   const Roof_Borders asRead = borders;
   orientBorders(borders);
-  const Roof_Result result = computeRoofFaces(borders);
+  const Roof_Result result = Compute_Roof_Faces(borders);
   writeRoofResult(asRead, result);
   Close_Unit(kRoofUnit);
   storeRoof(result);

@@ -61,7 +61,8 @@ double highest(const Roof_Result& r) {
 }
 
 TEST(RoofFaces, RectangleGivesTwoTrapezoidsAndTwoHips) {
-  const Roof_Result r = computeRoofFaces(bordersOf({{{0, 0}, {10, 0}, {10, 6}, {0, 6}}}, 45, {0}));
+  const Roof_Result r =
+      Compute_Roof_Faces(bordersOf({{{0, 0}, {10, 0}, {10, 6}, {0, 6}}}, 45, {0}));
   EXPECT_EQ(sizes(r), (std::vector<std::size_t>{4, 3, 4, 3}));
   ASSERT_EQ(r.points.count(), 6);
   // The ridge: points 5 and 6 at height 3, 4 units apart.
@@ -74,7 +75,8 @@ TEST(RoofFaces, RectangleGivesTwoTrapezoidsAndTwoHips) {
 }
 
 TEST(RoofFaces, SquareMeetsInOneApex) {
-  const Roof_Result r = computeRoofFaces(bordersOf({{{0, 0}, {8, 0}, {8, 8}, {0, 8}}}, 30, {100}));
+  const Roof_Result r =
+      Compute_Roof_Faces(bordersOf({{{0, 0}, {8, 0}, {8, 8}, {0, 8}}}, 30, {100}));
   EXPECT_EQ(sizes(r), (std::vector<std::size_t>{3, 3, 3, 3}));
   ASSERT_EQ(r.points.count(), 5);
   EXPECT_NEAR(r.points.x[5], 4.0, 1e-9);
@@ -86,7 +88,7 @@ TEST(RoofFaces, VerticalEdgesMakeGables) {
   Roof_Borders b = bordersOf({{{0, 0}, {10, 0}, {10, 6}, {0, 6}}}, 45, {0});
   b.angle[2] = 90.0;
   b.angle[4] = 90.0;
-  const Roof_Result r = computeRoofFaces(b);
+  const Roof_Result r = Compute_Roof_Faces(b);
   EXPECT_EQ(sizes(r), (std::vector<std::size_t>{4, 0, 4, 0}));
   // The ridge runs the whole length at height 3.
   EXPECT_NEAR(highest(r), 3.0, 1e-9);
@@ -96,7 +98,7 @@ TEST(RoofFaces, VerticalEdgesMakeGables) {
 
 TEST(RoofFaces, HoleGetsValleysFacingIt) {
   // A 10 by 10 ring round a 2 by 2 hole: the ridge is a square at height 2.
-  const Roof_Result r = computeRoofFaces(bordersOf(
+  const Roof_Result r = Compute_Roof_Faces(bordersOf(
       {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{4, 4}, {6, 4}, {6, 6}, {4, 6}}}, 45, {0, 0}));
   ASSERT_EQ(r.faces.size(), 8u);
   for (const auto& f : r.faces) EXPECT_EQ(f.size(), 4u);
@@ -112,8 +114,8 @@ TEST(RoofFaces, HoleGetsValleysFacingIt) {
 }
 
 TEST(RoofFaces, LShapeHasAValley) {
-  const Roof_Result r =
-      computeRoofFaces(bordersOf({{{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}}}, 45, {0}));
+  const Roof_Result r = Compute_Roof_Faces(
+      bordersOf({{{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}}}, 45, {0}));
   EXPECT_NEAR(totalArea(r), 64.0, 1e-6);
   EXPECT_NEAR(highest(r), 2.0, 1e-9);
   // The valley from the inner corner (4, 4) to (2, 2) is shared by the two
@@ -128,7 +130,7 @@ TEST(RoofFaces, LShapeHasAValley) {
 
 TEST(RoofFaces, CollinearEdgesOfOneSlopeAreOneFace) {
   const Roof_Result r =
-      computeRoofFaces(bordersOf({{{0, 0}, {5, 0}, {10, 0}, {10, 6}, {0, 6}}}, 45, {0}));
+      Compute_Roof_Faces(bordersOf({{{0, 0}, {5, 0}, {10, 0}, {10, 6}, {0, 6}}}, 45, {0}));
   EXPECT_EQ(sizes(r), (std::vector<std::size_t>{4, 0, 3, 4, 3}));
   EXPECT_NEAR(totalArea(r), 60.0, 1e-6);
   // The point between the joined edges is no vertex of the joined face.
@@ -138,7 +140,7 @@ TEST(RoofFaces, CollinearEdgesOfOneSlopeAreOneFace) {
 TEST(RoofFaces, SteeperFaceMeetsFlatterOneLower) {
   Roof_Borders b = bordersOf({{{0, 0}, {10, 0}, {10, 6}, {0, 6}}}, 45, {0});
   b.angle[1] = 60.0;  // the front eave
-  const Roof_Result r = computeRoofFaces(b);
+  const Roof_Result r = Compute_Roof_Faces(b);
   EXPECT_NEAR(totalArea(r), 60.0, 1e-6);
   // The ridge: tan 60 y = 6 - y.
   const double y = 6.0 / (1.0 + std::tan(60 * M_PI / 180));
@@ -150,7 +152,8 @@ TEST(RoofFaces, SteeperFaceMeetsFlatterOneLower) {
 }
 
 TEST(RoofFaces, ClockwiseOuterBorderIsTurned) {
-  const Roof_Result r = computeRoofFaces(bordersOf({{{0, 0}, {0, 6}, {10, 6}, {10, 0}}}, 45, {0}));
+  const Roof_Result r =
+      Compute_Roof_Faces(bordersOf({{{0, 0}, {0, 6}, {10, 6}, {10, 0}}}, 45, {0}));
   EXPECT_NEAR(totalArea(r), 60.0, 1e-6);
   EXPECT_NEAR(highest(r), 3.0, 1e-9);
 }
