@@ -15,8 +15,12 @@
 #include "base/host_path.h"
 #include "base/units.h"
 #include "console/drawing_counts.h"
+#include "database/curve_record.h"
+#include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/records.h"
 #include "database/journal.h"
+#include "database/journalled_puts.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
 #include "database/program_tables.h"
@@ -164,12 +168,17 @@ TEST_F(RoofCommand, BordersFromListsSkipWrongCurvesAndShortOnes) {
   const int good = ring({{0, 0}, {100, 0}, {100, 60}, {0, 60}});
   const int shortOne = ring({{0, 0}, {10, 0}}, false);
   const int hole = ring({{40, 20}, {60, 20}, {60, 40}});
-  const int curves[3] = {good, shortOne, hole};
-  const int levels[3] = {300, 400, 50};
+  const int bezier = ring({{0, 0}, {50, 30}, {100, 0}});
+  Load_Curve(bezier);
+  Current.curve.rec.w[curve::kKind] = 2;
+  Put_Curve_J(bezier, 0);
+  const int curves[4] = {good, shortOne, bezier, hole};
+  const int levels[4] = {300, 400, 500, 50};
   const int angles[10] = {1000, 1100, 1200, 1300, 2000, 2100, 2200};
-  Kirn_Collect_Borders(3, curves, levels, angles, 7);
+  Kirn_Collect_Borders(4, curves, levels, angles, 7);
   ASSERT_EQ(Roof_Border.count, 2);
   EXPECT_EQ(timesShown(3110), 1);
+  EXPECT_EQ(timesShown(1260), 1);
   EXPECT_EQ(Roof_Border.levels[1], 300);  // below 100: the first border's level
   EXPECT_EQ(Roof_Border.angles[0][3], 1300);
   EXPECT_EQ(Roof_Border.angles[1][0], 2000);
