@@ -7,7 +7,7 @@ inline constexpr int kShortList = 11, kLongList = 16;
 // Entries 1 to 5: intersection lines, splitting and imprinting.
 inline constexpr int kTwoSelectionLines = 1, kImprint = 5;
 inline constexpr int kNoOperation = 6, kTexture = 10, kHatchAngle = 11;
-inline constexpr int kCornerStrip = 7;
+inline constexpr int kCornerStrip = 7, kRoof = 15;
 }  // namespace yv::plane_creation
 
 // status out: the option list's status (3 or more: cancelled).

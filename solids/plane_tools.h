@@ -14,5 +14,7 @@ void Unfold_Plane_Command();
 void Place_Hit_Points(int kind);
 void Flip_Point_Through_Line_End();
 void Place_Attach_Points(int kind);
-void Roof_Command(int& count, int* curves, double* levels, double& angle, int& mode);
+// count borders from the lists of curve numbers and base levels (count 0:
+// picked); mode 1 generates at once, below 0 offers the full option list.
+void Roof_Command(int& count, const int* curves, const int* levels, double& angle, int& mode);
 void Lay_Sheets_Command(int& ignored, double& width);
