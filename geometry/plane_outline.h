@@ -30,3 +30,7 @@ void Reverse_Plane_Outline(int n);
 // Visible plain planes other than excluded found in chain A and (unless B is
 // 0) in chain B too; with B = 0 only the count.
 void Common_Planes(int chainA, int chainB, int excluded, int& count, int* planes);
+// The visible plain planes other than plane n that use both points p and q
+// (p alone when q is 0): their number and, in list, the planes (at most
+// yv::kCommonPlanesCapacity entries).
+void Planes_Sharing_Edge(int p, int q, int n, int& count, int* list);
