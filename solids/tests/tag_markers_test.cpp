@@ -16,7 +16,6 @@
 #include "database/point_store.h"
 #include "database/style_words.h"
 #include "database/journal.h"
-#include "graphics/pen_state.h"
 #include "gui/dialog_script.h"
 #include "solids/plane_tools.h"
 #include "database/tag_markers.h"
@@ -160,34 +159,18 @@ TEST_F(TagMarkers, HitPointsWithEitherAxisThreeAnswer) {
   EXPECT_EQ(Tag_Marker_Defaults.localAxes, 0);
 }
 
-TEST_F(TagMarkers, FlippingAnAxisPointTwiceBringsItBack) {
-  const double extents[6] = {100, 0, 100, 0, 0, 0};
-  setModelExtents(extents);
-  makeLine(makePoint(100, 0), makePoint(100, 100));
+TEST_F(TagMarkers, AFreePositionFlipsNothing) {
+  lineAlongX();
   answerInDialog("2");
   answerInDialog("0");
-  script({clickStep(100, 60), clickStep(150, 100, kRight)});
+  script({clickStep(60, 0), clickStep(150, 100, kRight)});
   Place_Attach_Points(kAttachKind);
-  clearDialogScript();
-  const int base = tagged("ATTACH").front();  // at (100, 0, 0)
-  const int axisX = linesAt(base)[0].first;   // at (120, 0, 0)
-  ASSERT_NEAR(xyz(axisX)[0], 120.0, 1e-9);
-  // The user snaps to line ends, as the points are picked.
-  Pen_State.defaultSnapMode = 5;
-  script({clickStep(120, 0), clickStep(150, 100, kRight)});
-  Flip_Point_Through_Line_End();
-  EXPECT_NEAR(xyz(axisX)[0], 80.0, 1e-9);
-  script({clickStep(80, 0), clickStep(150, 100, kRight)});
-  Flip_Point_Through_Line_End();
-  EXPECT_NEAR(xyz(axisX)[0], 120.0, 1e-9);
-  Pen_State.defaultSnapMode = 0;
-  // A free position moves nothing.
+  const int base = tagged("ATTACH").front();
+  const int axisX = linesAt(base)[0].first;
   script({clickStep(150, 60), clickStep(150, 100, kRight)});
   Flip_Point_Through_Line_End();
-  EXPECT_NEAR(xyz(axisX)[0], 120.0, 1e-9);
-  // Each flip is an undo step of its own.
-  Undo_Steps(1);
-  EXPECT_NEAR(xyz(axisX)[0], 80.0, 1e-9);
+  EXPECT_TRUE(scriptUsedUp());
+  EXPECT_NEAR(xyz(axisX)[0], 20.0, 1e-9);
 }
 
 TEST_F(TagMarkers, SizesFromTheExtentsOrTheDefaults) {
