@@ -320,14 +320,19 @@ void Unfold_Plane_Command() {
     while (plane != 0) {
       const std::vector<int> outline = closedOutline(plane);
       const std::vector<Edge> edges = sharedEdges(plane, outline);
+      // A plane left as it was is drawn as it was, its pick mark taken off.
       if (edges.empty()) {
         Show_Message(kNoSharedEdge);
+        Plane_Operation(plane, yv::entity_mode::kShow);
         break;
       }
       const Hinge hinge = chooseHinge(outline, edges);
-      if (hinge.index < 0) break;
-      const int joined = unfoldOnto(plane, outline, hinge.index, hinge.neighbour);
-      if (joined == 0) break;
+      const int joined =
+          hinge.index < 0 ? 0 : unfoldOnto(plane, outline, hinge.index, hinge.neighbour);
+      if (joined == 0) {
+        Plane_Operation(plane, yv::entity_mode::kShow);
+        break;
+      }
       const int words[2] = {0, yv::kPlaneWordBase + joined};
       int answer = 0;
       Flash_Candidate_Entities(words, 1, 1, 1, yv::pick::kChoosePrompt, answer);

@@ -14,9 +14,14 @@ constexpr double kPi = std::numbers::pi;
 bool foldAngle(const double* u, const double* intoA, const double* intoB, double& angle) {
   double between = 0;
   Angle_Between_Vectors_3D(intoA[0], intoA[1], intoA[2], intoB[0], intoB[1], intoB[2], between);
+  // The turn's axis; planes already in one plane (or folded flat onto each
+  // other) have none, and the turn is a half turn either way. Worked out
+  // here rather than by the unit normal, which reports parallel vectors
+  // to the user.
   double n[3];
-  Unit_Normal_3D(intoA[0], intoA[1], intoA[2], intoB[0], intoB[1], intoB[2], n[0], n[1], n[2]);
-  Take_Vector_Error();  // coplanar planes have no normal: the angle is pi
+  Cross_Product_3D(intoA[0], intoA[1], intoA[2], intoB[0], intoB[1], intoB[2], n[0], n[1], n[2]);
+  const double size = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  for (double& c : n) c = size > 0 ? c / size : 0.0;
   const double differs = std::fabs(n[0] - u[0]) + std::fabs(n[1] - u[1]) + std::fabs(n[2] - u[2]);
   // The rotation about u that turns A's direction onto B's, less a half
   // turn so that A comes to lie beside B, not on it.

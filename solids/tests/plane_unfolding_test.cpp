@@ -206,7 +206,7 @@ TEST_F(Unfolding, ASteepFoldAsksWhichWay) {
     int button;
     double y, z;  // where the far corner goes
   } const cases[] = {
-      {prompt_form::kNo, 40 - 60 / std::sqrt(5.0), 120 / std::sqrt(5.0)},  // beside it
+      {prompt_form::kNo, 40 - 60 / std::sqrt(5.0), 120 / std::sqrt(5.0)},   // beside it
       {prompt_form::kOk, 40 + 60 / std::sqrt(5.0), -120 / std::sqrt(5.0)},  // onto it
   };
   for (const Case& c : cases) {
@@ -238,6 +238,19 @@ TEST_F(Unfolding, AFoldThatCannotBeWorkedOutChangesNothing) {
   EXPECT_EQ(livePlanes().size(), 3u);
   EXPECT_EQ(livePoints(), points);
   EXPECT_EQ(linesInUse(), lines);
+  expectAt(corner[2], 80, 100, 0);
+}
+
+TEST_F(Unfolding, ACoplanarNeighbourIsOnlyJoined) {
+  flatFace();
+  makePlane({corner[0], corner[3], makePoint(0, 100, 0), makePoint(0, 40, 0), corner[0]});
+  clickInDialog(kDlgOkId);
+  pickFace();
+  rightClick();
+  Unfold_Plane_Command();
+  const std::vector<int> planes = livePlanes();
+  ASSERT_EQ(planes.size(), 1u);
+  EXPECT_NEAR(area(planes[0]), 3600 + 20 * 60, 1e-6);
   expectAt(corner[2], 80, 100, 0);
 }
 
