@@ -24,6 +24,8 @@
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "display/entity_drawing.h"
+#include "display/hatch_state.h"
+#include "display/plane_words.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -45,6 +47,8 @@ constexpr int kSurfaceOptions = 439, kEditUndo = 186, kExitCommand = 185;
 constexpr int kUnfoldEntry = 9, kAttachEntry = 14, kSheetingEntry = 16;
 constexpr int kRightButton = 2;
 constexpr int kMarkerCode = 5;
+constexpr int kCrossedHatch = 8 + 40 * 2;
+constexpr double kHatchScale = 20.0;
 
 int pointAt(int cx, int cy, double z = 0.0) {
   double x = 0, y = 0;
@@ -84,6 +88,15 @@ int attachMarkers() {
 struct {
   int roof = 0, face = 0, faceCorner = 0;
 } g;
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
+// Crossed hatching, so that the planes show in the pictures.
+void hatched(int n) {
+  Set_Current_Hatch(kCrossedHatch, 0, kHatchScale);
+  Apply_Current_Hatch(n);
+  Put_Plane(n);
+}
 
 void leave() {
   yv::test::clearDialogScript();
@@ -134,6 +147,7 @@ void reopened() {
 
 void markersPlaced() {
   report("markers", attachMarkers());
+  report("markersPicture", yv::test::drawingWindowDifference(reference("plane_tools_markers.png")));
   report("saved", std::to_string(frametest::saveIntoNewStore(store(), "TOOLS")));
   report("beforeSave", drawingText());
   yv::test::runWhenIdle(reopened);
@@ -156,6 +170,7 @@ void placeMarkers() {
 
 void unfolded() {
   report("unfoldedPlanes", livePlanes());
+  report("unfoldPicture", yv::test::drawingWindowDifference(reference("plane_tools_unfold.png")));
   double x = 0, y = 0, z = 0;
   Get_Point_Xyz(g.faceCorner, x, y, z);
   report("foldedCornerBelow", z < -1.0 ? "yes" : "no");
@@ -185,6 +200,7 @@ void sheetsUndone() {
 
 void sheetsLaid() {
   report("sheetPlanes", livePlanes());
+  report("sheetsPicture", yv::test::drawingWindowDifference(reference("plane_tools_sheets.png")));
   yv::test::postMenuCommand(kEditUndo);
   yv::test::runWhenIdle(sheetsUndone);
 }
@@ -219,7 +235,9 @@ void buildDrawing() {
             c3 = pointAt(500, 300);
   g.faceCorner = c0;
   g.face = yv::test::makePlane({c0, c1, c2, c3, c0});
-  yv::test::makePlane({c3, c2, pointAt(600, 250, depth / 2), pointAt(500, 250, depth / 2), c3});
+  const int side =
+      yv::test::makePlane({c3, c2, pointAt(600, 250, depth / 2), pointAt(500, 250, depth / 2), c3});
+  for (int n : {g.roof, g.face, side}) hatched(n);
   yv::test::makeLine(pointAt(100, 470), pointAt(400, 470));
   // The sheet width a sheeting before left: four and a half to the eave.
   Roof_Sheeting.width = (modelX(380) - modelX(80)) / 4.5;
@@ -248,6 +266,9 @@ TEST_F(PlaneToolsRun, SheetsUnfoldingAndMarkersAreSavedAndOpenAgain) {
   EXPECT_EQ(r.at("unfoldedPlanes"), "2");
   EXPECT_EQ(r.at("foldedCornerBelow"), "yes");
   EXPECT_EQ(r.at("markers"), "3");
+  EXPECT_EQ(r.at("sheetsPicture"), "");
+  EXPECT_EQ(r.at("unfoldPicture"), "");
+  EXPECT_EQ(r.at("markersPicture"), "");
   EXPECT_EQ(r.at("saved"), "0");
   EXPECT_EQ(r.at("opened"), "0");
   EXPECT_EQ(r.at("reopened"), r.at("beforeSave"));
