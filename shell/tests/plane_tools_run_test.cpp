@@ -15,6 +15,7 @@
 #include "attributes/nga.h"
 #include "base/settings.h"
 #include "console/drawing_counts.h"
+#include "database/candidate_flash.h"
 #include "database/chains.h"
 #include "database/clear_drawing.h"
 #include "database/entities.h"
@@ -47,6 +48,7 @@ constexpr int kSurfaceOptions = 439, kEditUndo = 186, kExitCommand = 185;
 constexpr int kUnfoldEntry = 9, kAttachEntry = 14, kSheetingEntry = 16;
 constexpr int kRightButton = 2;
 constexpr int kMarkerCode = 5;
+constexpr int kPollMs = 20;
 constexpr int kCrossedHatch = 8 + 40 * 2;
 constexpr double kHatchScale = 20.0;
 
@@ -88,6 +90,24 @@ int attachMarkers() {
 struct {
   int roof = 0, face = 0, faceCorner = 0;
 } g;
+
+// The step runs once the condition holds, polled from the message loop: an
+// answer to blinking candidates must come while they blink.
+bool (*g_ready)() = nullptr;
+void (*g_then)() = nullptr;
+void poll() {
+  if (g_ready()) {
+    g_then();
+    return;
+  }
+  yv::test::runLater(kPollMs, poll);
+}
+void when(bool (*ready)(), void (*then)()) {
+  g_ready = ready;
+  g_then = then;
+  yv::test::runLater(kPollMs, poll);
+}
+bool blinking() { return Candidate_Flash_State.running != 0; }
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
@@ -185,9 +205,14 @@ void unfold() {
   yv::test::postMenuCommand(kSurfaceOptions);
   yv::test::runWhenIdle([] {
     yv::test::clickInDrawingWindow(500, 400);
-    yv::test::runWhenIdle([] {
+    // The joined plane blinks: the right button declines going on with it,
+    // and once more ends the command.
+    when(blinking, [] {
       yv::test::clickInDrawingWindow(600, 470, kRightButton);
-      yv::test::runWhenIdle(unfolded);
+      yv::test::runWhenIdle([] {
+        yv::test::clickInDrawingWindow(600, 470, kRightButton);
+        yv::test::runWhenIdle(unfolded);
+      });
     });
   });
 }
