@@ -1,5 +1,6 @@
 #include "geometry/plane_outline.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -211,4 +212,20 @@ void Common_Planes(int chainA, int chainB, int excluded, int& count, int* planes
     }
     node = next;
   }
+}
+
+// A point's reference chain starts at the node of its own number, so the
+// planes of a point pair are the planes common to both chains; a single
+// point is its own pair, which lists its planes instead of counting them.
+void Planes_Sharing_Edge(int p, int q, int n, int& count, int* list) {
+  count = 0;
+  if (p <= 0 || q < 0) return;
+  Common_Planes(p, q == 0 ? p : q, n, count, list);
+}
+
+std::vector<int> yv::planesSharingEdge(int p, int q, int n) {
+  int count = 0;
+  int list[yv::kCommonPlanesCapacity] = {};
+  Planes_Sharing_Edge(p, q, n, count, list);
+  return std::vector<int>(list, list + std::min(count, yv::kCommonPlanesCapacity));
 }

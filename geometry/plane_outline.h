@@ -3,6 +3,7 @@
 // plane equation, the outline reversed, and the planes that share an edge.
 // An outline is the plane's reference chain of point words; a word -p is
 // followed by one extra word and marks the piece ending at point p as curved.
+#include <vector>
 
 namespace yv {
 inline constexpr int kOutlineCapacity = 5000;
@@ -30,3 +31,11 @@ void Reverse_Plane_Outline(int n);
 // Visible plain planes other than excluded found in chain A and (unless B is
 // 0) in chain B too; with B = 0 only the count.
 void Common_Planes(int chainA, int chainB, int excluded, int& count, int* planes);
+// The visible plain planes other than plane n that use both points p and q
+// (p alone when q is 0): their number and, in list, the planes (at most
+// yv::kCommonPlanesCapacity entries).
+void Planes_Sharing_Edge(int p, int q, int n, int& count, int* list);
+namespace yv {
+// The same planes as a list.
+std::vector<int> planesSharingEdge(int p, int q, int n);
+}  // namespace yv

@@ -8,6 +8,8 @@ inline constexpr int kShortList = 11, kLongList = 16;
 inline constexpr int kTwoSelectionLines = 1, kImprint = 5;
 inline constexpr int kNoOperation = 6, kTexture = 10, kHatchAngle = 11;
 inline constexpr int kCornerStrip = 7, kRoof = 15;
+// The lifts, unfolding, the three marker entries and sheeting.
+inline constexpr int kLifts = 8, kUnfold = 9, kHitPoints = 12, kAttachPoints = 14, kSheeting = 16;
 }  // namespace yv::plane_creation
 
 // status out: the option list's status (3 or more: cancelled).

@@ -18,7 +18,7 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "geometry/plane_geometry.h"
-#include "solids/planes_sharing_edge.h"
+#include "geometry/plane_outline.h"
 #include "solids/roof_borders.h"
 #include "solids/roof_tools.h"
 

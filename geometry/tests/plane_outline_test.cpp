@@ -10,6 +10,7 @@
 #include "database/pens.h"
 #include "database/visibility.h"
 #include "geometry/plane_outline.h"
+#include "geometry/point_at_distance.h"
 #include "geometry/tests/drawing_fixture.h"
 
 namespace {
@@ -118,6 +119,35 @@ TEST_F(PlaneOutline, PlanesSharingAnEdge) {
   EXPECT_EQ(planes[1], 4);
   Common_Planes(p, 0, 4, count, planes);
   EXPECT_EQ(count, 2);
+  // The edge's planes and a single point's planes as lists.
+  Planes_Sharing_Edge(p, q, 3, count, planes);
+  EXPECT_EQ(count, 2);
+  Planes_Sharing_Edge(p, 0, 4, count, planes);
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ(planes[0], 3);
+  EXPECT_EQ(planes[1], 5);
+  Planes_Sharing_Edge(q, 0, 0, count, planes);
+  EXPECT_EQ(count, 3);
+}
+
+TEST_F(PlaneOutline, PointAtDistanceTowardsTheSecondPoint) {
+  const int a = point(1, 2, 3), b = point(1, 2, 13), c = point(1, 2, 3);
+  struct Case {
+    int first, second;
+    double distance, want[3];
+  } const cases[] = {
+      {a, b, 4.0, {1, 2, 7}},
+      {a, b, -2.0, {1, 2, 1}},   // behind the first point
+      {a, b, 15.0, {1, 2, 18}},  // beyond the second
+      {a, c, 5.0, {1, 2, 3}},    // no direction: the first point
+  };
+  for (const Case& k : cases) {
+    double x = 0, y = 0, z = 0;
+    Point_At_Distance(k.first, k.second, k.distance, x, y, z);
+    EXPECT_NEAR(x, k.want[0], 1e-12);
+    EXPECT_NEAR(y, k.want[1], 1e-12);
+    EXPECT_NEAR(z, k.want[2], 1e-12) << k.distance;
+  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "database/tests/entity_makers.h"
 #include "database/tests/scripted_picks.h"
 #include "gui/dialog_script.h"
-#include "solids/planes_sharing_edge.h"
+#include "geometry/plane_outline.h"
 #include "solids/roof_borders.h"
 #include "solids/roof_file.h"
 #include "solids/roof_tools.h"

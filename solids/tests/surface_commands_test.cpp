@@ -127,16 +127,20 @@ TEST_F(SurfaceCommands, OtherItemsOpenTheListOfPlaneTools) {
   EXPECT_TRUE(listShows(longList, yv::plane_creation::kFirstOption + 15));
 }
 
-// Entry 6 is offered and does nothing; an entry whose tool is not built
-// says so on the message line.
+// Entry 6 is offered and does nothing; the lifts take their settings and
+// then say that the list of attributes they choose from is not there yet.
 TEST_F(SurfaceCommands, EntriesOfTheListRunTheirTools) {
   yv::clearTextWindowLines();
   listThenChoose(yv::plane_creation::kNoOperation);
   EXPECT_TRUE(yv::textWindowLines().empty());
-  listThenChoose(8);
+  yv::test::chooseInDialog(yv::plane_creation::kLifts);
+  yv::test::clickInDialog(kDlgOkId);  // the lift settings as offered
+  int item = group::kOptions, status = 0;
+  Surface_Command(item, status);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   bool said = false;
   for (const std::string& l : yv::textWindowLines())
-    said = said || l == "Surface > Options command 8 is not available yet.";
+    said = said || l == "This command is not available yet.";
   EXPECT_TRUE(said);
 }
 
