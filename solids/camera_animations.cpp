@@ -39,7 +39,9 @@ namespace C = yv::camera;
 
 namespace {
 
-constexpr int kItems = 12;
+// The twelve items of the command, then the picture file's name in a field
+// of its own (the replay item is a check box).
+constexpr int kItems = 13;
 enum Item {
   kRepeat,
   kWaitKey,
@@ -52,24 +54,25 @@ enum Item {
   kFrames,
   kPause,
   kSave,
-  kReplay
+  kReplay,
+  kName
 };
-constexpr int kPrompts[kItems] = {2949, 3507, 1525, 2932, 2933, 1522,
-                                  1523, 1524, 2931, 2936, 2937, 2938};
-constexpr int kCheck = 1, kWhole = 2, kReal = 3, kTextButtonExit = -8;
-constexpr int kKinds[kItems] = {kCheck, kCheck, kCheck, kCheck, kCheck, kReal,
-                                kReal,  kReal,  kWhole, kReal,  kCheck, kTextButtonExit};
+constexpr int kPrompts[kItems] = {2949, 3507, 1525, 2932, 2933, 1522, 1523,
+                                  1524, 2931, 2936, 2937, 2938, 4091};
+constexpr int kCheck = 1, kWhole = 2, kReal = 3, kText = 5;
+constexpr int kKinds[kItems] = {kCheck, kCheck, kCheck, kCheck, kCheck, kReal, kReal,
+                                kReal,  kWhole, kReal,  kCheck, kCheck, kText};
 constexpr double kBig = 1e9;
-constexpr double kRanges[2 * kItems] = {0, 1,   0,     1,    0,     1,    0,     1,
-                                        0, 1,   -kBig, kBig, -kBig, kBig, -kBig, kBig,
-                                        1, 999, 0,     3600, 0,     1,    0,     0};
+constexpr double kRanges[2 * kItems] = {0, 1,     0,    1,     0,    1,     0,    1, 0,
+                                        1, -kBig, kBig, -kBig, kBig, -kBig, kBig, 1, 999,
+                                        0, 3600,  0,    1,     0,    1,     0,    0};
 constexpr int kWalkTitle = 4089, kFlyTitle = 4090, kWalkSecondTitle = 4089;
 constexpr int kPathPrompt = 774, kWrongCurve = 1260;
 constexpr int kEyeHeightPrompt = 2975, kLookAheadPrompt = 2972;
 constexpr int kPathKind = 6, kOtherPathKind = 7;
 constexpr double kDefaultEyeHeight = 10.0, kDefaultLookAhead = 10000.0;
-constexpr int kReplayResult = kReplay + 1;
 constexpr int kTifKind = 0;
+constexpr int kNameChars = 80;
 
 // What one command's dialog keeps from one use to the next.
 struct Camera_Dialog_Values {
@@ -78,8 +81,8 @@ struct Camera_Dialog_Values {
 };
 
 struct Camera_Dialogs_Record {
-  Camera_Dialog_Values walk{{0, 0, 1, 0, 0, 0, 0, 1, 3, 0, 0, 0}, "WALKTXXX.SHA"};
-  Camera_Dialog_Values fly{{0, 0, -1, 1, 0, 0, 0, 1, 3, 0, 0, 0}, "FLYOVXXX.SHA"};
+  Camera_Dialog_Values walk{{0, 0, 1, 0, 0, 0, 0, 1, 3, 0, 0, 0, 0}, "WALKTXXX.SHA"};
+  Camera_Dialog_Values fly{{0, 0, -1, 1, 0, 0, 0, 1, 3, 0, 0, 0, 0}, "FLYOVXXX.SHA"};
 };
 YV_ENGINE_RECORD(Camera_Dialogs_Record, Camera_Dialogs);
 
@@ -106,11 +109,11 @@ int showDialog(bool walk, Camera_Dialog_Values& d) {
   // The walk-through has no use for the fit flag: its prompt is left out.
   if (walk) prompts[kFit] = 0, d.values[kFit] = 0;
   std::string texts[kItems];
-  texts[kReplay] = d.name;
+  texts[kName] = yv::fixedField(d.name, kNameChars);
   int result = 0;
   Option_Dialog(walk ? kWalkTitle : kFlyTitle, kItems, kKinds, prompts, d.values, texts, 1, kRanges,
                 result);
-  d.name = yv::usedText(texts[kReplay]);
+  d.name = yv::usedText(texts[kName]);
   return result;
 }
 
@@ -274,7 +277,7 @@ void cameraCommand(bool walk) {
   for (;;) {
     const int result = showDialog(walk, d);
     if (result < 0) break;
-    if (result == kReplayResult || on(d.values[kReplay])) {
+    if (on(d.values[kReplay])) {
       dlgCloseOptionDialogs();
       Play_Animation_Pictures(yv::picture_files::inWorkFolder(d.name));
       break;
