@@ -4,8 +4,8 @@
 // naming rule (the first as WALKTXXX.SHA, later ones WALKT002.TIF ...), the
 // last view is checked against a reference picture, and the settings are put
 // back. The replay then asks the player for the first picture. Then Edit >
-// Change Orientation Angles sets three angles on a selected symbol and
-// Edit > Undo gives the old ones back.
+// Change Orientation Angles sets three angles on the whole drawing's
+// entities, a symbol among them, and Edit > Undo gives the old ones back.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +13,6 @@
 #include <iostream>
 #include <string>
 
-#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
@@ -46,11 +45,12 @@ constexpr auto pointerWaits = frametest::pointerWaitsAlone;
 constexpr int kWalkThrough = 682, kOrientation = 243, kUndo = 186, kExitCommand = 185;
 // Items of the walk-through's dialog.
 constexpr int kSaveItem = 11, kReplayItem = 12;
-constexpr int kWindowMethod = 2;
+constexpr int kWholeDrawingMethod = 1;
 // The path's client points; the boxes stand beside it.
 constexpr int kPath[4][2] = {{60, 200}, {160, 200}, {260, 150}, {360, 150}};
 constexpr int kBoxes[2][4] = {{100, 120, 140, 170}, {280, 180, 330, 230}};
 constexpr int kSymbolAt[2] = {420, 80};
+constexpr double kBoxHeight = 40.0;
 int g_symbol = 0;
 
 void leave() {
@@ -61,17 +61,25 @@ void leave() {
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
-int modelPoint(const int (&client)[2]) {
+int modelPoint(const int (&client)[2], double z = 0.0) {
   double x = 0, y = 0;
   frametest::clientToModel(client[0], client[1], x, y);
-  return yv::test::makePoint(x, y);
+  return yv::test::makePoint(x, y, z);
+}
+
+// A box standing on its ground plan: the four walls, kBoxHeight high.
+void makeBox(const int (&b)[4]) {
+  const int c[4][2] = {{b[0], b[1]}, {b[2], b[1]}, {b[2], b[3]}, {b[0], b[3]}};
+  for (int i = 0; i < 4; ++i) {
+    const auto& p = c[i];
+    const auto& q = c[(i + 1) % 4];
+    yv::test::makePlane(
+        {modelPoint(p), modelPoint(q), modelPoint(q, kBoxHeight), modelPoint(p, kBoxHeight)});
+  }
 }
 
 void makeDrawing() {
-  for (const auto& b : kBoxes) {
-    const int c[4][2] = {{b[0], b[1]}, {b[2], b[1]}, {b[2], b[3]}, {b[0], b[3]}};
-    yv::test::makePlane({modelPoint(c[0]), modelPoint(c[1]), modelPoint(c[2]), modelPoint(c[3])});
-  }
+  for (const auto& b : kBoxes) makeBox(b);
   std::vector<int> path;
   for (const auto& p : kPath) path.push_back(modelPoint(p));
   yv::test::makeCurve(path);
@@ -135,9 +143,9 @@ void startTurn() {
   yv::test::typeInDialog(2, "20");
   yv::test::typeInDialog(3, "30");
   yv::test::clickInDialog(kDlgOkId);
-  // The selection method list takes the window; the option list after it
-  // is taken as offered.
-  yv::test::answerDialogBox(kWindowMethod);
+  // The selection method list takes the whole drawing; the option list
+  // after it is taken as offered.
+  yv::test::answerDialogBox(kWholeDrawingMethod);
   yv::test::answerDialogBox(kDlgOkId);
   yv::test::postMenuCommand(kOrientation);
 }
@@ -148,15 +156,6 @@ std::string angles() {
   for (int i = 0; i < 3; ++i)
     a += std::to_string(std::lround(Current.symbol.rec.dbl(yv::symbol::kAngles + 2 * i))) + ",";
   return a;
-}
-
-// The window's corners, a click inside confirms it, and yes to "is this
-// the selection you want".
-void selectWindow() {
-  yv::test::clickInDrawingWindow(kSymbolAt[0] - 20, kSymbolAt[1] - 20);
-  yv::test::clickInDrawingWindow(kSymbolAt[0] + 20, kSymbolAt[1] + 20);
-  yv::test::clickInDrawingWindow(kSymbolAt[0], kSymbolAt[1] + 5);
-  yv::test::clickInDialog(yv::prompt_form::kOk);
 }
 
 bool turned() { return idle() && angles() != "0,0,0,"; }
@@ -186,7 +185,6 @@ void walkRun() {
 void turnRun() {
   static constexpr Stage kStages[] = {
       {always, startTurn},
-      {pointerWaits, selectWindow},
       {turned, afterTurn},
       {undone, finish},
   };
