@@ -14,10 +14,12 @@
 #include <string>
 
 #include "database/entities.h"
+#include "database/point_operations.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "database/tests/entity_makers.h"
 #include "display/camera_view.h"
+#include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 #include "graphics/input_state.h"
 #include "gui/application_dialogs.h"
@@ -64,7 +66,10 @@ std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/"
 int modelPoint(const int (&client)[2], double z = 0.0) {
   double x = 0, y = 0;
   frametest::clientToModel(client[0], client[1], x, y);
-  return yv::test::makePoint(x, y, z);
+  // No merging: a wall's top point stands over its foot.
+  int n = 0;
+  Store_Point(x, y, z, n, 0.0);
+  return n;
 }
 
 // A box standing on its ground plan: the four walls, kBoxHeight high.
@@ -79,6 +84,7 @@ void makeBox(const int (&b)[4]) {
 }
 
 void makeDrawing() {
+  Mark_Drawing_3D();
   for (const auto& b : kBoxes) makeBox(b);
   std::vector<int> path;
   for (const auto& p : kPath) path.push_back(modelPoint(p));
