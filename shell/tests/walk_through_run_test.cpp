@@ -48,10 +48,11 @@ constexpr int kWalkThrough = 682, kOrientation = 243, kUndo = 186, kExitCommand 
 // Items of the walk-through's dialog.
 constexpr int kSaveItem = 11, kReplayItem = 12;
 constexpr int kWholeDrawingMethod = 1;
-// The path's client points; the boxes stand beside it.
-constexpr int kPath[4][2] = {{60, 200}, {160, 200}, {260, 150}, {360, 150}};
+// The path's client points, running towards the boxes; the last view looks
+// at them.
+constexpr int kPath[4][2] = {{560, 200}, {500, 200}, {440, 160}, {380, 160}};
 constexpr int kBoxes[2][4] = {{100, 120, 140, 170}, {280, 180, 330, 230}};
-constexpr int kSymbolAt[2] = {420, 80};
+constexpr int kSymbolAt[2] = {600, 80};
 constexpr double kBoxHeight = 40.0;
 int g_symbol = 0;
 
