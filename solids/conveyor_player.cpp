@@ -26,14 +26,19 @@ constexpr const char* kCommentLine = "#";
 
 // The listed macros: up to the end, a read error or a blank line; a line
 // of '#' alone is left out.
-std::vector<std::string> readList() {
+std::vector<std::string> readLines() {
   std::vector<std::string> macros;
   while (static_cast<int>(macros.size()) < kMostLines) {
     std::string line(kLineChars, ' ');
     int status = 0;
     Unit_Read_Line(kListUnit, line, status);
-    if (status != 0) break;
+    if (status > 0) break;
     std::string used = yv::usedText(line.substr(0, kLineChars));
+    // The end of the file: a last line without its newline still counts.
+    if (status < 0) {
+      if (!used.empty() && used != kCommentLine) macros.push_back(yv::fixedField(used, kLineChars));
+      break;
+    }
     if (used == kCommentLine) continue;
     if (used.empty()) break;
     macros.push_back(yv::fixedField(used, kLineChars));
@@ -45,18 +50,20 @@ std::vector<std::string> readList() {
 
 YV_ENGINE_RECORD(Conveyor_State, Conveyor);
 
-void Run_Conveyor(const std::string& list) {
-  Conveyor.running = 1;
+bool Read_Conveyor_List(const std::string& list, std::vector<std::string>& macros) {
+  macros.clear();
   std::string name = yv::fixedField(yv::usedText(list), kLineChars);
   int result = 0;
   Open_Named_File(kListUnit, name, -kTextKind, result);
-  if (result != 0) {
-    Close_Any_Unit(kListUnit, 0);
-    Conveyor.running = 0;
-    return;
-  }
-  const std::vector<std::string> macros = readList();
+  if (result == 0) macros = readLines();
   Close_Any_Unit(kListUnit, 0);
+  return result == 0;
+}
+
+void Run_Conveyor(const std::string& list) {
+  Conveyor.running = 1;
+  std::vector<std::string> macros;
+  Read_Conveyor_List(list, macros);
   if (macros.empty()) {
     Conveyor.running = 0;
     return;
