@@ -94,6 +94,9 @@ void makeDrawing() {
 }
 
 void startWalk() {
+  // What an earlier run of this process asked of the raster services is
+  // not this run's.
+  yv::rasterLog() = {};
   makeDrawing();
   yv::test::clickInDialog(kSaveItem);
   yv::test::clickInDialog(kDlgOkId);
