@@ -104,14 +104,16 @@ struct Camera_Run {
 int showDialog(bool walk, Camera_Dialog_Values& d) {
   d.values[kSave] = 0;
   d.values[kReplay] = 0;
-  int prompts[kItems];
+  int prompts[kItems], kinds[kItems];
   std::copy(std::begin(kPrompts), std::end(kPrompts), prompts);
-  // The walk-through has no use for the fit flag: its prompt is left out.
-  if (walk) prompts[kFit] = 0, d.values[kFit] = 0;
+  std::copy(std::begin(kKinds), std::end(kKinds), kinds);
+  // The walk-through has no use for the fit flag: the item is left out, so
+  // that no box without a prompt can switch it on.
+  if (walk) prompts[kFit] = 0, kinds[kFit] = 0, d.values[kFit] = 0;
   std::string texts[kItems];
   texts[kName] = yv::fixedField(d.name, kNameChars);
   int result = 0;
-  Option_Dialog(walk ? kWalkTitle : kFlyTitle, kItems, kKinds, prompts, d.values, texts, 1, kRanges,
+  Option_Dialog(walk ? kWalkTitle : kFlyTitle, kItems, kinds, prompts, d.values, texts, 1, kRanges,
                 result);
   d.name = yv::usedText(texts[kName]);
   return result;
