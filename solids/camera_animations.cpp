@@ -112,6 +112,8 @@ int showDialog(bool walk, Camera_Dialog_Values& d) {
   if (walk) prompts[kFit] = 0, kinds[kFit] = 0, d.values[kFit] = 0;
   std::string texts[kItems];
   texts[kName] = yv::fixedField(d.name, kNameChars);
+  // A text item's value is the length of its text as shown.
+  d.values[kName] = static_cast<double>(d.name.size());
   int result = 0;
   Option_Dialog(walk ? kWalkTitle : kFlyTitle, kItems, kinds, prompts, d.values, texts, 1, kRanges,
                 result);
