@@ -82,6 +82,11 @@ class ToolsDispatch : public yv::test::FreshDrawing {
     return false;
   }
   static void escape() { yv::test::pressKeyInDialog(yv::test::DialogKey::Escape); }
+  static void firstViewportThenEscape() {
+    constexpr int kFirstViewportWindow = 12;
+    Viewport_Output_State.pendingWindow = kFirstViewportWindow;
+    escape();
+  }
   static bool answered() { return yv::test::dialogStepsLeft() == 0; }
   // Two viewports, the second switched off for a command that ended
   // without putting it back, and a current line style not the chosen one.
@@ -109,9 +114,6 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
       {6, 1, {"Raster_Picture_Command(1)"}},
       {6, 2, {"Raster_Picture_Command(2)"}},
       {19, 1, {"Animation_Command()"}},
-      {22, 1, {"Fly_Over()"}},
-      {22, 2, {"Walk_Through()"}},
-      {25, 1, {"Set_Orientation_Of_Selection()"}},
       // Hot Link Set, and any variant the table does not name.
       {14, 1, {"Attach_NGA_Command(-99,1)"}},
       {14, 5, {"Attach_NGA_Command(-99,1)"}},
@@ -127,15 +129,18 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
   for (const Case& c : cases) {
     leftOverState();
     // The animations work in the first viewport, as if it had been picked.
-    if (c.option == 19 || c.option == 22)
-      Viewport_Output_State.pendingWindow = kFirstViewportWindow;
+    if (c.option == 19) Viewport_Output_State.pendingWindow = kFirstViewportWindow;
     EXPECT_EQ(dispatch(kSettingsGroup, c.option, c.variant), c.calls)
         << c.option << "/" << c.variant;
     EXPECT_TRUE(cleanedUp()) << c.option << "/" << c.variant;
   }
-  // Any group but the construction tools takes this table.
-  EXPECT_EQ(dispatch(0, 25, 1), Calls{"Set_Orientation_Of_Selection()"});
-  EXPECT_EQ(dispatch(20, 25, 1), Calls{"Set_Orientation_Of_Selection()"});
+  // Any group but the construction tools takes this table: the orientation
+  // values are asked for (Escape cancels them).
+  for (int group : {0, 20}) {
+    escape();
+    EXPECT_EQ(dispatch(group, 25, 1), Calls{}) << group;
+    EXPECT_TRUE(answered()) << group;
+  }
 }
 
 // Go To Home Page reaches the home page's opening, which counts its calls.
@@ -186,6 +191,11 @@ TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
        [] { return shown(kTextFileName) && answered(); }},
       // The reflow asks how to select the texts first.
       {"paragraph reflow", 11, 1, escape, [] { return shown(kReflowMessage) && answered(); }},
+      // The camera animations show their dialog (in the first viewport, as
+      // if it had been picked); the orientation values are asked for.
+      {"fly-over", 22, 1, firstViewportThenEscape, answered},
+      {"walk-through", 22, 2, firstViewportThenEscape, answered},
+      {"orientation angles", 25, 1, escape, answered},
       {"specify system colour", 23, 1, escape, answered},
       {"store system colour", 23, 2, escape, answered},
       {"retrieve system colour", 23, 3, escape, answered},
@@ -247,10 +257,12 @@ TEST_F(ToolsDispatch, TheAnimationsWorkInTheViewportPicked) {
       {22, 1, 2, {}},
       {22, 2, 2, {}},
       {19, 1, 1, {"Animation_Command()"}},
-      {22, 1, 1, {"Fly_Over()"}},
+      // The fly-over's dialog comes up in the viewport picked.
+      {22, 1, 1, {}},
   };
   for (const Case& c : cases) {
     leftOverState();
+    if (c.option == 22 && c.button == 1) escape();
     drawing_.clicks({clickStep(30, 30, c.button)});
     EXPECT_EQ(dispatch(kSettingsGroup, c.option, c.variant), c.calls)
         << c.option << "/" << c.variant << " button " << c.button;
