@@ -108,7 +108,6 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
   } cases[] = {
       {6, 1, {"Raster_Picture_Command(1)"}},
       {6, 2, {"Raster_Picture_Command(2)"}},
-      {19, 1, {"Animation_Command()"}},
       {22, 1, {"Fly_Over()"}},
       {22, 2, {"Walk_Through()"}},
       {25, 1, {"Set_Orientation_Of_Selection()"}},
@@ -190,6 +189,8 @@ TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
       {"store system colour", 23, 2, escape, answered},
       {"retrieve system colour", 23, 3, escape, answered},
       {"environment", 24, 1, escape, answered},
+      // Moving Parts shows the animation dialog first.
+      {"moving parts", 19, 1, escape, answered},
       {"bill of materials", 12, 1, escape, answered},
       // The macro symbol file asks for its file's name first.
       {"create macro symbol file", 16, 1, escape, answered},
@@ -246,12 +247,13 @@ TEST_F(ToolsDispatch, TheAnimationsWorkInTheViewportPicked) {
       {19, 1, 2, {}},
       {22, 1, 2, {}},
       {22, 2, 2, {}},
-      {19, 1, 1, {"Animation_Command()"}},
+      {19, 1, 1, {}},  // the animation dialog, cancelled
       {22, 1, 1, {"Fly_Over()"}},
   };
   for (const Case& c : cases) {
     leftOverState();
     drawing_.clicks({clickStep(30, 30, c.button)});
+    if (c.option == 19 && c.button == 1) yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
     EXPECT_EQ(dispatch(kSettingsGroup, c.option, c.variant), c.calls)
         << c.option << "/" << c.variant << " button " << c.button;
     EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0) << "the viewport was asked for";

@@ -1,0 +1,161 @@
+// Draw > Animations > Moving Parts in the running program, headless, on
+// the animation fixture (a reference symbol of a cube and a path curve, the
+// work folder's path with blanks): the keyframe editor answered as a user
+// answers it (the symbol, a row along the path, its targets), then the
+// frames written as model files: ANIRFS\ANIRS.KYM and its Y3B frames
+// against golden files. Each run ends the process, so it runs in a death
+// test; what it saw goes to a report file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "console/prompt_form.h"
+#include "database/entities.h"
+#include "database/records.h"
+#include "database/symbol_record.h"
+#include "graphics/input_state.h"
+#include "gui/application_dialogs.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
+#include "gui/drawing_test_input.h"
+#include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
+#include "shell/tests/animation_fixture.h"
+#include "shell/tests/delete_undo_run.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace fx = frametest::animation;
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kExitCommand = 185, kZoomToFit = 525, kMovingParts = 683;
+constexpr int kEditorItem = 1, kWriteFilesItem = 8;
+constexpr int kAlongPath = 2, kOwnPoints = 1;
+
+struct Run_Setup {
+  std::string work;
+  fx::Animation_Drawing drawing;
+};
+Run_Setup& setup() {
+  static Run_Setup s;
+  return s;
+}
+
+std::string reference(const std::string& name) { return std::string(YV_TEST_DATA) + "/" + name; }
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+// The file against its golden file (YV_UPDATE_REFERENCES=1 writes it anew).
+std::string goldenDifference(const std::string& written, const std::string& golden) {
+  const std::string text = fileText(written);
+  if (std::getenv("YV_UPDATE_REFERENCES") != nullptr)
+    std::ofstream(reference(golden), std::ios::binary) << text;
+  if (text.empty()) return "(missing or empty)";
+  return text == fileText(reference(golden)) ? "" : std::to_string(text.size()) + " bytes differ";
+}
+
+bool dialogsDone() { return yv::test::dialogStepsLeft() == 0; }
+bool pointerWaits() { return Input_State.waitingForLocator != 0 && dialogsDone(); }
+
+void leave() {
+  yv::test::clearDialogScript();
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+void clickAt(double x, double y) {
+  int cx = 0, cy = 0;
+  frametest::modelToClient(x, y, cx, cy);
+  yv::test::clickInDrawingWindow(cx, cy);
+}
+
+std::string symbolAt() {
+  Load_Symbol(setup().drawing.symbol);
+  const Symbol_Record& r = Current.symbol.rec;
+  return std::to_string(std::lround(r.dbl(yv::symbol::kPosition))) + "," +
+         std::to_string(std::lround(r.dbl(yv::symbol::kPosition + 2)));
+}
+
+// After the editor: the dialog again, frame files asked for, model files.
+void computeModelFrames() {
+  yv::test::clickInDialog(kWriteFilesItem);
+  yv::test::clickInDialog(kDlgOkId);
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // model files: yes
+  frametest::runWhen([] { return fs::exists(setup().work + "/ANIRFS/ANIRS.KYM"); },
+                     [] {
+                       yv::test::runWhenIdle([] {
+                         report("symbolAfter", symbolAt());
+                         leave();
+                       });
+                     });
+}
+
+// The path curve, the targets, the path's own points, no further row, no
+// further symbol.
+void pickPath() {
+  clickAt(fx::kPath[1][0], fx::kPath[1][1]);
+  yv::test::typeInDialog(3, "90");  // turn about z to 90
+  yv::test::clickInDialog(kDlgOkId);
+  yv::test::chooseInDialog(kOwnPoints);
+  yv::test::clickInDialog(yv::prompt_form::kNo);  // another row: no
+  frametest::runWhen(pointerWaits, [] {
+    yv::test::clickInDrawingWindow(5, 5, 3);  // no further symbol
+    computeModelFrames();
+  });
+}
+
+void pickSymbol() {
+  clickAt(fx::kSymbolAt[0] + fx::kCubeSide / 2, fx::kSymbolAt[1] + fx::kCubeSide / 2);
+  yv::test::chooseInDialog(kAlongPath);
+  frametest::runWhen(pointerWaits, pickPath);
+}
+
+void start() {
+  setup().drawing = fx::buildAnimationDrawing(setup().work);
+  report("symbolBefore", symbolAt());
+  yv::test::postMenuCommand(kZoomToFit);
+  yv::test::runWhenIdle([] {
+    yv::test::clickInDialog(kEditorItem);
+    yv::test::postMenuCommand(kMovingParts);
+    frametest::runWhen(pointerWaits, pickSymbol);
+  });
+}
+
+class AnimationRun : public frametest::ProgramRunBase {
+ protected:
+  void SetUp() override {
+    ProgramRunBase::SetUp();
+    fx::useDataFolderWithBlanks(root());
+    setup() = Run_Setup{};
+    setup().work = fx::workFolder(root());
+  }
+};
+
+TEST_F(AnimationRun, MovingPartsWritesModelFramesAndTheirList) {
+  EXPECT_EXIT(run({"yorvane"}, start), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("symbolAfter")) << "the run did not write the list";
+  EXPECT_EQ(r.at("symbolBefore"), "20,20");
+  // Put back at its start after the run.
+  EXPECT_EQ(r.at("symbolAfter"), "20,20");
+  const std::string folder = setup().work + "/ANIRFS";
+  EXPECT_EQ(goldenDifference(folder + "/ANIRS.KYM", "animation_list.kym"), "");
+  for (int f = 1; f <= 5; ++f) {
+    const std::string name = "ANIRS00" + std::to_string(f) + ".Y3B";
+    EXPECT_EQ(goldenDifference(folder + "/" + name, "animation_frame" + std::to_string(f) + ".y3b"),
+              "")
+        << name;
+  }
+  EXPECT_FALSE(fs::exists(folder + "/ANIRS006.Y3B"));
+}
+
+}  // namespace
