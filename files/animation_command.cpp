@@ -11,6 +11,7 @@
 #include "display/entity_drawing.h"
 #include "files/animation_run.h"
 #include "graphics/input_state.h"
+#include "gui/bar_fields.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/kernel_aliases.h"
@@ -154,7 +155,12 @@ void Animation_Command() {
   set_gesture_lock(lock);
   for (;;) {
     const int result = showDialog();
-    if (result < 0) break;
+    if (result < 0) {
+      dlgCloseOptionDialogs();
+      break;
+    }
+    // The dialog leaves the drawing window to the editor, the replay or the run.
+    dlgCloseOptionDialogs();
     if (result == kEditor) {
       Edit_Keyframes(std::max(1, static_cast<int>(Animation_Dialog.values[kFramesPerUnit - 1])));
       continue;

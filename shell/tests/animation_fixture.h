@@ -15,6 +15,8 @@
 #include "database/plane_record.h"
 #include "database/point_operations.h"
 #include "database/records.h"
+#include "database/curve_record.h"
+#include "database/symbol_record.h"
 #include "database/tests/entity_makers.h"
 #include "shell/tests/sub_drawing_save.h"
 #include "symbols/symbol_record_store.h"
@@ -27,7 +29,7 @@ inline constexpr double kCubeSide = 10.0;
 // path's shape from where it stands, not the path's own points.
 inline constexpr double kSymbolAt[3] = {20.0, 20.0, 0.0};
 inline constexpr double kPath[5][2] = {{40, 20}, {60, 20}, {80, 40}, {80, 60}, {100, 60}};
-inline constexpr const char* kStoreName = "cube parts.DTA";
+inline constexpr const char* kStoreName = "cube parts";  // the store "cube parts.DTA"
 inline constexpr const char* kEntryName = "CUBE";
 
 // The data folder given to the program (XDG_DATA_HOME) under root.
@@ -66,14 +68,22 @@ inline int buildPath() {
 // builds the reference symbol and the path. Returns their numbers.
 inline Animation_Drawing buildAnimationDrawing(const std::string& work) {
   Animation_Drawing d;
-  d.store = work + "/" + kStoreName;
+  d.store = work + "/" + kStoreName;  // named without its extension
   Clear_Drawing(yv::clear::kFull);
   buildCube(kCubeSide);
-  saveIntoNewStore(d.store, kEntryName);
+  saveIntoNewStore(d.store + ".DTA", kEntryName);
   Clear_Drawing(yv::clear::kFull);
   Store_Symbol_Record(d.symbol, d.store + "|" + kEntryName, kSymbolAt[0], kSymbolAt[1],
                       kSymbolAt[2], 1.0, 1.0, 1.0, 0, 0, 0, -1, 998, -1, 0);
+  // On layer 1 with its extents to be found, as a placed symbol stands.
+  Load_Symbol(d.symbol);
+  Current.symbol.rec.w[yv::symbol::kLayer] = 1;
+  Current.symbol.rec.resetExtents(yv::symbol::kExtents);
+  Put_Symbol(d.symbol);
   d.path = buildPath();
+  Load_Curve(d.path);
+  Current.curve.rec.w[yv::curve::kLayer] = 1;
+  Put_Curve(d.path);
   return d;
 }
 

@@ -27,7 +27,6 @@
 #include "shell/tests/animation_fixture.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
-#include "shell/tests/run_when.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185, kZoomToFit = 525, kMovingParts = 683;
 constexpr int kEditorItem = 1, kWriteFilesItem = 8;
-constexpr int kAlongPath = 2, kOwnPoints = 1;
+constexpr int kAlongPath = 2, kOwnPoints = 1, kRightButton = 2;
 
 struct Run_Setup {
   std::string work;
@@ -63,8 +62,6 @@ std::string goldenDifference(const std::string& written, const std::string& gold
   return text == fileText(reference(golden)) ? "" : std::to_string(text.size()) + " bytes differ";
 }
 
-bool dialogsDone() { return yv::test::dialogStepsLeft() == 0; }
-bool pointerWaits() { return Input_State.waitingForLocator != 0 && dialogsDone(); }
 
 void leave() {
   yv::test::clearDialogScript();
@@ -72,9 +69,10 @@ void leave() {
   yv::test::postMenuCommand(kExitCommand);
 }
 
-void clickAt(double x, double y) {
+void clickAt(const char* what, double x, double y) {
   int cx = 0, cy = 0;
   frametest::modelToClient(x, y, cx, cy);
+  report(what, std::to_string(cx) + "," + std::to_string(cy));
   yv::test::clickInDrawingWindow(cx, cy);
 }
 
@@ -90,33 +88,30 @@ void computeModelFrames() {
   yv::test::clickInDialog(kWriteFilesItem);
   yv::test::clickInDialog(kDlgOkId);
   yv::test::clickInDialog(yv::prompt_form::kOk);  // model files: yes
-  frametest::runWhen([] { return fs::exists(setup().work + "/ANIRFS/ANIRS.KYM"); },
-                     [] {
-                       yv::test::runWhenIdle([] {
-                         report("symbolAfter", symbolAt());
-                         leave();
-                       });
-                     });
+  yv::test::runWhenIdle([] {
+    report("symbolAfter", symbolAt());
+    leave();
+  });
 }
 
 // The path curve, the targets, the path's own points, no further row, no
 // further symbol.
 void pickPath() {
-  clickAt(fx::kPath[1][0], fx::kPath[1][1]);
+  clickAt("pathClick", fx::kPath[1][0], fx::kPath[1][1]);
   yv::test::typeInDialog(3, "90");  // turn about z to 90
   yv::test::clickInDialog(kDlgOkId);
   yv::test::chooseInDialog(kOwnPoints);
   yv::test::clickInDialog(yv::prompt_form::kNo);  // another row: no
-  frametest::runWhen(pointerWaits, [] {
-    yv::test::clickInDrawingWindow(5, 5, 3);  // no further symbol
+  yv::test::runWhenIdle([] {
     computeModelFrames();
+    yv::test::clickInDrawingWindow(5, 5, kRightButton);  // no further symbol
   });
 }
 
 void pickSymbol() {
-  clickAt(fx::kSymbolAt[0] + fx::kCubeSide / 2, fx::kSymbolAt[1] + fx::kCubeSide / 2);
+  clickAt("symbolClick", fx::kSymbolAt[0] + fx::kCubeSide / 2, fx::kSymbolAt[1] + fx::kCubeSide / 2);
   yv::test::chooseInDialog(kAlongPath);
-  frametest::runWhen(pointerWaits, pickPath);
+  yv::test::runWhenIdle(pickPath);
 }
 
 void start() {
@@ -126,7 +121,7 @@ void start() {
   yv::test::runWhenIdle([] {
     yv::test::clickInDialog(kEditorItem);
     yv::test::postMenuCommand(kMovingParts);
-    frametest::runWhen(pointerWaits, pickSymbol);
+    yv::test::runWhenIdle(pickSymbol);
   });
 }
 
@@ -137,6 +132,7 @@ class AnimationRun : public frametest::ProgramRunBase {
     fx::useDataFolderWithBlanks(root());
     setup() = Run_Setup{};
     setup().work = fx::workFolder(root());
+    frametest::runWatchdogLimits().stepHeldMs = 30000;
   }
 };
 

@@ -189,8 +189,6 @@ TEST_F(ToolsDispatch, TheBuiltRowsAskTheirFirstQuestion) {
       {"store system colour", 23, 2, escape, answered},
       {"retrieve system colour", 23, 3, escape, answered},
       {"environment", 24, 1, escape, answered},
-      // Moving Parts shows the animation dialog first.
-      {"moving parts", 19, 1, escape, answered},
       {"bill of materials", 12, 1, escape, answered},
       // The macro symbol file asks for its file's name first.
       {"create macro symbol file", 16, 1, escape, answered},
@@ -257,6 +255,9 @@ TEST_F(ToolsDispatch, TheAnimationsWorkInTheViewportPicked) {
     EXPECT_EQ(dispatch(kSettingsGroup, c.option, c.variant), c.calls)
         << c.option << "/" << c.variant << " button " << c.button;
     EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0) << "the viewport was asked for";
+    // Moving Parts in the viewport picked shows its dialog (cancelled).
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.option << "/" << c.variant;
+    yv::test::clearDialogScript();
     EXPECT_TRUE(cleanedUp()) << c.option << "/" << c.variant << " button " << c.button;
   }
 }
