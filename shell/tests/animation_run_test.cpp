@@ -27,6 +27,7 @@
 #include "shell/tests/animation_fixture.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
 
 namespace {
 
@@ -36,11 +37,13 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185, kZoomToFit = 525, kMovingParts = 683;
-constexpr int kEditorItem = 1, kWriteFilesItem = 8;
+constexpr int kEditorItem = 1, kWriteFilesItem = 8, kReplayItem = 9;
 constexpr int kAlongPath = 2, kOwnPoints = 1, kRightButton = 2;
 
 struct Run_Setup {
   std::string work;
+  std::string folder;  // the test's own files (the viewer's records)
+  bool replay = false;
   fx::Animation_Drawing drawing;
 };
 Run_Setup& setup() {
@@ -62,7 +65,6 @@ std::string goldenDifference(const std::string& written, const std::string& gold
   return text == fileText(reference(golden)) ? "" : std::to_string(text.size()) + " bytes differ";
 }
 
-
 void leave() {
   yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
@@ -83,6 +85,16 @@ std::string symbolAt() {
          std::to_string(std::lround(r.dbl(yv::symbol::kPosition + 2)));
 }
 
+// Moving Parts again, replay: the 3D viewer on the list; the run ends once
+// the viewer has.
+void replayInViewer() {
+  yv::test::clickInDialog(kReplayItem);
+  yv::test::clickInDialog(kDlgOkId);
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // in the 3D viewer: yes
+  yv::test::postMenuCommand(kMovingParts);
+  frametest::runWhen([] { return fs::exists(setup().folder + "/viewer.exit"); }, leave);
+}
+
 // After the editor: the dialog again, frame files asked for, model files.
 void computeModelFrames() {
   yv::test::clickInDialog(kWriteFilesItem);
@@ -90,7 +102,10 @@ void computeModelFrames() {
   yv::test::clickInDialog(yv::prompt_form::kOk);  // model files: yes
   yv::test::runWhenIdle([] {
     report("symbolAfter", symbolAt());
-    leave();
+    if (setup().replay)
+      replayInViewer();
+    else
+      leave();
   });
 }
 
@@ -109,7 +124,8 @@ void pickPath() {
 }
 
 void pickSymbol() {
-  clickAt("symbolClick", fx::kSymbolAt[0] + fx::kCubeSide / 2, fx::kSymbolAt[1] + fx::kCubeSide / 2);
+  clickAt("symbolClick", fx::kSymbolAt[0] + fx::kCubeSide / 2,
+          fx::kSymbolAt[1] + fx::kCubeSide / 2);
   yv::test::chooseInDialog(kAlongPath);
   yv::test::runWhenIdle(pickPath);
 }
@@ -132,6 +148,8 @@ class AnimationRun : public frametest::ProgramRunBase {
     fx::useDataFolderWithBlanks(root());
     setup() = Run_Setup{};
     setup().work = fx::workFolder(root());
+    setup().folder = root() + "/run";
+    fs::create_directories(setup().folder);
     frametest::runWatchdogLimits().stepHeldMs = 30000;
   }
 };
@@ -152,6 +170,94 @@ TEST_F(AnimationRun, MovingPartsWritesModelFramesAndTheirList) {
         << name;
   }
   EXPECT_FALSE(fs::exists(folder + "/ANIRS006.Y3B"));
+}
+
+// The installation's viewer: the built one, called by a script of the
+// same name that keeps, in the test's folder, the arguments it was given
+// and how it ended; the viewer runs in its own folder, where it leaves its
+// log.
+class AnimationReplay : public AnimationRun {
+ protected:
+  void SetUp() override {
+    AnimationRun::SetUp();
+    setup().replay = true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) savedRuntime_ = runtime;
+    const std::string runtime = root() + "/xdg";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::setenv("YV_HEADLESS", "1", 1);
+    fs::create_directories(viewerFolder());
+    for (const auto& entry : fs::directory_iterator(built())) {
+      const fs::path name = entry.path().filename();
+      if (name == "log.txt" || name.extension() == ".xml" || name == "vuzo3d") continue;
+      fs::create_symlink(entry.path(), viewerFolder() + "/" + name.string());
+    }
+    const std::string d = setup().folder;
+    std::ofstream(viewerFolder() + "/vuzo3d")
+        << "#!/bin/sh\n"
+        << "d='" << d << "'\n"
+        << "printf '%s\\n' \"$@\" > \"$d/viewer.args\"\n"
+        << "'" << (built() / "vuzo3d.exe").string() << "' \"$@\" > \"$d/viewer.out\" 2>&1\n"
+        << "echo $? > \"$d/viewer.part\"\n"
+        << "mv \"$d/viewer.part\" \"$d/viewer.exit\"\n";
+    fs::permissions(viewerFolder() + "/vuzo3d", fs::perms::owner_all);
+  }
+  void TearDown() override {
+    if (savedRuntime_.empty())
+      ::unsetenv("XDG_RUNTIME_DIR");
+    else
+      ::setenv("XDG_RUNTIME_DIR", savedRuntime_.c_str(), 1);
+    AnimationRun::TearDown();
+  }
+  static fs::path built() { return fs::path(YV_INSTALL_DIR) / "vuzo3d_c"; }
+  std::string viewerFolder() const { return installFile("vuzo3d_c"); }
+  // The built viewer on one file with the model dump on; its exit code.
+  int viewOne(const std::string& config, const std::string& model) const {
+    const std::string command = "cd '" + viewerFolder() + "' && '" +
+                                (built() / "vuzo3d.exe").string() + "' '-c=" + config + "' '" +
+                                model + "' > /dev/null 2>&1";
+    return std::system(command.c_str());
+  }
+
+ private:
+  std::string savedRuntime_;
+};
+
+TEST_F(AnimationReplay, TheViewerPlaysTheListAndReadsEveryFrame) {
+  EXPECT_EXIT(run({"yorvane"}, start), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("symbolAfter")) << "the run did not write the list";
+  const std::string d = setup().folder;
+  const std::string list = setup().work + "/ANIRFS/ANIRS.KYM";
+  // The list path, blanks and all, is the last word the viewer was given.
+  const std::string args = read(d + "/viewer.args");
+  ASSERT_FALSE(args.empty()) << "the viewer was not started";
+  EXPECT_EQ(args.substr(0, 3), "-c=") << args;
+  EXPECT_EQ(args.substr(args.rfind('\n', args.size() - 2) + 1), list + "\n");
+  EXPECT_EQ(read(d + "/viewer.exit"), "0\n") << read(d + "/viewer.out");
+  const std::string log = read(viewerFolder() + "/log.txt");
+  EXPECT_EQ(log.find("fail"), std::string::npos) << log;
+  // Each frame as the viewer reads it: the cube moved along the path.
+  const std::string config = d + "/VUZO3D.INI";
+  std::ofstream(config) << "[MODEL0]\ntraceInfo=1\n";
+  std::string first;
+  for (int f = 1; f <= 5; ++f) {
+    const std::string frame = setup().work + "/ANIRFS/ANIRS00" + std::to_string(f);
+    EXPECT_EQ(viewOne(config, frame + ".Y3B"), 0) << f;
+    // The dump lies beside the file or in the viewer's folder.
+    std::string dump = read(frame + ".xml");
+    if (dump.empty()) dump = read(viewerFolder() + "/ANIRS00" + std::to_string(f) + ".xml");
+    ASSERT_FALSE(dump.empty()) << "no dump of frame " << f;
+    std::ofstream(d + "/dump.xml") << dump;
+    EXPECT_EQ(goldenDifference(d + "/dump.xml", "animation_frame" + std::to_string(f) + ".xml"),
+              "")
+        << f;
+    if (f == 1) first = dump;
+    if (f > 1) {
+      EXPECT_NE(dump, first) << "frame " << f << " shows the cube where frame 1 does";
+    }
+  }
 }
 
 }  // namespace
