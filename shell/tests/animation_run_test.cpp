@@ -14,7 +14,9 @@
 #include <string>
 
 #include "console/prompt_form.h"
+#include "database/curve_record.h"
 #include "database/entities.h"
+#include "database/tests/entity_makers.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "graphics/input_state.h"
@@ -28,6 +30,7 @@
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
+#include "solids/animation_keyframes.h"
 
 namespace {
 
@@ -38,12 +41,14 @@ using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185, kZoomToFit = 525, kMovingParts = 683;
 constexpr int kEditorItem = 1, kWriteFilesItem = 8, kReplayItem = 9;
-constexpr int kAlongPath = 2, kOwnPoints = 1, kRightButton = 2;
+constexpr int kWithoutPath = 1, kAlongPath = 2, kOwnPoints = 1, kRightButton = 2;
+constexpr int kSplineKind = 7;
 
 struct Run_Setup {
   std::string work;
   std::string folder;  // the test's own files (the viewer's records)
   bool replay = false;
+  int spline = 0;
   fx::Animation_Drawing drawing;
 };
 Run_Setup& setup() {
@@ -172,6 +177,65 @@ TEST_F(AnimationRun, MovingPartsWritesModelFramesAndTheirList) {
   EXPECT_FALSE(fs::exists(folder + "/ANIRS006.Y3B"));
 }
 
+// The editor's rows without a path and along a spline: the symbol, a row
+// hidden for 3 units, a row of 3 units, a row along a curve of kind 7;
+// then the animation dialog cancelled.
+void rowsOfEachKind() {
+  clickAt("symbolClick", fx::kSymbolAt[0] + fx::kCubeSide / 2, fx::kSymbolAt[1] + fx::kCubeSide / 2);
+  for (const char* units : {"-3", "3"}) {
+    yv::test::chooseInDialog(kWithoutPath);
+    yv::test::clickInDialog(kDlgOkId);  // the targets as offered
+    yv::test::answerInDialog(units);
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // another row: yes
+  }
+  yv::test::chooseInDialog(kAlongPath);
+  yv::test::runWhenIdle([] {
+    clickAt("splineClick", 60, 40);
+    yv::test::clickInDialog(kDlgOkId);
+    yv::test::chooseInDialog(kOwnPoints);
+    yv::test::clickInDialog(yv::prompt_form::kNo);  // another row: no
+    yv::test::runWhenIdle([] {
+      yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);  // the dialog again: cancel
+      yv::test::clickInDrawingWindow(5, 5, kRightButton);       // no further symbol
+      yv::test::runWhenIdle([] {
+        Read_Keyframes(setup().drawing.symbol);
+        std::string rows;
+        for (int i = 0; i < Keyframe_Table.rowCount; ++i)
+          rows += std::to_string(Keyframe_Table.rows[i].reference) + ";";
+        report("rows", rows);
+        report("spline", setup().spline);
+        leave();
+      });
+    });
+  });
+}
+
+void startRows() {
+  setup().drawing = fx::buildAnimationDrawing(setup().work);
+  // A spline through three points above the path.
+  const int a = yv::test::makePoint(40, 40), b = yv::test::makePoint(60, 40),
+            c = yv::test::makePoint(80, 40);
+  setup().spline = yv::test::makeCurve({a, b, c});
+  Load_Curve(setup().spline);
+  Current.curve.rec.w[yv::curve::kKind] = kSplineKind;
+  Current.curve.rec.w[yv::curve::kLayer] = 1;
+  Put_Curve(setup().spline);
+  yv::test::postMenuCommand(kZoomToFit);
+  yv::test::runWhenIdle([] {
+    yv::test::clickInDialog(kEditorItem);
+    yv::test::postMenuCommand(kMovingParts);
+    yv::test::runWhenIdle(rowsOfEachKind);
+  });
+}
+
+TEST_F(AnimationRun, TheEditorStoresHiddenAndPlainRowsAndTakesASplinePath) {
+  EXPECT_EXIT(run({"yorvane"}, startRows), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("rows")) << "the run did not come back from the editor";
+  // -3 units hide the symbol for 3 units; the path is the spline itself.
+  EXPECT_EQ(r.at("rows"), "-1003;-3;" + r.at("spline") + ";");
+}
+
 // The installation's viewer: the built one, called by a script of the
 // same name that keeps, in the test's folder, the arguments it was given
 // and how it ended; the viewer runs in its own folder, where it leaves its
@@ -250,13 +314,10 @@ TEST_F(AnimationReplay, TheViewerPlaysTheListAndReadsEveryFrame) {
     if (dump.empty()) dump = read(viewerFolder() + "/ANIRS00" + std::to_string(f) + ".xml");
     ASSERT_FALSE(dump.empty()) << "no dump of frame " << f;
     std::ofstream(d + "/dump.xml") << dump;
-    EXPECT_EQ(goldenDifference(d + "/dump.xml", "animation_frame" + std::to_string(f) + ".xml"),
-              "")
+    EXPECT_EQ(goldenDifference(d + "/dump.xml", "animation_frame" + std::to_string(f) + ".xml"), "")
         << f;
     if (f == 1) first = dump;
-    if (f > 1) {
-      EXPECT_NE(dump, first) << "frame " << f << " shows the cube where frame 1 does";
-    }
+    if (f > 1) { EXPECT_NE(dump, first) << "frame " << f << " shows the cube where frame 1 does"; }
   }
 }
 
