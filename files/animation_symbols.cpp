@@ -70,7 +70,8 @@ int collectRun(int framesPerUnit, Run_Symbols& run) {
   const int highest = Drawing_Counts.highest(yv::kSymbolClass);
   for (int n = 1; n <= highest && roomFor(Animation_Placement); ++n) {
     Load_Symbol(n);
-    if (Current.symbol.rec.w[sym::kCode] == 0 || Is_Entity_Hidden(yv::visibility::kAnySymbol, n) != 0)
+    if (Current.symbol.rec.w[sym::kCode] == 0 ||
+        Is_Entity_Hidden(yv::visibility::kAnySymbol, n) != 0)
       continue;
     Read_Keyframes(n);
     const Animation_Keyframes t = Keyframe_Table;
@@ -85,7 +86,8 @@ int collectRun(int framesPerUnit, Run_Symbols& run) {
   }
   for (int n = 1; n <= highest && roomFor(Animation_Placement); ++n) {
     Load_Symbol(n);
-    if (Current.symbol.rec.w[sym::kCode] == 0 || Is_Entity_Hidden(yv::visibility::kAnySymbol, n) != 0)
+    if (Current.symbol.rec.w[sym::kCode] == 0 ||
+        Is_Entity_Hidden(yv::visibility::kAnySymbol, n) != 0)
       continue;
     Motion_Record record;
     int kind = 0;

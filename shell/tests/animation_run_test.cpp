@@ -30,6 +30,7 @@
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
+#include "symbols/symbol_record_store.h"
 #include "solids/animation_keyframes.h"
 
 namespace {
@@ -40,7 +41,8 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185, kZoomToFit = 525, kMovingParts = 683;
-constexpr int kEditorItem = 1, kWriteFilesItem = 8, kReplayItem = 9;
+constexpr int kEditorItem = 1, kWriteFilesItem = 8, kReplayItem = 9, kPutBackItem = 11,
+              kTrailsItem = 12;
 constexpr int kWithoutPath = 1, kAlongPath = 2, kOwnPoints = 1, kRightButton = 2;
 constexpr int kSplineKind = 7;
 
@@ -181,7 +183,8 @@ TEST_F(AnimationRun, MovingPartsWritesModelFramesAndTheirList) {
 // hidden for 3 units, a row of 3 units, a row along a curve of kind 7;
 // then the animation dialog cancelled.
 void rowsOfEachKind() {
-  clickAt("symbolClick", fx::kSymbolAt[0] + fx::kCubeSide / 2, fx::kSymbolAt[1] + fx::kCubeSide / 2);
+  clickAt("symbolClick", fx::kSymbolAt[0] + fx::kCubeSide / 2,
+          fx::kSymbolAt[1] + fx::kCubeSide / 2);
   for (const char* units : {"-3", "3"}) {
     yv::test::chooseInDialog(kWithoutPath);
     yv::test::clickInDialog(kDlgOkId);  // the targets as offered
@@ -234,6 +237,58 @@ TEST_F(AnimationRun, TheEditorStoresHiddenAndPlainRowsAndTakesASplinePath) {
   ASSERT_TRUE(r.count("rows")) << "the run did not come back from the editor";
   // -3 units hide the symbol for 3 units; the path is the spline itself.
   EXPECT_EQ(r.at("rows"), "-1003;-3;" + r.at("spline") + ";");
+}
+
+// The frames on screen with a trail: a text symbol where the fixture's
+// cube stands, with a row along the fixture's path and one trail point
+// beside it, given as the editor leaves them; Draw trails on, Put the
+// symbols back off, and "no" to putting them back.
+void startTrail() {
+  int symbol = 0;
+  Store_Symbol_Record(symbol, "A", fx::kSymbolAt[0], fx::kSymbolAt[1], 0, 1.0, fx::kCubeSide, 0.0,
+                      0, 0, 0, -1, 1, -1, 0);
+  Load_Symbol(symbol);
+  Current.symbol.rec.w[yv::symbol::kLayer] = 1;
+  Put_Symbol(symbol);
+  setup().drawing.symbol = symbol;
+  setup().drawing.path = fx::buildPath();
+  Load_Curve(setup().drawing.path);
+  Current.curve.rec.w[yv::curve::kLayer] = 1;
+  Put_Curve(setup().drawing.path);
+  Keyframe_Table = Animation_Keyframes{};
+  Keyframe_Table.rowCount = 1;
+  Keyframe_Table.rows[0].reference = setup().drawing.path;
+  Keyframe_Table.trailCount = 1;
+  Keyframe_Table.trails[0] = {1, 2, 1, {fx::kCubeSide, fx::kCubeSide, 0.0}};
+  Write_Keyframes(symbol);
+  Write_Trails(symbol);
+  yv::test::postMenuCommand(kZoomToFit);
+  yv::test::runWhenIdle([] {
+    report("linesBefore", Drawing_Counts.inUse(yv::kLineClass));
+    yv::test::clickInDialog(kPutBackItem);
+    yv::test::clickInDialog(kTrailsItem);
+    yv::test::clickInDialog(kDlgOkId);
+    yv::test::clickInDialog(yv::prompt_form::kNo);  // put the symbols back: no
+    yv::test::postMenuCommand(kMovingParts);
+    yv::test::runWhenIdle([] {
+      report("symbolAfter", symbolAt());
+      report("linesAfter", Drawing_Counts.inUse(yv::kLineClass));
+      report("picture", yv::test::drawingWindowDifference(reference("animation_trail.png")));
+      leave();
+    });
+  });
+}
+
+TEST_F(AnimationRun, TheFramesOnScreenMoveTheSymbolAlongThePathWithItsTrail) {
+  EXPECT_EXIT(run({"yorvane"}, startTrail), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("picture")) << "the run did not come back from the frames";
+  // The path's shape from where the symbol stands: its last point less
+  // its first, added to the symbol's start.
+  EXPECT_EQ(r.at("symbolAfter"), "80,60");
+  // Five frames: a trail line joins each frame's trail point to the last.
+  EXPECT_EQ(std::stoi(r.at("linesAfter")) - std::stoi(r.at("linesBefore")), 4);
+  EXPECT_EQ(r.at("picture"), "");
 }
 
 // The installation's viewer: the built one, called by a script of the
