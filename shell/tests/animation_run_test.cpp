@@ -50,6 +50,7 @@ struct Run_Setup {
   std::string work;
   std::string folder;  // the test's own files (the viewer's records)
   bool replay = false;
+  bool pictures = false;
   int spline = 0;
   fx::Animation_Drawing drawing;
 };
@@ -106,7 +107,8 @@ void replayInViewer() {
 void computeModelFrames() {
   yv::test::clickInDialog(kWriteFilesItem);
   yv::test::clickInDialog(kDlgOkId);
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // model files: yes
+  // Model files: yes; pictures: no.
+  yv::test::clickInDialog(setup().pictures ? yv::prompt_form::kNo : yv::prompt_form::kOk);
   yv::test::runWhenIdle([] {
     report("symbolAfter", symbolAt());
     if (setup().replay)
@@ -177,6 +179,22 @@ TEST_F(AnimationRun, MovingPartsWritesModelFramesAndTheirList) {
         << name;
   }
   EXPECT_FALSE(fs::exists(folder + "/ANIRS006.Y3B"));
+}
+
+TEST_F(AnimationRun, MovingPartsSavesTheFramesAsPictures) {
+  setup().pictures = true;
+  EXPECT_EXIT(run({"yorvane"}, start), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("symbolAfter")) << "the run did not come back from the frames";
+  const std::string folder = setup().work + "/ANIRFS";
+  // Frame 1 also under the .SHA name the player starts from.
+  for (const char* name :
+       {"ANIRS.SHA", "ANIRS001.TIF", "ANIRS002.TIF", "ANIRS003.TIF", "ANIRS004.TIF", "ANIRS005.TIF"})
+    EXPECT_GT(fs::exists(folder + "/" + name) ? fs::file_size(folder + "/" + name) : 0u, 100u)
+        << name;
+  EXPECT_FALSE(fs::exists(folder + "/ANIRS006.TIF"));
+  EXPECT_FALSE(fs::exists(folder + "/ANIRS.KYM"));
+  EXPECT_EQ(fileText(folder + "/ANIRS.SHA"), fileText(folder + "/ANIRS001.TIF"));
 }
 
 // The editor's rows without a path and along a spline: the symbol, a row
