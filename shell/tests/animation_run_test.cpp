@@ -13,6 +13,8 @@
 #include <iterator>
 #include <string>
 
+#include "base/text_window.h"
+#include "console/messages.h"
 #include "console/prompt_form.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
@@ -45,12 +47,14 @@ constexpr int kEditorItem = 1, kWriteFilesItem = 8, kReplayItem = 9, kPutBackIte
               kTrailsItem = 12;
 constexpr int kWithoutPath = 1, kAlongPath = 2, kOwnPoints = 1, kRightButton = 2;
 constexpr int kSplineKind = 7;
+constexpr int kPictureMessage = 2956, kPlayerDoneMessage = 2969;
 
 struct Run_Setup {
   std::string work;
   std::string folder;  // the test's own files (the viewer's records)
   bool replay = false;
   bool pictures = false;
+  bool playBack = false;
   int spline = 0;
   fx::Animation_Drawing drawing;
 };
@@ -93,6 +97,29 @@ std::string symbolAt() {
          std::to_string(std::lround(r.dbl(yv::symbol::kPosition + 2)));
 }
 
+bool said(int message) {
+  const std::string text = yv::messageUsed(message);
+  for (const std::string& l : yv::textWindowLines())
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// Moving Parts again, replay: not in the 3D viewer, so the saved pictures
+// played back with the player's options as they stand.
+void playPictures() {
+  yv::test::clickInDialog(kReplayItem);
+  yv::test::clickInDialog(kDlgOkId);
+  yv::test::clickInDialog(yv::prompt_form::kNo);  // in the 3D viewer: no
+  yv::test::clickInDialog(kDlgOkId);              // the player's options
+  yv::test::postMenuCommand(kMovingParts);
+  yv::test::runWhenIdle([] {
+    report("pictureShown", said(kPictureMessage) ? "yes" : "no");
+    report("playerDone", said(kPlayerDoneMessage) ? "yes" : "no");
+    report("player", yv::test::drawingWindowDifference(reference("animation_player.png")));
+    leave();
+  });
+}
+
 // Moving Parts again, replay: the 3D viewer on the list; the run ends once
 // the viewer has.
 void replayInViewer() {
@@ -113,6 +140,8 @@ void computeModelFrames() {
     report("symbolAfter", symbolAt());
     if (setup().replay)
       replayInViewer();
+    else if (setup().pictures && setup().playBack)
+      playPictures();
     else
       leave();
   });
@@ -188,13 +217,26 @@ TEST_F(AnimationRun, MovingPartsSavesTheFramesAsPictures) {
   ASSERT_TRUE(r.count("symbolAfter")) << "the run did not come back from the frames";
   const std::string folder = setup().work + "/ANIRFS";
   // Frame 1 also under the .SHA name the player starts from.
-  for (const char* name :
-       {"ANIRS.SHA", "ANIRS001.TIF", "ANIRS002.TIF", "ANIRS003.TIF", "ANIRS004.TIF", "ANIRS005.TIF"})
+  for (const char* name : {"ANIRS.SHA", "ANIRS001.TIF", "ANIRS002.TIF", "ANIRS003.TIF",
+                           "ANIRS004.TIF", "ANIRS005.TIF"})
     EXPECT_GT(fs::exists(folder + "/" + name) ? fs::file_size(folder + "/" + name) : 0u, 100u)
         << name;
   EXPECT_FALSE(fs::exists(folder + "/ANIRS006.TIF"));
   EXPECT_FALSE(fs::exists(folder + "/ANIRS.KYM"));
   EXPECT_EQ(fileText(folder + "/ANIRS.SHA"), fileText(folder + "/ANIRS001.TIF"));
+}
+
+// The pictures played back: the player of the picture replays (built on
+// its own branch) shows the last picture stretched over the drawing area.
+TEST_F(AnimationRun, TheSavedPicturesPlayBack) {
+  setup().pictures = true;
+  setup().playBack = true;
+  EXPECT_EXIT(run({"yorvane"}, start), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("player")) << "the run did not come back from the player";
+  EXPECT_EQ(r.at("pictureShown"), "yes");
+  EXPECT_EQ(r.at("playerDone"), "yes");
+  EXPECT_EQ(r.at("player"), "");
 }
 
 // The editor's rows without a path and along a spline: the symbol, a row
