@@ -30,7 +30,7 @@ namespace yv::animation {
 namespace {
 
 namespace sym = yv::symbol;
-constexpr int kFrameMessage = 2971, kWaitMessage = 3506;
+constexpr int kFrameMessage = 2971, kWaitMessage = 3506, kFrameNotWritten = 4081;
 constexpr int kFrameModel = 5, kWholeArea = 3, kSymbolPlaneMode = 9;
 constexpr double kSmallestScale = 0.001;
 
@@ -124,7 +124,11 @@ void showFrame(int f, const Run_Options& o, Frame_Output output, const std::stri
     Show_Message_Int(kFrameMessage, f);
     flushg();
   }
-  if (output == Frame_Output::Models) copyFrameModel(frameFileName(base, f, output));
+  if (output == Frame_Output::Models) {
+    const std::string file = frameFileName(base, f, output);
+    if (!copyFrameModel(file))
+      Show_Message_Text(kFrameNotWritten, file, static_cast<int>(file.size()));
+  }
   if (output == Frame_Output::Pictures) {
     int status = 0;
     imgSaveWindowImage(0, 0, frameFileName(base, f, output).c_str(), status, kWholeArea);

@@ -8,6 +8,7 @@
 #include "base/host_path.h"
 #include "base/program_start.h"
 #include "console/conversions.h"
+#include "console/prompt_line.h"
 #include "files/animation_list.h"
 #include "files/viewer_start.h"
 #include "solids/animation_command.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr std::size_t kFrameField = 256;
+constexpr int kListNotWritten = 4080;
 
 // The base name after its last backslash (or slash).
 std::string lastName(const std::string& base) {
@@ -54,8 +56,12 @@ std::vector<std::string> animationListLines(const std::string& base, int frames,
 void Write_Animation_List(const std::string& base, int length, int frames, int timeTenths) {
   const std::string used =
       base.substr(0, std::min(base.size(), static_cast<std::size_t>(std::max(length, 0))));
-  std::FILE* out = std::fopen(yv::hostFileName(used + ".KYM").c_str(), "wb");
-  if (out == nullptr) return;
+  const std::string list = used + ".KYM";
+  std::FILE* out = std::fopen(yv::hostFileName(list).c_str(), "wb");
+  if (out == nullptr) {
+    Show_Message_Text(kListNotWritten, list, static_cast<int>(list.size()));
+    return;
+  }
   for (const std::string& line : yv::animation::animationListLines(used, frames, timeTenths))
     std::fprintf(out, "%s\n", line.c_str());
   std::fclose(out);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/text_window.h"
 #include "files/animation_list.h"
 #include "files/animation_run.h"
 #include "solids/animation_command.h"
@@ -42,8 +43,14 @@ TEST(AnimationList, IsWrittenNamedAfterTheBasePathWithNewlines) {
   EXPECT_EQ(text.substr(0, 9), "[MODELS]\n");
   EXPECT_NE(text.find("TIME=   5\nNUM=  2\n  0= ANIRS001.Y3B"), std::string::npos);
   EXPECT_EQ(text.size(), 9u + 6 + 9 + 9 + 21 + 13 + 10 + 8 + 2 * 260);
-  // A list that cannot be written leaves nothing.
+  // A list that cannot be written says so, naming it, and leaves nothing.
+  yv::clearTextWindowLines();
   Write_Animation_List(folder + "/no such folder/ANIRS", 200, 2, 5);
+  EXPECT_FALSE(std::filesystem::exists(folder + "/no such folder"));
+  bool said = false;
+  for (const std::string& l : yv::textWindowLines())
+    said = said || l.find("no such folder/ANIRS.KYM") != std::string::npos;
+  EXPECT_TRUE(said);
   std::filesystem::remove_all(folder);
 }
 
