@@ -32,6 +32,7 @@
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
+#include "shell/tests/sub_drawing_save.h"
 #include "symbols/symbol_record_store.h"
 #include "solids/animation_keyframes.h"
 
@@ -315,6 +316,10 @@ void startTrail() {
   Load_Curve(setup().drawing.path);
   Current.curve.rec.w[yv::curve::kLayer] = 1;
   Put_Curve(setup().drawing.path);
+  // The desktop road's drawing: this one before its keyframes.
+  if (std::getenv("YV_UPDATE_REFERENCES") != nullptr)
+    frametest::saveIntoNewStore(std::string(YV_SOURCE_DIR) + "/desktop/tests/data/ANIMATION.DTA",
+                                "ANIMATION");
   Keyframe_Table = Animation_Keyframes{};
   Keyframe_Table.rowCount = 1;
   Keyframe_Table.rows[0].reference = setup().drawing.path;
