@@ -87,7 +87,7 @@ bool renumberMotion(std::string& text, const Renumber& line, const Renumber& sym
 
 }  // namespace yv::animation
 
-void Renumber_Animation_Path_Text(std::string& text) {
+void Renumber_Keyframe_Row(std::string& text) {
   yv::animation::renumberRow(text,
                              [](int n) { return yv::drawing::newNumber(yv::kCurveClass, n); });
 }

@@ -27,6 +27,10 @@ bool renumberMotion(std::string& text, const Renumber& line, const Renumber& sym
 
 // The keyframe row (a 256-character field or shorter) with the curve's new
 // number of the save being written; on a format error the text stays.
-void Renumber_Animation_Path_Text(std::string& text);
+void Renumber_Keyframe_Row(std::string& text);
+// Adds the numbers of symbols, curves and lines the drawing held before a
+// merge to what the keyframe rows and motion records of every symbol above
+// the symbol offset name (nothing when all three are 0; status 0).
+void Offset_Keyframes(int symbolOffset, int curveOffset, int lineOffset, int& status);
 // The motion record's own renumbering is Renumber_Motion_Record
 // (solids/motion_records.h).

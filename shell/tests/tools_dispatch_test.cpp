@@ -113,7 +113,6 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
   } cases[] = {
       {6, 1, {"Raster_Picture_Command(1)"}},
       {6, 2, {"Raster_Picture_Command(2)"}},
-      {19, 1, {"Animation_Command()"}},
       // Hot Link Set, and any variant the table does not name.
       {14, 1, {"Attach_NGA_Command(-99,1)"}},
       {14, 5, {"Attach_NGA_Command(-99,1)"}},
@@ -256,7 +255,7 @@ TEST_F(ToolsDispatch, TheAnimationsWorkInTheViewportPicked) {
       {19, 1, 2, {}},
       {22, 1, 2, {}},
       {22, 2, 2, {}},
-      {19, 1, 1, {"Animation_Command()"}},
+      {19, 1, 1, {}},  // the animation dialog, cancelled
       // The fly-over's dialog comes up in the viewport picked.
       {22, 1, 1, {}},
   };
@@ -264,9 +263,13 @@ TEST_F(ToolsDispatch, TheAnimationsWorkInTheViewportPicked) {
     leftOverState();
     if (c.option == 22 && c.button == 1) escape();
     drawing_.clicks({clickStep(30, 30, c.button)});
+    if (c.option == 19 && c.button == 1) yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
     EXPECT_EQ(dispatch(kSettingsGroup, c.option, c.variant), c.calls)
         << c.option << "/" << c.variant << " button " << c.button;
     EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0) << "the viewport was asked for";
+    // Moving Parts in the viewport picked shows its dialog (cancelled).
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.option << "/" << c.variant;
+    yv::test::clearDialogScript();
     EXPECT_TRUE(cleanedUp()) << c.option << "/" << c.variant << " button " << c.button;
   }
 }
