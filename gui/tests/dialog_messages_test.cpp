@@ -102,8 +102,12 @@ TEST(DialogMessages, EveryMessageADialogNamesIsInTheCatalogue) {
   std::multimap<std::string, std::pair<std::string, int>> constants;
   const std::regex constant(R"(\b(k[A-Za-z0-9_]+)\s*=\s*(\d+)\b)");
   for (const auto& [file, text] : sources)
-    for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it)
+    for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) {
+      // Message numbers are small: a long number (a distance, a limit) is
+      // no message and may not fit an int.
+      if ((*it)[2].length() > 9) continue;
       constants.insert({(*it)[1], {file, std::stoi((*it)[2])}});
+    }
   // The value of a name: the one of the same file first.
   auto valueOf = [&](const std::string& file, const std::string& name, int& value) {
     auto [first, last] = constants.equal_range(name);
