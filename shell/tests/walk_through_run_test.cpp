@@ -3,7 +3,8 @@
 // height and look-ahead are taken as offered. Every view is saved under one
 // naming rule (the first as WALKTXXX.SHA, later ones WALKT002.TIF ...), the
 // last view is checked against a reference picture, and the settings are put
-// back. The replay then asks the player for the first picture. Then Edit >
+// back. The replay then shows every saved picture in turn, the last one
+// staying on the drawing window (a reference picture). Then Edit >
 // Change Orientation Angles sets three angles on the whole drawing's
 // entities, a symbol among them, and Edit > Undo gives the old ones back.
 #include <gtest/gtest.h>
