@@ -59,6 +59,12 @@ std::vector<std::uint32_t> leftColumns(const std::vector<std::uint32_t>& p, int 
   return out;
 }
 
+int readBytesAt(const std::string& name, std::size_t at) {
+  std::ifstream in(name, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(at));
+  return in.get();
+}
+
 std::string written(const std::string& leaf, int width, int height) {
   const std::string name = tempName(leaf);
   writeFile(name, yv::tiff::rgbFileBytes(testPixels(width, height), width, height));
@@ -128,9 +134,18 @@ TEST(PictureReading, LongRunsDecodeThroughWiderCodes) {
 }
 
 // A big-endian 8-bit palette picture written by hand: four pixels of
-// colours 0 to 3.
-Bytes paletteTiff() {
-  Bytes b = {'M', 'M', 0, 42, 0, 0, 0, 8};
+// colours 0 to 3; with private words, their count and the words (stored
+// little-endian) come before the directory.
+Bytes paletteTiff(const std::vector<std::uint32_t>& words = {}) {
+  const auto start = static_cast<std::uint32_t>(words.empty() ? 8 : 12 + 4 * words.size());
+  Bytes b = {'M', 'M', 0, 42, 0, 0, 0, static_cast<std::uint8_t>(start)};
+  auto little = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  if (!words.empty()) {
+    little(static_cast<std::uint32_t>(words.size()));
+    for (std::uint32_t w : words) little(w);
+  }
   auto u16 = [&](std::uint32_t v) {
     b.push_back(static_cast<std::uint8_t>(v >> 8));
     b.push_back(static_cast<std::uint8_t>(v));
@@ -139,7 +154,7 @@ Bytes paletteTiff() {
     u16(v >> 16);
     u16(v & 0xFFFF);
   };
-  const std::uint32_t entries = 7, mapAt = 8 + 2 + 12 * entries + 4, pixelsAt = mapAt + 768 * 2;
+  const std::uint32_t entries = 7, mapAt = start + 2 + 12 * entries + 4, pixelsAt = mapAt + 768 * 2;
   u16(entries);
   auto shortEntry = [&](std::uint32_t tag, std::uint32_t value) {
     u16(tag), u16(3), u32(1), u16(value), u16(0);
@@ -167,6 +182,22 @@ TEST(PictureReading, APalettePictureTakesItsColourMap) {
   ASSERT_EQ(b.colours.size(), 256u);
   EXPECT_EQ(b.colours[3], 0x338000u);
   EXPECT_EQ(b.bits, (Bytes{0, 1, 2, 3}));
+}
+
+TEST(PictureReading, PrivateWordsBeforeTheDirectoryAreKept) {
+  const std::string name = tempName("words.tif");
+  writeFile(name, paletteTiff({7, 0x01020304, 99}));
+  ASSERT_EQ(readBytesAt(name, 7), 24) << "three words put the directory at 24";
+  const Raster_Bitmap b = imgLoadPicture(name);
+  ASSERT_FALSE(b.empty());
+  EXPECT_EQ(b.bits, (Bytes{0, 1, 2, 3}));
+  ASSERT_EQ(Tiff_Words.count, 3);
+  EXPECT_EQ(Tiff_Words.words[0], 7u);
+  EXPECT_EQ(Tiff_Words.words[1], 0x01020304u);
+  EXPECT_EQ(Tiff_Words.words[2], 99u);
+  writeFile(name, paletteTiff());
+  ASSERT_FALSE(imgLoadPicture(name).empty());
+  EXPECT_EQ(Tiff_Words.count, 0) << "a file without words leaves none of the last";
 }
 
 Bytes bmp24(int width, int height) {
