@@ -5,11 +5,14 @@
 
 #include "base/directories.h"
 #include "base/engine_reset.h"
-#include "base/pending.h"
 #include "base/fixed_text.h"
+#include "base/pending.h"
 #include "graphics/device_output.h"
+#include "graphics/device_records.h"
+#include "graphics/raster_bitmaps.h"
 #include "gui/backup_chooser.h"
 #include "gui/tiff_pictures.h"
+#include "output/picture_reading.h"
 
 YV_ENGINE_RECORD(int, Image_Output_Switch, 0);
 YV_ENGINE_RECORD(int, Image_Once_Switch, 0);
@@ -52,7 +55,21 @@ void imgSaveWindowImage(int a, int b, const char* name, int& status, int mode) {
 }
 
 void imgShowImageFile(int& /*picture*/, int a, int b, const char* name, int& status) {
-  YV_PENDING();
   yv::record(name, a, b, 0);
-  status = 1;  // no picture can be shown yet
+  constexpr int kCannotRead = 2, kNotDrawn = 1;
+  status = kCannotRead;
+  if (name == nullptr || *name == '\0') return;
+  // The name field is blank-padded; a blank inside a Linux path is kept.
+  std::string file(name);
+  file.resize(std::max<std::size_t>(file.size(), 256), ' ');
+  expandFileName(file, 0);
+  file = std::string(yv::trimmedRight(file.substr(0, file.find('\0'))));
+  const Raster_Bitmap picture = imgLoadPicture(file);
+  flushg();
+  if (picture.empty()) return;
+  const bool fitted = imgNeedsFitting(picture.width, picture.height, Device_State.clientWidth,
+                                      Device_State.clientHeight);
+  const bool shown = fitted ? imgShowFitted(picture) : imgShowCentred(picture);
+  flushg();
+  status = shown ? 0 : kNotDrawn;
 }

@@ -6,8 +6,10 @@
 // and writes it as the TIFF file; a grab mode word a below 0 (but -999)
 // reduces it by the stretch factor. status 0 written.
 void imgSaveWindowImage(int a, int b, const char* name, int& status, int mode);
-// Loads the image file and draws it stretched to the drawing window's client
-// area; status 0 shown.
+// Loads the picture file (TIFF or BMP) and draws it into the drawing window:
+// at its own size and centred, or fitted to the client area when it is more
+// than 99 pixels wider or taller. status 0 shown, 2 when the file cannot be
+// read as a picture, 1 when there is nowhere to draw it.
 void imgShowImageFile(int& picture, int a, int b, const char* name, int& status);
 
 // 1 while every drawing is also written out as a picture file.

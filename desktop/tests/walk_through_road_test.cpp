@@ -3,7 +3,10 @@
 // Animations > Walk-through with picture saving ticked in its dialog by a
 // click on its box, the polyline clicked as the path and the eye height and
 // look-ahead taken as offered. Every view is saved in the work folder: the
-// first as WALKTXXX.SHA, the later ones as WALKT002.TIF and on. Then Edit >
+// first as WALKTXXX.SHA, the later ones as WALKT002.TIF and on. The replay
+// (the walk-through's dialog with its replay box ticked, the player's
+// options as offered) shows the saved views again, the last one staying on
+// the drawing window. Then Edit >
 // Change Orientation Angles on the whole drawing and Edit > Undo, the
 // program answering after each.
 #include <filesystem>
@@ -17,6 +20,18 @@ namespace {
 namespace fs = std::filesystem;
 
 class Walk_Through_Road : public Desktop_Test {};
+
+// The first red pixel of the drawing, row by row from the top, left of the
+// toolboxes that may float over its left edge: where the path is drawn.
+pl::Point firstRed(const pl::Surface& picture) {
+  constexpr int kPastToolboxes = 150;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = kPastToolboxes; x < picture.width(); ++x) {
+      const pl::Pixel p = picture.pixel(x, y);
+      if (((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80) return {x, y};
+    }
+  return {-1, -1};
+}
 
 TEST_F(Walk_Through_Road, SavesEveryViewOfTheWalkAlongAPolyline) {
   Desktop_Session& s = session();
@@ -61,6 +76,33 @@ TEST_F(Walk_Through_Road, SavesEveryViewOfTheWalkAlongAPolyline) {
   for (const char* name : {"WALKTXXX.SHA", "WALKT002.TIF", "WALKT003.TIF"})
     EXPECT_TRUE(fs::exists(fs::path(work) / name))
         << name << "; screenshot " << s.saveScreenshot("walk_saved");
+
+  // The replay clears the drawing window and shows the pictures one after
+  // another; the last one is the view the walk ended on, grabbed from one
+  // pixel inside the window's edge and shown centred two pixels in, so
+  // everything stands one pixel lower and to the right.
+  const pl::Point walkPath = firstRed(drawing());
+  ASSERT_GE(walkPath.x, 0) << "the walk's last view shows no path";
+  before = s.windows();
+  ASSERT_NO_FATAL_FAILURE(chooseDrawItem("m k", "Draw > Animations > Walk-through"));
+  const Shown_Window replay = nextWindow(before);
+  ASSERT_NE(replay.id, 0UL) << "the walk-through's dialog did not come again";
+  s.settle();
+  // The replay box: the seventh of the column, under the saving box.
+  constexpr int kReplayBoxY = kSaveBoxY + 15;
+  s.click(replay.rect.left + kSaveBoxX, replay.rect.top + kReplayBoxY);
+  s.settle();
+  before = s.windows();
+  ASSERT_NO_FATAL_FAILURE(answerDialog(replay, "", "the walk-through's dialog (replay)"));
+  const Shown_Window options = nextWindow(before);
+  ASSERT_NE(options.id, 0UL) << "the player did not ask its options; screenshot "
+                             << s.saveScreenshot("no_player_options");
+  ASSERT_NO_FATAL_FAILURE(answerDialog(options, "", "the player's options"));
+  s.settle();
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("the replay of the walk-through"));
+  const pl::Point shownPath = firstRed(drawing());
+  EXPECT_EQ(shownPath.x, walkPath.x + 1) << "screenshot " << s.saveScreenshot("replay");
+  EXPECT_EQ(shownPath.y, walkPath.y + 1);
 
   // Orientation angles on the whole drawing (the first selection method),
   // then undone.

@@ -34,6 +34,7 @@
 #include "gui/dialog_script.h"
 #include "geometry/tests/tx3_text.h"
 #include "graphics/tests/jpeg_writer.h"
+#include "gui/tiff_pictures.h"
 #include "platform/gdi/dib.h"
 #include "symbols/editor_block_records.h"
 #include "platform/profile.h"
@@ -210,6 +211,21 @@ TEST(PictureSeeds, BitmapsOfEightAndTwentyFourBitsAndAJpeg) {
               std::string(bytes.begin(), bytes.end()));
   }
   devicetest::writeJpeg(seedFolder("picture") + "/sixteen_by_eight.jpg", 16, 8);
+}
+
+// A picture of our TIFF writer, and libtiff's LZW and PackBits copies of it
+// in strips of three rows.
+TEST(PictureSeeds, TiffPicturesRawLzwAndPackBits) {
+  std::vector<std::uint32_t> pixels;
+  for (int i = 0; i < 12 * 7; ++i) pixels.push_back(i % 5 == 0 ? 0xFFFFFFu : 0x010203u * i);
+  const auto bytes = yv::tiff::rgbFileBytes(pixels, 12, 7);
+  writeSeed("tiff_picture", "twelve_by_seven.tif", std::string(bytes.begin(), bytes.end()));
+  const std::string own = seedFolder("tiff_picture") + "/twelve_by_seven.tif";
+  for (const char* c : {"lzw", "packbits"}) {
+    const std::string command = std::string("tiffcp -c ") + c + " -r 3 " + own + " " +
+                                seedFolder("tiff_picture") + "/twelve_by_seven_" + c + ".tif";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
 }
 
 // ---- profiles, printers

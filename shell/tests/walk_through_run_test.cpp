@@ -3,7 +3,8 @@
 // height and look-ahead are taken as offered. Every view is saved under one
 // naming rule (the first as WALKTXXX.SHA, later ones WALKT002.TIF ...), the
 // last view is checked against a reference picture, and the settings are put
-// back. The replay then asks the player for the first picture. Then Edit >
+// back. The replay then shows every saved picture in turn, the last one
+// staying on the drawing window (a reference picture). Then Edit >
 // Change Orientation Angles sets three angles on the whole drawing's
 // entities, a symbol among them, and Edit > Undo gives the old ones back.
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/idle_test_step.h"
+#include "gui/message_line_test_input.h"
 #include "output/raster_images.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
@@ -132,17 +134,27 @@ void afterWalk() {
   report("view", yv::test::drawingWindowDifference(reference("walk_through_view.png")));
   // The replay: the player is asked for the first picture; its dialog is
   // taken as offered.
+  yv::test::recordMessageLine();
   yv::test::clickInDialog(kReplayItem);
   yv::test::clickInDialog(kDlgOkId);
   yv::test::clickInDialog(kDlgOkId);
   yv::test::postMenuCommand(kWalkThrough);
 }
 
-bool replayed() { return idle() && yv::rasterLog().calls > 4; }
+// The four saves and a show of each of the four pictures.
+bool replayed() { return idle() && yv::rasterLog().calls >= 8; }
+
+// The player's lines naming the pictures it showed, in order.
+std::string picturesNamed() {
+  std::string named;
+  for (const std::string& line : yv::test::textWindowLinesHeld())
+    if (line.find("Picture:") != std::string::npos) named += line + ";";
+  return named;
+}
 
 void afterReplay() {
-  const std::string shown = yv::rasterLog().name;
-  report("shownFirst", shown.find("WALKTXXX.SHA") != std::string::npos ? 1 : 0);
+  report("pictures", picturesNamed());
+  report("replay", yv::test::drawingWindowDifference(reference("walk_through_replay.png")));
   leave();
 }
 
@@ -216,8 +228,11 @@ TEST_F(WalkThroughRun, SavesEveryViewAndTheReplayFindsTheFirst) {
   EXPECT_EQ(r.at("eyeHeight"), std::to_string(1.0));
   EXPECT_EQ(r.at("fitFlags"), "0");
   EXPECT_EQ(r.at("view"), "");
-  ASSERT_TRUE(r.count("shownFirst")) << "the replay did not show a picture";
-  EXPECT_EQ(r.at("shownFirst"), "1");
+  ASSERT_TRUE(r.count("pictures")) << "the replay did not show every picture";
+  EXPECT_EQ(r.at("pictures"),
+            "Picture:        1;Picture:        2;Picture:        3;Picture:        4;");
+  // The last picture stays on the drawing window, centred at its own size.
+  EXPECT_EQ(r.at("replay"), "");
 }
 
 TEST_F(WalkThroughRun, OrientationAnglesOnASelectionAreUndoneInOneStep) {

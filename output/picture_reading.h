@@ -1,0 +1,87 @@
+#pragma once
+// Reading picture files (TIFF and BMP) into pictures in memory, the reader
+// chosen by the file's first two bytes. A file that cannot be read gives an
+// empty picture and, where it is malformed, a message box saying why.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphics/raster_bitmaps.h"
+
+// An opened picture file: its bytes and the position of the next read.
+struct Picture_File {
+  std::string bytes;
+  std::size_t position = 0;
+  // False for an offset beyond the end of the file.
+  bool seek(std::uint32_t offset);
+  // Up to n bytes into out; the number read.
+  std::size_t read(void* out, std::size_t n);
+};
+
+// The bytes of a strip taken 4096 (or, for LZW, a strip's size) at a time,
+// refilled from the file's current position when used up.
+struct Picture_Input_Buffer {
+  std::vector<std::uint8_t> data;
+  std::size_t size = 0, next = 0;
+  bool fill(Picture_File& file);
+};
+// The next byte; false at the end of the file.
+bool imgReadByte(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t& byte);
+// The next n bytes; false when the file ends first.
+bool imgReadBytes(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t* out, std::size_t n);
+
+// The values of the image file directory that the decoders use.
+struct Tiff_Directory {
+  bool swap = false;
+  int width = 0, height = 0;
+  int bitsPerSample = 1, samplesPerPixel = 1, bitsPerPixel = 1;
+  int compression = 1;
+  int rowsPerStrip = 0;
+  std::vector<std::uint32_t> stripOffsets, stripByteCounts;
+  std::vector<std::uint32_t> colours;  // the ColorMap, 0x00RRGGBB
+};
+
+// The private words of the last program-written TIFF file read.
+struct Tiff_Private_Words {
+  int count = 0;
+  std::uint32_t words[64] = {};
+};
+extern Tiff_Private_Words Tiff_Words;
+
+// The byte order and first directory of a TIFF file whose first two bytes
+// are the mark; false, after a message box, for a file that is not TIFF.
+bool imgTiffHeader(Picture_File& file, const char* name, int mark, bool& swap, std::uint32_t& ifd);
+// The picture of the directory at the offset; empty when it cannot be read.
+Raster_Bitmap imgTiffReadDirectory(Picture_File& file, bool swap, std::uint32_t ifd);
+// The picture decoded from the directory's strips.
+Raster_Bitmap imgTiffDecode(Picture_File& file, const Tiff_Directory& d);
+
+// The strip decoders: the strips into the picture's rows, the first row of
+// the file into the last row of the picture; false for a file that ends
+// early or a strip that cannot be decoded.
+bool imgTiffReadRaw(Picture_File& file, const Tiff_Directory& d, Raster_Bitmap& bitmap);
+bool imgTiffUnpackBits(Picture_File& file, const Tiff_Directory& d, Raster_Bitmap& bitmap);
+bool imgTiffDecodeLzw(Picture_File& file, const Tiff_Directory& d, Raster_Bitmap& bitmap);
+
+// The state of one LZW strip.
+struct Tiff_Lzw {
+  std::vector<std::uint16_t> prefix;
+  std::vector<std::uint8_t> suffix;
+  std::vector<std::uint8_t> stack;
+  std::uint32_t reservoir = 0;
+  int reservoirBits = 0;
+  int width = 9;
+  int nextFree = 258;
+  bool ended = false;  // the strip's data ran out
+};
+// The next code, most significant bit first; 257 (end) once the data ends.
+int imgLzwNextCode(Picture_File& file, Picture_Input_Buffer& in, Tiff_Lzw& lzw);
+// The bytes of the code, first byte first, in out; false for a chain of
+// prefixes longer than the stack or a code not in the table.
+bool imgLzwString(Tiff_Lzw& lzw, int code, std::vector<std::uint8_t>& out);
+
+// A BMP file read from its start.
+Raster_Bitmap imgReadBmpPicture(Picture_File& file);
+// The picture of the file (BMP or TIFF); empty when it cannot be read.
+Raster_Bitmap imgLoadPicture(const std::string& name);

@@ -1,0 +1,249 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "base/box_styles.h"
+#include "base/engine_reset.h"
+#include "base/system_hooks.h"
+#include "output/picture_reading.h"
+
+YV_ENGINE_RECORD(Tiff_Private_Words, Tiff_Words);
+
+bool Picture_File::seek(std::uint32_t offset) {
+  if (offset > bytes.size()) return false;
+  position = offset;
+  return true;
+}
+
+std::size_t Picture_File::read(void* out, std::size_t n) {
+  const std::size_t got = std::min(n, bytes.size() - std::min(position, bytes.size()));
+  if (got > 0) std::memcpy(out, bytes.data() + position, got);
+  position += got;
+  return got;
+}
+
+namespace {
+
+constexpr const char* kMemoryCaption = "Memory Allocation Error";
+void box(const std::string& text, unsigned style, const char* caption = "") {
+  yv::above::showBox(text, caption, style);
+}
+void corrupt(const char* text) { box(text, yv::box::IconExclamation); }
+
+enum Tag : std::uint16_t {
+  kImageWidth = 256,
+  kImageLength = 257,
+  kBitsPerSample = 258,
+  kCompression = 259,
+  kStripOffsets = 273,
+  kSamplesPerPixel = 277,
+  kRowsPerStrip = 278,
+  kStripByteCounts = 279,
+  kColorMap = 320,
+};
+enum Type : std::uint16_t { kByte = 1, kAscii = 2, kShort = 3, kLong = 4 };
+
+struct Entry {
+  std::uint16_t tag = 0, type = 0;
+  std::uint32_t count = 0;
+  std::uint8_t value[4] = {};
+};
+
+std::uint32_t sizeOf(std::uint16_t type) { return type == kShort ? 2 : type == kLong ? 4 : 1; }
+
+struct Reader {
+  Picture_File& file;
+  bool swap;
+  std::uint32_t get(const std::uint8_t* p, std::uint32_t size) const {
+    std::uint32_t v = 0;
+    for (std::uint32_t i = 0; i < size; ++i) {
+      const std::uint32_t byte = p[swap ? i : size - 1 - i];
+      v = (v << 8) | byte;
+    }
+    return v;
+  }
+  bool u16(std::uint32_t& v) {
+    std::uint8_t b[2];
+    if (file.read(b, 2) != 2) return false;
+    v = get(b, 2);
+    return true;
+  }
+  bool u32(std::uint32_t& v) {
+    std::uint8_t b[4];
+    if (file.read(b, 4) != 4) return false;
+    v = get(b, 4);
+    return true;
+  }
+  // The entry's first value, from the value field itself.
+  std::uint32_t first(const Entry& e) const { return get(e.value, sizeOf(e.type)); }
+  // All count values of the entry: in the value field when they fit in its
+  // four bytes, else from the offset it holds. False when the file ends
+  // first (so a count beyond the file allocates nothing).
+  bool values(const Entry& e, std::vector<std::uint32_t>& out) {
+    const std::uint32_t size = sizeOf(e.type);
+    out.clear();
+    if (static_cast<std::uint64_t>(e.count) * size <= 4) {
+      for (std::uint32_t i = 0; i < e.count; ++i) out.push_back(get(e.value + i * size, size));
+      return true;
+    }
+    const std::uint32_t offset = get(e.value, 4);
+    if (!file.seek(offset) ||
+        static_cast<std::uint64_t>(e.count) * size > file.bytes.size() - offset)
+      return false;
+    out.resize(e.count);
+    for (std::uint32_t& v : out) {
+      std::uint8_t b[4];
+      file.read(b, size);
+      v = get(b, size);
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+bool imgTiffHeader(Picture_File& file, const char* name, int mark, bool& swap, std::uint32_t& ifd) {
+  constexpr int kIntel = 0x4949, kMotorola = 0x4D4D;
+  if (mark != kIntel && mark != kMotorola) {
+    char text[320];
+    std::snprintf(text, sizeof text, "Image file %s can not be read", name ? name : "");
+    box(text, yv::box::IconInformation);
+    return false;
+  }
+  swap = mark != kIntel;
+  Reader r{file, swap};
+  std::uint32_t version = 0;
+  if (!r.u16(version) || !r.u32(ifd) || version != 42) {
+    corrupt("TIFF file is corrupt");
+    return false;
+  }
+  Tiff_Words.count = 0;
+  constexpr std::uint32_t kPlainIfd = 8;
+  if (ifd != kPlainIfd) {
+    // The private words are always stored little-endian.
+    Reader little{file, false};
+    std::uint32_t count = 0;
+    if (little.u32(count)) {
+      const int n = static_cast<int>(std::min<std::uint32_t>(count, 64));
+      int read = 0;
+      while (read < n && little.u32(Tiff_Words.words[read])) ++read;
+      Tiff_Words.count = read;
+    }
+  }
+  return true;
+}
+
+Raster_Bitmap imgTiffReadDirectory(Picture_File& file, bool swap, std::uint32_t ifd) {
+  Reader r{file, swap};
+  std::uint32_t entries = 0;
+  if (!file.seek(ifd) || !r.u16(entries)) {
+    corrupt("Bad TIFF file");
+    return {};
+  }
+  Tiff_Directory d;
+  d.swap = swap;
+  Entry offsets, counts, colourMap;
+  bool haveOffsets = false, haveCounts = false, haveColours = false;
+  std::uint32_t height = 0, width = 0, bits = 1, samples = 1, rows = 0, compression = 1;
+  for (std::uint32_t i = 0; i < entries; ++i) {
+    Entry e;
+    std::uint32_t tag = 0, type = 0;
+    if (!r.u16(tag) || !r.u16(type) || !r.u32(e.count) || file.read(e.value, 4) != 4) {
+      corrupt("Bad TIFF file");
+      return {};
+    }
+    e.tag = static_cast<std::uint16_t>(tag);
+    e.type = static_cast<std::uint16_t>(type);
+    switch (e.tag) {
+      case kImageWidth: width = r.first(e); break;
+      case kImageLength: height = r.first(e); break;
+      case kBitsPerSample: {
+        // One value for all samples; several are stored at an offset.
+        std::vector<std::uint32_t> v;
+        const std::size_t back = file.position;
+        if (r.values(e, v) && !v.empty()) bits = v[0];
+        file.position = back;
+        break;
+      }
+      case kCompression: compression = r.first(e); break;
+      case kStripOffsets: offsets = e, haveOffsets = true; break;
+      case kSamplesPerPixel: samples = r.first(e); break;
+      case kRowsPerStrip: rows = r.first(e); break;
+      case kStripByteCounts: counts = e, haveCounts = true; break;
+      case kColorMap: colourMap = e, haveColours = true; break;
+      default: break;  // the Software text and all other tags are not needed
+    }
+  }
+  constexpr std::uint32_t kMostSide = 1u << 30;
+  if (width == 0 || height == 0 || width > kMostSide || height > kMostSide || bits > 64 ||
+      samples > 64) {
+    corrupt("Bad TIFF file");
+    return {};
+  }
+  d.width = static_cast<int>(width);
+  d.height = static_cast<int>(height);
+  d.bitsPerSample = static_cast<int>(bits);
+  d.samplesPerPixel = static_cast<int>(samples);
+  d.bitsPerPixel = d.bitsPerSample * d.samplesPerPixel;
+  if (d.bitsPerPixel == 72) d.bitsPerPixel = 24;
+  if (d.bitsPerPixel == 32) {
+    box("Unknown or unsupported compression (32 bits/pixel)", yv::box::IconInformation);
+    return {};
+  }
+  constexpr std::uint32_t kNone = 1, kLzw = 5, kPackBits = 32773;
+  if (compression != kNone && compression != kLzw && compression != kPackBits) {
+    box("Unknown or unsupported compression", yv::box::IconInformation);
+    return {};
+  }
+  d.compression = static_cast<int>(compression);
+  if (haveColours) {
+    constexpr std::uint32_t kMostValues = 768;
+    colourMap.count = std::min(colourMap.count, kMostValues);
+    std::vector<std::uint32_t> v;
+    if (!r.values(colourMap, v)) {
+      corrupt("Bad TIFF file");
+      return {};
+    }
+    const std::size_t n = v.size() / 3;
+    for (std::size_t i = 0; i < n; ++i)
+      d.colours.push_back(((v[i] >> 8) & 0xFFu) << 16 | ((v[n + i] >> 8) & 0xFFu) << 8 |
+                          ((v[2 * n + i] >> 8) & 0xFFu));
+  }
+  if (!haveOffsets || offsets.count == 0 || r.first(offsets) == 0 ||
+      !r.values(offsets, d.stripOffsets)) {
+    corrupt("Bad TIFF file");
+    return {};
+  }
+  if (haveCounts && counts.count > 0 && !r.values(counts, d.stripByteCounts)) {
+    corrupt("Bad TIFF file");
+    return {};
+  }
+  d.rowsPerStrip = rows == 0 || rows > height ? d.height : static_cast<int>(rows);
+  return imgTiffDecode(file, d);
+}
+
+Raster_Bitmap imgTiffDecode(Picture_File& file, const Tiff_Directory& d) {
+  Raster_Bitmap bitmap;
+  if (d.bitsPerPixel != 1 && d.bitsPerPixel != 4 && d.bitsPerPixel != 8 && d.bitsPerPixel != 24) {
+    corrupt("Bad TIFF file");
+    return {};
+  }
+  if (!imgCreateDIB(bitmap, d.width, d.height, d.bitsPerPixel)) {
+    box("Couldn't allocate data for image", yv::box::IconStop, kMemoryCaption);
+    return {};
+  }
+  if (d.bitsPerPixel < 24) bitmap.colours = d.colours;
+  using Decoder = bool (*)(Picture_File&, const Tiff_Directory&, Raster_Bitmap&);
+  const Decoder decoder = d.compression == 32773 ? imgTiffUnpackBits
+                          : d.compression == 5   ? imgTiffDecodeLzw
+                                                 : imgTiffReadRaw;
+  if (!decoder(file, d, bitmap)) {
+    // LZW says itself why it stopped; the others stop where the file ends.
+    if (d.compression != 5) corrupt("Bad TIFF file");
+    return {};
+  }
+  if (d.bitsPerPixel == 24)
+    for (std::size_t i = 0; i + 2 < bitmap.bits.size(); i += 3)
+      std::swap(bitmap.bits[i], bitmap.bits[i + 2]);
+  return bitmap;
+}
