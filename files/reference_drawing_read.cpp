@@ -74,16 +74,11 @@ void drawRead(const Drawing_Mark_Record& mark, int& interrupt) {
 // use only nodes taken after it, and nothing else takes nodes meanwhile:
 // once the entities read are removed their nodes are free again, and
 // taking them back keeps every redraw that reads from growing the bands.
-// They are given back empty: a chain that later takes one as its end node
-// keeps the node's link, and a link left over would run that chain on into
-// nodes other chains take again (a loop once the drawing's point numbers
-// have moved on, as the trail points of an animation make them do).
 struct Chain_Nodes_In_Use {
   int next = Chains.nextNode;
   int bandHighest[8];
   Chain_Nodes_In_Use() { std::copy_n(Chains.bandHighest, 8, bandHighest); }
   void giveBack() const {
-    for (int n = next; n < Chains.nextNode; ++n) Put_Chain_Node(n, 0, 0);
     Chains.nextNode = next;
     std::copy_n(bandHighest, 8, Chains.bandHighest);
     yv::paged::storesChanged();

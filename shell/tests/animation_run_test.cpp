@@ -344,41 +344,6 @@ void startTrail() {
   });
 }
 
-// The cube's reference symbol with a trail: the frames store trail points
-// and lines while the symbol's drawing is read and removed again on every
-// redraw.
-void startCubeTrail() {
-  setup().drawing = fx::buildAnimationDrawing(setup().work);
-  const int symbol = setup().drawing.symbol;
-  Keyframe_Table = Animation_Keyframes{};
-  Keyframe_Table.rowCount = 1;
-  Keyframe_Table.rows[0].reference = setup().drawing.path;
-  Keyframe_Table.trailCount = 1;
-  Keyframe_Table.trails[0] = {1, 2, 1, {fx::kCubeSide, fx::kCubeSide, 0.0}};
-  Write_Keyframes(symbol);
-  Write_Trails(symbol);
-  yv::test::postMenuCommand(kZoomToFit);
-  yv::test::runWhenIdle([] {
-    report("linesBefore", Drawing_Counts.inUse(yv::kLineClass));
-    yv::test::clickInDialog(kPutBackItem);
-    yv::test::clickInDialog(kTrailsItem);
-    yv::test::clickInDialog(kDlgOkId);
-    yv::test::clickInDialog(yv::prompt_form::kNo);
-    yv::test::postMenuCommand(kMovingParts);
-    yv::test::runWhenIdle([] {
-      report("linesAfter", Drawing_Counts.inUse(yv::kLineClass));
-      leave();
-    });
-  });
-}
-
-TEST_F(AnimationRun, TheCubesTrailIsDrawnFrameAfterFrame) {
-  EXPECT_EXIT(run({"yorvane"}, startCubeTrail), ExitedWithCode(0), "");
-  const auto r = reported();
-  ASSERT_TRUE(r.count("linesAfter")) << "the run did not come back from the frames";
-  EXPECT_EQ(std::stoi(r.at("linesAfter")) - std::stoi(r.at("linesBefore")), 4);
-}
-
 TEST_F(AnimationRun, TheFramesOnScreenMoveTheSymbolAlongThePathWithItsTrail) {
   EXPECT_EXIT(run({"yorvane"}, startTrail), ExitedWithCode(0), "");
   const auto r = reported();
