@@ -36,6 +36,7 @@
 #include "gui/idle_test_step.h"
 #include "links/link_drawing_open.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/drawing_text.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/sub_drawing_save.h"
 
@@ -89,10 +90,7 @@ void buildDrawing() {
   yv::test::makeLine(pointAt(40, 150), pointAt(420, 150));
 }
 
-bool live(int n) {
-  Load_Plane(n);
-  return Current.plane.rec.w[yv::plane::kStyle] != yv::plane::kFree;
-}
+bool live(int n) { return frametest::livePlane(n); }
 
 // The live planes after the U's number, each with its corner count.
 std::string piecesText() {
@@ -135,30 +133,7 @@ void leave() {
 // The live planes in order, each with its chain and its corners'
 // coordinates, and every live line with its ends: what a save and an open
 // must give back.
-std::string drawingText() {
-  std::string text;
-  auto xyz = [](int point) {
-    double x = 0, y = 0, z = 0;
-    Get_Point_Xyz(point, x, y, z);
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "(%.4f,%.4f,%.4f)", x, y, z);
-    return std::string(buffer);
-  };
-  // A save leaves deleted planes out, so the planes are told by their order.
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kPlaneClass); ++n) {
-    if (!live(n)) continue;
-    text += "plane:";
-    for (int w : yv::chainWords(Chains.planeOffset + n))
-      if (w != 0) text += " " + std::to_string(w) + xyz(std::abs(w));
-    text += " | ";
-  }
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
-    int a = 0, b = 0;
-    Get_Line_Points(n, a, b);
-    if (a > 0) text += "line " + std::to_string(n) + ": " + xyz(a) + xyz(b) + " | ";
-  }
-  return text;
-}
+std::string drawingText() { return frametest::planesAndLinesText(true, 4); }
 
 std::string& store() {
   static std::string s;

@@ -35,6 +35,7 @@
 #include "gui/idle_test_step.h"
 #include "links/link_drawing_open.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/drawing_text.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/sub_drawing_save.h"
 #include "solids/roof_sheeting.h"
@@ -64,10 +65,7 @@ double modelX(int cx) {
   return x;
 }
 
-bool live(int n) {
-  Load_Plane(n);
-  return Current.plane.rec.w[yv::plane::kStyle] != yv::plane::kFree;
-}
+bool live(int n) { return frametest::livePlane(n); }
 
 int livePlanes() {
   int count = 0;
@@ -127,27 +125,8 @@ void leave() {
 // The live planes in order with their chains and corners, and every live
 // line with its ends: what a save and an open must give back.
 std::string drawingText() {
-  std::string text;
-  auto xyz = [](int point) {
-    double x = 0, y = 0, z = 0;
-    Get_Point_Xyz(point, x, y, z);
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "(%.4f,%.4f,%.4f)", x, y, z);
-    return std::string(buffer);
-  };
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kPlaneClass); ++n) {
-    if (!live(n)) continue;
-    text += "plane:";
-    for (int w : yv::chainWords(Chains.planeOffset + n))
-      if (w != 0) text += " " + xyz(std::abs(w));
-    text += " | ";
-  }
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
-    int a = 0, b = 0;
-    Get_Line_Points(n, a, b);
-    if (a > 0) text += "line: " + xyz(a) + xyz(b) + " | ";
-  }
-  return text + "attach markers: " + std::to_string(attachMarkers());
+  return frametest::planesAndLinesText(false, 4) +
+         "attach markers: " + std::to_string(attachMarkers());
 }
 
 std::string& store() {
