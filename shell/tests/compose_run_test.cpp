@@ -61,7 +61,6 @@ struct Sheet_Clicks {
   double points[4][2] = {{150, 100}, {20, 30}, {100, 100}, {200, 120}};
   int dialogsLeft[4] = {12, 11, 6, 3};  // a typed answer is two steps: the keys, then Enter
   int count = 4, next = 0;
-  bool waitSeen = false;
 };
 Sheet_Clicks& clicks() {
   static Sheet_Clicks c;
@@ -71,12 +70,11 @@ Sheet_Clicks& clicks() {
 bool clickWhenWaiting() {
   Sheet_Clicks& c = clicks();
   if (c.next >= c.count) return true;
-  if (Input_State.waitingForLocator == 0 || yv::test::dialogStepsLeft() != c.dialogsLeft[c.next]) {
-    c.waitSeen = false;
+  // Each wait is told by the dialog steps left, which differ from one
+  // click to the next: a wait that follows the last click at once (the
+  // program answering its dialogs between two polls) still gets its own.
+  if (Input_State.waitingForLocator == 0 || yv::test::dialogStepsLeft() != c.dialogsLeft[c.next])
     return false;
-  }
-  if (c.waitSeen) return false;  // this wait has its click
-  c.waitSeen = true;
   int dx = 0, dy = 0, vx = 0, vy = 0, w = 0, h = 0;
   World_To_Device(c.points[c.next][0], c.points[c.next][1], dx, dy);
   get_viewport_rect(1, vx, vy, w, h);
