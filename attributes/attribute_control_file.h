@@ -47,3 +47,22 @@ namespace yv {
 // "***UNDEF", "**UNDEF", "UNDEF" and a blank name stand for no control file.
 bool undefinedControlFile(const std::string& name);
 }  // namespace yv
+
+// Writes definitions 1 to the count back to the control file named in the
+// slot; nothing when there are none or the slot names no file.
+void Write_NGACONT();
+// The slot's file name expanded to a full path (kind 4, .YVA), or
+// "***UNDEF" unchanged.
+void NGACONT_Path(std::string& path);
+// 1 when character 1 of definition n's field is F or f, else 0.
+int NGA_Field_Flag(int n);
+// 0 when definition n is switched off (character 20 of its field '0'),
+// else 1.
+int NGA_Attribute_Enabled(int n);
+// Switches definition n on (on non-zero) or off and stores it back.
+void Set_NGA_Attribute_Enabled(int n, int on);
+// Writes the attributes of the entity by name to the message window, one
+// or more lines each; flag becomes 0 when a line was written. A negative
+// kind only asks: flag 0 when the entity has an attribute to list, 1 when
+// it has none.
+void List_Entity_NGA(int kind, int number, int& flag);

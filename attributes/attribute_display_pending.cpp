@@ -4,7 +4,7 @@
 
 // Pending: the attribute display is not built; the call is noted and the
 // text window says that the command is not available yet.
-void Attach_NGA_Command(int mode, int option) {
+void Attach_NGA_Command(int mode, int& option) {
   YV_PENDING();
   yv::notePendingCommand("Attach_NGA_Command", {mode, option});
 }

@@ -5,7 +5,10 @@
 // Type Fonts On, Off and Toggle (group 13, items 3 to 5) and the viewport
 // links of Set > User View Port (group 13, items 13-16 and 23-26); the
 // other items are not part of the program yet and do nothing.
+#include "attributes/attribute_display.h"
 #include "attributes/session_flags.h"
+#include "attributes/tools_operations.h"
+#include "attributes/viewport_layouts.h"
 #include "base/pending.h"
 #include "base/pending_calls.h"
 #include "base/fixed_text.h"
@@ -89,6 +92,39 @@ void switchTrueType(int item) {
 
 bool executesMacro(int group, int item) { return group == kMacroGroup && item != kMacroSymbolItem; }
 
+// Options > Non Graphics Attributes: Attach (1), Define Entity Number as NGA
+// (2) and Specify Control File (9) through the attach command; Specify (3)
+// and Inquire (4) NGA for SubDrawing.
+constexpr int kAttributeGroup = 6, kSubDrawingCarrier = 3, kSubDrawingListing = 4;
+bool attributeItem(int group, int item) {
+  return group == kAttributeGroup && (item == 1 || item == 2 || item == 9 ||
+                                      item == kSubDrawingCarrier || item == kSubDrawingListing);
+}
+void runAttributeItem(int item) {
+  if (item == kSubDrawingCarrier || item == kSubDrawingListing) {
+    Show_Picked_Entity_NGA(item);
+    return;
+  }
+  int word = item;
+  Attach_NGA_Command(0, word);
+}
+
+// Set > User View Port > Define View Port (11, 12) and Define Layer On/Off
+// for Ref Sym (17).
+constexpr int kViewportLayers = 11, kViewportLayersToo = 12, kRefsymLayers = 17;
+bool layerListItem(int group, int item) {
+  return group == kSettingsGroup &&
+         (item == kViewportLayers || item == kViewportLayersToo || item == kRefsymLayers);
+}
+void defineLayerList(int item) {
+  if (item == kRefsymLayers)
+    Define_Refsym_Layers();
+  else
+    Define_Viewport_Layers();
+  Session_Flags.trueTypeDefault = Session_Flags.trueTypeDisplay;
+  Put_Misc_Int("TTF", Session_Flags.trueTypeDisplay);
+}
+
 // Options > Macro Command Sequences > Execute: the macro file asked for by
 // name (the last one run proposed), then run.
 void executeMacro() {
@@ -104,7 +140,8 @@ void executeMacro() {
 namespace yv {
 bool toolsCommandBuilt(int group, int item) {
   return setsGridMode(group) || group == kGridOffGroup || switchesTrueType(group, item) ||
-         viewportLink(group, item) != nullptr || executesMacro(group, item);
+         viewportLink(group, item) != nullptr || executesMacro(group, item) ||
+         attributeItem(group, item) || layerListItem(group, item);
 }
 }  // namespace yv
 
@@ -126,6 +163,10 @@ void Tools_Command(int& code, int& argument) {
     executeMacro();
   else if (const Viewport_Link_Row* row = viewportLink(code, argument))
     linkViewport(*row);
+  else if (attributeItem(code, argument))
+    runAttributeItem(argument);
+  else if (layerListItem(code, argument))
+    defineLayerList(argument);
   else
     switchTrueType(argument);
   End_Entity_Command();

@@ -28,3 +28,10 @@ void Require_Single_Viewport(int& status);
 // With several viewports open: the messages and a key; a cancel keeps them
 // (status 1), any other key goes back to one viewport and zooms back.
 void Offer_Single_Viewport(int& status);
+
+// Set > User View Port > Define View Port: picked curves take the list of
+// the layers shown as attributes 31 on, until the pick is cancelled.
+void Define_Viewport_Layers();
+// ... > Define Layer On/Off for Ref Sym: the same on picked reference
+// symbols.
+void Define_Refsym_Layers();

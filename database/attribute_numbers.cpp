@@ -25,10 +25,10 @@ bool Attribute_Number(int cls, int n, int attr, double& value) {
   return status == 0;
 }
 
-// The attribute list is not built yet: its word is passed by value and
-// nothing comes back, so no attribute is chosen.
+// The attribute picked from the control file's list; 0 when none was picked
+// or the file cannot be read.
 int Choose_Attribute() {
-  const int word = 0;
+  int word = 0;
   Attach_NGA_Command(kChooseAttribute, word);
-  return word;
+  return word > 0 ? word : 0;
 }

@@ -43,7 +43,8 @@ constexpr int kKeepName = 21, kRestoreName = 22;
 constexpr int kDefineLinkSymbol = -99, kLinkAttributes = 1;
 void hotLinkSet() {
   Keep_Drawing_Name(kKeepName);
-  Attach_NGA_Command(kDefineLinkSymbol, kLinkAttributes);
+  int flag = kLinkAttributes;
+  Attach_NGA_Command(kDefineLinkSymbol, flag);
   Keep_Drawing_Name(kRestoreName);
 }
 
