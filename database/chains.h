@@ -45,10 +45,14 @@ inline void Put_Chain_Node(int n, int word, int next) {
   }
 }
 namespace yv {
-// The next-node counter's node, the counter moved on past it.
+// The next-node counter's node, the counter moved on past it, cleared: a
+// node handed out before and given back by a reference read still holds
+// its old pair, which would show once a later node raises its band.
 inline int takeNextNode() {
   paged::storesChanged();  // the views keep the counter
-  return Chains.nextNode++;
+  const int node = Chains.nextNode++;
+  Put_Chain_Node(node, 0, 0);
+  return node;
 }
 }  // namespace yv
 void Append_Chain_Word(int word, int& node);

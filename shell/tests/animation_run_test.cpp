@@ -356,6 +356,40 @@ TEST_F(AnimationRun, TheFramesOnScreenMoveTheSymbolAlongThePathWithItsTrail) {
   EXPECT_EQ(r.at("picture"), "");
 }
 
+// The same frames with the cube's reference symbol, its trail point on a
+// corner of the cube: the frames' reads of the cube share that corner with
+// the trail lines drawn meanwhile, and the run must come back.
+void startCornerTrail() {
+  setup().drawing = fx::buildAnimationDrawing(setup().work);
+  Keyframe_Table = Animation_Keyframes{};
+  Keyframe_Table.rowCount = 1;
+  Keyframe_Table.rows[0].reference = setup().drawing.path;
+  Keyframe_Table.trailCount = 1;
+  Keyframe_Table.trails[0] = {1, 2, 1, {fx::kCubeSide, fx::kCubeSide, 0.0}};
+  Write_Keyframes(setup().drawing.symbol);
+  Write_Trails(setup().drawing.symbol);
+  yv::test::postMenuCommand(kZoomToFit);
+  yv::test::runWhenIdle([] {
+    report("linesBefore", Drawing_Counts.inUse(yv::kLineClass));
+    yv::test::clickInDialog(kPutBackItem);
+    yv::test::clickInDialog(kTrailsItem);
+    yv::test::clickInDialog(kDlgOkId);
+    yv::test::clickInDialog(yv::prompt_form::kNo);
+    yv::test::postMenuCommand(kMovingParts);
+    yv::test::runWhenIdle([] {
+      report("linesAfter", Drawing_Counts.inUse(yv::kLineClass));
+      leave();
+    });
+  });
+}
+
+TEST_F(AnimationRun, ATrailOnACornerOfTheReferencedDrawingEndsItsFrames) {
+  EXPECT_EXIT(run({"yorvane"}, startCornerTrail), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("linesAfter")) << "the run did not come back from the frames";
+  EXPECT_EQ(std::stoi(r.at("linesAfter")) - std::stoi(r.at("linesBefore")), 4);
+}
+
 // The installation's viewer: the built one, called by a script of the
 // same name that keeps, in the test's folder, the arguments it was given
 // and how it ended; the viewer runs in its own folder, where it leaves its
