@@ -16,6 +16,7 @@
 #include "console/prompt_line.h"
 #include "database/entity_class.h"
 #include "database/entity_picking.h"
+#include "database/held_drawings.h"
 #include "database/journal.h"
 #include "database/layer_command.h"
 #include "database/layer_record.h"
@@ -55,6 +56,9 @@ void defineFor(int kind, int n) {
   // A cancelled list stores nothing on this entity.
   if (Switch_Layers_In_List()) Write_Viewport_Layer_List(kind, n);
   Keep_Layer_Table(2);
+  // The reference drawings shown keep display lists recorded without the
+  // new list's layers: they are recorded afresh.
+  for (int i = 1; i <= Held_Drawings.count; ++i) Release_Held_Drawing(i);
   Redraw_Picture();
 }
 
