@@ -8,7 +8,9 @@
 // writes them anew). A second run shows the plan, saved as a sub-drawing,
 // as a reference symbol clipped by a curve and once more clipped by a
 // rectangle: once Define View Port has switched DOORS off for the curve,
-// the next redraw leaves the door out of the curve's viewport alone. Each run ends the process, so it runs in a death test;
+// the next redraw leaves the door out of the curve's viewport alone; Define
+// Layer On/Off for Ref Sym on the other symbol, WALLS switched off, leaves
+// its walls out. Each run ends the process, so it runs in a death test;
 // what it saw goes to a report file.
 #include <gtest/gtest.h>
 
@@ -51,7 +53,7 @@ using ::testing::ExitedWithCode;
 namespace S = yv::screen_layout;
 
 constexpr int kExitCommand = 185, kDefineViewPort = 653, kDisplayOptions = 604;
-constexpr int kSaveAsSubDrawing = 107;
+constexpr int kSaveAsSubDrawing = 107, kDefineRefsymLayers = 654;
 constexpr int kLeft = 1, kRight = 2;
 constexpr int kListClose = yv::prompt_form::kThird;
 constexpr int kFirstLayout = 2, kLastLayout = 8;
@@ -59,7 +61,7 @@ constexpr int kFirstLayout = 2, kLastLayout = 8;
 constexpr int kCurveBox[4] = {620, 140, 900, 420};
 constexpr int kOnCurve[2] = {760, 420}, kAway[2] = {400, 600};
 
-int g_curve = 0, g_doors = 0, g_layout = kFirstLayout;
+int g_curve = 0, g_doors = 0, g_walls = 0, g_plain = 0, g_layout = kFirstLayout;
 
 std::string reference(const std::string& name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
@@ -96,13 +98,13 @@ void buildDrawing() {
   g_curve = yv::test::makeCurve({a, b, c, d, a});
 }
 
-// The list's row of DOORS: two rows for every layer come first, then the
+// The list's row of a layer: two rows for every layer come first, then the
 // layers in name order.
-int doorsRow() {
+int rowOf(int layer) {
   int count = 0, position = 0;
   Build_Layer_List(count, position);
   for (int k = 1; k <= count; ++k)
-    if (Layer_Table.listNumbers[k] == g_doors) return k + 2;
+    if (Layer_Table.listNumbers[k] == layer) return k + 2;
   return 0;
 }
 
@@ -145,7 +147,7 @@ void chooseLayout() {
 }
 
 void defineViewPort() {
-  yv::test::chooseInDialog(doorsRow());  // DOORS off
+  yv::test::chooseInDialog(rowOf(g_doors));  // DOORS off
   yv::test::clickInDialog(kListClose);
   yv::test::postMenuCommand(kDefineViewPort);
   yv::test::runWhenIdle([] {
@@ -235,7 +237,7 @@ void savePlan(void (*next)()) {
 
 // PLAN shown at (x, y) as a reference symbol clipped by `boundary` with the
 // clip words {x1, x2, y1, y2}.
-void placeSymbol(double x, double y, int boundary, const double (&clip)[4]) {
+int placeSymbol(double x, double y, int boundary, const double (&clip)[4]) {
   int n = 0;
   Store_Symbol_Record(n, folder() + "/SHEETS|PLAN", x, y, 0, 1, 1, 1, 0, 0, 0, -1, 998, -1, 0);
   Load_Symbol(n);
@@ -243,13 +245,14 @@ void placeSymbol(double x, double y, int boundary, const double (&clip)[4]) {
   r.w[yv::symbol::kTie2] = boundary;
   for (int i = 0; i < 4; ++i) r.setDbl(kClipWords + 2 * i, clip[i]);
   Put_Symbol(n);
+  return n;
 }
 
 // A fresh drawing with the plan's layers, a curve and PLAN shown as a
 // reference symbol clipped by it, and once more clipped by a rectangle.
 void buildSheet() {
   Clear_Drawing(0);
-  defineLayer("WALLS", 3);
+  g_walls = defineLayer("WALLS", 3);
   g_doors = defineLayer("DOORS", 5);
   double x = 0, y = 0;
   frametest::clientToModel(kSymbolAt[0], kSymbolAt[1], x, y);
@@ -262,14 +265,43 @@ void buildSheet() {
   // come from a display list of its own.
   placeSymbol(x, y, yv::viewport::kCurveBase + g_curve, {x + 230, x - 30, y + 190, y - 30});
   frametest::clientToModel(kPlainAt[0], kPlainAt[1], x, y);
-  placeSymbol(x, y, yv::viewport::kRectangle, {x + 230, x - 30, y + 190, y - 30});
+  g_plain = placeSymbol(x, y, yv::viewport::kRectangle, {x + 230, x - 30, y + 190, y - 30});
   Redraw_Picture();
+}
+
+// Define Layer On/Off for Ref Sym on the rectangle's symbol: a click on its
+// bottom wall, WALLS switched off in the list.
+void defineForSymbol() {
+  yv::test::chooseInDialog(rowOf(g_walls));
+  yv::test::clickInDialog(kListClose);
+  yv::test::postMenuCommand(kDefineRefsymLayers);
+  yv::test::runWhenIdle([] {
+    yv::test::clickInDrawingWindow(kPlainAt[0] + 40, kPlainAt[1], kLeft);
+    yv::test::clickInDrawingWindow(kAway[0], kAway[1], kRight);
+    yv::test::runWhenIdle([] {
+      std::string values;
+      for (int code = 31; code <= 34; ++code) {
+        std::string text;
+        int length = 0;
+        Get_NGA(yv::kSymbolClass, g_plain, code, text, length);
+        values += (code > 31 ? "|" : "") + std::string(yv::trimmedRight(text.substr(0, length)));
+      }
+      report("symbolList", values);
+      report("wallsState", Layer_Table.state[g_walls]);
+      Redraw_Picture();
+      yv::test::runWhenIdle([] {
+        report("symbolAfter", yv::test::drawingWindowDifference(
+                                  reference("viewport_layers_refsym_walls_off.png")));
+        leave();
+      });
+    });
+  });
 }
 
 void defineAndCompare() {
   report("before", yv::test::drawingWindowDifference(reference("viewport_layers_refsym.png")));
   report("held", Held_Drawings.count);
-  yv::test::chooseInDialog(doorsRow());
+  yv::test::chooseInDialog(rowOf(g_doors));
   yv::test::clickInDialog(kListClose);
   yv::test::postMenuCommand(kDefineViewPort);
   yv::test::runWhenIdle([] {
@@ -284,7 +316,7 @@ void defineAndCompare() {
       yv::test::runWhenIdle([] {
         report("after", yv::test::drawingWindowDifference(
                             reference("viewport_layers_refsym_doors_off.png")));
-        leave();
+        defineForSymbol();
       });
     });
   });
@@ -301,7 +333,7 @@ class ViewportLayersRefsymRun : public frametest::ProgramRunBase {
   }
 };
 
-TEST_F(ViewportLayersRefsymRun, TheSymbolShownThroughTheCurveLeavesOutTheLayerSwitchedOff) {
+TEST_F(ViewportLayersRefsymRun, TheCurveAndTheSymbolEachLeaveOutTheLayersTheirListSwitchesOff) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     yv::test::runWhenIdle([] {
@@ -319,6 +351,10 @@ TEST_F(ViewportLayersRefsymRun, TheSymbolShownThroughTheCurveLeavesOutTheLayerSw
   EXPECT_EQ(r.at("held"), "2") << "each placement holds its own drawing";
   EXPECT_EQ(r.at("before"), "") << "the plan with its door";
   EXPECT_EQ(r.at("after"), "") << "the plan without its door";
+  ASSERT_TRUE(r.count("symbolAfter")) << "the run did not reach the end of the symbol's list";
+  EXPECT_EQ(r.at("symbolList"), "VP_LAY_START|  0,WALLS|VP_LAY_END|");
+  EXPECT_EQ(r.at("wallsState"), "1");
+  EXPECT_EQ(r.at("symbolAfter"), "") << "the rectangle's plan without its walls";
 }
 
 }  // namespace
