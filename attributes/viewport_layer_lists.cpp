@@ -52,9 +52,11 @@ void put(int kind, int n, int code, const std::string& text) {
 // written in one undo step, the table given back.
 void defineFor(int kind, int n) {
   Keep_Layer_Table(-1);
-  Journal_Step(0);
-  // A cancelled list stores nothing on this entity.
-  if (Switch_Layers_In_List()) Write_Viewport_Layer_List(kind, n);
+  // A cancelled list stores nothing on this entity and opens no undo step.
+  if (Switch_Layers_In_List()) {
+    Journal_Step(0);
+    Write_Viewport_Layer_List(kind, n);
+  }
   Keep_Layer_Table(2);
   // The reference drawings shown keep display lists recorded without the
   // new list's layers: they are recorded afresh.
@@ -106,7 +108,7 @@ void Define_Refsym_Layers() {
   for (;;) {
     int symbol = 0, status = 0, confirmed = 0;
     double x = 0, y = 0, z = 0;
-    // Filter code 2 offers the reference symbols (and texts) alone.
+    // Filter code 2 offers the reference symbols alone.
     Pick_Symbol(symbol, x, y, z, status, confirmed, yv::nearest_symbol::kTexts);
     if (status > kPickEndedAbove) return;
     if (symbol > 0) defineFor(yv::kSymbolClass, symbol);

@@ -216,6 +216,10 @@ TEST_F(ViewportLayerLists, EachPickedCurveTakesItsOwnListUntilThePickEnds) {
 
 TEST_F(ViewportLayerLists, ACancelledListStoresNothingAndGivesTheLayersBack) {
   const int doors = layer("DOORS");
+  const int other = curveThrough({{20, 80}, {120, 80}});
+  clickAt(70, 81);
+  yv::test::chooseInDialog(kDoorsLine);
+  yv::test::clickInDialog(yv::prompt_form::kThird);  // Close: the other curve's list
   clickAt(70, 51);
   yv::test::chooseInDialog(kDoorsLine);
   yv::test::clickInDialog(yv::prompt_form::kCancel);
@@ -224,6 +228,10 @@ TEST_F(ViewportLayerLists, ACancelledListStoresNothingAndGivesTheLayersBack) {
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(attribute(yv::kCurveClass, curve_, V::kStartCode).first, 0);
   EXPECT_EQ(Layer_Table.state[doors], kOn);
+  // The cancel left no undo step of its own: one undo takes the other
+  // curve's list away.
+  Undo_Steps(1);
+  EXPECT_EQ(attribute(yv::kCurveClass, other, V::kStartCode).first, 0);
 }
 
 TEST_F(ViewportLayerLists, WithoutAReferenceSymbolTheRefsymFormEndsAtOnce) {
