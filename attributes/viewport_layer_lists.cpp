@@ -33,7 +33,7 @@ namespace L = yv::layer;
 namespace {
 
 constexpr int kPickEndedAbove = 2;
-constexpr int kTooManyMessage = 4170;
+constexpr int kTooManyMessage = 4170, kNoReferenceMessage = 4171;
 
 // Flag words 0 and 2 to 10 are listed; 1, a layer simply on, is not.
 bool listed(int flag) { return flag == 0 || (flag >= 2 && flag <= 10); }
@@ -110,6 +110,7 @@ void Define_Refsym_Layers() {
     double x = 0, y = 0, z = 0;
     // Filter code 2 offers the reference symbols alone.
     Pick_Symbol(symbol, x, y, z, status, confirmed, yv::nearest_symbol::kTexts);
+    if (status == yv::nearest_symbol::kNoneOfTheCategory) Prompt_Message(kNoReferenceMessage);
     if (status > kPickEndedAbove) return;
     if (symbol > 0) defineFor(yv::kSymbolClass, symbol);
   }

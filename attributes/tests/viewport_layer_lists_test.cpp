@@ -31,7 +31,7 @@ namespace {
 namespace V = yv::viewport_layers;
 std::string trim(const std::string& s) { return std::string(yv::trimmedRight(s)); }
 constexpr int kOn = 1;
-constexpr int kTooManyMessage = 4170;
+constexpr int kTooManyMessage = 4170, kNoReferenceMessage = 4171;
 
 class ViewportLayerLists : public yv::test::CurvePickTest {
  protected:
@@ -239,6 +239,7 @@ TEST_F(ViewportLayerLists, WithoutAReferenceSymbolTheRefsymFormEndsAtOnce) {
   Define_Refsym_Layers();
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Layer_Table.count, 2);
+  EXPECT_EQ(timesShown(kNoReferenceMessage), 1) << "the user is told why nothing happens";
 }
 
 }  // namespace
