@@ -23,6 +23,7 @@
 #include "database/text_ref.h"
 #include "database/text_store.h"
 #include "database/tests/curve_pick_fixture.h"
+#include "database/visibility.h"
 #include "gui/dialog_script.h"
 #include "symbols/viewport_clip.h"
 
@@ -49,6 +50,7 @@ class ViewportLayerLists : public yv::test::CurvePickTest {
     Text_Store.dirty = 0;
     Set_Layer_State_Word(1, kOn);  // BASIC
     curve_ = curveThrough({{20, 50}, {120, 50}});
+    ASSERT_EQ(Is_Entity_Hidden(yv::kCurveClass, curve_), 0);
   }
   void TearDown() override {
     yv::test::clearDialogScript();
@@ -132,9 +134,12 @@ TEST_F(ViewportLayerLists, APurgedLayerIsNotListed) {
 
 TEST_F(ViewportLayerLists, WithEveryLayerOnTheListHoldsTheMarksAlone) {
   layer("WALLS");
-  Write_Viewport_Layer_List(yv::kSymbolClass, 1);
-  EXPECT_EQ(list(yv::kSymbolClass, 1), marked({}));
-  EXPECT_EQ(attribute(yv::kSymbolClass, 1, 32).second, yv::fixedField("VP_LAY_END", 36));
+  const int symbol = yv::test::makeSymbol(yv::test::makePoint(5, 5));
+  // The list is read back only from an entity that shows.
+  ASSERT_EQ(Is_Entity_Hidden(75, symbol), 0);
+  Write_Viewport_Layer_List(yv::kSymbolClass, symbol);
+  EXPECT_EQ(list(yv::kSymbolClass, symbol), marked({}));
+  EXPECT_EQ(attribute(yv::kSymbolClass, symbol, 32).second, yv::fixedField("VP_LAY_END", 36));
 }
 
 TEST_F(ViewportLayerLists, AHundredLayersFillTheAttributesUpTo119AndTheEndIs120) {
