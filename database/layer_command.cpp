@@ -225,3 +225,5 @@ void Layer_Command(int code, std::string& name) {
     }
   }
 }
+
+bool Switch_Layers_In_List() { return multipleChoice(L::kOnBit, kSwitchTitle); }

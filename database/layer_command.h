@@ -10,6 +10,9 @@ inline constexpr int kSwitchList = 3;  // the multiple-choice list of on bits
 // name: a 32-character layer name for the codes that name a layer; receives
 // the chosen name for codes 16 and 46.
 void Layer_Command(int code, std::string& name);
+// The multiple-choice list of on bits without a redraw: false when the user
+// cancelled it (the layers switched until then stay switched).
+bool Switch_Layers_In_List();
 // Mode 0 shows the layer dialog; mode 1 applies the current-layer area as if
 // OK had been pressed at once.
 void Layer_List_Dialog(int mode);

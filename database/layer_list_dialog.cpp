@@ -15,6 +15,7 @@
 #include "console/typed_input.h"
 #include "database/layer_command.h"
 #include "database/layer_record.h"
+#include "database/layer_table_copy.h"
 #include "database/layers.h"
 #include "database/paged_store.h"
 #include "database/utilities.h"
@@ -87,32 +88,6 @@ std::string predefinedName(int i) {
   std::string name(L::kNameChars, ' ');
   Words_To_Chars4(L::kNameWords, w, name);
   return name;
-}
-
-// The whole table as the dialog found it: the table record and every layer
-// record in use.
-struct Saved_Table {
-  Layer_Table_Record table;
-  std::vector<Record> records;  // records 1..count at [0..count-1]
-};
-
-std::unique_ptr<Saved_Table> saveTable() {
-  auto s = std::make_unique<Saved_Table>();
-  s->table = Layer_Table;
-  for (int n = 1; n <= Layer_Table.count; ++n) s->records.push_back(readRecord(n));
-  return s;
-}
-
-void restoreTable(const Saved_Table& s) {
-  const int added = Layer_Table.count;
-  Store_Handle store = Layer_Table.store, predefined = Layer_Table.predefined;
-  Layer_Table = s.table;
-  Layer_Table.store = store;
-  Layer_Table.predefined = predefined;
-  for (int n = 1; n <= static_cast<int>(s.records.size()); ++n)
-    writeRecord(n, s.records[static_cast<std::size_t>(n - 1)]);
-  // Layers added in the dialog leave blank records behind the count.
-  for (int n = static_cast<int>(s.records.size()) + 1; n <= added; ++n) writeRecord(n, Record{});
 }
 
 // The fields of the layer in hand as the dialog edits them.
@@ -224,7 +199,8 @@ int g_takeAsCurrent = 1;  // item 7 keeps its last value
 YV_ENGINE_RESET_HOOK([] { g_takeAsCurrent = 1; });
 
 void Layer_List_Dialog(int mode) {
-  const std::unique_ptr<Saved_Table> saved = saveTable();
+  // The whole table as the dialog found it, for Cancel.
+  const std::unique_ptr<yv::Layer_Table_Copy> saved = yv::copyLayerTable();
   const std::string startName(Layer_Table.currentName.view());
   const int predefined = predefinedCount();
   const int items = predefined > 0 ? kItems : kItems - 1;
@@ -256,7 +232,7 @@ void Layer_List_Dialog(int mode) {
     if (mode == 0)
       Option_Dialog(kTitle, items, kCodes, kCaptions, values, texts, 1, ranges, result);
     if (result < 0) {
-      restoreTable(*saved);
+      yv::restoreLayerTable(*saved);
       cancelled = true;
       break;
     }
