@@ -16,6 +16,7 @@
 #include "attributes/session_flags.h"
 #include "attributes/status_mode_word.h"
 #include "attributes/tools_command.h"
+#include "attributes/viewport_layouts.h"
 #include "base/fixed_text.h"
 #include "base/text_window.h"
 #include "console/cursor_digitiser.h"
@@ -24,6 +25,7 @@
 #include "console/shell_command_menu.h"
 #include "database/pens.h"
 #include "database/records.h"
+#include "display/view_tables.h"
 #include "files/drawing_chain.h"
 #include "graphics/grid_state.h"
 #include "graphics/rubber_band.h"
@@ -382,6 +384,16 @@ TEST_F(ToolsCommand, ActivatePensMapsAPenToNone) {
   EXPECT_EQ(Pen_Tables.penMap[3], -1);
   EXPECT_EQ(Pen_Tables.penMap[2], 2);
   yv::resetPenTables();
+}
+
+// Group 5 asks the layout from the list of layouts.
+TEST_F(ToolsCommand, TheLayoutGroupAsksTheLayout) {
+  yv::test::Panel_Cell_Clicks panel(drawingWindow());
+  panel.script({{4}});
+  tools(5, 1);
+  EXPECT_EQ(yv::test::Panel_Cell_Clicks::left(), 0);
+  EXPECT_EQ(Viewport_Table.layoutMode, 4);
+  Select_Viewport_Layout(-1);
 }
 
 }  // namespace
