@@ -21,25 +21,38 @@ constexpr int kOsShell = 1, kCancelFrom = 3;
 
 std::string modeFilePath() { return yv::hostFileName(yv::workDir() + kModeFile); }
 
-// Reads the lines of MODE.SYS, each cut to its 256 characters, until the
-// given count is reached; none when the file is missing.
-std::vector<std::string> modeLines(std::size_t most) {
-  std::vector<std::string> lines;
-  std::ifstream in(modeFilePath(), std::ios::binary);
-  std::string line;
-  while (lines.size() < most && std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > static_cast<std::size_t>(kLineChars)) line.resize(kLineChars);
-    lines.push_back(line);
-  }
-  return lines;
-}
+std::vector<std::string> modeLines(std::size_t most) { return readModeLines(modeFilePath(), most); }
 
 bool playing() { return yv::macroWord(yv::kMacroPlaying) != 0; }
 
 bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
+
+std::vector<std::string> readModeLines(const std::string& path, std::size_t most) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  char c = 0;
+  // Character by character, so that a line without an end is never held
+  // beyond its 256 characters.
+  while (lines.size() < most && in.get(c)) {
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+      line.clear();
+    } else if (line.size() <= static_cast<std::size_t>(kLineChars)) {
+      line += c;
+    }
+  }
+  if (!line.empty() && lines.size() < most) {
+    if (line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  for (std::string& l : lines)
+    if (l.size() > static_cast<std::size_t>(kLineChars)) l.resize(kLineChars);
+  return lines;
+}
 
 std::vector<std::string> menuEntries() {
   std::vector<std::string> entries = {"OS shell", "DXF in  ", "DXF out ", std::string(8, ' ')};

@@ -12,6 +12,9 @@ inline constexpr int kNameChars = 8, kCommandFrom = 9, kLineChars = 256;
 inline constexpr const char* kModeFile = "MODE.SYS";
 inline constexpr const char* kTerminal = "x-terminal-emulator";
 inline constexpr int kTitle = 4140;
+// The lines of the file at the host path, each cut to 256 characters, at
+// most `most` of them; none when it cannot be opened.
+std::vector<std::string> readModeLines(const std::string& path, std::size_t most);
 // The entries offered: the fixed four, the names of MODE.SYS up to 32 in
 // all, blank entries up to a multiple of 8.
 std::vector<std::string> menuEntries();

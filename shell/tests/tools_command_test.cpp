@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -204,6 +205,33 @@ TEST_F(ToolsCommand, TheCommandOfALineIsItsCharactersTenTo256) {
   EXPECT_EQ(S::modeCommand(4), "") << "no such line";
 }
 
+// Hostile MODE.SYS files: binary bytes, a line with no end, carriage
+// returns, a huge file; the list stays at its 32 entries of 8 characters and
+// no line is held beyond its 256 characters.
+TEST_F(ToolsCommand, AHostileModeFileGivesAListAndNoLongLines) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::size_t entries;
+  } cases[] = {
+      {"binary", std::string("\0\xff\x01\n\x7f\x80\r\n", 8), 8},
+      {"no line end", std::string(100000, 'z'), 8},
+      {"carriage returns", "ONE     |a\r\nTWO     |b\r\n", 8},
+      {"a huge file", std::string(2000000, '\n'), 32},
+      {"empty", "", 8},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(work() + "/MODE.SYS", std::ios::binary | std::ios::trunc) << c.bytes;
+    EXPECT_EQ(S::menuEntries().size(), c.entries) << c.what;
+    for (const std::string& e : S::menuEntries()) EXPECT_EQ(e.size(), 8u) << c.what;
+    for (const std::string& l : S::readModeLines(work() + "/MODE.SYS", 1000))
+      EXPECT_LE(l.size(), 256u) << c.what;
+  }
+  writeModeFile({"ONE     |a", "TWO     |b"});
+  std::ofstream(work() + "/MODE.SYS", std::ios::binary | std::ios::trunc) << "ONE     |a\r\n";
+  EXPECT_EQ(S::modeCommand(1), "a") << "the carriage return is no part of the command";
+}
+
 // A program that writes the words it was started with, one a line.
 std::string argumentWriter(const std::string& folder) {
   const std::string program = folder + "/writeargs";
@@ -241,6 +269,21 @@ TEST_F(ToolsCommand, AChosenProgramStartsFromItsWordsWithoutAShell) {
                                              "cat", ";",         "rm",      "-rf",        "x"};
   EXPECT_EQ(words, expected);
   EXPECT_FALSE(fs::exists(marker));
+}
+
+// "OS shell" starts the desktop's terminal by its name, from PATH.
+TEST_F(ToolsCommand, TheOsShellStartsTheDesktopsTerminal) {
+  const std::string folder = work() + "/bin";
+  fs::create_directories(folder);
+  fs::rename(argumentWriter(folder), folder + "/x-terminal-emulator");
+  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  ::setenv("PATH", (folder + ":" + path).c_str(), 1);
+  yv::test::chooseInDialog(1);
+  tools(11, 1);
+  const std::vector<std::string> words = waitForArguments(folder + "/args.txt");
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_TRUE(fs::exists(folder + "/args.txt")) << "the terminal was not started";
+  EXPECT_TRUE(words.empty()) << "the terminal is started with no words";
 }
 
 // A cancelled list, "DXF in" and "DXF out" start nothing (the blank entry
