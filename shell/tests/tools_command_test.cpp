@@ -354,6 +354,27 @@ TEST_F(ToolsCommand, TheDecimalsButtonSetsTheCoordinateFormat) {
   }
 }
 
+// Button 11 asks the text height, unless flag 10 is set; flag 7 keeps
+// button 8 from asking the decimals in the same way.
+TEST_F(ToolsCommand, TheHeightAndDecimalsButtonsAskOnlyWhileTheirFlagIsClear) {
+  const struct {
+    int lock, button;
+    bool asks;
+  } cases[] = {{10, 11, true}, {10, 11, false}, {7, 8, false}};
+  for (const auto& c : cases) {
+    Session_Flags.drawingModeFlag[c.lock] = c.asks ? 0 : 1;
+    Session_Flags.drawingModeHeight = 1.0;
+    Workstation.displayWord = 2;
+    yv::test::clickInDialog(c.button);
+    if (c.asks) yv::test::answerInDialog("12.5");
+    yv::test::clickInDialog(kOk);
+    run(kDrawingModeOptions);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.button;
+    EXPECT_DOUBLE_EQ(Session_Flags.drawingModeHeight, c.asks ? 12.5 : 1.0) << c.button;
+    EXPECT_EQ(Workstation.displayWord, 2) << c.button;
+  }
+}
+
 // Button 12's check box holds its word as 1 (checked) or 2; button 3 asks
 // before it sets the switch: no leaves it at 2.
 TEST_F(ToolsCommand, TheToggledWordAndTheAskedSwitch) {
