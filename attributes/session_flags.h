@@ -43,5 +43,20 @@ struct Session_Flags_Record {
   // The 2D/3D drawing mode the keys ":" (2) and ";" (3) switch; 0 until one
   // of them is typed.
   int drawingMode = 0;
+  // Set > Drawing Mode Options...: the drawing-mode flags 2 to 24 (entries 0
+  // and 1 unused; flag 12 is 1 or 2), the further words of its items 25 to
+  // 31 and the real of its button 11.
+  int drawingModeFlag[25] = {};
+  int drawingModeOption25 = 0;
+  int drawingModeOption26 = 0;
+  double penSettingReal = 0.25;
+  int drawingModeOption28 = 0;
+  int drawingModeOption29 = 0, drawingModeOption30 = 0, drawingModeOption31 = 0;
+  double drawingModeHeight = 1.0;
+  // Set > 3D Drawing Mode Options...: its words besides the drawing mode and
+  // the solid generation's counts.
+  int threeDOption2 = 0, threeDOption3 = 0;
+  int threeDSwitch = 0;  // on or off, shown as 0 or 1
+  int threeDOption9 = 0;
 };
 extern Session_Flags_Record Session_Flags;

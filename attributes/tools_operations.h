@@ -11,3 +11,6 @@ void Shell_Command_Menu();
 void Drawing_Mode_Options();
 // Stores the status mode word and rewrites the status line.
 void Set_Status_Mode_Word(int word);
+// Set > 3D Drawing Mode Options...: the 3D mode, the solid generation's
+// counts and the 3D switches; false when the user cancelled it.
+bool Drawing_3D_Options();
