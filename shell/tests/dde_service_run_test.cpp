@@ -35,6 +35,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "links/dde_commands.h"
+#include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 #include "shell/tests/text_run_steps.h"
@@ -90,6 +91,28 @@ Client startYvdde(const std::vector<std::string>& args, const std::string& name)
   return c;
 }
 
+// The same as a process of another user (the program runs as root): it
+// drops to user nobody before yvdde starts.
+Client startYvddeAsAnotherUser(const std::vector<std::string>& args, const std::string& name) {
+  const std::string program = fs::read_symlink("/proc/self/exe").parent_path() / "yvdde";
+  Client c;
+  c.output = folder() + "/" + name + ".out";
+  std::vector<std::string> words{program};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const int out = ::open(c.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  c.pid = ::fork();
+  if (c.pid == 0) {
+    if (::dup2(out, 1) < 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(98);
+  }
+  ::close(out);
+  return c;
+}
+
 // Whether the client has ended; its exit status is then kept.
 bool ended(Client& c) {
   if (c.pid <= 0) return true;
@@ -119,7 +142,7 @@ void drawAndSave() {
     int st = 0;
     const int pump = yv::drawing::newPointRecord(40, 40, 0, st);
     const int valve = yv::drawing::newPointRecord(120, 60, 0, st);
-    yv::drawing::newPointRecord(80, 100, 0, st);
+    yv::drawing::newPointRecord(80, 70, 0, st);
     Put_NGA(yv::kPointClass, pump, 1, "PUMP", 4);
     Put_NGA(yv::kPointClass, valve, 1, "VALVE", 5);
     yv::test::answerInDialog(store());
@@ -137,7 +160,8 @@ void drawAndSave() {
 struct Step {
   const char* key;
   std::vector<std::string> args;
-  bool beside = false;  // runs on beside the steps after it (the advise)
+  bool beside = false;       // runs on beside the steps after it (the advise)
+  bool anotherUser = false;  // runs as another user
 };
 const std::vector<Step>& steps() {
   static const std::vector<Step> s = {
@@ -161,6 +185,8 @@ const std::vector<Step>& steps() {
       {"addTooFew", {"command", "execute", "[point_add(\"BAD\", 1, 2)]"}},
       {"moveMissing", {"command", "execute", "[point_move(\"NOBODY\", 1, 2, 3)]"}},
       {"unknownCommand", {"command", "execute", "[erase_all]"}},
+      {"anotherUser", {"PUMP", "poke", "DESCRPTN", "Theirs"}, false, true},
+      {"afterAnotherUser", {"PUMP", "request", "DESCRPTN"}},
   };
   return s;
 }
@@ -251,7 +277,7 @@ void nextStep() {
                        [] { yv::test::runWhenIdle(nextStep); });
     return;
   }
-  g_client = startYvdde(s.args, s.key);
+  g_client = s.anotherUser ? startYvddeAsAnotherUser(s.args, s.key) : startYvdde(s.args, s.key);
   frametest::runWhen([] { return ended(g_client); }, reportStep);
 }
 
@@ -262,6 +288,67 @@ void openAndTalk() {
     yv::test::postMenuCommand(kOpenSubDrawing);
     frametest::runWhen([] { return Drawing_Counts.inUse(yv::kPointClass) == 3; },
                        [] { yv::test::runWhenIdle(nextStep); });
+  });
+}
+
+// The road through Options > Non Graphics Attributes > Attach: the point at
+// (80, 70) of the drawing has no name until the user gives it one.
+constexpr int kAttach = 556, kNameAttributeEntry = 1, kPointKindEntry = 1;
+constexpr double kUnnamed[2] = {80, 70};
+
+void attachThenTalk() {
+  // While Attach waits for its pick, a poke waits too.
+  g_client = startYvdde({"PUMP", "poke", "DESCRPTN", "During the pick"}, "attachBusy");
+  frametest::runWhen(
+      [] { return ended(g_client); },
+      [] {
+        report("attachBusy.exit", g_client.status);
+        int cx = 0, cy = 0;
+        frametest::modelToClient(kUnnamed[0], kUnnamed[1], cx, cy);
+        yv::test::answerInDialog("PUMP2");
+        yv::test::clickInDrawingWindow(cx, cy);
+        frametest::runWhen(
+            [] {
+              return ddeAttributeText(yv::kPointClass, 3, 1) == "PUMP2" &&
+                     frametest::pointerWaitsAlone();
+            },
+            [] {
+              // The next pick is cancelled, and so are the kind and the list.
+              yv::test::clickInDialog(yv::prompt_form::kCancel);
+              yv::test::clickInDialog(yv::prompt_form::kCancel);
+              yv::test::clickInDrawingWindow(300, 200, kRightButton);
+              frametest::runWhen(frametest::commandIdle, [] {
+                g_client = startYvdde({"PUMP2", "poke", "DESCRPTN", "Attached"}, "attachedPoke");
+                frametest::runWhen(
+                    [] { return ended(g_client); },
+                    [] {
+                      report("attachedPoke.exit", g_client.status);
+                      g_client = startYvdde({"PUMP2", "request", "DESCRPTN"}, "attachedRequest");
+                      frametest::runWhen([] { return ended(g_client); },
+                                         [] {
+                                           report("attachedRequest.exit", g_client.status);
+                                           report("attachedRequest.out",
+                                                  oneLine(fileText(g_client.output)));
+                                           yv::test::runWhenIdle(leave);
+                                         });
+                    });
+              });
+            });
+      });
+}
+
+void openAndAttach() {
+  yv::test::runWhenIdle([] {
+    yv::test::answerInDialog(store());
+    yv::test::chooseInDialog(1);
+    yv::test::postMenuCommand(kOpenSubDrawing);
+    frametest::runWhen([] { return Drawing_Counts.inUse(yv::kPointClass) == 3; },
+                       [] {
+                         yv::test::chooseInDialog(kNameAttributeEntry);
+                         yv::test::chooseInDialog(kPointKindEntry);
+                         yv::test::postMenuCommand(kAttach);
+                         frametest::runWhen(frametest::pointerWaitsAlone, attachThenTalk);
+                       });
   });
 }
 
@@ -283,6 +370,7 @@ class DdeServiceRun : public frametest::ProgramRunBase {
 };
 
 TEST_F(DdeServiceRun, OtherProgramsReadPokeAdviseAndDrawNamedPoints) {
+  ASSERT_EQ(::getuid(), 0u) << "runs as root, to start a client as another user";
   EXPECT_EXIT(run({"yorvane"}, drawAndSave), ExitedWithCode(0), "");
   ASSERT_TRUE(fs::exists(store()));
   EXPECT_EXIT(run({"yorvane"}, openAndTalk), ExitedWithCode(0), "");
@@ -312,6 +400,8 @@ TEST_F(DdeServiceRun, OtherProgramsReadPokeAdviseAndDrawNamedPoints) {
       {"addTooFew", 1, ""},
       {"moveMissing", 1, ""},
       {"unknownCommand", 1, ""},
+      {"anotherUser", 3, ""},
+      {"afterAnotherUser", 0, "Spare pump|"},
   };
   for (const auto& e : expected) {
     SCOPED_TRACE(e.key);
@@ -330,6 +420,27 @@ TEST_F(DdeServiceRun, OtherProgramsReadPokeAdviseAndDrawNamedPoints) {
   EXPECT_EQ(r.at("undo3"), "110,0,0") << "the last point added was taken away";
   EXPECT_EQ(r.at("busy.exit"), "2");
   EXPECT_EQ(r.at("busyValue"), "Spare pump") << "the busy poke changed nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// Attach comes with the attribute commands; until then this road stops at
+// the menu command.
+TEST_F(DdeServiceRun, APointNamedThroughAttachIsServed) {
+  EXPECT_EXIT(run({"yorvane"}, drawAndSave), ExitedWithCode(0), "");
+  ASSERT_TRUE(fs::exists(store()));
+  // A road that stops does so in half a minute, not two.
+  frametest::runWatchdogLimits().stepHeldMs = 30000;
+  EXPECT_EXIT(run({"yorvane"}, openAndAttach), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("attachBusy.exit")) << "Attach did not wait for a pick";
+  EXPECT_EQ(r.at("attachBusy.exit"), "2");
+  ASSERT_TRUE(r.count("attachedRequest.exit")) << "the point was not named";
+  EXPECT_EQ(r.at("attachedPoke.exit"), "0");
+  EXPECT_EQ(r.at("attachedRequest.exit"), "0");
+  EXPECT_EQ(r.at("attachedRequest.out"), "Attached|");
 }
 
 }  // namespace
