@@ -29,6 +29,7 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "files/drawing_entities.h"
+#include "graphics/tests/golden_images.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
@@ -425,6 +426,15 @@ TEST_F(DdeServiceRun, OtherProgramsReadPokeAdviseAndDrawNamedPoints) {
 }  // namespace
 
 namespace {
+
+// The drawing of the desktop road is the first run's store.
+TEST_F(DdeServiceRun, TheDesktopRoadDrawingIsSavedByTheProgram) {
+  EXPECT_EXIT(run({"yorvane"}, drawAndSave), ExitedWithCode(0), "");
+  ASSERT_TRUE(fs::exists(store()));
+  if (devicetest::updating())
+    fs::copy_file(store(), std::string(YV_SOURCE_DIR) + "/desktop/tests/data/NAMED.DTA",
+                  fs::copy_options::overwrite_existing);
+}
 
 // Attach comes with the attribute commands; until then this road stops at
 // the menu command.
