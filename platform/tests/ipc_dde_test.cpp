@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -408,6 +409,55 @@ TEST_F(DdeServiceTest, AnotherUsersProcessIsRefusedAndTraced) {
   EXPECT_NE(traced_[0].find("refused a connection of user 65534"), std::string::npos) << traced_[0];
   EXPECT_EQ(value_, "initial");
   EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(DdeServiceTest, AConnectGoesToTheFirstServerThatAcceptsTheTopic) {
+  // A second process registers the same service and serves only "Child".
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ready[0]);
+    pl::test::reset();
+    const bool registered = pl::ipc::ddeRegister(
+        kService,
+        [](const pl::ipc::DdeCall& c) {
+          pl::ipc::DdeResult r;
+          const bool mine = c.topic == "Child";
+          r.status = mine ? DdeStatus::processed : DdeStatus::notProcessed;
+          if (mine && c.type == pl::ipc::DdeTransaction::request) r.data = "child's";
+          return r;
+        },
+        nullptr);
+    const char b = registered ? 1 : 0;
+    if (::write(ready[1], &b, 1) != 1) ::_exit(2);
+    for (int k = 0; k < 1000; ++k) {
+      pump();
+      std::this_thread::sleep_for(5ms);
+    }
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char b = 0;
+  ASSERT_EQ(::read(ready[0], &b, 1), 1);
+  ::close(ready[0]);
+  ASSERT_EQ(b, 1);
+  ASSERT_TRUE(registerService());
+  EXPECT_EQ(pl::ipc::ddeServerSockets(kService).size(), 2u);
+  const auto answers = whileServing([] {
+    std::vector<std::string> out;
+    for (const char* topic : {"Child", "T"}) {
+      pl::ipc::DdeClient c;
+      out.push_back(c.connect(kService, topic) ? c.request("Value").data.value_or("none")
+                                               : "no connection");
+    }
+    return out;
+  });
+  ::kill(child, SIGTERM);
+  ::waitpid(child, nullptr, 0);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], "child's");
+  EXPECT_EQ(answers[1], "initial");
 }
 
 TEST_F(DdeServiceTest, ClosingFreesEveryConversationAndTheSocket) {
