@@ -195,6 +195,17 @@ TEST_F(DdeServer, APokeIsTakenOnlyUpToItsLineEnd) {
   }
 }
 
+TEST_F(DdeServer, APokeOfTwoEntitiesIsOneUndoStep) {
+  name(kLineClass, line_, "PUMP");
+  put(kPointClass, pump_, 5, "point's");
+  put(kLineClass, line_, 5, "line's");
+  Journal_Step(0);
+  ASSERT_EQ(poke("PUMP", "DESCRPTN", "both\r\n"), Answer::processed);
+  Undo_Steps(1);
+  EXPECT_EQ(attributeText(5, pump_, kPointClass), "point's");
+  EXPECT_EQ(attributeText(5, line_, kLineClass), "line's");
+}
+
 TEST_F(DdeServer, PokesOfOtherItemsFormatsAndTopics) {
   EXPECT_EQ(poke("PUMP", "COST", "42\r\n"), Answer::processed);
   int cost = 0;
