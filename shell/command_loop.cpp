@@ -9,6 +9,7 @@
 #include "gui/input_drain.h"
 #include "gui/macro_step_bridges.h"
 #include "gui/window_table.h"
+#include "links/command_running.h"
 #include "shell/ini_access.h"
 #include "shell/menu_path_recording.h"
 #include "shell/menu_routing.h"
@@ -45,6 +46,7 @@ int repeatLastCommand() {
 
 void runCommand(int rc) {
   tcSetBusy(1);
+  Command_Running.running = 1;
   tcPopCode();  // the identifier
   if (Command_Loop.Repeat_Macro_Flag != 0) {
     tcRunMacroNumber(tcRepeatNumber());
@@ -56,6 +58,7 @@ void runCommand(int rc) {
     tbDispatch(tcNextCode);
     if (within(rc, kFirstMacroButton, kLastMacroButton)) tcArmRepeat();
   }
+  Command_Running.running = 0;
   tcSetBusy(0);
   // The command chosen meanwhile arrives again as if chosen anew, once.
   if (tcIsQueued() != 0) {

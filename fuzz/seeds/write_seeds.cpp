@@ -39,6 +39,7 @@
 #include "symbols/editor_block_records.h"
 #include "platform/profile.h"
 #include "platform/tests/truetype_builder.h"
+#include "platform/ipc/dde_frames.h"
 #include "viewer/tests/image_files.h"
 #include "viewer/tests/threeds_chunks.h"
 #include "viewer/tests/viewer_test_support.h"
@@ -656,6 +657,35 @@ TEST(DxfImportSeeds, CurveAndPlanDrawingsOfTheImportTests) {
     ASSERT_TRUE(fs::exists(data + name)) << name;
     copySeed("dxf_import", name, data + name);
   }
+}
+
+}  // namespace
+
+// ---- the frames of the DDE-style service: a connect, a poke with its line
+// end, an execute and a data answer, one after the other as a client sends
+// them, and a frame cut short
+
+namespace {
+
+TEST(DdeFrameSeeds, AConversationAndAFrameCutShort) {
+  auto frame = [](pl::ipc::DdeKind kind, const char* topic, const char* item, const char* data) {
+    pl::ipc::DdeFrame f;
+    f.kind = kind;
+    if (kind == pl::ipc::DdeKind::connect) f.service = "Yorvane";
+    f.topic = topic;
+    f.item = item;
+    f.format = *item ? "TEXT" : "";
+    f.data = data;
+    return pl::ipc::encodeDdeFrame(f);
+  };
+  const std::string connect = frame(pl::ipc::DdeKind::connect, "PUMP", "", "");
+  const std::string poke = frame(pl::ipc::DdeKind::poke, "", "DESCRPTN", "Main pump\r\n");
+  const std::string execute =
+      frame(pl::ipc::DdeKind::execute, "", "", "[point_add(\"A\", 1, 2, 3)]");
+  const std::string data = frame(pl::ipc::DdeKind::data, "", "COST", "42");
+  writeSeed("dde_frames", "conversation", connect + poke + execute + data);
+  writeSeed("dde_frames", "connect", connect);
+  writeSeed("dde_frames", "cut_short", poke.substr(0, poke.size() - 3));
 }
 
 }  // namespace
