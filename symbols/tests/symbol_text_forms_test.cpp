@@ -15,7 +15,7 @@ namespace {
 
 using namespace yv::test;
 
-class SymbolText : public FreshDrawing {
+class SymbolTextForms : public FreshDrawing {
  protected:
   void SetUp() override {
     FreshDrawing::SetUp();
@@ -39,7 +39,7 @@ class SymbolText : public FreshDrawing {
   Symbol_File_Table_Record saved_;
 };
 
-TEST_F(SymbolText, EachModeGivesItsFormOfOneAndManyCharacterTexts) {
+TEST_F(SymbolTextForms, EachModeGivesItsFormOfOneAndManyCharacterTexts) {
   struct Case {
     std::string text;
     int font;
@@ -63,14 +63,14 @@ TEST_F(SymbolText, EachModeGivesItsFormOfOneAndManyCharacterTexts) {
   }
 }
 
-TEST_F(SymbolText, TrailingBlanksWithinTheStoredLengthAreMadeUnderscoresInNameForm) {
+TEST_F(SymbolTextForms, TrailingBlanksWithinTheStoredLengthAreMadeUnderscoresInNameForm) {
   const int n = textSymbol("AB  ");
   std::string text;
   Symbol_Text(n, text, 2);
   EXPECT_EQ(text.substr(0, 5), "AB__ ");
 }
 
-TEST_F(SymbolText, ASymbolWithoutTextGivesABlankField) {
+TEST_F(SymbolTextForms, ASymbolWithoutTextGivesABlankField) {
   const int n = makeSymbol(0, 0, 1);
   for (int mode : {0, 1, 2}) EXPECT_EQ(form(n, mode), "") << mode;
 }
