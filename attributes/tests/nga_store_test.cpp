@@ -12,6 +12,7 @@
 #include "console/text_buffers.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
+#include "database/layers.h"
 #include "database/nga_record.h"
 #include "database/nga_store.h"
 #include "database/records.h"
@@ -100,8 +101,12 @@ TEST_F(NgaStore, TheFirstRecordOfANumberWinsOverALaterOne) {
 }
 
 TEST_F(NgaStore, ADeletedEntityReadsAsNothingButIsStillListedAndMatched) {
-  const int s = makeSymbol(0, 0, 1);
+  resetLayerTable();  // the drawing's layer on: what is not deleted is shown
+  const int s = makeSymbol(0, 0, 1), bitmap = makeSymbol(0, 0, 994);
   put(kSymbolClass, s, 3, "VALVE");
+  put(kSymbolClass, bitmap, 3, "PICTURE");
+  EXPECT_EQ(got(kSymbolClass, s, 3), "VALVE");
+  EXPECT_EQ(got(kSymbolClass, bitmap, 3), "PICTURE") << "every kind of symbol is present";
   deleteSymbol(s);
   EXPECT_EQ(got(kSymbolClass, s, 3), "");
   EXPECT_EQ(number(kSymbolClass, s, 3), -1);
