@@ -22,10 +22,6 @@ void Get_NGA(int kind, int number, int attr, std::string& text, int& length) {
   text.assign(kField, ' ');
   const int presence = kind == yv::kSymbolClass ? kAnySymbolPresence : kind;
   if (Is_Entity_Hidden(presence, number) != 0) return;
-  // The text is fetched through the shared text buffer: a caller's text in
-  // its first part survives the read.
-  char saved[kField];
-  std::copy_n(Text_Buffers.text.chars, kField, saved);
   yv::walkAttributeChain(kind, number, [&](int code, int value) {
     if (code == attr + yv::nga::kNumericCode) {
       const std::string digits = std::to_string(value);
@@ -37,13 +33,17 @@ void Get_NGA(int kind, int number, int attr, std::string& text, int& length) {
     int stored = 0, page = 0, offset = 0;
     Unpack_Text_Ref(value, stored, page, offset);
     if (value != 0 && stored > 0) {
+      // The text is fetched through the shared text buffer: a caller's text
+      // in its first part survives the read.
+      char saved[kField];
+      std::copy_n(Text_Buffers.text.chars, kField, saved);
       Get_Stored_Text(stored, page, offset);
       // A longer text is delivered cut to the field.
       length = std::min(stored, static_cast<int>(kField));
       text.replace(0, static_cast<std::size_t>(length), Text_Buffers.text.chars,
                    static_cast<std::size_t>(length));
+      std::copy_n(saved, kField, Text_Buffers.text.chars);
     }
     return false;
   });
-  std::copy_n(saved, kField, Text_Buffers.text.chars);
 }
