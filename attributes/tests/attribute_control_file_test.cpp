@@ -9,6 +9,7 @@
 
 #include "attributes/attribute_control_file.h"
 #include "attributes/nga.h"
+#include "database/groups.h"
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "console/text_buffers.h"
@@ -371,6 +372,16 @@ TEST_F(EntityListing, TheAskingFormWritesNothingAndAnEntityWithoutValuesListsNot
   int flag = 0;
   EXPECT_TRUE(listed(2, flag).empty());
   EXPECT_EQ(flag, 1);
+}
+
+TEST_F(EntityListing, TheObjectNameShowsItsGroupName) {
+  write("NGACONT.YVA", "TAG\nt\n");
+  Session_Flags.controlFile.set("NGACONT.YVA");
+  Put_Group_Name(3, "PIPES");
+  Put_NGA_Number(1, 1, 999, 3);
+  put(1, 1, "P1");
+  int flag = 0;
+  EXPECT_EQ(listed(1, flag), (std::vector<std::string>{" TAG     =P1", " Obj_Name=PIPES"}));
 }
 
 }  // namespace
