@@ -96,6 +96,10 @@ void Read_NGACONT(int unit, int& status) {
     Unit_Read_Line(unit, name, st);
     if (st < 0) break;
     if (st == 0) Unit_Read_Line(unit, field, st);
+    // A file written with Windows line ends keeps a carriage return after
+    // each line's text.
+    std::replace(name.begin(), name.end(), '\r', ' ');
+    std::replace(field.begin(), field.end(), '\r', ' ');
     // A name without its field (the file cut short) or a line that is not
     // text ends the read: the definitions before it stay, none is half made.
     if (st != 0 || !textLine(name) || !textLine(field)) {

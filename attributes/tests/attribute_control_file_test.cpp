@@ -300,6 +300,18 @@ TEST_F(ControlFile, FlagAndSwitchWorkForEveryDefinitionUpToTheCount) {
   EXPECT_EQ(NGA_Field_Flag(243), 1) << "the flag stays";
 }
 
+TEST_F(ControlFile, AFileWithWindowsLineEndsReadsAsAnyOther) {
+  write("NGACONT.YVA", "PUMP NUMBER\r\nPump id            0\r\nVALVE\r\nv\r\n");
+  Session_Flags.controlFile.set("NGACONT.YVA");
+  int status = -1;
+  Read_NGACONT(1, status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(NGA_Index.definitionCount, 2);
+  EXPECT_EQ(nameOf(1), "PUMP NUMBER");
+  EXPECT_EQ(fieldOf(1), "Pump id            0");
+  EXPECT_EQ(nameOf(2), "VALVE");
+}
+
 class EntityListing : public ControlFile {
  protected:
   void SetUp() override {
