@@ -40,6 +40,14 @@ void storeDefinition(int n, const std::string& name, const std::string& field) {
   Store_Text(-kDefinitionChars, page, offset);
 }
 
+// False for a line holding control characters: a binary file read as text.
+bool textLine(const std::string& line) {
+  return std::none_of(line.begin(), line.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < ' ' && c != '\t';
+  });
+}
+
 // Opens the control file on the unit; the name it was found under, or ""
 // when it could not be opened (or the question was cancelled).
 std::string openControlFile(int unit, const std::string& name) {
@@ -86,16 +94,25 @@ void Read_NGACONT(int unit, int& status) {
     std::string name(kNameChars, ' '), field(kFieldChars, ' ');
     int st = 0;
     Unit_Read_Line(unit, name, st);
-    if (st == 0) Unit_Read_Line(unit, field, st);
     if (st < 0) break;
-    if (st != 0) {
+    if (st == 0) Unit_Read_Line(unit, field, st);
+    // A file written with Windows line ends keeps a carriage return after
+    // each line's text.
+    std::replace(name.begin(), name.end(), '\r', ' ');
+    std::replace(field.begin(), field.end(), '\r', ' ');
+    // A name without its field (the file cut short) or a line that is not
+    // text ends the read: the definitions before it stay, none is half made.
+    if (st != 0 || !textLine(name) || !textLine(field)) {
       Prompt_Message_Text(kBadRecordMessage, opened, static_cast<int>(opened.size()));
       break;
     }
     const std::string trimmed(yv::trimmedRight(name));
     if (trimmed.empty()) continue;
-    // The table's pages hold no more; the rest of the file gets no numbers.
-    if (count == kMaxDefinitions) break;
+    // The table's pages hold no more: the drawing's own texts follow them.
+    if (count == kMaxDefinitions) {
+      Prompt_Message_Text(kTooManyMessage, opened, static_cast<int>(opened.size()));
+      break;
+    }
     ++count;
     longest = std::max(longest, static_cast<int>(trimmed.size()));
     if (field[kSwitchChar - 1] != '0') field[kSwitchChar - 1] = '1';

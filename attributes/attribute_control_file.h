@@ -14,6 +14,7 @@ inline constexpr int kSwitchChar = 20;       // '0' off, '1' on
 inline constexpr int kNarrowestNameColumn = 8, kWidestNameColumn = 32;
 inline constexpr int kGroupAttribute = 999;
 inline constexpr int kAskFileMessage = 1073, kNotOpenedMessage = 93, kBadRecordMessage = 101;
+inline constexpr int kTooManyMessage = 4097;  // more definitions than the table holds
 inline constexpr const char* kDefaultFile = "NGACONT.YVA";
 inline constexpr const char* kNotLoaded = "***UNDEF";
 inline constexpr int kFileKind = 4;  // .YVA

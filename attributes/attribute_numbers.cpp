@@ -1,5 +1,7 @@
 // Reading number attributes off an entity's chain of attribute records.
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
+#include "attributes/nga_chain_walk.h"
 #include "database/nga_record.h"
 #include "database/nga_store.h"
 #include "database/visibility.h"
@@ -7,23 +9,8 @@
 
 namespace {
 
-// Records a chain may hold at most; a longer one is taken as a loop.
-constexpr int kLongestChain = 100000;
 // The presence code that admits every kind of symbol and text.
 constexpr int kAnySymbol = 75;
-
-// Walks the entity's chain up to its terminator; false from the visitor
-// stops the walk.
-template <typename Visit>
-void walkChain(int cls, int n, Visit visit) {
-  int record = Nga_Head_Record(cls, n);
-  for (int steps = 0; record != 0 && steps < kLongestChain; ++steps) {
-    int code = 0, value = 0, next = 0;
-    Get_Nga_Record(record, code, value, next);
-    if (next == 0 || !visit(code, value)) return;
-    record = next;
-  }
-}
 
 }  // namespace
 
@@ -33,7 +20,7 @@ void Get_NGA_Number(int cls, int n, int code, int& value) {
   if (Is_Entity_Hidden(cls == yv::kSymbolClass ? kAnySymbol : cls, n) != 0) return;
   value = 0;
   const int wanted = code >= yv::nga::kNumericCode ? code : code + yv::nga::kNumericCode;
-  walkChain(cls, n, [&](int c, int v) {
+  yv::walkAttributeChain(cls, n, [&](int c, int v) {
     if (c != wanted) return true;
     value = v;
     return false;
@@ -41,11 +28,6 @@ void Get_NGA_Number(int cls, int n, int code, int& value) {
 }
 
 int Entity_Has_NGA_Value(int cls, int n, int recordCode, int value) {
-  int found = 0;
-  walkChain(cls, n, [&](int c, int v) {
-    if (c != recordCode || v != value) return true;
-    found = 1;
-    return false;
-  });
-  return found;
+  Has_NGA_Record(cls, n, recordCode, value);
+  return value;
 }

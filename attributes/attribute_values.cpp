@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/nga_chain_walk.h"
 #include "console/text_buffers.h"
 #include "database/nga_record.h"
 #include "database/nga_store.h"
@@ -27,21 +28,6 @@ std::string recordValueText(int code, int value) {
   return std::string(Text_Buffers.text.chars, static_cast<std::size_t>(length));
 }
 
-// Hands each attribute record of the entity's chain (its code and value) to
-// `visit` in order until it answers false. A damaged chain that runs in a
-// circle ends after as many records as a sound chain can hold.
-template <class Visit>
-void walkAttributeChain(int kind, int n, Visit visit) {
-  const int longest = longestSoundChain();
-  int record = Nga_Head_Record(kind, n);
-  for (int steps = 0; record != 0 && steps < longest; ++steps) {
-    int c = 0, v = 0, next = 0;
-    Get_Nga_Record(record, c, v, next);
-    if (next == 0 || !visit(c, v)) return;
-    record = next;
-  }
-}
-
 std::vector<Attribute_Value> attributeValues(int kind, int n) {
   std::vector<Attribute_Value> out;
   // A record whose code came earlier in the chain is hidden behind that one
@@ -49,10 +35,7 @@ std::vector<Attribute_Value> attributeValues(int kind, int n) {
   // only the first, so the list leaves the later one out.
   std::set<int> seen;
   walkAttributeChain(kind, n, [&](int c, int v) {
-    if (seen.insert(c).second) {
-      const int code = c >= nga::kNumericCode ? c - nga::kNumericCode : c;
-      out.push_back({code, recordValueText(c, v)});
-    }
+    if (seen.insert(c).second) { out.push_back({attributeNumberOf(c), recordValueText(c, v)}); }
     return true;
   });
   return out;

@@ -90,18 +90,6 @@ void Enter_Bom_Line(const std::string& line, const std::vector<Bom_Column>& colu
 void Write_Bom_Table(int unit, const std::vector<Bom_Column>& columns,
                      std::vector<std::string>& rows, int count, int& status);
 
-namespace yv::bom {
-// One attribute of an entity as the table reads it: its code (1 to 9999)
-// and its text (a number attribute as its digits).
-struct Entity_Attribute {
-  int code = 0;
-  std::string text;
-};
-// The attributes of entity n of class cls in chain order, read record by
-// record from its attribute chain; empty texts are left out.
-std::vector<Entity_Attribute> entityAttributes(int cls, int n);
-}  // namespace yv::bom
-
 // Every selected line, curve, circle, symbol and plane with attributes that
 // fill a column, entered into the table. The current text settings stay as
 // they were.

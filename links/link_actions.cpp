@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "console/conversions.h"
@@ -20,6 +20,15 @@ YV_ENGINE_RECORD(Link_Media_Names_Record, Link_Media_Names);
 using namespace yv::link_action;
 
 namespace {
+
+// The characters of attribute attr of the symbol; none when the symbol is
+// deleted or not shown.
+std::string symbolAttribute(int attr, int symbol) {
+  std::string text;
+  int length = 0;
+  Get_NGA(yv::kSymbolClass, symbol, attr, text, length);
+  return text.substr(0, static_cast<std::size_t>(length));
+}
 
 // A keyword and how it is compared: on the whole field, or on its own
 // length; whether the target is read after it.
@@ -121,8 +130,7 @@ int codeOfKind(int code, const std::string& copy) {
 
 // Reads the option; its hundreds are the effect of the last link.
 void readOption(int n, int& option) {
-  const std::string text =
-      trimmed(yv::attributeText(kOptionAttribute, std::abs(n), yv::kSymbolClass));
+  const std::string text = trimmed(symbolAttribute(kOptionAttribute, std::abs(n)));
   if (text.empty()) return;
   int value = 0, status = -1;
   Text_To_Int(text, value, status);
@@ -142,9 +150,9 @@ void Link_Action_Code(int /*mode*/, int n, int& code, int& option, std::string& 
   Presentation_State.lastLinkTransition = 0;
   const int symbol = std::abs(n);
   bool readsTarget = true;
-  code = actionCode(yv::attributeText(kActionAttribute, symbol, yv::kSymbolClass), readsTarget);
+  code = actionCode(symbolAttribute(kActionAttribute, symbol), readsTarget);
   if (readsTarget) {
-    std::string raw = yv::attributeText(kTargetAttribute, symbol, yv::kSymbolClass);
+    std::string raw = symbolAttribute(kTargetAttribute, symbol);
     // A placeholder while no such media is current is no target either.
     for (const Media_Placeholder& p : kPlaceholders)
       if (raw == p.text) raw = Link_Media_Names.*p.name;

@@ -2,7 +2,7 @@
 // attributes hold, each after its "N" line.
 #include <string>
 
-#include "attributes/nga.h"
+#include "attributes/attribute_values.h"
 #include "base/units.h"
 #include "symbols/definition_export_state.h"
 #include "symbols/definition_frame_picks.h"
@@ -14,10 +14,9 @@ constexpr int kPromptCode = 20;
 
 void Write_Definition_Attributes(int entityClass, int entity) {
   for (int a = kFirstAttribute; a <= kLastAttribute && !Definition_Export.writeFailed; ++a) {
-    std::string text;
-    int length = 0;
-    Get_NGA(entityClass, entity, a, text, length);
-    text.resize(static_cast<std::size_t>(length));
+    // Read without the presence test: the picked entity is one of the
+    // selection being exported, which marks its entities.
+    std::string text = yv::attributeText(a, entity, entityClass);
     // Trailing blanks say nothing; an attribute of blanks holds no text.
     while (!text.empty() && text.back() == ' ') text.pop_back();
     if (text.empty()) continue;

@@ -75,7 +75,8 @@ void Get_Text_Attribute(int* entity, int cls, int number, char* buffer, int size
 namespace yv {
 
 std::string blockAttributeText(int cls, int entity, int number) {
-  // Replaceable by the attribute store's own text reader once it has one.
+  // Read whole: block texts run to 511 characters, beyond the 256 that
+  // Get_NGA delivers.
   return attributeText(number, entity, cls);
 }
 

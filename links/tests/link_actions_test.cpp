@@ -6,6 +6,9 @@
 
 #include "attributes/nga.h"
 #include "database/entity_class.h"
+#include "database/layers.h"
+#include "database/records.h"
+#include "database/symbol_record.h"
 #include "database/tests/journal_fixture.h"
 #include "database/tests/symbol_makers.h"
 #include "links/current_drawing.h"
@@ -21,6 +24,11 @@ namespace {
 
 class LinkActionCode : public FreshJournal {
  protected:
+  // The link symbols are shown, as the symbols a user clicks are.
+  void SetUp() override {
+    FreshJournal::SetUp();
+    resetLayerTable();
+  }
   static void put(int n, int attribute, const std::string& text) {
     Put_NGA(kSymbolClass, n, attribute, text, static_cast<int>(text.size()));
   }
@@ -42,6 +50,16 @@ class LinkActionCode : public FreshJournal {
     return d;
   }
 };
+
+TEST_F(LinkActionCode, ADeletedLinkSymbolLeadsNowhere) {
+  const int n = link("", "PLANS", "2");
+  Load_Symbol(n);
+  Current.symbol.rec.w[symbol::kCode] = 0;
+  Put_Symbol(n);
+  const Decoded d = decode(n);
+  EXPECT_EQ(d.code, link_action::kNone);
+  EXPECT_EQ(d.length, 0);
+}
 
 TEST_F(LinkActionCode, KeywordsAndTargetsGiveTheirCodes) {
   const struct {

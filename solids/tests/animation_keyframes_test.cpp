@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "database/layers.h"
 #include "attributes/nga.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -35,6 +36,8 @@ class KeyframeRecords : public yv::test::FreshDrawing {
  protected:
   void SetUp() override {
     FreshDrawing::SetUp();
+    // The drawing's layer on: attributes are read of shown symbols.
+    yv::resetLayerTable();
     Keyframe_Table = Animation_Keyframes{};
     symbol = yv::test::makeSymbol(yv::test::makePoint(0, 0));
   }

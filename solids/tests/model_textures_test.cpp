@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "database/layers.h"
 #include "attributes/nga.h"
 #include "database/entity_class.h"
 #include "database/tests/entity_makers.h"
@@ -22,6 +23,8 @@ class ModelTextures : public ModelFiles {
  protected:
   void SetUp() override {
     ModelFiles::SetUp();
+    // The drawing's layer on: attributes are read of shown planes.
+    yv::resetLayerTable();
     plane_ = yv::test::makePlaneWithChain(yv::plane::kPlain, {}, [](Plane_Record&) {});
     planeStyle(4);
   }
