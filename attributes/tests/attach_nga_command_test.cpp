@@ -5,6 +5,7 @@
 // typed; each cancel one level back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,62 @@ TEST_F(Attach, NumberingOffersThePreviousNumberPlusTheIncrement) {
   ASSERT_GE(seen.size(), 5u);
   EXPECT_EQ(seen[3], "Enter the increment");
   EXPECT_EQ(seen[4], "Enter the attribute value");
+}
+
+// What numbering offers after each previous value: the increment is asked
+// for a whole number alone, and a sum beyond the whole numbers leaves it.
+TEST_F(Attach, TheIncrementIsOfferedOnWholeNumbersAlone) {
+  struct Case {
+    const char* what;
+    std::string previous;
+    const char* increment;  // nullptr: not asked
+    std::string stored;     // the blank answer takes what is offered
+  } cases[] = {
+      {"a number", "10", "5", "15"},
+      {"a negative number", "-3", "5", "2"},
+      {"leading zeros", "007", "1", "8"},
+      {"a text", "PUMP", nullptr, "PUMP"},
+      {"a number and a text", "12A", nullptr, "12A"},
+      {"the largest whole number", "9223372036854775807", "1", "9223372036854775807"},
+      {"more than 20 characters", "123456789012345678901", nullptr, "123456789012345678901"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clearPickDrawing();
+    shown_.clear();
+    const int n = lineAt(20, 120, 20);
+    Attach_NGA_State.previous = c.previous;
+    choose(kTag);
+    choose(kLineKind);
+    choose(kNumberPicked);
+    if (c.increment != nullptr) answer(c.increment);
+    answer("");
+    choose(0);
+    choose(0);
+    script({clickStep(70, 20), clickStep(150, 100, kRight)});
+    runAttach(0, attach::kNumberItem);
+    EXPECT_EQ(dialogStepsLeft(), 0);
+    EXPECT_EQ(value(kLineClass, n, kTag), c.stored);
+    const std::vector<std::string> seen = dialogsNoted(kDialogs);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "Enter the increment"),
+              c.increment != nullptr ? 1 : 0);
+  }
+}
+
+// Values are kept to 256 characters, however long the answer or the
+// appended text makes them.
+TEST_F(Attach, ALongValueIsCutAt256Characters) {
+  const int n = lineAt(20, 120, 20);
+  Attach_NGA_State.previous = std::string(250, 'A');
+  chooseInDialog(kDescription);
+  chooseInDialog(kLineKind);
+  answerInDialog("&" + std::string(40, 'B'));
+  chooseInDialog(0);
+  chooseInDialog(0);
+  script({clickStep(70, 20), clickStep(150, 100, kRight)});
+  runAttach(0, attach::kAttachItem);
+  EXPECT_EQ(value(kLineClass, n, kDescription), std::string(250, 'A') + std::string(6, 'B'));
+  EXPECT_EQ(Attach_NGA_State.previous.size(), 256u);
 }
 
 TEST_F(Attach, PlainAttachOffersNoIncrement) {
