@@ -12,6 +12,7 @@
 #include "attributes/attribute_values.h"
 #include "attributes/tests/attach_fixture.h"
 #include "console/prompt_form.h"
+#include "database/clear_drawing.h"
 #include "database/entity_class.h"
 #include "database/entity_operations.h"
 #include "database/file_name_forms.h"
@@ -439,6 +440,29 @@ TEST_F(AttachControlFile, AnUnloadedFileIsAskedForFirst) {
   EXPECT_EQ(dialogStepsLeft(), 0);
   EXPECT_EQ(NGA_Index.definitionCount, 6);
   EXPECT_EQ(dialogsNoted(kDialogs), (std::vector<std::string>{"?", "Choose an attribute"}));
+}
+
+TEST_F(AttachControlFile, ANewDrawingForgetsTheDefinitionsAndAsksForTheFileAgain) {
+  writeFile("PLANT.YVA", "PUMP\nPump number        1\n");
+  loadControlFile("PLANT.YVA");
+  ASSERT_EQ(NGA_Index.definitionCount, 1);
+  Clear_Drawing(clear::kFull);
+  EXPECT_EQ(NGA_Index.definitionCount, 0);
+  EXPECT_EQ(usedText(Attribute_Definition_State.name.view()), attribute_file::kNotLoaded);
+  EXPECT_EQ(usedText(Session_Flags.controlFile.view()), "NGACONT.YVA");
+  // Attach asks for the file, NGACONT.YVA offered, and lists its names.
+  note();
+  pressKeyInDialog(DialogKey::Enter);
+  std::vector<std::string> lines;
+  lookAtDialog([&lines](int row) { lines = textsShown(row); });
+  chooseInDialog(0);
+  runAttach(0, attach::kAttachItem);
+  EXPECT_EQ(dialogStepsLeft(), 0);
+  EXPECT_NE(shown_.at(0).find("|NGACONT.YVA|"), std::string::npos) << shown_.at(0);
+  std::string all;
+  for (const std::string& l : lines) all += l + "|";
+  EXPECT_NE(all.find("|ENT-NAME|"), std::string::npos) << all;
+  EXPECT_EQ(all.find("|PUMP|"), std::string::npos) << all;
 }
 
 TEST_F(AttachControlFile, AFileThatCannotBeReadEndsTheCommand) {
