@@ -8,6 +8,8 @@
 #include "base/units.h"
 #include "database/command_hooks.h"
 #include "database/multi_line_definition.h"
+#include "attributes/attribute_control_file.h"
+#include "attributes/session_flags.h"
 #include "attributes/truetype_mapping.h"
 #include "attributes/viewport_layouts.h"
 #include "console/defined_area.h"
@@ -243,6 +245,18 @@ void Reset_Pens_And_Layers() {
   Refresh_Layer_Indicator();
 }
 
+namespace {
+// The attribute definitions go with the drawing: none loaded, the name
+// column as wide as it gets, and a new drawing names the default control
+// file (a drawing loaded next names its own).
+void forgetAttributeDefinitions(int mode) {
+  NGA_Index.definitionCount = 0;
+  Attribute_Definition_State.name.set(yv::attribute_file::kNotLoaded);
+  Attribute_Definition_State.nameWidth = yv::attribute_file::kWidestNameColumn;
+  if (mode >= 0) Session_Flags.controlFile.set(yv::attribute_file::kDefaultFile);
+}
+}  // namespace
+
 void Clear_Drawing(int mode) {
   int delay = 0;
   Slideshow_Delay(0, delay);
@@ -322,6 +336,7 @@ void Clear_Drawing(int mode) {
   Recreate_Drawing_Stores();
   Chains.nextNode = Drawing_Counts.stateWord(counts::kStateNextNode);
   NGA_Index.nextFree = NGA_Index.firstOverflow;
+  forgetAttributeDefinitions(mode);
   for (int& h : Chains.bandHighest) h = 0;
   yv::paged::storesChanged();  // the views keep the chain counters
   Recreate_Entity_Stores();

@@ -52,7 +52,8 @@ const Entry kEntries[kLongList] = {
 bool Plane_Creation_Entry_Built(int entry) {
   return (entry >= kTwoSelectionLines && entry <= kImprint) || entry == kNoOperation ||
          entry == kTexture || entry == kHatchAngle || entry == kCornerStrip || entry == kRoof ||
-         (entry >= kHitPoints && entry <= kAttachPoints) || entry == kSheeting || entry == kUnfold;
+         entry == kLifts || (entry >= kHitPoints && entry <= kAttachPoints) || entry == kSheeting ||
+         entry == kUnfold;
 }
 
 void Plane_Creation_List(int& status) {

@@ -182,6 +182,10 @@ void Attribute_Label_Entity(int create, int kind, int n, double size, int& inter
   Set_Line_Style(kCurrentStyle);
 }
 
+void Show_Entity_NGA_Text(int store, int kind, int n, double height, int& status) {
+  Attribute_Label_Entity(store, kind, n, height, status);
+}
+
 void Draw_Attribute_Labels() {
   if (Regeneration_State.entityLabels == 0) return;
   Reset_Transforms();

@@ -23,6 +23,9 @@ void Draw_Attribute_Labels();
 // height beside it; create non-zero makes each line a symbol string of the
 // drawing instead of drawing it. interrupt 1 when the user interrupted.
 void Attribute_Label_Entity(int create, int kind, int n, double size, int& interrupt);
+// The same under the name the attribute commands call it by: store 1 writes
+// the lines as new texts, 0 only draws them; status 1 when interrupted.
+void Show_Entity_NGA_Text(int store, int kind, int n, double height, int& status);
 
 // The composition's sheet fitted into the current viewport: the device
 // origin of the sheet's lower-left corner, the sheet units per pixel in x

@@ -38,7 +38,7 @@ TEST_F(Regeneration, DrawMenuItemsRegenerateOrDrawOneKind) {
       {1, 1, 1, false}, {1, 2, 1, true},    // All; ... with Border
       {0, 1, 1, false}, {14, 1, 1, false},  // items outside the menu act as All
       {3, 1, 0, false}, {5, 1, 0, false},   // Lines and Circles draw their kind alone
-      {9, 1, 0, false}, {4, 1, 0, false},   // not there yet: nothing is drawn
+      {4, 1, 0, false},                     // not there yet: nothing is drawn
   };
   for (const Case& c : cases) {
     passes().clear();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "attributes/session_flags.h"
+#include "console/prompt_form.h"
 #include "base/text_window.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
@@ -202,6 +203,8 @@ TEST_F(DisplayGroup, TheLastPictureIsShadedOnlyAfterTheShadedImage) {
       Last_Picture_Shaded.shaded = before;
       // The 3D views ask for their options: the user cancels.
       if (c.item == 10 || c.item == 11) yv::test::clickInDialog(kDlgCancelId);
+      // The attribute display asks for the control file first: cancelled.
+      if (c.item == 9) yv::test::clickInDialog(yv::prompt_form::kCancel);
       run(c.item, c.variant);
       EXPECT_EQ(Last_Picture_Shaded.shaded, c.after < 0 ? before : c.after)
           << c.item << "," << c.variant << " after " << before;

@@ -128,20 +128,25 @@ TEST_F(SurfaceCommands, OtherItemsOpenTheListOfPlaneTools) {
 }
 
 // Entry 6 is offered and does nothing; the lifts take their settings and
-// then say that the list of attributes they choose from is not there yet.
+// then the attribute from the control file's names: the file is asked for
+// first, and a cancelled file prompt ends the lifts with nothing made.
 TEST_F(SurfaceCommands, EntriesOfTheListRunTheirTools) {
   yv::clearTextWindowLines();
   listThenChoose(yv::plane_creation::kNoOperation);
   EXPECT_TRUE(yv::textWindowLines().empty());
   yv::test::chooseInDialog(yv::plane_creation::kLifts);
   yv::test::clickInDialog(kDlgOkId);  // the lift settings as offered
+  std::string asked;
+  yv::test::lookAtDialog([&asked](int row) {
+    for (const std::string& t : yv::test::textsShown(row)) asked += t + "|";
+  });
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the control file's name
   int item = group::kOptions, status = 0;
   Surface_Command(item, status);
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
-  bool said = false;
+  EXPECT_NE(asked.find("|NGACONT.YVA|"), std::string::npos) << asked;
   for (const std::string& l : yv::textWindowLines())
-    said = said || l == "This command is not available yet.";
-  EXPECT_TRUE(said);
+    EXPECT_NE(l, "This command is not available yet.");
 }
 
 }  // namespace
