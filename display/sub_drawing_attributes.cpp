@@ -16,9 +16,10 @@ constexpr int kAnyKind = 99;
 constexpr int kPickEndedAbove = 2;
 constexpr int kCarrierMode = 3;
 constexpr int kNoCarrierMessage = 3379, kHeadingMessage = 3377, kNumberMessage = 3378;
-// The kind names, point to dimension with planes before symbols. (The
-// measurement list holds the messages from 2200 on.)
-constexpr int kFirstKindMessage = 4140;
+// The kind names, point to dimension with planes before symbols, as the
+// attach command's kind list shows them. (The measurement list holds the
+// messages from 2200 on.)
+constexpr int kFirstKindMessage = 4120;
 
 int& carrierKind() { return Drawing_Counts.w[yv::drawing::kAttributeClassWord]; }
 int& carrierNumber() { return Drawing_Counts.w[yv::drawing::kAttributeNumberWord]; }

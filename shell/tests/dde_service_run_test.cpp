@@ -31,6 +31,7 @@
 #include "files/drawing_entities.h"
 #include "graphics/tests/golden_images.h"
 #include "gui/application_dialogs.h"
+#include "gui/file_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
@@ -345,6 +346,12 @@ void openAndAttach() {
     yv::test::postMenuCommand(kOpenSubDrawing);
     frametest::runWhen([] { return Drawing_Counts.inUse(yv::kPointClass) == 3; },
                        [] {
+                         // Attach reads the control file first: its name
+                         // prompt's Browse button, the file chosen.
+                         const std::string control = folder() + "/NGACONT.YVA";
+                         std::ofstream(control) << "ENT-NAME\n\n";
+                         yv::test::answerFileChooser(control);
+                         yv::test::clickInDialog(yv::prompt_form::kBrowse);
                          yv::test::chooseInDialog(kNameAttributeEntry);
                          yv::test::chooseInDialog(kPointKindEntry);
                          yv::test::postMenuCommand(kAttach);
@@ -436,8 +443,7 @@ TEST_F(DdeServiceRun, TheDesktopRoadDrawingIsSavedByTheProgram) {
                   fs::copy_options::overwrite_existing);
 }
 
-// Attach comes with the attribute commands; until then this road stops at
-// the menu command.
+// The point named through Options > Non Graphics Attributes > Attach.
 TEST_F(DdeServiceRun, APointNamedThroughAttachIsServed) {
   EXPECT_EXIT(run({"yorvane"}, drawAndSave), ExitedWithCode(0), "");
   ASSERT_TRUE(fs::exists(store()));
