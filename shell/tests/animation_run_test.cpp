@@ -300,26 +300,13 @@ TEST_F(AnimationRun, TheEditorStoresHiddenAndPlainRowsAndTakesASplinePath) {
   EXPECT_EQ(r.at("rows"), "-1003;-3;" + r.at("spline") + ";");
 }
 
-// The frames on screen with a trail: a text symbol where the fixture's
-// cube stands, with a row along the fixture's path and one trail point
-// beside it, given as the editor leaves them; Draw trails on, Put the
-// symbols back off, and "no" to putting them back.
-void startTrail() {
-  int symbol = 0;
-  Store_Symbol_Record(symbol, "A", fx::kSymbolAt[0], fx::kSymbolAt[1], 0, 1.0, fx::kCubeSide, 0.0,
-                      0, 0, 0, -1, 1, -1, 0);
-  Load_Symbol(symbol);
-  Current.symbol.rec.w[yv::symbol::kLayer] = 1;
-  Put_Symbol(symbol);
-  setup().drawing.symbol = symbol;
-  setup().drawing.path = fx::buildPath();
-  Load_Curve(setup().drawing.path);
-  Current.curve.rec.w[yv::curve::kLayer] = 1;
-  Put_Curve(setup().drawing.path);
-  // The desktop road's drawing: this one before its keyframes.
-  if (std::getenv("YV_UPDATE_REFERENCES") != nullptr)
-    frametest::saveIntoNewStore(std::string(YV_SOURCE_DIR) + "/desktop/tests/data/ANIMATION.DTA",
-                                "ANIMATION");
+// The frames with one row along the fixture's path and one trail point at
+// (side, side) of the symbol, given as the editor leaves them; Draw trails
+// on, Put the symbols back off, and "no" to putting them back. Then `seen`
+// reports what the frames left.
+void runTrailFrames(int symbol, void (*seen)()) {
+  static void (*after)() = nullptr;
+  after = seen;
   Keyframe_Table = Animation_Keyframes{};
   Keyframe_Table.rowCount = 1;
   Keyframe_Table.rows[0].reference = setup().drawing.path;
@@ -336,11 +323,34 @@ void startTrail() {
     yv::test::clickInDialog(yv::prompt_form::kNo);  // put the symbols back: no
     yv::test::postMenuCommand(kMovingParts);
     yv::test::runWhenIdle([] {
-      report("symbolAfter", symbolAt());
-      report("linesAfter", Drawing_Counts.inUse(yv::kLineClass));
-      report("picture", yv::test::drawingWindowDifference(reference("animation_trail.png")));
+      after();
       leave();
     });
+  });
+}
+
+// The frames on screen with a trail: a text symbol where the fixture's
+// cube stands.
+void startTrail() {
+  int symbol = 0;
+  Store_Symbol_Record(symbol, "A", fx::kSymbolAt[0], fx::kSymbolAt[1], 0, 1.0, fx::kCubeSide, 0.0,
+                      0, 0, 0, -1, 1, -1, 0);
+  Load_Symbol(symbol);
+  Current.symbol.rec.w[yv::symbol::kLayer] = 1;
+  Put_Symbol(symbol);
+  setup().drawing.symbol = symbol;
+  setup().drawing.path = fx::buildPath();
+  Load_Curve(setup().drawing.path);
+  Current.curve.rec.w[yv::curve::kLayer] = 1;
+  Put_Curve(setup().drawing.path);
+  // The desktop road's drawing: this one before its keyframes.
+  if (std::getenv("YV_UPDATE_REFERENCES") != nullptr)
+    frametest::saveIntoNewStore(std::string(YV_SOURCE_DIR) + "/desktop/tests/data/ANIMATION.DTA",
+                                "ANIMATION");
+  runTrailFrames(symbol, [] {
+    report("symbolAfter", symbolAt());
+    report("linesAfter", Drawing_Counts.inUse(yv::kLineClass));
+    report("picture", yv::test::drawingWindowDifference(reference("animation_trail.png")));
   });
 }
 
@@ -361,26 +371,8 @@ TEST_F(AnimationRun, TheFramesOnScreenMoveTheSymbolAlongThePathWithItsTrail) {
 // the trail lines drawn meanwhile, and the run must come back.
 void startCornerTrail() {
   setup().drawing = fx::buildAnimationDrawing(setup().work);
-  Keyframe_Table = Animation_Keyframes{};
-  Keyframe_Table.rowCount = 1;
-  Keyframe_Table.rows[0].reference = setup().drawing.path;
-  Keyframe_Table.trailCount = 1;
-  Keyframe_Table.trails[0] = {1, 2, 1, {fx::kCubeSide, fx::kCubeSide, 0.0}};
-  Write_Keyframes(setup().drawing.symbol);
-  Write_Trails(setup().drawing.symbol);
-  yv::test::postMenuCommand(kZoomToFit);
-  yv::test::runWhenIdle([] {
-    report("linesBefore", Drawing_Counts.inUse(yv::kLineClass));
-    yv::test::clickInDialog(kPutBackItem);
-    yv::test::clickInDialog(kTrailsItem);
-    yv::test::clickInDialog(kDlgOkId);
-    yv::test::clickInDialog(yv::prompt_form::kNo);
-    yv::test::postMenuCommand(kMovingParts);
-    yv::test::runWhenIdle([] {
-      report("linesAfter", Drawing_Counts.inUse(yv::kLineClass));
-      leave();
-    });
-  });
+  runTrailFrames(setup().drawing.symbol,
+                 [] { report("linesAfter", Drawing_Counts.inUse(yv::kLineClass)); });
 }
 
 TEST_F(AnimationRun, ATrailOnACornerOfTheReferencedDrawingEndsItsFrames) {

@@ -41,6 +41,7 @@
 #include "gui/idle_test_step.h"
 #include "gui/screen_layout_dialog.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/house_plan.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 #include "symbols/symbol_record_store.h"
@@ -65,13 +66,6 @@ int g_curve = 0, g_doors = 0, g_walls = 0, g_plain = 0, g_layout = kFirstLayout;
 
 std::string reference(const std::string& name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
-int defineLayer(const char* name, int colour) {
-  std::string field = yv::fixedField(name, 32);
-  int n = 0;
-  Define_Layer(n, field, -1, -1, colour, 1, 0);
-  return n;
-}
-
 int pointAt(int cx, int cy) {
   double x = 0, y = 0;
   frametest::clientToModel(cx, cy, x, y);
@@ -82,8 +76,8 @@ int pointAt(int cx, int cy) {
 // A house front on WALLS and its door on DOORS at the left, the viewport
 // curve at the right.
 void buildDrawing() {
-  const int walls = defineLayer("WALLS", 3);
-  g_doors = defineLayer("DOORS", 5);
+  const int walls = frametest::plan::defineLayer("WALLS", 3);
+  g_doors = frametest::plan::defineLayer("DOORS", 5);
   int st = 0;
   auto lines = [&st](const std::vector<std::pair<int, int>>& through, int layer) {
     std::vector<int> points;
@@ -205,28 +199,12 @@ std::pair<double, double>& corner() {
 
 bool dialogsDone() { return yv::test::dialogStepsLeft() == 0; }
 
-// The plan: a house front on WALLS and a door on DOORS, 200 wide.
-void drawPlan() {
-  const int walls = defineLayer("WALLS", 3), doors = defineLayer("DOORS", 5);
-  int st = 0;
-  auto point = [&st](double x, double y) { return yv::drawing::newPointRecord(x, y, 0, st); };
-  auto lines = [&st](const std::vector<int>& through, int layer) {
-    for (std::size_t i = 1; i < through.size(); ++i)
-      yv::drawing::newLineRecord(through[i - 1], through[i], 3, layer, st);
-  };
-  const int a = point(0, 0), b = point(200, 0), c = point(200, 100), d = point(100, 160),
-            e = point(0, 100);
-  lines({a, b, c, d, e, a}, walls);
-  const int f = point(80, 0), g = point(80, 70), h = point(120, 70), i = point(120, 0);
-  lines({f, g, h, i}, doors);
-}
-
 // File > Save As > Sub-Drawing: the store's name, yes to a new store, its
 // first free entry, the drawing's name.
 void savePlan(void (*next)()) {
   static void (*after)() = nullptr;
   after = next;
-  drawPlan();
+  frametest::plan::drawHousePlan();
   yv::test::answerInDialog(folder() + "/SHEETS.DTA");
   yv::test::clickInDialog(yv::prompt_form::kOk);
   yv::test::chooseInDialog(1);
@@ -252,8 +230,8 @@ int placeSymbol(double x, double y, int boundary, const double (&clip)[4]) {
 // reference symbol clipped by it, and once more clipped by a rectangle.
 void buildSheet() {
   Clear_Drawing(0);
-  g_walls = defineLayer("WALLS", 3);
-  g_doors = defineLayer("DOORS", 5);
+  g_walls = frametest::plan::defineLayer("WALLS", 3);
+  g_doors = frametest::plan::defineLayer("DOORS", 5);
   double x = 0, y = 0;
   frametest::clientToModel(kSymbolAt[0], kSymbolAt[1], x, y);
   std::vector<int> points;

@@ -36,6 +36,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/house_plan.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 #include "shell/tests/svg_check.h"
@@ -72,34 +73,10 @@ void modelAt(const int (&client)[2], double& x, double& y) {
   frametest::clientToModel(client[0], client[1], x, y);
 }
 
-int defineLayer(const char* name, int colour) {
-  std::string field = yv::fixedField(name, 32);
-  int n = 0;
-  Define_Layer(n, field, -1, -1, colour, 1, 0);
-  return n;
-}
-
-// The plan: a house front of five lines on WALLS and a door of three on
-// DOORS, 200 wide and 160 high.
-void drawPlan() {
-  const int walls = defineLayer("WALLS", 3), doors = defineLayer("DOORS", 5);
-  int st = 0;
-  auto point = [&st](double x, double y) { return yv::drawing::newPointRecord(x, y, 0, st); };
-  auto lines = [&st](const std::vector<int>& through, int layer) {
-    for (std::size_t i = 1; i < through.size(); ++i)
-      yv::drawing::newLineRecord(through[i - 1], through[i], 3, layer, st);
-  };
-  const int a = point(0, 0), b = point(200, 0), c = point(200, 100), d = point(100, 160),
-            e = point(0, 100);
-  lines({a, b, c, d, e, a}, walls);
-  const int f = point(80, 0), g = point(80, 70), h = point(120, 70), i = point(120, 0);
-  lines({f, g, h, i}, doors);
-}
-
 void savePlan(void (*next)()) {
   static void (*after)() = nullptr;
   after = next;
-  drawPlan();
+  frametest::plan::drawHousePlan();
   yv::test::answerInDialog(sheetsStore());        // the store's name
   yv::test::clickInDialog(yv::prompt_form::kOk);  // a new store: create it
   yv::test::chooseInDialog(1);                    // the first free entry
@@ -133,8 +110,8 @@ void buildSheet() {
   Clear_Drawing(0);
   yv::resetPromptLine();
   yv::clearTextWindowLines();
-  defineLayer("WALLS", 3);
-  defineLayer("DOORS", 5);
+  frametest::plan::defineLayer("WALLS", 3);
+  frametest::plan::defineLayer("DOORS", 5);
   double x = 0, y = 0;
   modelAt(kRectangleAt, x, y);
   viewportSymbol(x, y, yv::viewport::kRectangle, {x + 230, x - 30, y + 180, y - 10});
