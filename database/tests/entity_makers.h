@@ -101,6 +101,17 @@ inline int makePlane(const std::vector<int>& outline) {
   return n;
 }
 
+// A plane with the fill kind in its code word (hatch 0), as a plane drawn
+// with that fill current; a plane whose fill and hatch are both 0 is not
+// drawn in the drawing window.
+inline int makeFilledPlane(const std::vector<int>& outline, int fillKind) {
+  const int n = makePlane(outline);
+  Load_Plane(n);
+  Current.plane.rec.w[plane::kKindHatch] = fillKind;
+  Put_Plane(n);
+  return n;
+}
+
 inline int makeDimension(int first, int second, const std::vector<int>& further = {}) {
   int failed = 0, n = 0;
   New_Dimension_Numbers(1, failed, n);

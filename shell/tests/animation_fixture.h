@@ -24,6 +24,8 @@
 namespace frametest::animation {
 
 inline constexpr double kCubeSide = 10.0;
+// The cube's faces are filled, so that the drawing window shows them.
+inline constexpr int kCubeFill = 1;
 // Where the symbol stands and the path's points (x, y; z 0): the path
 // starts away from the symbol, so a frame shows the symbol following the
 // path's shape from where it stands, not the path's own points.
@@ -54,7 +56,8 @@ inline void buildCube(double side) {
     p[i] = yv::test::makePoint((i & 1) ? side : 0.0, (i & 2) ? side : 0.0, (i & 4) ? side : 0.0);
   const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
                            {1, 3, 7, 5}, {3, 2, 6, 7}, {2, 0, 4, 6}};
-  for (const auto& f : faces) yv::test::makePlane({p[f[0]], p[f[1]], p[f[2]], p[f[3]], p[f[0]]});
+  for (const auto& f : faces)
+    yv::test::makeFilledPlane({p[f[0]], p[f[1]], p[f[2]], p[f[3]], p[f[0]]}, kCubeFill);
 }
 
 // The path curve of the fixture's five points.

@@ -75,14 +75,17 @@ int modelPoint(const int (&client)[2], double z = 0.0) {
   return n;
 }
 
-// A box standing on its ground plan: the four walls, kBoxHeight high.
+// A box standing on its ground plan: the four walls, kBoxHeight high,
+// filled so that the view shows them.
+constexpr int kWallFill = 1;
 void makeBox(const int (&b)[4]) {
   const int c[4][2] = {{b[0], b[1]}, {b[2], b[1]}, {b[2], b[3]}, {b[0], b[3]}};
   for (int i = 0; i < 4; ++i) {
     const auto& p = c[i];
     const auto& q = c[(i + 1) % 4];
-    yv::test::makePlane(
-        {modelPoint(p), modelPoint(q), modelPoint(q, kBoxHeight), modelPoint(p, kBoxHeight)});
+    yv::test::makeFilledPlane(
+        {modelPoint(p), modelPoint(q), modelPoint(q, kBoxHeight), modelPoint(p, kBoxHeight)},
+        kWallFill);
   }
 }
 
