@@ -1,20 +1,13 @@
 // A picture file (TIFF, or BMP, told apart by its first two bytes) read as
 // the picture player reads it, then drawn centred and fitted into the
 // drawing window.
+#include "fuzz/drawing_window.h"
 #include "fuzz/fuzz_support.h"
-#include "graphics/device_startup.h"
 #include "graphics/raster_bitmaps.h"
 #include "output/picture_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool started = [] {
-    yv::fuzz::scratchFolder();
-    yv::useMemoryDrawingWindow(64, 48);
-    yv::noteScreenSize(1280, 1024);
-    inityv(1);
-    return true;
-  }();
-  (void)started;
+  yv::fuzz::startMemoryDrawingWindow();
   const std::string file = yv::fuzz::writeScratchFile("PICTURE.TIF", data, size);
   const Raster_Bitmap picture = imgLoadPicture(file);
   if (!picture.empty()) {

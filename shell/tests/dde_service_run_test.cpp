@@ -74,15 +74,24 @@ struct Client {
   int status = -1;
 };
 
+// The installed yvdde beside the test program, and its argument vector.
+struct Yvdde_Command {
+  std::string program = fs::read_symlink("/proc/self/exe").parent_path() / "yvdde";
+  std::vector<std::string> words;
+  std::vector<char*> argv;
+  explicit Yvdde_Command(const std::vector<std::string>& args) : words{program} {
+    words.insert(words.end(), args.begin(), args.end());
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+  }
+};
+
 Client startYvdde(const std::vector<std::string>& args, const std::string& name) {
-  const std::string program = fs::read_symlink("/proc/self/exe").parent_path() / "yvdde";
+  Yvdde_Command command(args);
+  const std::string& program = command.program;
+  auto& argv = command.argv;
   Client c;
   c.output = folder() + "/" + name + ".out";
-  std::vector<std::string> words{program};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, c.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -96,14 +105,11 @@ Client startYvdde(const std::vector<std::string>& args, const std::string& name)
 // The same as a process of another user (the program runs as root): it
 // drops to user nobody before yvdde starts.
 Client startYvddeAsAnotherUser(const std::vector<std::string>& args, const std::string& name) {
-  const std::string program = fs::read_symlink("/proc/self/exe").parent_path() / "yvdde";
+  Yvdde_Command command(args);
+  const std::string& program = command.program;
+  auto& argv = command.argv;
   Client c;
   c.output = folder() + "/" + name + ".out";
-  std::vector<std::string> words{program};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
   const int out = ::open(c.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   c.pid = ::fork();
   if (c.pid == 0) {
