@@ -83,7 +83,7 @@ void runNamedProgram(const std::string& text) {
     Suspend_Macro_Input(0);
     if (yes != 1) return;
   }
-  Exe_Kirn(program, yv::usedText(arguments));
+  Exe_Kirn(program, yv::usedText(arguments), 0, 0);
 }
 
 // The prompt state that the macro's commands change, put back after it.

@@ -33,7 +33,7 @@ void putPair(Store_Handle& store, int i, int a, int b) {
 
 }  // namespace
 
-void Create_Program_Tables() {
+void Kirn_New_Slot() {
   const int slot = Kirn_Free_Slot();
   if (slot < 1 || slot > program::kSlots) return;
   Program_Slot_Tables.currentSlot = slot;
@@ -49,7 +49,7 @@ void Create_Program_Tables() {
   Recreate_Store(s.codes, program::kPairBytes, program::kPairsPerPage, status);
 }
 
-void Free_Program_Tables(int slot) {
+void Kirn_Release_Slot(int slot) {
   if (slot < 1 || slot > program::kSlots) return;
   Program_Slot& s = Program_Slot_Tables.slots[slot];
   s.nextHandle = s.freeCount = s.nodeCount = s.cellCount = s.lastLimit = 0;
@@ -169,38 +169,38 @@ void Next_List_Value(int handle, int& node, int& value, int& found) {
 
 void Set_Screen_Mode(int mode) { Set_Display_Mode(mode); }
 
-int Get_Cell_Int(int i) {
+int Kirn_Get_Int(int i) {
   int a = 0, b = 0;
   getPair(current().cells, i, a, b);
   return b;
 }
 
-void Put_Cell_Int(int i, int value) { putPair(current().cells, i, 0, value); }
+void Kirn_Put_Int(int i, int value) { putPair(current().cells, i, 0, value); }
 
-void Get_Cell_Int_To(int i, int& value) { value = Get_Cell_Int(i); }
+void Kirn_Get_Int_To(int i, int& value) { value = Kirn_Get_Int(i); }
 
-double Get_Cell_Real(int i) { return Get_Store_Double(current().cells, i); }
+double Kirn_Get_Real(int i) { return Get_Store_Double(current().cells, i); }
 
-void Put_Cell_Real(int i, double x) { Put_Store_Pair(current().cells, i, x); }
+void Kirn_Put_Real(int i, double x) { Put_Store_Pair(current().cells, i, x); }
 
-double Pop_Cell_Real(int& i) {
-  const double x = Get_Cell_Real(i);
+double Kirn_Pop_Real(int& i) {
+  const double x = Kirn_Get_Real(i);
   --i;
   return x;
 }
 
-void Fill_Cells_Int(int i, int value, int n) {
-  for (int k = 0; k < n; ++k) Put_Cell_Int(i + k, value);
+void Kirn_Fill_Int(int i, int value, int n) {
+  for (int k = 0; k < n; ++k) Kirn_Put_Int(i + k, value);
 }
 
-void Fill_Cells_Real(int i, double x, int n) {
-  for (int k = 0; k < n; ++k) Put_Cell_Real(i + k, x);
+void Kirn_Fill_Real(int i, double x, int n) {
+  for (int k = 0; k < n; ++k) Kirn_Put_Real(i + k, x);
 }
 
-int Get_Code(int i, int& operand) {
-  int opcode = 0;
-  getPair(current().codes, i, opcode, operand);
-  return opcode;
+void Kirn_Fetch_Instruction(int record, int& operand, int& opcode) {
+  getPair(current().codes, record, operand, opcode);
 }
 
-void Put_Code(int i, int opcode, int operand) { putPair(current().codes, i, opcode, operand); }
+void Kirn_Store_Instruction(int record, int operand, int opcode) {
+  putPair(current().codes, record, operand, opcode);
+}

@@ -25,7 +25,7 @@ struct Program_Slot {
   Store_Handle handleTable;  // pairs: {head node, limit node} per handle
   Store_Handle nodeTable;    // pairs: {value, next node}
   Store_Handle cells;        // pairs: the interpreter's cells
-  Store_Handle codes;        // pairs: {opcode, operand}
+  Store_Handle codes;        // pairs: {operand, opcode}
 };
 
 struct Program_Slot_Tables_Record {
@@ -34,8 +34,8 @@ struct Program_Slot_Tables_Record {
 };
 extern Program_Slot_Tables_Record Program_Slot_Tables;
 
-void Create_Program_Tables();
-void Free_Program_Tables(int slot);
+void Kirn_New_Slot();
+void Kirn_Release_Slot(int slot);
 void Store_Program_String(const std::string& characters, int number, int length);
 int Program_String_Length(int number);
 // Copies string constant number into buffer, NUL-terminated, and gives its
@@ -50,13 +50,14 @@ void Next_List_Value(int handle, int& node, int& value, int& found);
 void Set_Screen_Mode(int mode);
 
 // Cells and codes of the current slot.
-int Get_Cell_Int(int i);
-void Put_Cell_Int(int i, int value);
-void Get_Cell_Int_To(int i, int& value);
-double Get_Cell_Real(int i);
-void Put_Cell_Real(int i, double x);
-double Pop_Cell_Real(int& i);
-void Fill_Cells_Int(int i, int value, int n);
-void Fill_Cells_Real(int i, double x, int n);
-int Get_Code(int i, int& operand);
-void Put_Code(int i, int opcode, int operand);
+int Kirn_Get_Int(int i);
+void Kirn_Put_Int(int i, int value);
+void Kirn_Get_Int_To(int i, int& value);
+double Kirn_Get_Real(int i);
+void Kirn_Put_Real(int i, double x);
+double Kirn_Pop_Real(int& i);
+void Kirn_Fill_Int(int i, int value, int n);
+void Kirn_Fill_Real(int i, double x, int n);
+// Instruction n of the program is record n + 1: {operand, opcode}.
+void Kirn_Fetch_Instruction(int record, int& operand, int& opcode);
+void Kirn_Store_Instruction(int record, int operand, int opcode);

@@ -24,5 +24,5 @@ void Run_Program_File(const std::string& name) {
   std::string program;
   if (!yv::confirmProgramFile(file, program)) return;
   Put_Kirn_Cont_String("VQU_FILE", file);
-  Exe_Kirn(program, "");
+  Exe_Kirn(program, "", 0, 0);
 }

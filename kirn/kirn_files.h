@@ -17,3 +17,9 @@ void kirn_write_text(char* text, int& fileNumber, int lineFeed);
 // value 0.
 void kirn_read_int(const char* text, int offset, int& value, int& found);
 void kirn_read_real(const char* text, int offset, double& value, int& found);
+
+// Closes program files 1..199 (every run's end).
+void Kirn_Close_All_Files();
+// Text fields are read without quote and escape handling while set.
+void Kirn_Set_Raw_Read(int flag);
+int Kirn_Get_Raw_Read();

@@ -64,3 +64,17 @@ void kirn_read_real(const char* text, int offset, double& value, int& found) {
   YV_PENDING();
   readNumber(text, offset, "%lf", value, found);
 }
+
+void Kirn_Close_All_Files() { YV_PENDING(); }
+
+namespace {
+int g_rawRead = 0;
+YV_ENGINE_RESET_HOOK([] { g_rawRead = 0; });
+}  // namespace
+
+void Kirn_Set_Raw_Read(int flag) {
+  YV_PENDING();
+  g_rawRead = flag;
+}
+
+int Kirn_Get_Raw_Read() { return g_rawRead; }

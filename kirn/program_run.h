@@ -1,9 +1,10 @@
 #pragma once
-// Running a KIRN program by its path with an argument text.
+// Starting a KIRN program by its name with an argument text; mode 3 ends the
+// program chain instead. The control value is recorded for the program.
 #include <string>
 #include <string_view>
 
-void Exe_Kirn(std::string_view program, std::string_view arguments);
+void Exe_Kirn(std::string_view program, std::string_view arguments, int mode, int control);
 
 namespace yv {
 // What the program runner was last asked, until programs run.

@@ -11,7 +11,7 @@ YV_ENGINE_RESET_HOOK([] { lastKirnRun() = KirnRunRequest{}; });
 }  // namespace yv
 
 // The interpreter does not run programs yet: the request is kept.
-void Exe_Kirn(std::string_view program, std::string_view arguments) {
+void Exe_Kirn(std::string_view program, std::string_view arguments, int, int) {
   YV_PENDING();
   auto& request = yv::lastKirnRun();
   request.program = program;

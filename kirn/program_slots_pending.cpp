@@ -14,5 +14,5 @@ int Kirn_Free_Slot() {
 // The loader keeps nothing but the slots' tables yet.
 void Close_Kirn_Programs() {
   YV_PENDING();
-  for (int s = 1; s <= yv::program::kSlots; ++s) Free_Program_Tables(s);
+  for (int s = 1; s <= yv::program::kSlots; ++s) Kirn_Release_Slot(s);
 }

@@ -14,8 +14,8 @@ namespace {
 
 class ProgramTables : public ::testing::Test {
  protected:
-  void SetUp() override { Create_Program_Tables(); }
-  void TearDown() override { Free_Program_Tables(Program_Slot_Tables.currentSlot); }
+  void SetUp() override { Kirn_New_Slot(); }
+  void TearDown() override { Kirn_Release_Slot(Program_Slot_Tables.currentSlot); }
   std::vector<int> walk(int handle) {
     std::vector<int> out;
     int node = 0, value = 0, found = 1;
@@ -92,22 +92,23 @@ TEST_F(ProgramTables, FreedHandleIsReusedWithAFreshList) {
 }
 
 TEST_F(ProgramTables, CellsHoldIntegersAndDoubles) {
-  Put_Cell_Int(3, 7);
-  EXPECT_EQ(Get_Cell_Int(3), 7);
-  const double asPair = Get_Cell_Real(3);
+  Kirn_Put_Int(3, 7);
+  EXPECT_EQ(Kirn_Get_Int(3), 7);
+  const double asPair = Kirn_Get_Real(3);
   std::int32_t words[2];
   std::memcpy(words, &asPair, 8);
   EXPECT_EQ(words[0], 0);
   EXPECT_EQ(words[1], 7);
-  Fill_Cells_Real(10, 2.5, 5);
-  Fill_Cells_Int(10, 0, 2);
-  EXPECT_EQ(Get_Cell_Int(11), 0);
+  Kirn_Fill_Real(10, 2.5, 5);
+  Kirn_Fill_Int(10, 0, 2);
+  EXPECT_EQ(Kirn_Get_Int(11), 0);
   int i = 14;
-  EXPECT_EQ(Pop_Cell_Real(i), 2.5);
+  EXPECT_EQ(Kirn_Pop_Real(i), 2.5);
   EXPECT_EQ(i, 13);
-  Put_Code(5, 12, -3);
-  int operand = 0;
-  EXPECT_EQ(Get_Code(5, operand), 12);
+  Kirn_Store_Instruction(5, -3, 12);
+  int operand = 0, opcode = 0;
+  Kirn_Fetch_Instruction(5, operand, opcode);
+  EXPECT_EQ(opcode, 12);
   EXPECT_EQ(operand, -3);
 }
 
