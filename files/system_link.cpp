@@ -22,8 +22,8 @@
 namespace {
 
 using namespace yv::system_link;
-constexpr int kLinkUnit = 4, kMergeUnit = 3;
-constexpr int kLinkKind = -4, kMergeKind = -5;
+constexpr int kMergeUnit = 3;
+constexpr int kMergeKind = -5;
 constexpr int kRegenerateAll = 0;
 
 // The path of a link file: by its name under the work folder, in INIFILES

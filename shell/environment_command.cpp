@@ -25,8 +25,7 @@ constexpr int kLabels[kItems] = {1532, 1533, 0,    1535, 1536, 1537, 1538,
                                  0,    3425, 3253, 3440, 3464, 3465};
 // Item 2 (the login prompt) closes the dialog.
 constexpr int kKinds[kItems] = {1, -1, 1, 2, 7, 2, 2, 1, 1, 7, 1, 1, 1};
-constexpr int kLoginItem = 2, kButtonOrderItem = 5, kLockItem = 9, kLeftPanItem = 12,
-              kRightInquireItem = 13;
+constexpr int kLoginItem = 2, kButtonOrderItem = 5, kLeftPanItem = 12, kRightInquireItem = 13;
 constexpr double kRanges[2 * kItems] = {0,   0, 0, 0, 0, 0,    2, 3, 2267, 2, 0, 900, 0,
                                         700, 0, 0, 0, 0, 3254, 2, 0, 0,    0, 0, 0,   0};
 constexpr int kSwappedButtons = 214, kPlainButtons = 124, kSwappedEntry = 2;

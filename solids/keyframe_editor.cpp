@@ -30,7 +30,7 @@ constexpr int kPointsChoices = 3621, kUnitsPrompt = 2964, kUnitsNotZero = 2983;
 constexpr int kRowWithoutPath = 2982, kRowCountMessage = 2980, kAddRowQuestion = 2970;
 constexpr int kTrailsMessage = 3592, kKeepTrailsQuestion = 3593, kTrailsFull = 3573;
 constexpr int kTrailTitle = 3510, kPenPrompt = 2318, kColourPrompt = 2319, kWeightPrompt = 2320;
-constexpr int kWithoutPath = 1, kAlongPath = 2, kTrails = 3;
+constexpr int kAlongPath = 2, kTrails = 3;
 constexpr int kAnglesOnly = 8, kAnglesAndTurn = 9;
 constexpr int kHiddenRow = 1000, kCancelled = 2;
 // Path curves: polylines (kind 6) and splines (kind 7), by kind alone.

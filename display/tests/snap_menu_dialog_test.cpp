@@ -23,7 +23,7 @@ using yv::test::clickInDialog;
 using yv::test::typeInDialog;
 
 // The dialog's item ids are the item numbers.
-constexpr int kReverseField = 29, kAngleLockField = 30, kZoomField = 31, kPanField = 32;
+constexpr int kAngleLockField = 30, kZoomField = 31, kPanField = 32;
 constexpr int kRotationField = 35;
 
 class SnapMenuDialog : public SnapMenuTest {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "base/text_window.h"
@@ -16,7 +15,6 @@
 namespace {
 
 using namespace yv::test;
-constexpr double kPi = std::numbers::pi;
 constexpr int kModel = yv::dxf_slot::kModel, kPaper = yv::dxf_slot::kPaper;
 constexpr int kBlock = yv::dxf_slot::kBlock;
 

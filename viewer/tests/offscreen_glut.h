@@ -161,7 +161,6 @@ class COffscreenGlut : public CGlutSeam {
   unsigned displayMode_ = 0;
   int width_ = 0, height_ = 0, x_ = 0, y_ = 0;
   int modifiers_ = 0;
-  int buttonModifiers_ = 0;  // a drag keeps those of its button press
   int popups_ = 0;
   bool fullScreen_ = false;
   bool redisplay_ = false;
