@@ -10,9 +10,3 @@ int Kirn_Free_Slot() {
   }
   return 0;
 }
-
-// The loader keeps nothing but the slots' tables yet.
-void Close_Kirn_Programs() {
-  YV_PENDING();
-  for (int s = 1; s <= yv::program::kSlots; ++s) Kirn_Release_Slot(s);
-}
