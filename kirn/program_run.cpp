@@ -74,7 +74,7 @@ void Kirn_Run_Procedure(int procedure, int argument) {
   Kirn_Chain.starting = 1;
   flushg();
   const std::string key = std::to_string(procedure);
-  std::string value;
+  std::string value(kProcedureValueLength, ' ');
   Get_Ini_String("KirnProc", key, "", value, static_cast<int>(kProcedureValueLength),
                  yv::installDir() + "KIRNPROC.INI");
   if (trimmed(value, kProcedureValueLength).empty()) {
