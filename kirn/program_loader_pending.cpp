@@ -22,14 +22,3 @@ void Kirn_Parse_Int(std::string_view, int, int& count, int& value) {
   count = 0;
   value = -99999;
 }
-
-int Kirn_Put_String(std::string&) {
-  YV_PENDING();
-  return 0;
-}
-
-void Kirn_Get_String(int, std::string& buffer, int, int& length) {
-  YV_PENDING();
-  buffer.assign(1, '\0');
-  length = 1;
-}
