@@ -6,7 +6,7 @@
 
 #include "base/engine_reset.h"
 #include "base/host_path.h"
-#include "base/trace_window.h"
+#include "base/trace_window_text.h"
 
 YV_ENGINE_RECORD(Trace_Ring_Record, Trace_Ring);
 
