@@ -53,8 +53,7 @@ int Kirn_Put_String(std::string& text) {
   if (slot == nullptr) return -1;
   const int length = static_cast<int>(used) + 1;
   const int cells = (length - 1) / program::kCellChars + 1;
-  if (slot->stringCount >= kirn::kPoolStringLimit ||
-      slot->cellCount + cells > kirn::kPoolCellLimit)
+  if (slot->stringCount >= kirn::kPoolStringLimit || slot->cellCount + cells > kirn::kPoolCellLimit)
     return poolFull();
   const int first = slot->cellCount + 1;
   const int number = slot->stringCount;

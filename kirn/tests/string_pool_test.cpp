@@ -20,13 +20,14 @@ class StringPool : public ::testing::Test {
 
 TEST_F(StringPool, NumbersFromZeroWithTheNulCounted) {
   const struct {
-    std::string put;       // what the caller's field holds
-    std::string stored;    // the string read back, without its NUL
+    std::string put;          // what the caller's field holds
+    std::string stored;       // the string read back, without its NUL
     std::string callerAfter;  // the caller's text afterwards (prefix)
   } cases[] = {
       {std::string("ABC\0XYZ", 7), "ABC", std::string("ABC\0XYZ", 7)},
       {"ABC", "ABC" + std::string(507, ' '), "ABC" + std::string(507, ' ') + '\0'},
-      {std::string(510, 'x') + 'y', std::string(510, 'x') + 'y', std::string(510, 'x') + 'y' + '\0'},
+      {std::string(510, 'x') + 'y', std::string(510, 'x') + 'y',
+       std::string(510, 'x') + 'y' + '\0'},
       {std::string(510, 'x') + ' ' + 'z', std::string(510, 'x'), std::string(510, 'x') + '\0'},
       {std::string(1, '\0'), "", std::string(1, '\0')},
   };
@@ -90,8 +91,7 @@ TEST_F(StringPool, AFullPoolRefusesAndKeepsEarlierNumbers) {
   std::string first = "FIRST";
   first += '\0';
   ASSERT_EQ(Kirn_Put_String(first), 0);
-  Program_Slot_Tables.slots[Program_Slot_Tables.currentSlot].cellCount =
-      yv::kirn::kPoolCellLimit;
+  Program_Slot_Tables.slots[Program_Slot_Tables.currentSlot].cellCount = yv::kirn::kPoolCellLimit;
   std::string more = "MORE";
   more += '\0';
   EXPECT_EQ(Kirn_Put_String(more), -1);
