@@ -201,6 +201,7 @@ void Run_Kirn_Code() {
     m.operand = code[2 * static_cast<std::size_t>(m.pc)];
     m.opcode = code[2 * static_cast<std::size_t>(m.pc) + 1];
     execute(m.opcode);
+    if (m.faulted) Kirn_Halt();
     if (m.pc == -1) break;
     if (!m.jumped) m.pc = pcFrom(static_cast<long long>(m.pc) + 1);
   }

@@ -103,7 +103,9 @@ void Kirn_Parse_Int(std::string_view text, int width, int& count, int& value) {
   }
   count = column;
   // A lone minus sign, or digits no integer holds, are no number.
-  if (digits && v <= INT_MAX) value = static_cast<int>(sign * v);
+  const long long signedValue = sign * v;
+  if (digits && signedValue >= INT_MIN && signedValue <= INT_MAX)
+    value = static_cast<int>(signedValue);
 }
 
 bool Load_Kirn_Code() {
