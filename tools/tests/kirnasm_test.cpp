@@ -77,28 +77,29 @@ TEST(KirnAssembler, EveryMnemonicHasTheOpcodeOfTheMachinesTables) {
       {"negr", 44},     // real negation
       {"itor", 45},     // top: integer to real
       {"itor2", 46},    // the cell below top: integer to real
-      {"eqi", 47},     {"eqr", 48},  {"eqp", 49},  {"eqs", 50},  // equal
-      {"nei", 51},     {"ner", 52},  {"nep", 53},  {"nes", 54},  // not equal
-      {"addi", 55},    {"addr", 56}, {"addp", 57},               // addition
-      {"subi", 58},    {"subr", 59}, {"subp", 60},               // subtraction
-      {"lti", 61},     {"ltr", 62},  {"gti", 63},  {"gtr", 64},  // < and >
-      {"lei", 65},     {"ler", 66},  {"gei", 67},  {"ger", 68},  // <= and >=
-      {"and", 69},     {"or", 70},                               // logic
-      {"muli", 71},    {"mulr", 72}, {"mulp", 73},               // multiplication
-      {"divi", 74},    {"divr", 75}, {"divp", 76},               // division
-      {"sti", 77},     {"str", 78},  {"stp", 79},  {"sts", 80},  // stores through addresses
-      {"sin", 81},     {"cos", 82},  {"sqrt", 83}, {"exp", 84},    {"log", 85},
-      {"atan", 86},    {"rtoi", 87}, {"dist", 88}, {"fopenr", 89},  // open for reading
-      {"fopenw", 90},                                               // open for writing
-      {"fclose", 91},                                               // close
-      {"fputi", 92},                                                // append an integer
-      {"fputr", 93},                                                // append a real
-      {"fputs", 94},                                                // append a text
-      {"fwrite", 95},                                               // write the line
-      {"fgeti", 96},                                                // read an integer field
-      {"fgetr", 97},                                                // read a real field
-      {"fgets", 98},                                                // read a text field
-      {"fnext", 99},                                                // read the next line
+      {"eqi", 47},     {"eqr", 48},  {"eqp", 49},  {"eqs", 50},   // equal
+      {"nei", 51},     {"ner", 52},  {"nep", 53},  {"nes", 54},   // not equal
+      {"addi", 55},    {"addr", 56}, {"addp", 57},                // addition
+      {"subi", 58},    {"subr", 59}, {"subp", 60},                // subtraction
+      {"lti", 61},     {"ltr", 62},  {"gti", 63},  {"gtr", 64},   // < and >
+      {"lei", 65},     {"ler", 66},  {"gei", 67},  {"ger", 68},   // <= and >=
+      {"and", 69},     {"or", 70},                                // logic
+      {"muli", 71},    {"mulr", 72}, {"mulp", 73},                // multiplication
+      {"divi", 74},    {"divr", 75}, {"divp", 76},                // division
+      {"sti", 77},     {"str", 78},  {"stp", 79},  {"sts", 80},   // stores through addresses
+      {"sin", 81},     {"cos", 82},  {"sqrt", 83}, {"exp", 84},   // functions
+      {"log", 85},     {"atan", 86}, {"rtoi", 87}, {"dist", 88},  // and the distance
+      {"fopenr", 89},                                             // open for reading
+      {"fopenw", 90},                                             // open for writing
+      {"fclose", 91},                                             // close
+      {"fputi", 92},                                              // append an integer
+      {"fputr", 93},                                              // append a real
+      {"fputs", 94},                                              // append a text
+      {"fwrite", 95},                                             // write the line
+      {"fgeti", 96},                                              // read an integer field
+      {"fgetr", 97},                                              // read a real field
+      {"fgets", 98},                                              // read a text field
+      {"fnext", 99},                                              // read the next line
   };
   ASSERT_EQ(std::size(rows), std::size(yv::kirnasm::kMnemonics));
   for (std::size_t i = 0; i < std::size(rows); ++i) {
