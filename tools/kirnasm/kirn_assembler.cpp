@@ -77,7 +77,22 @@ bool isName(std::string_view word) {
   });
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+// A word as an error shows it: quoted, bytes that do not print as \xNN,
+// and cut when it is long.
+std::string quoted(std::string_view word) {
+  constexpr std::size_t kShown = 40;
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown = "'";
+  for (const char c : word.substr(0, kShown)) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 32 && u < 127) {
+      shown += c;
+    } else {
+      shown += {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+    }
+  }
+  return shown + (word.size() > kShown ? "...'" : "'");
+}
 
 struct Instruction {
   int line = 0;
@@ -196,10 +211,11 @@ class Assembler {
     if (!singleWord(rest, ".proc", line)) return false;
     const std::string& name = rest[0].text;
     if (!isName(name)) return fail(line, "bad name " + quoted(name));
-    for (const Procedure& p : procedures_) {
-      if (p.name == name) return fail(line, "procedure " + quoted(name) + " is defined twice");
+    const int start = static_cast<int>(code_.size());
+    if (!procedureStarts_.emplace(name, start).second) {
+      return fail(line, "procedure " + quoted(name) + " is defined twice");
     }
-    procedures_.push_back({name, static_cast<int>(code_.size())});
+    procedures_.push_back({name, start});
     return true;
   }
 
@@ -271,8 +287,8 @@ class Assembler {
     }
     std::optional<int> target;
     if (const auto l = labels_.find(name); l != labels_.end()) target = l->second;
-    for (const Procedure& p : procedures_) {
-      if (!target && p.name == name) target = p.start;
+    if (const auto p = procedureStarts_.find(name); !target && p != procedureStarts_.end()) {
+      target = p->second;
     }
     if (!target) return fail(line, "undefined label " + quoted(name));
     value = relative ? *target - here - 1 : *target;
@@ -307,7 +323,8 @@ class Assembler {
   std::map<std::string, int> labels_;
   std::map<std::string, int> stringNumbers_;
   std::vector<std::string> strings_;
-  std::vector<Procedure> procedures_;
+  std::vector<Procedure> procedures_;  // in listing order, so by start
+  std::map<std::string, int> procedureStarts_;
   std::optional<std::string> entryName_;
   std::int32_t entryNumber_ = 0;
   int entryLine_ = 0;

@@ -379,7 +379,7 @@ TEST(KirnAssembler, AListingErrorNamesItsLine) {
       {".proc p\npush 1\n.proc p\n", "line 3: procedure 'p' is defined twice"},
       {"push 1\n.proc\n", "line 2: .proc needs an operand"},
       {"push 1\n.proc 9p\n", "line 2: bad name '9p'"},
-      {"push 1\npush \x01\x02\n", "line 2: undefined label '\x01\x02'"},
+      {"push 1\npush \x01\xff\n", "line 2: undefined label '\\x01\\xFF'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listing);
@@ -405,6 +405,34 @@ TEST(KirnAssembler, AStringOfMoreThan511CharactersIsRefused) {
   std::string escaped;
   for (int i = 0; i < 511; ++i) escaped += "\\\"";
   EXPECT_TRUE(assemble(".string s \"" + escaped + "\"").ok);
+}
+
+// Listings no one would write on purpose get an error naming a line, cut
+// to a readable length, and assemble in reasonable time.
+TEST(KirnAssembler, HostileListingsGetAShortErrorNamingALine) {
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  std::string manyProcedures;
+  for (int i = 0; i < 50000; ++i) manyProcedures += ".proc p" + std::to_string(i) + "\npush 1\n";
+  manyProcedures += "call p49999\ncall nowhere\n";
+  struct Case {
+    std::string listing;
+    std::string error;
+  } const cases[] = {
+      {everyByte, "line 1: unknown mnemonic '\\x00\\x01\\x02\\x03\\x04\\x05\\x06\\x07\\x08'"},
+      {std::string(1 << 20, 'x'), "line 1: unknown mnemonic '" + std::string(40, 'x') + "...'"},
+      {"push " + std::string(1 << 20, '9'),
+       "line 1: number '" + std::string(40, '9') + "...' outside the 32-bit range"},
+      {".string s \"" + std::string(1 << 20, 'y'), "line 1: unclosed quote"},
+      {std::string(100000, '\n') + "frob", "line 100001: unknown mnemonic 'frob'"},
+      {manyProcedures, "line 100002: undefined label 'nowhere'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const Assembly a = assemble(c.listing);
+    EXPECT_FALSE(a.ok);
+    EXPECT_EQ(a.error, c.error);
+  }
 }
 
 }  // namespace
