@@ -1,0 +1,5 @@
+#include "kirn/opcode_groups.h"
+
+// One entry per group of ten opcodes from 100 to 699, by group number less
+// ten; none is built yet.
+const Kirn_Group_Handler Kirn_Group_Handlers[kHandledGroups] = {};
