@@ -68,7 +68,9 @@ const Mnemonic* findMnemonic(std::string_view word) {
 }
 
 bool isName(std::string_view word) {
-  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+  const auto letter = [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+  };
   if (word.empty() || !letter(word[0])) return false;
   return std::all_of(word.begin(), word.end(), [&](char c) {
     return letter(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '$';
@@ -214,7 +216,8 @@ class Assembler {
     const bool byNumber = lowerCase(word) == "op";
     std::string shown = word;
     if (byNumber) {
-      if (rest.empty() || rest[0].kind != Token::Kind::Word) return fail(line, "op needs an opcode");
+      if (rest.empty() || rest[0].kind != Token::Kind::Word)
+        return fail(line, "op needs an opcode");
       if (!number(rest[0].text, false, line, i.opcode)) return false;
       if (i.opcode < -kHighestOpcode || i.opcode > kHighestOpcode) {
         return fail(line, "opcode " + std::to_string(i.opcode) + " outside -99999 to 99999");
@@ -228,7 +231,8 @@ class Assembler {
     }
     const Operand_Use use = byNumber ? Operand_Use::Optional : operandUse(i.opcode);
     if (rest.size() > 1) return fail(line, "extra operand " + quoted(rest[1].text));
-    if (rest.empty() && use == Operand_Use::Required) return fail(line, shown + " needs an operand");
+    if (rest.empty() && use == Operand_Use::Required)
+      return fail(line, shown + " needs an operand");
     if (!rest.empty() && use == Operand_Use::None) return fail(line, shown + " takes no operand");
     if (!rest.empty()) {
       if (rest[0].kind != Token::Kind::Word) return fail(line, "a string outside .string");
