@@ -16,6 +16,9 @@ namespace {
 constexpr std::size_t kLongestString = 511;
 constexpr int kHighestOpcode = 99999;
 constexpr int kPushRealOpcode = 7;
+// The loader's integer reader gives this value for "no number": an opcode or
+// operand of this value would not read back.
+constexpr std::int32_t kLoaderNoNumber = -99999;
 
 enum class Operand_Use { Required, Optional, None };
 
@@ -238,6 +241,7 @@ class Assembler {
       if (i.opcode < -kHighestOpcode || i.opcode > kHighestOpcode) {
         return fail(line, "opcode " + std::to_string(i.opcode) + " outside -99999 to 99999");
       }
+      if (!readsBack(i.opcode, "opcode", line)) return false;
       rest.erase(rest.begin());
       shown = "op " + std::to_string(i.opcode);
     } else {
@@ -255,7 +259,8 @@ class Assembler {
       const std::string& operand = rest[0].text;
       if (!startsLikeNumber(operand)) {
         i.name = operand;
-      } else if (!number(operand, i.opcode == kPushRealOpcode, line, i.operand)) {
+      } else if (!number(operand, i.opcode == kPushRealOpcode, line, i.operand) ||
+                 !readsBack(i.operand, "operand", line)) {
         return false;
       }
     }
@@ -275,7 +280,13 @@ class Assembler {
 
   bool resolve(Instruction& i) {
     const int here = static_cast<int>(&i - code_.data());
-    return lookUp(i.name, i.line, isRelative(i.opcode), here, i.operand);
+    return lookUp(i.name, i.line, isRelative(i.opcode), here, i.operand) &&
+           readsBack(i.operand, "operand", i.line);
+  }
+
+  bool readsBack(std::int32_t value, const std::string& what, int line) {
+    if (value != kLoaderNoNumber) return true;
+    return fail(line, what + " -99999 would read back as no number");
   }
 
   // A name is a label, a string constant or a procedure (its first

@@ -143,7 +143,8 @@ TEST(KirnAssembler, OperandsAreNeededTakenOrRefusedByOpcode) {
       {"op 104 1", {104, 1}, ""},
       {"op -5 6", {-5, 6}, ""},
       {"op 99999", {99999, 0}, ""},
-      {"op -99999 1", {-99999, 1}, ""},
+      {"op -99998 1", {-99998, 1}, ""},
+      {"op -99999 1", {-1, -1}, "line 1: opcode -99999 would read back as no number"},
       {"op 100000", {-1, -1}, "line 1: opcode 100000 outside -99999 to 99999"},
       {"op -100000", {-1, -1}, "line 1: opcode -100000 outside -99999 to 99999"},
       {"op", {-1, -1}, "line 1: op needs an opcode"},
@@ -181,7 +182,9 @@ TEST(KirnAssembler, IntegerOperandsKeepTheir32Bits) {
       {"0xFFFFFFFF", -1, ""},
       {"0x80000000", -2147483647 - 1, ""},
       {"-0x10", -16, ""},
-      {"-99999", -99999, ""},
+      {"-99998", -99998, ""},
+      {"-99999", 0, "line 1: operand -99999 would read back as no number"},
+      {"-0x1869F", 0, "line 1: operand -99999 would read back as no number"},
       {"2147483648", 0, "line 1: number '2147483648' outside the 32-bit range"},
       {"-2147483649", 0, "line 1: number '-2147483649' outside the 32-bit range"},
       {"0x100000000", 0, "line 1: number '0x100000000' outside the 32-bit range"},
@@ -389,6 +392,15 @@ TEST(KirnAssembler, AListingErrorNamesItsLine) {
     EXPECT_TRUE(a.y2x.empty());
     EXPECT_TRUE(a.map.empty());
   }
+}
+
+// The loader takes -99999 for a missing number, so no jump may span it.
+TEST(KirnAssembler, AJumpBackOf99999IsRefused) {
+  std::string listing = "top:\n";
+  for (int i = 0; i < 99997; ++i) listing += "push 1\n";
+  EXPECT_EQ(codeOf(listing + "jump top\n").back(), std::pair(37, -99998));
+  EXPECT_EQ(assemble(listing + "push 1\njump top\n").error,
+            "line 100000: operand -99999 would read back as no number");
 }
 
 TEST(KirnAssembler, AStringHoldsNoNulCharacter) {
