@@ -24,10 +24,10 @@ class KirnStartTest : public ConsoleTest {
     root_ = pattern;
     fs::create_directories(work());
     fs::create_directories(programs());
-    std::ofstream(root_ + "/loc.ini") << "[Location]\nWorkFileDir=" << work() << "\n";
     keep("YV_INSTALL_DIR", keptInstall_);
+    keep("XDG_DATA_HOME", keptHome_);
     ::setenv("YV_INSTALL_DIR", programs().c_str(), 1);
-    setDirectoryIniFile((root_ + "/loc.ini").c_str());
+    ::setenv("XDG_DATA_HOME", root_.c_str(), 1);
     resetDirectories();
     keptKirnCont_ = Config.Kirn_Cont_Path;
     Config.Kirn_Cont_Path = work() + "/KIRNCONT.INI";
@@ -36,15 +36,13 @@ class KirnStartTest : public ConsoleTest {
   void TearDown() override {
     ConsoleTest::TearDown();
     Config.Kirn_Cont_Path = keptKirnCont_;
-    if (keptInstall_.empty())
-      ::unsetenv("YV_INSTALL_DIR");
-    else
-      ::setenv("YV_INSTALL_DIR", keptInstall_.c_str(), 1);
+    restore("YV_INSTALL_DIR", keptInstall_);
+    restore("XDG_DATA_HOME", keptHome_);
     resetDirectories();
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
   }
-  std::string work() const { return root_ + "/work"; }
+  std::string work() const { return root_ + "/yorvane/work"; }
   std::string programs() const { return root_ + "/programs"; }
   void writeFile(const std::string& path, const std::string& text) const {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -58,7 +56,13 @@ class KirnStartTest : public ConsoleTest {
     const char* v = std::getenv(name);
     value = v ? v : "";
   }
-  std::string root_, keptInstall_, keptKirnCont_;
+  static void restore(const char* name, const std::string& value) {
+    if (value.empty())
+      ::unsetenv(name);
+    else
+      ::setenv(name, value.c_str(), 1);
+  }
+  std::string root_, keptInstall_, keptHome_, keptKirnCont_;
 };
 
 inline std::string KirnStartTest::controlValue(const std::string& key) const {
