@@ -12,6 +12,7 @@ using namespace yv::kirn;
 
 namespace {
 constexpr int kCancelledAbove = 2;
+constexpr std::size_t kNameField = 256;
 constexpr int kUserChoice = 1;
 constexpr int kLastChoice = 31, kNextChoice = 32;
 constexpr std::string_view kProgramPattern = ".Y2X";
@@ -123,7 +124,10 @@ std::vector<std::string> newChoiceList() {
   return std::vector<std::string>(kChoiceCount + 1, std::string(kChoiceLength, ' '));
 }
 std::string inKirnFolder(std::string name) {
-  Prefix_Directory(name, 1);
+  // Without a folder for writable files the work folder holds the programs.
+  // The name passes as a whole field, as the bridge gives it back.
+  name.resize(std::max<std::size_t>(name.size(), kNameField), ' ');
+  Prefix_Directory(name, trimmed(yv::secondDir()).empty() ? 0 : 1);
   return trimmed(name);
 }
 std::string programTypesFolder() {

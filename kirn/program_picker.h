@@ -20,7 +20,8 @@ std::vector<std::string> newNameTable();
 std::vector<std::string> newChoiceList();
 // The folder the program types are sub-folders of (no final separator).
 std::string programTypesFolder();
-// The name with the KIRN folder in front when it is relative.
+// The name with the KIRN folder (the folder for writable files, else the
+// work folder) in front when it is relative.
 std::string inKirnFolder(std::string name);
 }  // namespace yv::kirn
 

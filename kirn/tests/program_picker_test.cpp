@@ -40,9 +40,8 @@ TEST_F(KirnPicker, ShortNamesStopAtTheFirstDotOrAfterEightCharacters) {
   const struct {
     const char* listed;
     const char* shown;
-  } cases[] = {{"A.B", "A       "},         {"LONGNAME12.Y2X", "LONGNAME"},
-               {"SUM.Y2X", "SUM     "},     {"", "        "},
-               {"TWO.PART.Y2X", "TWO     "}, {"EIGHTCHR", "EIGHTCHR"}};
+  } cases[] = {{"A.B", "A       "}, {"LONGNAME12.Y2X", "LONGNAME"}, {"SUM.Y2X", "SUM     "},
+               {"", "        "},    {"TWO.PART.Y2X", "TWO     "},   {"EIGHTCHR", "EIGHTCHR"}};
   std::vector<std::string> table = newNameTable(), choices = newChoiceList();
   int n = 0;
   for (const auto& c : cases) table[static_cast<std::size_t>(++n)] = c.listed;
