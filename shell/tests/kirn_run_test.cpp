@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "console/messages.h"
@@ -24,11 +25,7 @@
 #include "gui/menu_test_input.h"
 #include "gui/message_line_test_input.h"
 #include "gui/toolbox_test_input.h"
-#include "gui/toolkit_handles.h"
-#include "gui/window_table.h"
 #include "kirn/program_loader.h"
-#include "platform/window/menu.h"
-#include "platform/window/window.h"
 #include "shell/program_run_state.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/delete_undo_run.h"
@@ -48,66 +45,6 @@ constexpr int kProcedure = 12;
 constexpr int kUser = 1, kFault = 1, kLoop = 2, kSum = 3;
 const char* const kSumLine = "KIRN sum of the data file: 7";
 
-// Reads DATA.TXT, adds its numbers through a procedure, writes "SUM" and
-// the sum to RESULT.TXT and the message line.
-const char* const kSumListing = R"(
-.string IN "DATA.TXT"
-.string OUT "RESULT.TXT"
-.string LABEL "SUM"
-.string SAID "KIRN sum of the data file:"
-.entry main
-.proc main
-main:   reserve 5           ; 0 data file, 1 result file, 2 sum, 3 value, 4 status
-        leag 2              ; the cells stay with the slot: the sum starts at 0
-        push 0
-        sti
-        leag 4
-        push IN
-        leag 0
-        fopenr
-        sti
-        leag 4
-        push OUT
-        leag 1
-        fopenw
-        sti
-        ldg 0
-        op 188              ; the data file is the current one
-next:   fnext
-        jumpf done
-        leag 3
-        fgeti
-        reserve -1
-        leag 2              ; addto(address of the sum, value)
-        ldg 3
-        call addto
-        jump next
-done:   ldg 1
-        op 188
-        push LABEL
-        fputs
-        ldg 2
-        fputi
-        fwrite
-        ldg 1
-        fclose
-        push 0
-        op 188              ; the internal line: the message line
-        push SAID
-        fputs
-        ldg 2
-        fputi
-        fwrite
-        end
-; addto(address a, v): cell a = cell a + v
-.proc addto
-addto:  ldl -2
-        ldli -2
-        ldl -1
-        addi
-        sti
-        ret 2
-)";
 const char* const kFaultListing = ".proc main\n push 1\n push 0\n divi\n end\n";
 const char* const kLoopListing = ".proc main\nloop: jump loop\n";
 
@@ -123,11 +60,7 @@ std::string contents(const std::string& path) {
   for (std::string line; std::getline(in, line);) text += line + "|";
   return text;
 }
-// 1 when the first menu of the main window's bar is greyed.
-int topMenusGreyed() {
-  const pl::Menu bar = pl::menuOf(yv::entryWindow(kMainWindowIndex));
-  return (pl::menuState(bar, 0, pl::mf::byPosition) & pl::mf::grayed) != 0 ? 1 : 0;
-}
+
 std::string linesShown() {
   std::string all;
   for (const std::string& l : yv::test::textWindowLinesHeld()) all += l + "/";
@@ -158,7 +91,9 @@ class KirnRunFixture : public frametest::ProgramRunBase {
     std::filesystem::create_directories(work());
     assemble("FAULT", kFaultListing);
     assemble("LOOP", kLoopListing);
-    assemble("SUMDATA", kSumListing);
+    std::ifstream in(std::string(YV_TEST_DATA) + "/kirn/SUMDATA.KAS");
+    const std::string sum((std::istreambuf_iterator<char>(in)), {});
+    assemble("SUMDATA", sum.c_str());
     std::ofstream(work() + "/DATA.TXT") << "4\n5\n-2\n";
   }
   void assemble(const std::string& name, const char* listing) const {
@@ -180,14 +115,14 @@ void pickTwiceThenCancel() {
   yv::test::chooseInDialog(kSum);
   yv::test::lookAtDialog([](int) {
     reportRun("second");
-    report("menusGreyed", topMenusGreyed());
+    report("menusGreyed", yv::test::mainMenuBarGreyed());
   });
   yv::test::chooseInDialog(0);  // the type choice cancelled: the driver ends
   report("chosen", yv::test::chooseMainMenuItem(kOptionsKirn));
   frametest::runWhen(idleAfterRun, [] {
     yv::test::runWhenIdle([] {
       report("lines", linesShown());
-      report("menusBack", topMenusGreyed() == 0 ? 1 : 0);
+      report("menusBack", yv::test::mainMenuBarGreyed() == 0 ? 1 : 0);
       leave();
     });
   });
@@ -224,7 +159,7 @@ void buttonThenProcedure() {
        [] {
          reportRun("button");
          // The same words from outside the program are no request.
-         pl::postMessage(pl::Window{yv::drawingWindowWord()}, kProgramMessage, kProcedure, 5);
+         yv::test::postToDrawingWindowFromOutside(kProgramMessage, kProcedure, 5);
          yv::test::runLater(500, [] {
            report("outsideRan", resultWritten() ? 1 : 0);
            postProcedure(kProcedure, 5);
