@@ -23,6 +23,7 @@
 #include "gui/idle_test_step.h"
 #include "gui/main_window.h"
 #include "gui/menu_test_input.h"
+#include "gui/run_time_menus.h"
 #include "gui/message_line_test_input.h"
 #include "gui/toolbox_test_input.h"
 #include "kirn/program_loader.h"
@@ -205,6 +206,41 @@ TEST_F(KirnRun, AToolButtonAndAProcedureNumberOfTheProgramRunIt) {
   EXPECT_EQ(r.at("procedureResult"), "SUM 7|");
   EXPECT_NE(r.at("lines").find(yv::messageUsed(3432)), std::string::npos) << r.at("lines");
   EXPECT_NE(r.at("lines").find(" 77"), std::string::npos) << r.at("lines");
+}
+
+// ---- an item of a program's own menu bar
+
+void chooseProgramMenuItem() {
+  // The bar as a program's menu opcodes build it: one item for procedure 12.
+  unsigned bar = 0, popup = 0;
+  kirnCreateMenu(bar);
+  kirnCreatePopupMenu(popup);
+  int n = 5, userId = 3, procedure = kProcedure, argument = 9;
+  kirnAppendPopup(bar, popup, "Tools", n);
+  kirnAppendMainItem(popup, userId, "Sum", n, procedure, argument);
+  kirnSetMainMenu(bar);
+  report("chosen", yv::test::chooseMainMenuItem(Kirn_Menus.items[0].commandId));
+  frametest::runWhen(resultWritten, [] {
+    reportRun("menu");
+    report("argument", Kirn_Loader.argumentText);
+    report("barGreyedAfter", guiKirnMenuGreyed());
+    unsigned none = 0;
+    kirnSetMainMenu(none);
+    leave();
+  });
+}
+
+TEST_F(KirnRun, AnItemOfAProgramsMenuBarRunsTheProgramOfItsProcedure) {
+  std::filesystem::copy_file(work() + "/SUMDATA.Y2X", installFile("SUMDATA.Y2X"));
+  std::ofstream(installFile("KIRNPROC.INI")) << "[KirnProc]\n12=SUMDATA\n";
+  EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(chooseProgramMenuItem); }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("menuResult")) << "the item's procedure did not run";
+  EXPECT_EQ(r.at("chosen"), "1");
+  EXPECT_EQ(r.at("menuResult"), "SUM 7|");
+  EXPECT_EQ(r.at("argument"), "9");
+  EXPECT_EQ(r.at("barGreyedAfter"), "0") << "the bar is offered again after the run";
 }
 
 // ---- a fault, and Esc in an endless loop
