@@ -57,12 +57,11 @@ void BM_KirnMachineLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_KirnMachineLoop)->Unit(benchmark::kMillisecond);
 
-// The same rounds in C++: the counter in memory, the add checked for
-// overflow, the compare and the branch.
+// The same rounds in C++: the counter a variable in memory as the program's
+// is (read, added to with the overflow test, written, read and compared).
 void BM_PlainLoopReference(benchmark::State& state) {
   for (auto _ : state) {
-    int i = 0;
-    benchmark::DoNotOptimize(i);
+    volatile int i = 0;
     for (;;) {
       const int one = 1;
       if (Add_Overflows(i, one)) {
@@ -70,7 +69,6 @@ void BM_PlainLoopReference(benchmark::State& state) {
         break;
       }
       i = i + one;
-      benchmark::DoNotOptimize(i);
       if (!(i < kRounds)) break;
     }
     if (i != kRounds) state.SkipWithError("the loop did not count to the end");
