@@ -16,6 +16,9 @@ namespace {
 constexpr std::size_t kLongestString = 511;
 constexpr int kHighestOpcode = 99999;
 constexpr int kPushRealOpcode = 7;
+// The loader's integer reader gives this value for "no number": an opcode or
+// operand of this value would not read back.
+constexpr std::int32_t kLoaderNoNumber = -99999;
 
 enum class Operand_Use { Required, Optional, None };
 
@@ -68,14 +71,31 @@ const Mnemonic* findMnemonic(std::string_view word) {
 }
 
 bool isName(std::string_view word) {
-  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+  const auto letter = [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+  };
   if (word.empty() || !letter(word[0])) return false;
   return std::all_of(word.begin(), word.end(), [&](char c) {
     return letter(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '$';
   });
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+// A word as an error shows it: quoted, bytes that do not print as \xNN,
+// and cut when it is long.
+std::string quoted(std::string_view word) {
+  constexpr std::size_t kShown = 40;
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown = "'";
+  for (const char c : word.substr(0, kShown)) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 32 && u < 127) {
+      shown += c;
+    } else {
+      shown += {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+    }
+  }
+  return shown + (word.size() > kShown ? "...'" : "'");
+}
 
 struct Instruction {
   int line = 0;
@@ -194,10 +214,11 @@ class Assembler {
     if (!singleWord(rest, ".proc", line)) return false;
     const std::string& name = rest[0].text;
     if (!isName(name)) return fail(line, "bad name " + quoted(name));
-    for (const Procedure& p : procedures_) {
-      if (p.name == name) return fail(line, "procedure " + quoted(name) + " is defined twice");
+    const int start = static_cast<int>(code_.size());
+    if (!procedureStarts_.emplace(name, start).second) {
+      return fail(line, "procedure " + quoted(name) + " is defined twice");
     }
-    procedures_.push_back({name, static_cast<int>(code_.size())});
+    procedures_.push_back({name, start});
     return true;
   }
 
@@ -214,11 +235,13 @@ class Assembler {
     const bool byNumber = lowerCase(word) == "op";
     std::string shown = word;
     if (byNumber) {
-      if (rest.empty() || rest[0].kind != Token::Kind::Word) return fail(line, "op needs an opcode");
+      if (rest.empty() || rest[0].kind != Token::Kind::Word)
+        return fail(line, "op needs an opcode");
       if (!number(rest[0].text, false, line, i.opcode)) return false;
       if (i.opcode < -kHighestOpcode || i.opcode > kHighestOpcode) {
         return fail(line, "opcode " + std::to_string(i.opcode) + " outside -99999 to 99999");
       }
+      if (!readsBack(i.opcode, "opcode", line)) return false;
       rest.erase(rest.begin());
       shown = "op " + std::to_string(i.opcode);
     } else {
@@ -228,14 +251,16 @@ class Assembler {
     }
     const Operand_Use use = byNumber ? Operand_Use::Optional : operandUse(i.opcode);
     if (rest.size() > 1) return fail(line, "extra operand " + quoted(rest[1].text));
-    if (rest.empty() && use == Operand_Use::Required) return fail(line, shown + " needs an operand");
+    if (rest.empty() && use == Operand_Use::Required)
+      return fail(line, shown + " needs an operand");
     if (!rest.empty() && use == Operand_Use::None) return fail(line, shown + " takes no operand");
     if (!rest.empty()) {
       if (rest[0].kind != Token::Kind::Word) return fail(line, "a string outside .string");
       const std::string& operand = rest[0].text;
       if (!startsLikeNumber(operand)) {
         i.name = operand;
-      } else if (!number(operand, i.opcode == kPushRealOpcode, line, i.operand)) {
+      } else if (!number(operand, i.opcode == kPushRealOpcode, line, i.operand) ||
+                 !readsBack(i.operand, "operand", line)) {
         return false;
       }
     }
@@ -255,7 +280,13 @@ class Assembler {
 
   bool resolve(Instruction& i) {
     const int here = static_cast<int>(&i - code_.data());
-    return lookUp(i.name, i.line, isRelative(i.opcode), here, i.operand);
+    return lookUp(i.name, i.line, isRelative(i.opcode), here, i.operand) &&
+           readsBack(i.operand, "operand", i.line);
+  }
+
+  bool readsBack(std::int32_t value, const std::string& what, int line) {
+    if (value != kLoaderNoNumber) return true;
+    return fail(line, what + " -99999 would read back as no number");
   }
 
   // A name is a label, a string constant or a procedure (its first
@@ -267,8 +298,8 @@ class Assembler {
     }
     std::optional<int> target;
     if (const auto l = labels_.find(name); l != labels_.end()) target = l->second;
-    for (const Procedure& p : procedures_) {
-      if (!target && p.name == name) target = p.start;
+    if (const auto p = procedureStarts_.find(name); !target && p != procedureStarts_.end()) {
+      target = p->second;
     }
     if (!target) return fail(line, "undefined label " + quoted(name));
     value = relative ? *target - here - 1 : *target;
@@ -303,7 +334,8 @@ class Assembler {
   std::map<std::string, int> labels_;
   std::map<std::string, int> stringNumbers_;
   std::vector<std::string> strings_;
-  std::vector<Procedure> procedures_;
+  std::vector<Procedure> procedures_;  // in listing order, so by start
+  std::map<std::string, int> procedureStarts_;
   std::optional<std::string> entryName_;
   std::int32_t entryNumber_ = 0;
   int entryLine_ = 0;

@@ -16,7 +16,7 @@
 //                           (written to the .MAP, kind 0); NAME also serves as
 //                           an operand where no label or string has that name
 //   mnemonic [operand]      one instruction (table below); mnemonics in any case
-//   op N [operand]          any opcode by its number (-99999 to 99999)
+//   op N [operand]          any opcode by its number (-99998 to 99999)
 // Names (labels, strings, procedures) start with a letter or '_' and go on
 // with letters, digits, '_', '.' and '$'; they are case-sensitive. A label or
 // string name is defined once; labels may be used before they are defined.
@@ -30,6 +30,8 @@
 // jump, jumpf and bounds. These take an optional one, 0 when left out: ret
 // (arguments dropped), fputi, fputr, fputs (width mode), fgeti, fgetr, fgets
 // (width given), opcodes 14-20 and every op N. The others take none.
+// No opcode or operand may be -99999 (a jump's distance included): the
+// loader reads that value as "no number" and refuses the file.
 //
 // The program file: the number of strings; each string followed by a NUL,
 // one a line; a header line "        1"; a blank line; the entry address from
