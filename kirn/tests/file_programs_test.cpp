@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "kirn/kirn_files.h"
@@ -64,6 +66,50 @@ TEST_F(KirnRun, ALongOutputLineIsCutAndTheRunGoesOn) {
   ASSERT_EQ(run(listing), 1) << allShown();
   EXPECT_EQ(cellInt(0), 5);
   EXPECT_TRUE(shown(std::string("0123456789").substr(0, 10))) << allShown();
+}
+
+// Sums the integers of a data file's lines through a procedure and writes
+// the sum to a result file and to the message line; a line without an
+// integer is passed over.
+TEST_F(KirnRun, AProgramSumsADataFileIntoAResultFile) {
+  write("DATA.TXT", "1\n2\n x\n3\r\n");
+  const std::string listing = ".string IN \"" + (folder / "DATA.TXT").string() + "\"\n" +
+                              ".string OUT \"" + (folder / "RESULT.TXT").string() + "\"\n" +
+                              ".string LABEL \"SUM\"\n"
+                              ".entry main\n"
+                              ".proc ADD\n"
+                              "add: ldl -2\nldli -2\nldl -1\naddi\nsti\nret 2\n"
+                              ".proc MAIN\n"
+                              "main: reserve 10\n"
+                              "leag 3\npush 0\nsti\n"
+                              "leag 2\npush IN\nleag 0\nfopenr\nsti\n"
+                              "ldg 0\nop 188\n"
+                              "loop: fnext\njumpf done\n"
+                              "leag 4\nfgeti\njumpf loop\n"
+                              "leag 3\nldg 4\ncall add\n"
+                              "jump loop\n"
+                              "done: leag 5\npush OUT\nleag 1\nfopenw\nsti\n"
+                              "ldg 1\nop 188\n"
+                              "push LABEL\nfputs\nldg 3\nfputi\nfwrite\n"
+                              "ldg 1\nfclose\n"
+                              "push 0\nop 188\n"
+                              "push LABEL\nfputs\nldg 3\nfputi\nfwrite\n"
+                              "end\n";
+  ASSERT_EQ(run(listing), 1) << allShown();
+  EXPECT_EQ(cellInt(2), 1);
+  EXPECT_EQ(cellInt(5), 1);
+  EXPECT_EQ(cellInt(3), 6) << allShown();
+  std::ifstream in(folder / "RESULT.TXT", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "SUM 6\n");
+  EXPECT_TRUE(shown("SUM 6")) << allShown();
+}
+
+// The other opcodes of the file opcodes' group are not built: the run ends
+// with a message naming the opcode.
+TEST_F(KirnRun, AnOpcodeOfTheFileGroupNotBuiltEndsTheRun) {
+  ASSERT_EQ(run("reserve 10\npush 3\nop 181\nleag 0\npush 9\nsti\nend\n"), 1);
+  EXPECT_NE(cellInt(0), 9);
+  EXPECT_TRUE(shown("181")) << allShown();
 }
 
 }  // namespace

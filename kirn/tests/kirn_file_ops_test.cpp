@@ -242,6 +242,56 @@ TEST_F(FileOps, QuotedFieldsWhenNoLineReadCameBefore) {
   }
 }
 
+TEST_F(FileOps, OpeningInTheProgramsModeAndSelecting) {
+  write("A.TXT", "old\n");
+  constexpr int kModeVar = 3;
+  const struct { int mode, status; } cases[] = {{0, 1}, {1, 1}, {2, 1}, {5, 0}};
+  for (const auto& c : cases) {
+    Kirn_Machine.sp = kStackBase;
+    Kirn_Put_Int(kModeVar, c.mode);
+    pushInt(poolString(path("A.TXT")));
+    pushInt(kModeVar);
+    run(180);
+    EXPECT_EQ(depth(), 1);
+    EXPECT_EQ(topInt(), c.status) << "mode " << c.mode;
+    const int n = Kirn_Get_Int(kModeVar);
+    EXPECT_EQ(n, c.status == 1 ? 199 : c.mode) << "mode " << c.mode;
+    if (c.status == 1) {
+      Kirn_Machine.sp = kStackBase;
+      pushInt(n);
+      run(188);
+      EXPECT_EQ(depth(), 0);
+      EXPECT_EQ(Kirn_Files.currentFile, n);
+      Kirn_Close_File(n);
+    }
+  }
+}
+
+TEST_F(FileOps, SkippingLeavesTheCountAndAFlagAboveIt) {
+  write("IN.TXT", "ABCDEF\n");
+  const int n = openCurrent("IN.TXT");
+  int status = 0;
+  Kirn_Next_Line(status);
+  const struct { int count, flag, position; } cases[] = {{2, 0, 2}, {0, 1, 2}, {100, 0, 6}};
+  for (const auto& c : cases) {
+    Kirn_Machine.sp = kStackBase;
+    pushInt(c.count);
+    Kirn_Put_Int(kStackBase + 2, 77);
+    run(189, 1);
+    EXPECT_EQ(depth(), 3);
+    EXPECT_EQ(Kirn_Get_Int(kStackBase + 1), c.count);
+    EXPECT_EQ(Kirn_Get_Int(kStackBase + 2), 77);
+    EXPECT_EQ(topInt(), c.flag);
+    EXPECT_EQ(Kirn_Files.table[n].position, c.position);
+  }
+  // Without an operand the run ends.
+  Kirn_Machine.sp = kStackBase;
+  run(189, 0);
+  EXPECT_EQ(Kirn_Machine.pc, -1);
+  EXPECT_EQ(depth(), 1);
+  EXPECT_EQ(topInt(), 1);
+}
+
 TEST_F(FileOps, OpcodesOutsideTheGroupDoNothing) {
   pushInt(5);
   for (int op : {89 + 11, 100, 120, -5}) {

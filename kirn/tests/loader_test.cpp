@@ -46,6 +46,7 @@ TEST_F(Loader, NamesGetTheExtensionAndKeepTheArgumentText) {
   EXPECT_TRUE(slotName.ends_with("/PROG.Y2X")) << slotName;
   ASSERT_EQ(Load_Run_Kirn(base + ".Y2X LINE1"), 1);
   EXPECT_EQ(Kirn_Loader.argumentText, " LINE1");
+  EXPECT_TRUE(Kirn_Loader.programName.ends_with("/PROG.Y2X LINE1")) << Kirn_Loader.programName;
   EXPECT_EQ(Kirn_Slot_Name(Program_Slot_Tables.currentSlot), slotName)
       << "the argument text is not part of the slot's name";
   EXPECT_EQ(Kirn_Slot_Name(2), "") << "the same program keeps one slot";

@@ -44,6 +44,14 @@ TEST_F(Machine, ResumedRunCallsAndReturnsWithItsFrame) {
   EXPECT_EQ(Kirn_Machine.fetchIndex, 22) << "the run ended at instruction 21";
 }
 
+// Opcode 7 reads its operand's 32 bits as a single-precision real.
+TEST_F(Machine, OpcodeSevenWidensTheOperandsBits) {
+  write("REAL.Y2X", "0\n        1\n\n          0\n7 1065353216\n7 -1082130432\n40 0\n");
+  ASSERT_EQ(Load_Run_Kirn((folder / "REAL").string()), 1);
+  EXPECT_EQ(cellReal(0), 1.0);
+  EXPECT_EQ(cellReal(1), -1.0);
+}
+
 TEST_F(Machine, RunningPastTheLastInstructionEndsTheRun) {
   ASSERT_EQ(run("push 1\npush 2\n"), 1);
   EXPECT_TRUE(shown(message(yv::kirn::kRanPastEndMessage))) << allShown();
