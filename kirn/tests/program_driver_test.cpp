@@ -27,7 +27,8 @@ class KirnDriver : public yv::test::KirnStartTest {
  protected:
   // A program that writes the text on the message line.
   void program(const std::string& path, const std::string& text) const {
-    const auto a = yv::kirnasm::assemble(".string T \"" + text + "\"\npush T\nfputs\nfwrite\nend\n");
+    const auto a =
+        yv::kirnasm::assemble(".string T \"" + text + "\"\npush T\nfputs\nfwrite\nend\n");
     ASSERT_TRUE(a.ok) << a.error;
     writeFile(path, a.y2x);
   }
@@ -120,10 +121,10 @@ TEST_F(KirnDriver, ModeCodesSwitchTheirWords) {
   const struct {
     int code, traceWord, modeWord, companion, further, suppressed, offscreen;
   } cases[] = {
-      {'c', 1, 3, 0, 0, 0, 0},  {'b', 2, 3, 0, 0, 0, 0},  {-99, 0, 3, 0, 0, 0, 0},
-      {'[', 7, 0, 1, 0, 0, 0},  {-91, 7, 5, 0, 0, 0, 0},  {'\\', 7, 3, 0, 1, 0, 0},
-      {-92, 7, 3, 0, 0, 0, 0},  {-1, 7, 3, 0, 0, 1, 0},   {-9, 7, 3, 0, 0, 1, 1},
-      {'\t', 7, 3, 0, 0, 0, 1}, {0, 7, 3, 0, 0, 0, 0},    {'z', 7, 3, 0, 0, 0, 0},
+      {'c', 1, 3, 0, 0, 0, 0},  {'b', 2, 3, 0, 0, 0, 0}, {-99, 0, 3, 0, 0, 0, 0},
+      {'[', 7, 0, 1, 0, 0, 0},  {-91, 7, 5, 0, 0, 0, 0}, {'\\', 7, 3, 0, 1, 0, 0},
+      {-92, 7, 3, 0, 0, 0, 0},  {-1, 7, 3, 0, 0, 1, 0},  {-9, 7, 3, 0, 0, 1, 1},
+      {'\t', 7, 3, 0, 0, 0, 1}, {0, 7, 3, 0, 0, 0, 0},   {'z', 7, 3, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     Trace_Switches.flagWord = 7;
