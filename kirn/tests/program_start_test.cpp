@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/directories.h"
+#include "base/startup_drive.h"
 #include "kirn/kirn_running.h"
 #include "kirn/machine.h"
 #include "kirn/program_chain.h"
@@ -94,7 +95,7 @@ TEST_F(KirnStart, ARegisteredProcedureRunsItsProgramWithTheArgumentAsText) {
   } cases[] = {
       {12, 0, yv::installDir() + "TOOLS\\DRILL", "0"},
       {12, 5, yv::installDir() + "TOOLS\\DRILL", "5"},
-      {13, -4, "\\APPS\\X", "-4"},
+      {13, -4, Startup_Drive() + "\\APPS\\X", "-4"},  // the start-up drive
   };
   for (const auto& c : cases) {
     Kirn_Loader = Kirn_Loader_Record{};
