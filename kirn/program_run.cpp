@@ -19,6 +19,10 @@ constexpr std::size_t kNameLength = 256;
 constexpr std::size_t kArgumentLength = 256;
 constexpr int kProcedureNotRegistered = 3432;
 constexpr std::size_t kProcedureValueLength = 256;
+// A value is read into a wider field so that one too long to pass on is
+// seen and refused, never cut to the name of another program.
+constexpr std::size_t kProcedureReadLength = 1024;
+constexpr int kProcedurePathTooLong = 4242;
 
 std::string trimmed(std::string_view text, std::size_t limit) {
   std::string s(text.substr(0, std::min(text.size(), limit)));
@@ -64,7 +68,7 @@ void Exe_Kirn(std::string_view program, std::string_view arguments, int mode, in
 }
 
 std::string Kirn_Procedure_Path(std::string_view value) {
-  std::string path = trimmed(value, kProcedureValueLength);
+  std::string path = trimmed(value, value.size());
   const bool drive = path.size() >= 3 && path[1] == ':' && path[2] == '\\';
   if (drive || (!path.empty() && path[0] == '\\')) return path;
   return yv::installDir() + path;
@@ -74,11 +78,14 @@ void Kirn_Run_Procedure(int procedure, int argument) {
   Kirn_Chain.starting = 1;
   flushg();
   const std::string key = std::to_string(procedure);
-  std::string value(kProcedureValueLength, ' ');
-  Get_Ini_String("KirnProc", key, "", value, static_cast<int>(kProcedureValueLength),
+  std::string value(kProcedureReadLength, ' ');
+  Get_Ini_String("KirnProc", key, "", value, static_cast<int>(kProcedureReadLength),
                  yv::installDir() + "KIRNPROC.INI");
-  if (trimmed(value, kProcedureValueLength).empty()) {
+  const std::string path = trimmed(value, kProcedureReadLength);
+  if (path.empty()) {
     Prompt_Message_Int(kProcedureNotRegistered, procedure);
+  } else if (Kirn_Procedure_Path(path).size() >= kProcedureValueLength) {
+    Prompt_Message_Int(kProcedurePathTooLong, procedure);
   } else {
     Exe_Kirn(Kirn_Procedure_Path(value), std::to_string(argument), 0, 0);
   }

@@ -108,6 +108,21 @@ TEST_F(KirnStart, ARegisteredProcedureRunsItsProgramWithTheArgumentAsText) {
   }
 }
 
+// A path cut to the field would name another program: it is refused.
+TEST_F(KirnStart, AProcedurePathTooLongToPassOnIsRefused) {
+  const std::string longName(300, 'A');
+  writeFile(programs() + "/KIRNPROC.INI",
+            "[KirnProc]\n12=" + longName + "\n13=\\" + longName + "\n");
+  for (int procedure : {12, 13}) {
+    yv::clearTextWindowLines();
+    Kirn_Run_Procedure(procedure, 1);
+    EXPECT_EQ(Kirn_Loader.programName, "") << procedure;
+    EXPECT_EQ(controlValue("EXE_KIRN"), "") << procedure;
+    EXPECT_NE(lastTextWindowLine().find(yv::messageUsed(4242)), std::string::npos)
+        << lastTextWindowLine();
+  }
+}
+
 TEST_F(KirnStart, AnUnregisteredProcedureShowsItsNumberAndRunsNothing) {
   writeFile(programs() + "/KIRNPROC.INI", "[KirnProc]\n12=TOOLS\\DRILL\n[Other]\n14=X\n");
   for (int procedure : {14, 0, -3}) {
