@@ -30,14 +30,11 @@ std::string trimmed(std::string s) {
   return s;
 }
 
-struct Next_Program {
-  std::string name, arguments;
-  int key = 0;  // above 2: the picker was cancelled
-};
+}  // namespace
 
 // Step 2 of the driver: where the next program's name comes from.
-Next_Program chooseNext(int code) {
-  Next_Program next;
+Kirn_Next_Program Kirn_Choose_Next(int code) {
+  Kirn_Next_Program next;
   const bool noRun = Kirn_Chain.runStack.empty();
   const bool noPending = Kirn_Chain.programStack.empty();
   if (code < 0 && noRun && noPending) {
@@ -72,6 +69,8 @@ Next_Program chooseNext(int code) {
   return next;
 }
 
+namespace {
+
 // Step 3: the full name without its extension, in the KIRN folder.
 std::string completeName(std::string name) {
   int length = static_cast<int>(name.size());
@@ -86,7 +85,7 @@ std::string completeName(std::string name) {
 
 // One turn of the driver; false when the chain ends.
 bool runNext(int code) {
-  Next_Program next = chooseNext(code);
+  Kirn_Next_Program next = Kirn_Choose_Next(code);
   if (next.key > kCancelledAbove || trimmed(next.name).empty()) return false;
   const std::string name = completeName(trimmed(next.name));
   Kirn_Loader.argumentText = next.arguments;

@@ -7,6 +7,7 @@
 
 #include "attributes/kirn_mode_switch.h"
 #include "attributes/macro_programs.h"
+#include "database/program_tables.h"
 #include "attributes/session_flags.h"
 #include "base/directories.h"
 #include "base/trace_switches.h"
@@ -92,6 +93,45 @@ TEST_F(KirnDriver, AToolButtonRunsItsFileFromTheWorkFolderWithItsExtraText) {
     Run_Kirn_Program(code);
     EXPECT_EQ(timesShown("KIRN PROGRAM NOT FOUND"), 0) << code;
   }
+}
+
+// One program started another through the stacks: the caller and then the
+// callee pending, the caller's run suspended. The callee runs first, then
+// the caller's own slot program, whose run the machine resumes.
+TEST_F(KirnDriver, ASuspendedRunHasItsCalleeRunFirstAndThenResumes) {
+  Program_Slot_Tables.slots[4].name = "C:\\PROGS\\CALLER.Y2X";
+  Kirn_Chain.programStack = {{" caller args", "CALLER"}, {" callee args", "CALLEE"}};
+  Kirn_Chain.runStack.push_back({4, 0, 0, 10, 21, 3, kRunSuspended});
+  const struct {
+    const char* name;
+    const char* arguments;
+    int state;
+  } turns[] = {{"CALLEE", " callee args", kRunCalleeRan},
+               {"C:\\PROGS\\CALLER.Y2X", " caller args", kRunToResume}};
+  for (const auto& t : turns) {
+    const Kirn_Next_Program next = Kirn_Choose_Next(0);
+    EXPECT_EQ(next.name, t.name);
+    EXPECT_EQ(next.arguments, t.arguments);
+    ASSERT_EQ(Kirn_Chain.runStack.size(), 1u);
+    EXPECT_EQ(Kirn_Chain.runStack.back().state, t.state);
+  }
+  EXPECT_TRUE(Kirn_Chain.programStack.empty());
+}
+
+TEST_F(KirnDriver, APendingProgramComesBeforeTheCodesOwnProgram) {
+  const int entry = kirnButton("BUTTON.Y2X", "");
+  Kirn_Chain.programStack = {{" back", "CALLER"}};
+  const struct {
+    int code;
+    const char* name;
+  } cases[] = {{entry, "CALLER"}, {kAskProgram, "CALLER"}, {kDemoProgram, "CALLER"}};
+  for (const auto& c : cases) {
+    Kirn_Chain.programStack = {{" back", "CALLER"}};
+    const Kirn_Next_Program next = Kirn_Choose_Next(c.code);
+    EXPECT_EQ(next.name, c.name) << c.code;
+    EXPECT_EQ(next.arguments, " back") << c.code;
+  }
+  EXPECT_EQ(Kirn_Choose_Next(entry).name, "BUTTON.Y2X") << "with the stacks empty: the button";
 }
 
 TEST_F(KirnDriver, ButtonNamesComeBackWhole) {
