@@ -36,53 +36,46 @@ void intoField(std::string& field, int& count, Call call) {
 
 void Kirn_Open_File_Bridge(std::string_view name, int mode, int& fileNumber, int& found) {
   static yv::BridgeField<256> scratch;
-  const int used = scratch.pass(name);
+  scratch.pass(name);
   int slot = 0;
-  kirn_fopen(scratch.c_str(), used, mode, slot);
-  found = slot > 0 ? 1 : 0;
-  fileNumber = slot > 0 ? slot : 0;
+  found = kirn_fopen(scratch.c_str(), mode, slot);
+  fileNumber = found == 1 ? slot : 0;
 }
 
 void Kirn_Read_Item_Bridge(std::string& text, int maximum, int& count) {
-  static yv::BridgeField<512> scratch;
-  scratch.fill('\0');
-  kirn_read_item(scratch.data(), std::min(maximum, 511), count);
+  std::string field;
+  Kirn_Read_Text_Field(field, std::min(maximum, 511), count);
+  yv::assignPadded(text, field);
   if (count < 1) {
-    yv::assignPadded(text, "");
+    count = 0;
     if (!text.empty()) text[0] = '\0';
     return;
   }
-  const std::size_t n = std::min<std::size_t>(
-      {static_cast<std::size_t>(count), static_cast<std::size_t>(std::max(maximum, 0)), 511});
-  yv::assignPadded(text, std::string_view(scratch.c_str()).substr(0, n));
-  if (n < text.size()) text[n] = '\0';
+  if (static_cast<std::size_t>(count) < text.size()) text[static_cast<std::size_t>(count)] = '\0';
 }
 
 void Kirn_Format_Text_Bridge(std::string_view text, int widthFlag, int width) {
   static yv::BridgeField<512> scratch;
-  const int used = scratch.pass(text);
-  kirn_format_text(scratch.c_str(), used + 1, widthFlag != 0 ? width : 0);
+  scratch.pass(text);
+  Kirn_Append_Text(scratch.c_str(), widthFlag, width);
 }
 
 void Kirn_Write_Text_Bridge(std::string& text, int lineFeed, int& fileNumber) {
-  static yv::BridgeField<512> scratch;
-  scratch.pass(text);
-  kirn_write_text(scratch.data(), fileNumber, lineFeed);
-  scratch.backWhole(text);
+  std::string line;
+  Kirn_Write_Line(lineFeed, line, fileNumber);
+  if (fileNumber == 0) yv::assignPadded(text, line);
 }
 
 void Kirn_Read_Integer_Bridge(std::string& text, int offset, int& value, int& found) {
   static yv::BridgeField<512> scratch;
   scratch.pass(text);
-  kirn_read_int(scratch.c_str(), offset, value, found);
-  scratch.backWhole(text);
+  Kirn_Text_To_Int(scratch.c_str(), offset, value, found);
 }
 
 void Kirn_Read_Real_Bridge(std::string& text, int offset, double& value, int& found) {
   static yv::BridgeField<512> scratch;
   scratch.pass(text);
-  kirn_read_real(scratch.c_str(), offset, value, found);
-  scratch.backWhole(text);
+  Kirn_Text_To_Real(scratch.c_str(), offset, value, found);
 }
 
 void Get_Import_Text(std::string& text, int& count) {

@@ -39,6 +39,10 @@ void Kirn_New_Slot() {
   Program_Slot_Tables.currentSlot = slot;
   Program_Slot& s = Program_Slot_Tables.slots[slot];
   s.nextHandle = s.freeCount = s.nodeCount = s.cellCount = s.lastLimit = 0;
+  s.stringCount = 0;
+  s.nextRecord = 1;
+  s.entryAddress = 0;
+  s.name.clear();
   int status = 0;
   Recreate_Store(s.freeHandles, program::kIntBytes, program::kIntsPerPage, status);
   Recreate_Store(s.stringIndex, program::kPairBytes, program::kPairsPerPage, status);
@@ -53,28 +57,11 @@ void Kirn_Release_Slot(int slot) {
   if (slot < 1 || slot > program::kSlots) return;
   Program_Slot& s = Program_Slot_Tables.slots[slot];
   s.nextHandle = s.freeCount = s.nodeCount = s.cellCount = s.lastLimit = 0;
+  s.stringCount = s.nextRecord = s.entryAddress = 0;
+  s.name.clear();
   for (Store_Handle* h : {&s.freeHandles, &s.stringIndex, &s.stringCells, &s.handleTable,
                           &s.nodeTable, &s.cells, &s.codes}) {
     Free_Store(*h);
-  }
-}
-
-void Store_Program_String(const std::string& characters, int number, int length) {
-  Program_Slot& s = current();
-  const int first = s.cellCount + 1;
-  const int cells = length > 0 ? (length - 1) / program::kCellChars + 1 : 1;
-  s.cellCount += cells;
-  putPair(s.stringIndex, number, length, first);
-  for (int c = 0; c < cells; ++c) {
-    char cell[program::kCellChars] = {};
-    const std::size_t from = static_cast<std::size_t>(c * program::kCellChars);
-    if (from < characters.size()) {
-      std::memcpy(cell, characters.data() + from,
-                  std::min<std::size_t>(
-                      program::kCellChars,
-                      std::min(characters.size() - from, static_cast<std::size_t>(length) - from)));
-    }
-    Put_Store_Record(s.stringCells, first + c, cell);
   }
 }
 
@@ -82,25 +69,6 @@ int Program_String_Length(int number) {
   int length = 0, first = 0;
   getPair(current().stringIndex, number, length, first);
   return length;
-}
-
-void Read_Program_String(std::string& buffer, int number, int& length) {
-  Program_Slot& s = current();
-  int first = 0;
-  getPair(s.stringIndex, number, length, first);
-  if (length <= 0) {
-    buffer.assign(1, '\0');
-    length = 1;
-    return;
-  }
-  buffer.assign(static_cast<std::size_t>(length), ' ');
-  for (int done = 0, cell = first; done < length; done += program::kCellChars, ++cell) {
-    char chars[program::kCellChars];
-    Get_Store_Record(s.stringCells, cell, chars);
-    std::memcpy(buffer.data() + done, chars,
-                static_cast<std::size_t>(std::min(program::kCellChars, length - done)));
-  }
-  if (buffer.back() != '\0') buffer.push_back('\0');
 }
 
 void New_Value_List(int& handle, int& status) {

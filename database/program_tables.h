@@ -26,6 +26,10 @@ struct Program_Slot {
   Store_Handle nodeTable;    // pairs: {value, next node}
   Store_Handle cells;        // pairs: the interpreter's cells
   Store_Handle codes;        // pairs: {operand, opcode}
+  int stringCount;           // strings in the pool: the next string number
+  int nextRecord;            // the next instruction record while the file is read
+  int entryAddress;          // the instruction where a run starts
+  std::string name;          // the program's file name, upper case; empty when free
 };
 
 struct Program_Slot_Tables_Record {
@@ -36,11 +40,7 @@ extern Program_Slot_Tables_Record Program_Slot_Tables;
 
 void Kirn_New_Slot();
 void Kirn_Release_Slot(int slot);
-void Store_Program_String(const std::string& characters, int number, int length);
 int Program_String_Length(int number);
-// Copies string constant number into buffer, NUL-terminated, and gives its
-// length (an empty string gives length 1).
-void Read_Program_String(std::string& buffer, int number, int& length);
 void New_Value_List(int& handle, int& status);
 void Free_Value_List(int handle);
 void Append_List_Value(int value, int handle);

@@ -11,6 +11,10 @@ struct Kirn_Machine_Record {
   int opcode = 0;
   int jumped = 0;    // set by a handler that has set pc itself
   int modeWord = 0;  // set by some opcodes, saved with a suspended run
+  int faulted = 0;   // set by the first fault of a run: later ones stay quiet
+  // Instructions a run may execute before it ends quietly; 0 no limit. Only
+  // the fuzzing harness sets it, so that endless programs end.
+  long long budget = 0;
 };
 extern Kirn_Machine_Record Kirn_Machine;
 
@@ -19,8 +23,8 @@ extern Kirn_Machine_Record Kirn_Machine;
 void Run_Kirn_Code();
 
 // Reports a run-time fault of the instruction at fetchIndex: the trace ring
-// goes to ST.DUM and the trace window, the text to the prompt line. The caller
-// then ends the run; the program and the drawing go on.
+// goes to ST.DUM and the trace window, the text with " indpc=" and the number
+// to the prompt line, and the run ends; Yorvane and the drawing go on.
 void Kirn_Fault(const char* text, int length, int fetchIndex);
 
 // Ends the run after the current instruction.

@@ -12,3 +12,13 @@ void Kirn_Ops_60();
 void Kirn_Op_89();
 // Opcodes 90-99: the other file operations of programs.
 void Kirn_Ops_90();
+
+// The handlers of opcodes 100-699, one per group of ten (opcode / 10); a
+// null entry is a group not built yet.
+using Kirn_Group_Handler = void (*)();
+inline constexpr int kFirstHandledGroup = 10;
+inline constexpr int kHandledGroups = 60;
+extern const Kirn_Group_Handler Kirn_Group_Handlers[kHandledGroups];
+
+// Opcodes 180-189: only the file opcodes 180, 188 and 189 are built.
+void Kirn_Ops_180();

@@ -27,3 +27,5 @@ void Read_Environment_Options() {
   if (slots != 0 && slots != E::kAutoBackupSlots) Put_Misc_Int("AutoBackup", E::kAutoBackupSlots);
   e.autoBackupChoice = slots == 0 ? E::kAutoBackupOff : E::kAutoBackupOn;
 }
+
+void Reload_Options() { Read_Environment_Options(); }

@@ -42,3 +42,6 @@ inline int autoBackupValue(int choice) {
 // The [Miscellaneous] words of the dialog (words 9 to 13) at start-up; an
 // AutoBackup other than 0 and 50 is written back as 50.
 void Read_Environment_Options();
+// Re-reads the program options from the main settings file, after a KIRN
+// run that may have written them.
+void Reload_Options();

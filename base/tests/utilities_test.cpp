@@ -143,14 +143,14 @@ TEST(KirnGuards, OverflowsOfThe32BitRange) {
       {-1, -2147483647 - 1, true, false}, {5, 7, false, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(addOverflows(c.a, c.b), c.add) << c.a << " + " << c.b;
-    EXPECT_EQ(subOverflows(c.a, c.b), c.sub) << c.a << " - " << c.b;
+    EXPECT_EQ(Add_Overflows(c.a, c.b), c.add) << c.a << " + " << c.b;
+    EXPECT_EQ(Subtract_Overflows(c.a, c.b), c.sub) << c.a << " - " << c.b;
   }
-  EXPECT_TRUE(divOverflows(-1, -2147483647 - 1));
-  EXPECT_TRUE(divOverflows(-2147483647 - 1, -1));
-  EXPECT_FALSE(divOverflows(0, -1));
-  EXPECT_TRUE(mulOverflows(65536, 65536));
-  EXPECT_FALSE(mulOverflows(-65536, 32768));
+  EXPECT_TRUE(Divide_Overflows(-1, -2147483647 - 1));
+  EXPECT_TRUE(Divide_Overflows(-2147483647 - 1, -1));
+  EXPECT_FALSE(Divide_Overflows(0, -1));
+  EXPECT_TRUE(Multiply_Overflows(65536, 65536));
+  EXPECT_FALSE(Multiply_Overflows(-65536, 32768));
 }
 
 }  // namespace

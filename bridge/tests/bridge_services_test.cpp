@@ -14,6 +14,7 @@
 #include "base/read_file_lines.h"
 #include "base/recording_file.h"
 #include "database/program_tables.h"
+#include "kirn/string_pool.h"
 #include "output/raster_images.h"
 
 #include <gtest/gtest.h>
@@ -172,12 +173,14 @@ TEST_F(ProgramStringBridge, NulAddedAndEmptyGivesOne) {
   const struct {
     std::string stored;
     int length;
-  } cases[] = {{"HELLO", 5}, {"", 1}, {std::string(511, 'S'), 511}};
+  } cases[] = {{"HELLO", 6}, {"", 1}, {std::string(511, 'S'), 512}};
   for (const auto& c : cases) {
-    Store_Program_String(c.stored, 7, static_cast<int>(c.stored.size()));
+    // The stored length counts the NUL; a text without one is a full field.
+    std::string text = c.stored.size() < 511 ? c.stored + '\0' : c.stored;
+    const int number = Kirn_Put_String(text);
     std::string field(511, '#');
     int length = 0;
-    Get_Program_String(field, 7, length);
+    Get_Program_String(field, number, length);
     EXPECT_EQ(length, c.length) << c.stored.size();
     ASSERT_EQ(field.size(), 511u);
     const std::size_t nul = std::min<std::size_t>(c.stored.size(), 510);

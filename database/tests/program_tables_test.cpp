@@ -7,6 +7,7 @@
 #include "database/groups.h"
 #include "database/pen_maps.h"
 #include "database/program_tables.h"
+#include "kirn/string_pool.h"
 #include "database/held_drawings.h"
 #include "database/tests/fresh_drawing.h"
 
@@ -35,30 +36,26 @@ TEST_F(ProgramTables, NewSlotIsCurrent) {
 }
 
 struct StringCase {
-  std::string text;
+  std::string text;  // without NUL
   int cells;
 };
 class ProgramStrings : public ProgramTables, public ::testing::WithParamInterface<StringCase> {};
 TEST_P(ProgramStrings, StoredInCellsOfSixteenAndReadWithANul) {
   const std::string& t = GetParam().text;
   const int before = Program_Slot_Tables.slots[1].cellCount;
-  Store_Program_String(t, 4, static_cast<int>(t.size()));
+  std::string field = t + std::string(1, '\0');
+  const int number = Kirn_Put_String(field);
   EXPECT_EQ(Program_Slot_Tables.slots[1].cellCount - before, GetParam().cells);
-  EXPECT_EQ(Program_String_Length(4), static_cast<int>(t.size()));
+  EXPECT_EQ(Program_String_Length(number), static_cast<int>(t.size()) + 1);
   std::string out;
   int length = 0;
-  Read_Program_String(out, 4, length);
-  if (t.empty()) {
-    EXPECT_EQ(length, 1);
-    EXPECT_EQ(out, std::string(1, '\0'));
-  } else {
-    EXPECT_EQ(length, static_cast<int>(t.size()));
-    EXPECT_EQ(out, t + std::string(1, '\0'));
-  }
+  Kirn_Get_String(number, out, 512, length);
+  EXPECT_EQ(length, static_cast<int>(t.size()) + 1);
+  EXPECT_EQ(out, t + std::string(1, '\0'));
 }
 INSTANTIATE_TEST_SUITE_P(Table, ProgramStrings,
-                         ::testing::Values(StringCase{"A", 1}, StringCase{"0123456789ABCDEF", 1},
-                                           StringCase{"0123456789ABCDEFG", 2},
+                         ::testing::Values(StringCase{"A", 1}, StringCase{"0123456789ABCDE", 1},
+                                           StringCase{"0123456789ABCDEF", 2},
                                            StringCase{std::string(40, 'x'), 3}, StringCase{"", 1}));
 
 TEST_F(ProgramTables, ValueListsWalkInOrder) {

@@ -4,19 +4,42 @@
 // the shipped demonstration program.
 //
 // Listing, one statement a line; ';' starts a comment outside strings:
-//   name:                   a label: the number of the next instruction
+//   name:                   a label: the number of the next instruction; a
+//                           statement may follow it on the same line
 //   .string NAME "text"     a string constant, numbered 0, 1, ... in order;
-//                           \" is a quote, \\ a backslash; at most 511
-//                           characters and no line end
-//   .entry label            where the run starts (default: instruction 0)
+//                           \" is a quote, \\ a backslash (a backslash before
+//                           any other character stands for itself); at most
+//                           511 characters and no line end
+//   .entry label            where the run starts (default: instruction 0);
+//                           also an instruction number
 //   .proc NAME              a procedure starts at the next instruction
-//                           (written to the .MAP, kind 0)
-//   mnemonic [operand]      one instruction (table below)
-//   op N [operand]          any opcode by its number
-// An operand is an integer, a label, a string constant's NAME (its number),
-// or for pushr a real literal (its single-precision bits). A label operand is
-// the instruction number for call and any other opcode, and the relative
-// distance (target - this - 1) for jump and jumpf.
+//                           (written to the .MAP, kind 0); NAME also serves as
+//                           an operand where no label or string has that name
+//   mnemonic [operand]      one instruction (table below); mnemonics in any case
+//   op N [operand]          any opcode by its number (-99998 to 99999)
+// Names (labels, strings, procedures) start with a letter or '_' and go on
+// with letters, digits, '_', '.' and '$'; they are case-sensitive. A label or
+// string name is defined once; labels may be used before they are defined.
+// An operand is an integer (decimal with an optional sign, or 0x hex up to
+// 0xFFFFFFFF giving those 32 bits), a label, a string constant's NAME (its
+// number), or for pushr a real literal (its single-precision bits: pushr 1.0
+// gives 1065353216; a hex operand gives the bits as written). A label operand
+// is the instruction number for call and any other opcode, and the relative
+// distance (target - this - 1) for jump and jumpf (also written op 37, op 38).
+// These need an operand: push to leag (0-13, 22-29), ldlx to call (30-35),
+// jump, jumpf and bounds. These take an optional one, 0 when left out: ret
+// (arguments dropped), fputi, fputr, fputs (width mode), fgeti, fgetr, fgets
+// (width given), opcodes 14-20 and every op N. The others take none.
+// No opcode or operand may be -99999 (a jump's distance included): the
+// loader reads that value as "no number" and refuses the file.
+//
+// The program file: the number of strings; each string followed by a NUL,
+// one a line; a header line "        1"; a blank line; the entry address from
+// column 11; then one "opcode operand" line per instruction. The map file:
+// "fetch-index 0 NAME" per procedure, the fetch index being its first
+// instruction's number + 1. The loader looks for the map under the program's
+// name as started plus ".MAP": started as X (without ".Y2X"), program X.Y2X
+// finds the X.MAP that assembleFile writes beside it.
 #include <string>
 #include <string_view>
 #include <vector>
