@@ -2,4 +2,3 @@
 #include "base/pending.h"
 
 void Run_Macro_Symbol_File(int, const std::string&) { YV_PENDING(); }
-void Run_Kirn_Program(int) { YV_PENDING(); }

@@ -45,7 +45,7 @@ constexpr Tools_Row kRows[] = {
     {7, kAnyItem, yv::tools::activatePens, nullptr},
     {8, kAnyItem, yv::tools::highlightEntities, nullptr},
     {9, 2, [](int) {}, nullptr},
-    {9, kAnyItem, yv::tools::runKirn, nullptr, false},
+    {9, kAnyItem, yv::tools::runKirn, nullptr},
     {10, 2, yv::tools::executeMacroSymbols, nullptr, false},
     {10, kAnyItem, yv::tools::executeMacro, nullptr},
     {11, kAnyItem, yv::tools::shellMenu, nullptr},

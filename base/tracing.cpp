@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/file_reading.h"
 #include "base/host_path.h"
 #include "base/memory.h"
@@ -82,6 +83,10 @@ int errCounter = 0;
 // ---- trace viewer ----------------------------------------------------
 std::vector<std::string> viewerBlocks;
 constexpr std::size_t kViewerBlock = 1000;
+// The blocks kept: the newest, so that a long session's traces (every KIRN
+// fault report sends a block per call site) do not grow without end.
+constexpr std::size_t kViewerBlocksKept = 10000;
+YV_ENGINE_RESET_HOOK([] { viewerBlocks.clear(); });
 
 // ---- performance counters --------------------------------------------
 bool qpReady = false;
@@ -356,6 +361,9 @@ void errPrint(int boxFlag, int stringNumber) {
 void viewerWindowSend(const char* text) {
   std::string block = text != nullptr ? text : "";
   if (block.size() > kViewerBlock - 1) block.resize(kViewerBlock - 1);
+  if (viewerBlocks.size() >= kViewerBlocksKept)
+    viewerBlocks.erase(viewerBlocks.begin(),
+                       viewerBlocks.begin() + static_cast<std::ptrdiff_t>(kViewerBlocksKept / 2));
   viewerBlocks.push_back(block);
   if (!findViewerWindow()) return;
 }

@@ -89,7 +89,8 @@ void startTraceViewer(const char* programPath);
 // there, of this program or any other on the display.
 bool findViewerWindow();
 void viewerWindowSend(const char* text);
-// Blocks the viewer was sent (for tests and until the viewer exists).
+// Blocks the viewer was sent, the newest 5000 to 10000 (for tests and until
+// the viewer exists).
 const std::vector<std::string>& viewerWindowSent();
 
 // ---- performance counters -----------------------------------------------

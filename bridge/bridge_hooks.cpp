@@ -8,7 +8,9 @@
 #include "console/prompt_line.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
+#include "gui/kirn_procedures.h"
 #include "gui/text_window.h"
+#include "kirn/program_run.h"
 #include "shell/text_slots.h"
 
 namespace yv {
@@ -36,5 +38,7 @@ void installBridgeHooks() {
   hooks.reportOpenError = showOpenError;
   hooks.reportWriteError = showWriteError;
   setSystemHooks(hooks);
+  // Procedure numbers of menu items and window messages start programs.
+  guiSetKirnProcRunner(Kirn_Run_Procedure);
 }
 }  // namespace yv

@@ -23,10 +23,10 @@
 #include "graphics/screen_fonts.h"
 #include "graphics/viewports.h"
 #include "graphics/window_messages.h"
+#include "gui/kirn_procedures.h"
 #include "gui/command_path.h"
 #include "gui/frame_services.h"
 #include "gui/gui_cursors.h"
-#include "kirn/program_requests.h"
 #include "links/hot_link_mode.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw.h"
@@ -41,7 +41,6 @@ constexpr int kNormalCursor = 0;
 constexpr int kPanCursor = 2;
 constexpr int kFirstSpecialCursor = 1, kLastSpecialCursor = 5;
 constexpr int kMinimumPaintSide = 2;
-constexpr int kMaxKirnSlot = 100;
 
 enum Timer : int {
   kNoJob = 1,
@@ -385,10 +384,10 @@ void timer(pl::Window w, pl::WParam id) {
 }
 
 // The right drag the window posted itself, or a program's request to run a
-// loaded program slot. Any other pair is refused: the words are numbers,
-// never addresses. A right drag that ended where it started (a click) first
-// enquires at the pointer; then the right-drag choice runs. The same words
-// from any other sender are ignored.
+// KIRN procedure (the procedure number and its argument). Any other pair is
+// refused: the words are numbers, never addresses. A right drag that ended
+// where it started (a click) first enquires at the pointer; then the
+// right-drag choice runs. The same words from any other sender are ignored.
 void rightDragMessage(pl::Window w, pl::WParam wp, pl::LParam lp) {
   Input_State_Record& s = st();
   if (wp == static_cast<pl::WParam>(yv::kRightDragWord) && lp == yv::kRightDragWord) {
@@ -403,10 +402,8 @@ void rightDragMessage(pl::Window w, pl::WParam wp, pl::LParam lp) {
     yv::endEchoForRightDrag();
     return;
   }
-  const int slot = static_cast<int>(wp);
-  if (yv::takeProgramRequest(slot, static_cast<int>(lp)) && slot >= 1 && slot <= kMaxKirnSlot &&
-      Kirn_Slot_Loaded(slot) != 0)
-    Run_Kirn_Slot(slot, static_cast<int>(lp));
+  int procedure = static_cast<int>(wp), argument = static_cast<int>(lp);
+  if (yv::takeProgramRequest(procedure, argument)) Run_Kirn_Proc(procedure, argument);
 }
 
 }  // namespace

@@ -128,9 +128,9 @@ void resetInputState();
 // Whether a held button may pan now and whether a press is wanted as input.
 bool panAllowed();
 bool inputWanted();
-// A program's request to run a program slot, posted through post_to_window:
-// true once for each request that was posted (and forgets it).
-bool takeProgramRequest(int slot, int argument);
+// A program's request to run a KIRN procedure, posted through
+// post_to_window: true once for each request that was posted (and forgets it).
+bool takeProgramRequest(int procedure, int argument);
 // The drawing window as the pointer messages see it: its procedure's window.
 std::uint32_t drawingWindowWord();
 }  // namespace yv

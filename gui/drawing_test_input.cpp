@@ -38,6 +38,11 @@ void keyInDrawingWindow(DrawingKey key) {
   pl::test::keyUp(keyCode);
 }
 
+void postToDrawingWindowFromOutside(unsigned message, int wparam, int lparam) {
+  pl::postMessage(drawingWindow(), message, static_cast<pl::WParam>(wparam),
+                  static_cast<pl::LParam>(lparam));
+}
+
 void typeInDrawingWindow(std::string_view text) {
   pl::setFocus(drawingWindow());
   pl::test::typeText(text);

@@ -21,6 +21,9 @@ void dragInDrawingWindow(const std::vector<ClientPoint>& path, int button = 1);
 // A key pressed and released with the drawing window in focus.
 enum class DrawingKey { left, up, right, down, escape };
 void keyInDrawingWindow(DrawingKey key);
+// A message posted to the drawing window by another program (not through
+// the program's own posting).
+void postToDrawingWindowFromOutside(unsigned message, int wparam, int lparam);
 // The text typed, key by key, with the drawing window in focus.
 void typeInDrawingWindow(std::string_view text);
 // A wheel turn over the drawing window's client point (120 a notch up).

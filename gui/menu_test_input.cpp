@@ -20,6 +20,11 @@ int mainMenuItemOffered(int command) {
   return (state & pl::mf::grayed) == 0 ? 1 : 0;
 }
 
+int mainMenuBarGreyed() {
+  const pl::Menu bar = pl::menuOf(yv::entryWindow(kMainWindowIndex));
+  return (pl::menuState(bar, 0, pl::mf::byPosition) & pl::mf::grayed) != 0 ? 1 : 0;
+}
+
 std::string mainMenuItemText(int command) {
   const pl::Menu bar = pl::menuOf(yv::entryWindow(kMainWindowIndex));
   if (pl::menuState(bar, static_cast<unsigned>(command), pl::mf::byCommand) < 0) return {};

@@ -10,6 +10,9 @@ bool chooseMainMenuItem(int command);
 // 1 when the main window's menu bar offers the item, 0 when it is greyed,
 // -1 when there is no such item.
 int mainMenuItemOffered(int command);
+// 1 when the first menu of the main window's bar is greyed (the bar greyed
+// as a whole), 0 when it is offered.
+int mainMenuBarGreyed();
 // The text the main window's menu bar shows for the item; empty when there
 // is no such item.
 std::string mainMenuItemText(int command);

@@ -3,7 +3,9 @@
 // handlers use them: every cell number is checked against a fixed bound per
 // slot, so a program with an absurd address or a runaway stack faults
 // instead of growing the store without end.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "database/program_tables.h"
 #include "kirn/machine.h"
@@ -29,16 +31,31 @@ inline bool cellOk(long long i) {
   cellOutOfRange();
   return false;
 }
+// The cell's bytes when its page exists (a cell never written reads zero).
+inline unsigned char* cellSlot(long long i) {
+  return yv::paged::existingSlot<yv::kPairShift, yv::kPairMask, 8>(cellStore(),
+                                                                   static_cast<int>(i));
+}
+// An integer cell: 0 in its first four bytes, the integer in the last four.
+// Built and read in a register: a cell written as two halves and read back
+// whole would stall the processor on every push.
+static_assert(std::endian::native == std::endian::little);
 inline int getInt(long long i) {
   if (!cellOk(i)) return 0;
-  std::int32_t pair[2];
-  Get_Store_Pair(cellStore(), static_cast<int>(i), pair);
-  return pair[1];
+  const unsigned char* slot = cellSlot(i);
+  if (slot == nullptr) return 0;
+  std::int32_t value;
+  std::memcpy(&value, slot + 4, 4);
+  return value;
 }
 inline void putInt(long long i, int value) {
   if (!cellOk(i)) return;
-  const std::int32_t pair[2] = {0, value};
-  Put_Store_Pair(cellStore(), static_cast<int>(i), pair);
+  const std::uint64_t bits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)) << 32;
+  if (unsigned char* slot = cellSlot(i)) {
+    std::memcpy(slot, &bits, 8);
+    return;
+  }
+  yv::paged::putPairSlow(cellStore(), static_cast<int>(i), &bits);
 }
 inline double getReal(long long i) {
   return cellOk(i) ? Get_Store_Double(cellStore(), static_cast<int>(i)) : 0.0;

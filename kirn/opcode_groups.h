@@ -19,3 +19,6 @@ using Kirn_Group_Handler = void (*)();
 inline constexpr int kFirstHandledGroup = 10;
 inline constexpr int kHandledGroups = 60;
 extern const Kirn_Group_Handler Kirn_Group_Handlers[kHandledGroups];
+
+// Opcodes 180-189: only the file opcodes 180, 188 and 189 are built.
+void Kirn_Ops_180();

@@ -11,7 +11,7 @@
 #include "console/prompt_line.h"
 #include "database/file_name_forms.h"
 #include "database/path_folders.h"
-#include "database/program_tables.h"
+#include "kirn/cells.h"
 #include "kirn/kirn_files.h"
 #include "kirn/machine.h"
 #include "kirn/opcode_groups.h"
@@ -25,10 +25,16 @@ constexpr int kStringBuffer = 512;    // a string of the pool with its NUL
 constexpr int kIntFieldWidth = 512;   // opcodes 96 and 97 without a width
 constexpr int kTextFieldWidth = 496;  // opcode 98 without a width
 
-int pop() { return Kirn_Get_Int(Kirn_Machine.sp--); }
-void push(int value) { Kirn_Put_Int(++Kirn_Machine.sp, value); }
-int top() { return Kirn_Get_Int(Kirn_Machine.sp); }
-void setTop(int value) { Kirn_Put_Int(Kirn_Machine.sp, value); }
+// Cells and the stack through the machine's checked accessors: an absurd
+// address or a stack beyond its bound faults and ends the run.
+using yv::kirn::getInt;
+using yv::kirn::getReal;
+using yv::kirn::putInt;
+using yv::kirn::putReal;
+int pop() { return yv::kirn::popInt(); }
+void push(int value) { yv::kirn::pushInt(value); }
+int top() { return getInt(Kirn_Machine.sp); }
+void setTop(int value) { putInt(Kirn_Machine.sp, value); }
 
 // String n of the pool, up to its NUL.
 std::string poolText(int n) {
@@ -84,7 +90,7 @@ void openByName(bool (*prepare)(int, std::string&), int mode) {
   int fileNumber = 0;
   const int status =
       prepare(top(), field) ? kirn_fopen(yv::trimmedRight(field), mode, fileNumber) : 0;
-  if (status == 1) Kirn_Put_Int(address, fileNumber);
+  if (status == 1) putInt(address, fileNumber);
   setTop(status);
 }
 
@@ -108,7 +114,7 @@ void appendReal() {
     decimals = pop();
     width = pop();
   }
-  Kirn_Append_Real(mode, width, decimals, Kirn_Get_Real(Kirn_Machine.sp));
+  Kirn_Append_Real(mode, width, decimals, getReal(Kirn_Machine.sp));
 }
 
 void appendText() {
@@ -145,19 +151,19 @@ int fieldWidth(int standard) { return Kirn_Machine.operand == 0 ? standard : pop
 void readIntField() {
   const int width = fieldWidth(kIntFieldWidth);
   const int address = top();
-  int value = Kirn_Get_Int(address), status = 0;
+  int value = getInt(address), status = 0;
   Kirn_Read_Int_Field(width, value, status);
-  Kirn_Put_Int(address, value);
+  putInt(address, value);
   setTop(status);
 }
 
 void readRealField() {
   const int width = fieldWidth(kIntFieldWidth);
   const int address = top();
-  double value = Kirn_Get_Real(address);
+  double value = getReal(address);
   int status = 0;
   Kirn_Read_Real_Field(width, value, status);
-  Kirn_Put_Real(address, value);
+  putReal(address, value);
   setTop(status);
 }
 
@@ -172,7 +178,7 @@ void readTextField() {
   int length = 0;
   Kirn_Read_Text_Field(text, width, length);
   if (raw) Kirn_Set_Raw_Read(0);
-  Kirn_Put_Int(address, newString(text));
+  putInt(address, newString(text));
   setTop(length > 0 ? 1 : Kirn_Files.lineStatus);
   Kirn_Files.rawRequest = 0;
   Kirn_Files.lineStatus = 0;

@@ -12,6 +12,7 @@
 #include "console/prompt_line.h"
 #include "database/clear_drawing.h"
 #include "database/program_tables.h"
+#include "graphics/kernel_aliases.h"
 #include "kirn/kirn_files.h"
 #include "kirn/kirn_messages.h"
 #include "kirn/kirn_running.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr std::size_t kNameLength = 256;
 constexpr char kExtension[] = ".Y2X";
 constexpr char kVersion[] = " 9.70";
+constexpr int kCurrentLineStyle = -1;
 
 std::string trimmed(std::string_view text) {
   text = text.substr(0, text.find('\0'));
@@ -48,6 +50,7 @@ std::string workNameOf(const std::string& name) {
   std::string work = name;
   if (!work.empty() && work[0] == '\\') work = Startup_Drive() + work;
   work = upperCase(work.substr(0, kNameLength));
+  Kirn_Loader.programName = work;
   const std::size_t at = work.find(kExtension);
   if (at == std::string::npos) return work + kExtension;
   const std::string after = work.substr(at + 4);
@@ -131,7 +134,6 @@ int Load_Run_Kirn(std::string_view name) {
   int result = 0;
   if (!received.empty()) {
     const std::string work = workNameOf(received);
-    Kirn_Loader.programName = upperCase(received);
     Kirn_Loader.workName = work;
     nameTraceFiles(received);
     int exists = 0;
@@ -153,7 +155,11 @@ void Kirn_Reset_Macro_Input() {
   Close_Unit(kMacroFileUnit);
 }
 
+// The device pen back to the current line style and colour 0, whatever
+// the program drew with.
 void Kirn_End_Run() {
+  Set_Line_Style(kCurrentLineStyle);
+  Set_Pen_Colour(0);
   Kirn_Texts.workText.assign(static_cast<std::size_t>(kirn::kStringLimit), ' ');
 }
 

@@ -125,6 +125,9 @@ int tbMergeUserButton(int n);
 // The file and extra texts of user button n (lengths 0 when none).
 void tbUserButtonFiles(int n, std::string& file, int& fileLength, std::string& extra,
                        int& extraLength);
+// The program name (at most 256 characters) and argument text (512) of tool
+// button entry n: its file and extra texts; blank for no such entry.
+void Kirn_Button_Program(int n, std::string& name, int& length, std::string& arguments);
 // By button identifier: the kind without sign (0 up to 4797), 1 when the
 // picture is the user's own, the picture file (completed by the work or
 // program directory), the identifier of the numbered slot an internal

@@ -138,6 +138,15 @@ void tbUserButtonFiles(int n, std::string& file, int& fileLength, std::string& e
   }
 }
 
+void Kirn_Button_Program(int n, std::string& name, int& length, std::string& arguments) {
+  constexpr std::size_t kNameLimit = 256, kArgumentLimit = 512;
+  int argumentLength = 0;
+  tbUserButtonFiles(n, name, length, arguments, argumentLength);
+  if (name.size() > kNameLimit) name.resize(kNameLimit);
+  if (arguments.size() > kArgumentLimit) arguments.resize(kArgumentLimit);
+  length = static_cast<int>(name.size());
+}
+
 UserButton* tbUserOfIdentifier(int identifier) {
   if (identifier < kFirstUserButtonId || identifier > kLastButtonId) return nullptr;
   const int n = (identifier - kFirstUserButtonId) / 2;

@@ -216,3 +216,14 @@ TEST(ElapsedTime, ReportOnlyWhileSwitchedOn) {
   std::fclose(out);
 }
 }  // namespace
+
+// The blocks sent to the trace viewer are kept only as far as the newest
+// ten thousand: a long session's traces do not grow without end.
+TEST(TraceViewerBlocks, KeepOnlyTheNewest) {
+  for (int i = 0; i < 25000; ++i) viewerWindowSend(std::to_string(i).c_str());
+  const auto& sent = viewerWindowSent();
+  EXPECT_LE(sent.size(), 10000u);
+  EXPECT_GE(sent.size(), 5000u);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), "24999");
+}

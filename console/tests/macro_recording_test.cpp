@@ -21,7 +21,8 @@
 #include "console/output_areas.h"
 #include "console/tests/console_fixture.h"
 #include "database/unit_files.h"
-#include "kirn/program_run.h"
+#include "kirn/program_loader.h"
+#include "shell/config_paths.h"
 
 namespace {
 
@@ -499,12 +500,17 @@ TEST_F(MacroFiles, AMissingNumberedMacroReturnsSilently) {
 }
 
 TEST_F(MacroFiles, AProgramWithAFolderPartIsRefused) {
+  // A start names its program to the loader and records EXE_KIRN.
+  const std::string control = work() + "/KIRNCONT.INI";
+  const std::string kept = Config.Kirn_Cont_Path;
+  Config.Kirn_Cont_Path = control;
+  const auto started = [&control] { return fs::exists(control); };
   for (const char* name : {"../bin/EVIL.Y2X", "sub/RUN.Y2X -x", "/abs/P.Y2X"}) {
     SCOPED_TRACE(name);
     yv::resetPromptLine();
-    const int before = yv::lastKirnRun().calls;
     Run_Macro_File(0, name, -1);
-    EXPECT_EQ(yv::lastKirnRun().calls, before);
+    EXPECT_FALSE(started());
+    EXPECT_EQ(Kirn_Loader.programName, "");
     EXPECT_TRUE(textWindowHas(yv::messageUsed(4046)));
   }
   // While a macro plays the user is asked first; leaving the question
@@ -513,12 +519,13 @@ TEST_F(MacroFiles, AProgramWithAFolderPartIsRefused) {
   yv::macroWord(yv::kMacroUnit) = yv::kTranscriptUnit;
   yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
   Run_Macro_File(0, "PLAIN.Y2X", -1);
-  EXPECT_EQ(yv::lastKirnRun().calls, 0);
+  EXPECT_FALSE(started());
   yv::macroWord(yv::kMacroPlaying) = 0;
-  Run_Macro_File(0, "PLAIN.Y2X one two", -1);
-  EXPECT_EQ(yv::lastKirnRun().calls, 1);
-  EXPECT_EQ(yv::lastKirnRun().program, "PLAIN.Y2X");
-  EXPECT_EQ(yv::lastKirnRun().arguments, "one two");
+  Run_Macro_File(0, "plain.y2x one two", -1);
+  EXPECT_TRUE(started());
+  EXPECT_EQ(Kirn_Loader.programName, "PLAIN.Y2X");
+  EXPECT_EQ(Kirn_Loader.argumentText, "one two");
+  Config.Kirn_Cont_Path = kept;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "base/settings.h"
 #include "bridge/message_box.h"
 #include "files/work_files.h"
-#include "kirn/program_run.h"
+#include "kirn/program_loader.h"
 #include "shell/config_paths.h"
 
 namespace {
@@ -26,7 +26,6 @@ class ProgramFiles : public ::testing::Test {
     std::ofstream(root_ + "/loc.ini") << "[Location]\nWorkFileDir=" << work_ << "\n";
     setDirectoryIniFile((root_ + "/loc.ini").c_str());
     Ini_Write_Blocked = 0;
-    yv::lastKirnRun() = yv::KirnRunRequest{};
     yv::test::clearShownBoxes();
     keptKirnCont_ = Config.Kirn_Cont_Path;
     Config.Kirn_Cont_Path = work_ + "/KIRNCONT.INI";
@@ -41,6 +40,13 @@ class ProgramFiles : public ::testing::Test {
   }
   void programFile(const std::string& file, const std::string& program) const {
     std::ofstream(work_ + "/" + file) << "[Program]\nProgram=" << program << "\n";
+  }
+  // What a start leaves: the control value under EXE_KIRN, blank when none.
+  std::string startRecord() const {
+    char value[300] = {};
+    iniReadString("KIRN_CONT", "EXE_KIRN", "", value, sizeof value,
+                  (work_ + "/KIRNCONT.INI").c_str());
+    return value;
   }
   std::string root_, work_, keptKirnCont_;
 };
@@ -66,18 +72,18 @@ TEST_F(ProgramFiles, RunsTheNamedProgramOnlyWhenTheUserAgrees) {
       {"RUN.TXT", "DEMO.Y2X", 0, false, false},
   };
   for (const Case& c : cases) {
-    yv::lastKirnRun() = yv::KirnRunRequest{};
+    Kirn_Loader = Kirn_Loader_Record{};
     yv::test::clearShownBoxes();
     fs::remove(work_ + "/KIRNCONT.INI");
     programFile(c.file, c.program);
     if (c.answer != 0) yv::test::queueBoxAnswer(c.answer);
     Run_Program_File(c.file);
     const std::string what = std::string(c.file) + " " + c.program;
-    EXPECT_EQ(yv::lastKirnRun().calls, c.runs ? 1 : 0) << what;
+    EXPECT_EQ(startRecord(), c.runs ? "0" : "") << what;
     EXPECT_EQ(!yv::test::shownBoxes().empty(), c.asked) << what;
     if (c.runs) {
-      EXPECT_NE(yv::lastKirnRun().program.find("DEMO.Y2X"), std::string::npos) << what;
-      EXPECT_EQ(yv::lastKirnRun().arguments, "") << what;
+      EXPECT_NE(Kirn_Loader.programName.find("DEMO.Y2X"), std::string::npos) << what;
+      EXPECT_EQ(Kirn_Loader.argumentText, "") << what;
       char value[300] = {};
       iniReadString("KIRN_CONT", "VQU_FILE", "", value, sizeof value,
                     (work_ + "/KIRNCONT.INI").c_str());

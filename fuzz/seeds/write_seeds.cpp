@@ -40,6 +40,7 @@
 #include "platform/profile.h"
 #include "platform/tests/truetype_builder.h"
 #include "platform/ipc/dde_frames.h"
+#include "tools/kirnasm/kirn_assembler.h"
 #include "viewer/tests/image_files.h"
 #include "viewer/tests/threeds_chunks.h"
 #include "viewer/tests/viewer_test_support.h"
@@ -686,6 +687,41 @@ TEST(DdeFrameSeeds, AConversationAndAFrameCutShort) {
   writeSeed("dde_frames", "conversation", connect + poke + execute + data);
   writeSeed("dde_frames", "connect", connect);
   writeSeed("dde_frames", "cut_short", poke.substr(0, poke.size() - 3));
+}
+
+}  // namespace
+
+// ---- KIRN programs, assembled by kirnasm: loops, calls with frames, the
+// arithmetic of integers, reals and points, strings, and a fault
+
+namespace {
+
+TEST(KirnProgramSeeds, AssembledPrograms) {
+  const struct {
+    const char* name;
+    const char* listing;
+  } programs[] = {
+      {"count_loop",
+       "reserve 4\nleag 0\npush 0\nsti\n"
+       "loop: leag 0\nldg 0\npush 1\naddi\nsti\nldg 0\npush 1000\nlti\njumpf done\n"
+       "jump loop\ndone: end\n"},
+      {"calls",
+       ".proc MAIN\nreserve 4\npush 5\npush 6\ncall add\nend\n"
+       ".proc ADD\nadd: reserve 1\nldl -2\nldl -1\naddi\nret 2\n"},
+      {"reals_and_points",
+       "reserve 8\nleag 0\npushr 1.5\npushr 2\nmulr\nsqrt\nstr\n"
+       "leag 1\npushr 1\npushr 2\npushr 3\npushr 4\npushr 5\npushr 6\naddp\npushr 2\ndivp\nstp\n"
+       "leag 4\npushr -2.7\nrtoi\nsti\nend\n"},
+      {"strings",
+       ".string A \"HELLO\"\n.string B \"HELLO   \"\nreserve 4\nleag 0\npush A\nsts\n"
+       "leag 1\npush A\npush B\neqs\nsti\nend\n"},
+      {"fault", ".proc MAIN\nreserve 2\npush 2147483647\npush 1\naddi\nend\n"},
+  };
+  for (const auto& p : programs) {
+    const yv::kirnasm::Assembly a = yv::kirnasm::assemble(p.listing);
+    ASSERT_TRUE(a.ok) << p.name << ": " << a.error;
+    writeSeed("kirn_program", p.name, a.y2x);
+  }
 }
 
 }  // namespace

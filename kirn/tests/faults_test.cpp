@@ -105,3 +105,32 @@ TEST_F(KirnRun, FaultLeavesTheDrawingAlone) {
 
 }  // namespace
 }  // namespace yv::test
+
+namespace yv::test {
+namespace {
+
+// A pool at its bound: the run that would pass it faults, and the strings
+// made before keep their numbers.
+TEST_F(KirnRun, AFullStringPoolFaultsTheRun) {
+  const std::string name = program("POOL",
+                                   ".string S \"TEXT\"\nreserve 10\n"
+                                   "leag 0\npush S\nsts\nleag 5\npush 1\nsti\nend\n");
+  ASSERT_EQ(Load_Run_Kirn(name), 1);
+  ASSERT_EQ(cellInt(0), 1);
+  Program_Slot& slot = Program_Slot_Tables.slots[Program_Slot_Tables.currentSlot];
+  slot.cellCount = yv::kirn::kPoolCellLimit;
+  Kirn_Put_Int(5, 0);
+  ASSERT_EQ(Load_Run_Kirn(name), 1);
+  EXPECT_TRUE(shown(message(yv::kirn::kPoolFullMessage))) << allShown();
+  EXPECT_TRUE(shown("String Pool Full; indpc=")) << allShown();
+  EXPECT_TRUE(dumpWritten());
+  EXPECT_EQ(cellInt(5), 0) << "the run ended at the fault";
+  EXPECT_EQ(cellInt(0), 1) << "the number of the earlier copy stays";
+  std::string text;
+  int length = 0;
+  Kirn_Get_String(1, text, 512, length);
+  EXPECT_EQ(text, std::string("TEXT") + '\0');
+}
+
+}  // namespace
+}  // namespace yv::test

@@ -40,6 +40,8 @@ class KirnFileOpsTest : public KirnFilesTest {
     Kirn_Machine.operand = o;
     if (op == 89)
       Kirn_Op_89();
+    else if (op >= 180)
+      Kirn_Ops_180();
     else
       Kirn_Ops_90();
   }

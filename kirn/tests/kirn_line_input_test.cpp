@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/directories.h"
+#include "base/tracing.h"
 #include "kirn/kirn_files.h"
 #include "kirn/tests/kirn_files_fixture.h"
 
@@ -198,6 +200,27 @@ TEST_F(LineInput, TextsToNumbers) {
     EXPECT_EQ(s, c.realStatus) << c.text << " at " << c.offset;
     EXPECT_DOUBLE_EQ(r, c.realValue) << c.text;
   }
+}
+
+// While the C trace is on, each real field read writes its width and the
+// rest of the line to it.
+TEST_F(LineInput, RealFieldsAreTracedWhileTheCTraceIsOn) {
+  write("main.ini", "[miscellaneous]\nctrace=3\n");
+  setMainIniFile(path("main.ini").c_str());
+  char where[512] = "";
+  ctraceInit(where, sizeof where);
+  write("IN.TXT", "2.5 rest\n");
+  openCurrent("IN.TXT");
+  int status = 0;
+  Kirn_Next_Line(status);
+  double value = 0.0;
+  Kirn_Read_Real_Field(40, value, status);
+  ctraceClose();
+  setMainIniFile("");
+  EXPECT_DOUBLE_EQ(value, 2.5);
+  const std::string trace = readHost(yv::hostFileName(where));
+  EXPECT_NE(trace.find("In iscnrl:width==40\nIn iscnrl:str==2.5 rest\n"), std::string::npos)
+      << trace;
 }
 
 // Whatever a data file holds, every reader gives a result or status 0 and

@@ -11,11 +11,12 @@
 #include "files/file_commands.h"
 #include "gui/command_path.h"
 #include "gui/dialog_script.h"
-#include "kirn/program_run.h"
+#include "kirn/program_loader.h"
 #include "shell/command_line_files.h"
 #include "shell/config_paths.h"
 #include "shell/tests/frame_fixture.h"
 #include "shell/text_slots.h"
+#include "tools/kirnasm/kirn_assembler.h"
 
 namespace {
 TEST(FileTypes, ByTheLastThreeCharactersOrJpeg) {
@@ -127,11 +128,11 @@ TEST_F(CommandLine, UpToFourNamesGoToTheSlots) {
 // Other types go to the file commands, which run a program file's program
 // and leave the rest alone: nothing runs, nothing is asked.
 TEST_F(CommandLine, OtherTypesThatAreNoProgramFilesRunNothing) {
-  yv::lastKirnRun() = yv::KirnRunRequest{};
+  Kirn_Loader = Kirn_Loader_Record{};
   open({"yorvane", "NOTES.XYZ"});
   open({"yorvane", "a.qqq", "b.qqq"});
   EXPECT_EQ(Command_Line_Kind, 0);
-  EXPECT_EQ(yv::lastKirnRun().calls, 0);
+  EXPECT_EQ(Kirn_Loader.programName, "");
   EXPECT_TRUE(yv::test::shownBoxes().empty());
 }
 
@@ -167,17 +168,30 @@ class ProgramFile : public CommandLine {
     CommandLine::TearDown();
   }
   std::string keptKirnCont_;
+  // A program that writes "ran" on the message line.
+  void writeDemoProgram() const {
+    const auto program =
+        yv::kirnasm::assemble(".string RAN \"ran\"\n push RAN\n fputs\n fwrite\n end\n");
+    ASSERT_TRUE(program.ok) << program.error;
+    std::ofstream(work() + "/DEMO.Y2X", std::ios::binary) << program.y2x;
+  }
+  bool ran() const {
+    for (const std::string& line : yv::textWindowLines())
+      if (line.find("ran") != std::string::npos) return true;
+    return false;
+  }
   void writeProgramFile(const std::string& program) {
     std::ofstream(work() + "/RUN.VQU") << "[Program]\nProgram=" << program << "\n";
   }
 };
 
 TEST_F(ProgramFile, RunsOnlyWhenTheUserAgreesAskedOnce) {
-  std::ofstream(work() + "/DEMO.Y2X") << "x";
+  writeDemoProgram();
   writeProgramFile("DEMO.Y2X");
-  yv::lastKirnRun() = yv::KirnRunRequest{};
+  Kirn_Loader = Kirn_Loader_Record{};
   open({"yorvane", "RUN.VQU"});
-  EXPECT_EQ(yv::lastKirnRun().calls, 0);  // no answer: the default is No
+  EXPECT_EQ(Kirn_Loader.programName, "");  // no answer: the default is No
+  EXPECT_FALSE(ran());
   ASSERT_EQ(yv::test::shownBoxes().size(), 1u);
   EXPECT_NE(yv::test::shownBoxes()[0].text.find("DEMO.Y2X"), std::string::npos);
 
@@ -185,18 +199,18 @@ TEST_F(ProgramFile, RunsOnlyWhenTheUserAgreesAskedOnce) {
   yv::test::queueBoxAnswer(yv::answer::Yes);
   open({"yorvane", "RUN.VQU"});
   EXPECT_EQ(yv::test::shownBoxes().size(), 1u) << "one question before the program runs";
-  ASSERT_EQ(yv::lastKirnRun().calls, 1);
-  EXPECT_NE(yv::lastKirnRun().program.find("DEMO.Y2X"), std::string::npos);
+  EXPECT_NE(Kirn_Loader.programName.find("DEMO.Y2X"), std::string::npos);
+  EXPECT_TRUE(ran()) << "the program wrote its message line";
 }
 
 TEST_F(ProgramFile, NeverRunsAProgramOutsideTheProgramFolders) {
   for (const char* program :
        {"..\\..\\evil.sh", "/bin/sh", "C:\\bin\\sh", "sub\\..\\..\\x", "MISSING.Y2X"}) {
     writeProgramFile(program);
-    yv::lastKirnRun() = yv::KirnRunRequest{};
+    Kirn_Loader = Kirn_Loader_Record{};
     yv::test::queueBoxAnswer(yv::answer::Yes);
     open({"yorvane", "RUN.VQU"});
-    EXPECT_EQ(yv::lastKirnRun().calls, 0) << program;
+    EXPECT_EQ(Kirn_Loader.programName, "") << program;
     yv::test::clearShownBoxes();
   }
 }
