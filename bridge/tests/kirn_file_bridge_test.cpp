@@ -87,7 +87,9 @@ TEST_F(KirnFileBridge, NumbersFromAField) {
     int value;
     double real;
   } cases[] = {
-      {"  42   ", 0, 1, 42, 42.0}, {"A=-3.5  ", 2, 1, -3, -3.5}, {"      ", 0, 0, 0, 0.0},
+      {"  42   ", 0, 1, 42, 42.0},
+      {"A=-3.5  ", 2, 1, -3, -3.5},
+      {"      ", 0, 0, 0, 0.0},
       {"12", 9, 0, 0, 0.0},
   };
   for (const auto& c : cases) {
