@@ -50,7 +50,6 @@ std::string workNameOf(const std::string& name) {
   std::string work = name;
   if (!work.empty() && work[0] == '\\') work = Startup_Drive() + work;
   work = upperCase(work.substr(0, kNameLength));
-  Kirn_Loader.programName = work;
   const std::size_t at = work.find(kExtension);
   if (at == std::string::npos) return work + kExtension;
   const std::string after = work.substr(at + 4);
@@ -134,6 +133,7 @@ int Load_Run_Kirn(std::string_view name) {
   int result = 0;
   if (!received.empty()) {
     const std::string work = workNameOf(received);
+    Kirn_Loader.programName = upperCase(received);
     Kirn_Loader.workName = work;
     nameTraceFiles(received);
     int exists = 0;
