@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/engine_reset.h"
+#include "base/capped_line.h"
 #include "base/host_path.h"
 #include "base/trace_window_text.h"
 
@@ -19,19 +20,8 @@ struct MapEntry {
 
 constexpr std::size_t kMapLineLength = 512;
 
-// One line of the file, at most kMapLineLength characters kept; false at
-// the end of the file.
 bool readLine(std::FILE* f, std::string& line) {
-  line.clear();
-  int c = 0;
-  bool any = false;
-  while ((c = std::fgetc(f)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    if (line.size() < kMapLineLength) line.push_back(static_cast<char>(c));
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
+  return yv::readCappedLine(f, line, kMapLineLength);
 }
 
 // An integer with an optional sign after blanks; false when there is none.

@@ -9,7 +9,6 @@
 #include "base/read_file_lines.h"
 #include "base/recording_file.h"
 #include "database/program_tables.h"
-#include "kirn/string_pool.h"
 #include "output/print_device.h"
 #include "output/raster_images.h"
 
@@ -106,7 +105,7 @@ void Begin_Print_Job_Bridge(std::string_view document, int flags, int& status) {
 void Get_Program_String(std::string& text, int number, int& length) {
   static yv::BridgeField<511> scratch;
   std::string string;
-  Kirn_Get_String(number, string, scratch.width, length);
+  Read_Program_String(string, number, length);
   if (length <= 0) length = 1;
   string.resize(std::min<std::size_t>(string.size(), static_cast<std::size_t>(scratch.width)));
   if (string.empty() || string.back() != '\0') {

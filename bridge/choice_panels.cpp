@@ -295,7 +295,7 @@ void Show_Choice_Panel(int& panel, int rows, int columns, int firstCell, int cha
   const int keep = std::min(charsPerCell - 1, kProgramStringChars);
   for (long i = 0; i < cells; ++i) {
     int number = 0, length = 0;
-    Kirn_Get_Int_To(firstCell + static_cast<int>(i), number);
+    Get_Cell_Int_To(firstCell + static_cast<int>(i), number);
     std::string string;
     Get_Program_String(string, number, length);
     const std::size_t used = std::min<std::size_t>(strnlen(string.c_str(), string.size()),

@@ -33,7 +33,7 @@ void putPair(Store_Handle& store, int i, int a, int b) {
 
 }  // namespace
 
-void Kirn_New_Slot() {
+void Create_Program_Tables() {
   const int slot = Kirn_Free_Slot();
   if (slot < 1 || slot > program::kSlots) return;
   Program_Slot_Tables.currentSlot = slot;
@@ -53,7 +53,7 @@ void Kirn_New_Slot() {
   Recreate_Store(s.codes, program::kPairBytes, program::kPairsPerPage, status);
 }
 
-void Kirn_Release_Slot(int slot) {
+void Free_Program_Tables(int slot) {
   if (slot < 1 || slot > program::kSlots) return;
   Program_Slot& s = Program_Slot_Tables.slots[slot];
   s.nextHandle = s.freeCount = s.nodeCount = s.cellCount = s.lastLimit = 0;
@@ -65,10 +65,49 @@ void Kirn_Release_Slot(int slot) {
   }
 }
 
+void Store_Program_String(const std::string& characters, int number, int length) {
+  Program_Slot& s = current();
+  const int first = s.cellCount + 1;
+  const int cells = length > 0 ? (length - 1) / program::kCellChars + 1 : 1;
+  s.cellCount += cells;
+  putPair(s.stringIndex, number, length, first);
+  for (int c = 0; c < cells; ++c) {
+    char cell[program::kCellChars] = {};
+    const std::size_t from = static_cast<std::size_t>(c * program::kCellChars);
+    if (from < characters.size()) {
+      std::memcpy(cell, characters.data() + from,
+                  std::min<std::size_t>(
+                      program::kCellChars,
+                      std::min(characters.size() - from, static_cast<std::size_t>(length) - from)));
+    }
+    Put_Store_Record(s.stringCells, first + c, cell);
+  }
+}
+
 int Program_String_Length(int number) {
   int length = 0, first = 0;
   getPair(current().stringIndex, number, length, first);
   return length;
+}
+
+void Read_Program_String(std::string& buffer, int number, int& length) {
+  Program_Slot& s = current();
+  int first = 0;
+  length = 0;
+  if (number >= 0) getPair(s.stringIndex, number, length, first);
+  if (length <= 0) {
+    buffer.assign(1, '\0');
+    length = 1;
+    return;
+  }
+  buffer.assign(static_cast<std::size_t>(length), ' ');
+  for (int done = 0, cell = first; done < length; done += program::kCellChars, ++cell) {
+    char chars[program::kCellChars];
+    Get_Store_Record(s.stringCells, cell, chars);
+    std::memcpy(buffer.data() + done, chars,
+                static_cast<std::size_t>(std::min(program::kCellChars, length - done)));
+  }
+  if (buffer.back() != '\0') buffer.push_back('\0');
 }
 
 void New_Value_List(int& handle, int& status) {
@@ -137,38 +176,38 @@ void Next_List_Value(int handle, int& node, int& value, int& found) {
 
 void Set_Screen_Mode(int mode) { Set_Display_Mode(mode); }
 
-int Kirn_Get_Int(int i) {
+int Get_Cell_Int(int i) {
   int a = 0, b = 0;
   getPair(current().cells, i, a, b);
   return b;
 }
 
-void Kirn_Put_Int(int i, int value) { putPair(current().cells, i, 0, value); }
+void Put_Cell_Int(int i, int value) { putPair(current().cells, i, 0, value); }
 
-void Kirn_Get_Int_To(int i, int& value) { value = Kirn_Get_Int(i); }
+void Get_Cell_Int_To(int i, int& value) { value = Get_Cell_Int(i); }
 
-double Kirn_Get_Real(int i) { return Get_Store_Double(current().cells, i); }
+double Get_Cell_Real(int i) { return Get_Store_Double(current().cells, i); }
 
-void Kirn_Put_Real(int i, double x) { Put_Store_Pair(current().cells, i, x); }
+void Put_Cell_Real(int i, double x) { Put_Store_Pair(current().cells, i, x); }
 
-double Kirn_Pop_Real(int& i) {
-  const double x = Kirn_Get_Real(i);
+double Pop_Cell_Real(int& i) {
+  const double x = Get_Cell_Real(i);
   --i;
   return x;
 }
 
-void Kirn_Fill_Int(int i, int value, int n) {
-  for (int k = 0; k < n; ++k) Kirn_Put_Int(i + k, value);
+void Fill_Cells_Int(int i, int value, int n) {
+  for (int k = 0; k < n; ++k) Put_Cell_Int(i + k, value);
 }
 
-void Kirn_Fill_Real(int i, double x, int n) {
-  for (int k = 0; k < n; ++k) Kirn_Put_Real(i + k, x);
+void Fill_Cells_Real(int i, double x, int n) {
+  for (int k = 0; k < n; ++k) Put_Cell_Real(i + k, x);
 }
 
-void Kirn_Fetch_Instruction(int record, int& operand, int& opcode) {
-  getPair(current().codes, record, operand, opcode);
+int Get_Code(int i, int& operand) {
+  int opcode = 0;
+  getPair(current().codes, i, operand, opcode);
+  return opcode;
 }
 
-void Kirn_Store_Instruction(int record, int operand, int opcode) {
-  putPair(current().codes, record, operand, opcode);
-}
+void Put_Code(int i, int opcode, int operand) { putPair(current().codes, i, operand, opcode); }

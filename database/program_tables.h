@@ -38,9 +38,15 @@ struct Program_Slot_Tables_Record {
 };
 extern Program_Slot_Tables_Record Program_Slot_Tables;
 
-void Kirn_New_Slot();
-void Kirn_Release_Slot(int slot);
+void Create_Program_Tables();
+void Free_Program_Tables(int slot);
+// Stores string number's characters (length of them, its NUL counted when
+// it has one) in the slot's 16-character cells.
+void Store_Program_String(const std::string& characters, int number, int length);
 int Program_String_Length(int number);
+// Copies string number into buffer, NUL-terminated, and gives its length (an
+// empty string, or a number naming none, gives length 1).
+void Read_Program_String(std::string& buffer, int number, int& length);
 void New_Value_List(int& handle, int& status);
 void Free_Value_List(int handle);
 void Append_List_Value(int value, int handle);
@@ -50,14 +56,15 @@ void Next_List_Value(int handle, int& node, int& value, int& found);
 void Set_Screen_Mode(int mode);
 
 // Cells and codes of the current slot.
-int Kirn_Get_Int(int i);
-void Kirn_Put_Int(int i, int value);
-void Kirn_Get_Int_To(int i, int& value);
-double Kirn_Get_Real(int i);
-void Kirn_Put_Real(int i, double x);
-double Kirn_Pop_Real(int& i);
-void Kirn_Fill_Int(int i, int value, int n);
-void Kirn_Fill_Real(int i, double x, int n);
-// Instruction n of the program is record n + 1: {operand, opcode}.
-void Kirn_Fetch_Instruction(int record, int& operand, int& opcode);
-void Kirn_Store_Instruction(int record, int operand, int opcode);
+int Get_Cell_Int(int i);
+void Put_Cell_Int(int i, int value);
+void Get_Cell_Int_To(int i, int& value);
+double Get_Cell_Real(int i);
+void Put_Cell_Real(int i, double x);
+double Pop_Cell_Real(int& i);
+void Fill_Cells_Int(int i, int value, int n);
+void Fill_Cells_Real(int i, double x, int n);
+// Instruction n of the program is code record n + 1, {operand, opcode}:
+// Get_Code gives the opcode and its operand.
+int Get_Code(int i, int& operand);
+void Put_Code(int i, int opcode, int operand);

@@ -1,7 +1,7 @@
 #include "gui/kirn_procedures.h"
 
 #include "base/engine_reset.h"
-#include "base/pending.h"
+#include "base/tracing.h"
 
 namespace {
 struct Kirn_Proc_Hook {
@@ -15,7 +15,9 @@ void Run_Kirn_Proc(int& procedure, int& argument) {
     kirnProcHook.runner(procedure, argument);
     return;
   }
-  YV_PENDING();
+  // Only a toolkit without the program's start-up (a test of its own) has
+  // no runner: the request is traced, not lost silently.
+  ctracePrintf("Run_Kirn_Proc %d %d: no program runner\n", procedure, argument);
 }
 
 Kirn_Proc_Runner guiSetKirnProcRunner(Kirn_Proc_Runner runner) {

@@ -100,6 +100,19 @@ inline int pcFrom(long long pc) {
   if (pc < 0) return -2;
   return pc > kCodeLimit ? kCodeLimit : static_cast<int>(pc);
 }
+// Two integers or reals: r from the top, sp down, l below; f(l, r) replaces l.
+template <typename F>
+void intPair(F f) {
+  const int r = getInt(Kirn_Machine.sp);
+  moveSp(-1);
+  putInt(Kirn_Machine.sp, f(getInt(Kirn_Machine.sp), r));
+}
+template <typename F>
+void realPair(F f) {
+  const double r = getReal(Kirn_Machine.sp);
+  moveSp(-1);
+  putReal(Kirn_Machine.sp, f(getReal(Kirn_Machine.sp), r));
+}
 // 32-bit wrap-around of address arithmetic (the cell check catches misuse).
 inline int wrap(long long v) { return static_cast<int>(static_cast<std::uint32_t>(v)); }
 }  // namespace yv::kirn

@@ -137,7 +137,7 @@ void startRegisters(const Program_Slot& slot) {
 // slot's code while it runs.
 std::vector<std::int32_t> loadedCode(int count) {
   std::vector<std::int32_t> code(static_cast<std::size_t>(count) * 2);
-  for (int n = 0; n < count; ++n) Kirn_Fetch_Instruction(n + 1, code[2 * n], code[2 * n + 1]);
+  for (int n = 0; n < count; ++n) code[2 * n + 1] = Get_Code(n + 1, code[2 * n]);
   return code;
 }
 

@@ -14,19 +14,6 @@ namespace {
 
 Kirn_Machine_Record& m = Kirn_Machine;
 
-// Two integers: r from the top, sp down, l below; the result replaces l.
-template <typename F>
-void intPair(F f) {
-  const int r = getInt(m.sp);
-  moveSp(-1);
-  putInt(m.sp, f(getInt(m.sp), r));
-}
-template <typename F>
-void realPair(F f) {
-  const double r = getReal(m.sp);
-  moveSp(-1);
-  putReal(m.sp, f(getReal(m.sp), r));
-}
 // Two points: p1 below p2; f takes p1's cell and p2's cell.
 bool pointsEqual() {
   const long long p1 = static_cast<long long>(m.sp) - 5, p2 = static_cast<long long>(m.sp) - 2;

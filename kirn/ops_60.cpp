@@ -22,22 +22,10 @@ constexpr double kPointDivideLimit = 4.999999987376214e-07;
 const double kRootGuard = static_cast<double>(-1e-9f);
 
 template <typename F>
-void intPair(F f) {
-  const int r = getInt(m.sp);
-  moveSp(-1);
-  putInt(m.sp, f(getInt(m.sp), r));
-}
-template <typename F>
 void realCompare(F f) {
   const double r = getReal(m.sp);
   moveSp(-1);
   putInt(m.sp, f(getReal(m.sp), r) ? 1 : 0);
-}
-template <typename F>
-void realPair(F f) {
-  const double r = getReal(m.sp);
-  moveSp(-1);
-  putReal(m.sp, f(getReal(m.sp), r));
 }
 
 void multiply() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/capped_line.h"
 #include "base/host_path.h"
 #include "console/prompt_line.h"
 #include "database/program_tables.h"
@@ -18,20 +19,7 @@ namespace {
 constexpr std::size_t kLineLength = 512;
 constexpr int kNoNumber = -99999;
 
-// One line of at most 512 characters (the rest of a longer line is passed
-// over), its carriage return dropped; false at the end of the file.
-bool readLine(std::FILE* f, std::string& line) {
-  line.clear();
-  int c = 0;
-  bool any = false;
-  while ((c = std::fgetc(f)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    if (line.size() < kLineLength) line.push_back(static_cast<char>(c));
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
-}
+bool readLine(std::FILE* f, std::string& line) { return yv::readCappedLine(f, line, kLineLength); }
 
 // The integer within columns from..to (1-based) of a blank-padded line.
 bool integerIn(const std::string& line, int from, int to, int& value) {
@@ -76,7 +64,7 @@ bool readCode(std::FILE* f, Program_Slot& slot) {
     Kirn_Parse_Int(std::string_view(line).substr(static_cast<std::size_t>(count)), 20 - count,
                    count, operand);
     if (operand == kNoNumber || slot.nextRecord > kirn::kCodeLimit) return false;
-    Kirn_Store_Instruction(slot.nextRecord++, operand, opcode);
+    Put_Code(slot.nextRecord++, opcode, operand);
   }
   return true;
 }

@@ -50,6 +50,7 @@ std::string workNameOf(const std::string& name) {
   std::string work = name;
   if (!work.empty() && work[0] == '\\') work = Startup_Drive() + work;
   work = upperCase(work.substr(0, kNameLength));
+  Kirn_Loader.programName = work;
   const std::size_t at = work.find(kExtension);
   if (at == std::string::npos) return work + kExtension;
   const std::string after = work.substr(at + 4);
@@ -85,14 +86,14 @@ bool loadFresh(int s, const std::string& work) {
     Show_Message(kirn::kLoadingMessage);
     Kirn_Loader.bannerFlag = 0;
   }
-  Kirn_New_Slot();
+  Create_Program_Tables();
   if (Program_Slot_Tables.currentSlot != s) return false;
   Program_Slot& slot = Program_Slot_Tables.slots[s];
   slot.stringCount = 0;
   slot.nextRecord = 1;
   slot.name = work;
   if (Load_Kirn_Code()) return true;
-  Kirn_Release_Slot(s);
+  Free_Program_Tables(s);
   return false;
 }
 
@@ -133,7 +134,6 @@ int Load_Run_Kirn(std::string_view name) {
   int result = 0;
   if (!received.empty()) {
     const std::string work = workNameOf(received);
-    Kirn_Loader.programName = upperCase(received);
     Kirn_Loader.workName = work;
     nameTraceFiles(received);
     int exists = 0;
@@ -169,5 +169,5 @@ std::string Kirn_Slot_Name(int slot) {
 }
 
 void Kirn_Clear_Slots() {
-  for (int s = 1; s <= program::kSlots; ++s) Kirn_Release_Slot(s);
+  for (int s = 1; s <= program::kSlots; ++s) Free_Program_Tables(s);
 }

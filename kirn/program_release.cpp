@@ -17,7 +17,7 @@ void Kirn_Release_All() {
   Kirn_Reset_Chain();
   Kirn_Chain.lastProgram.clear();
   for (int s = 1; s <= yv::program::kSlots; ++s) {
-    if (hasStores(Program_Slot_Tables.slots[s])) Kirn_Release_Slot(s);
+    if (hasStores(Program_Slot_Tables.slots[s])) Free_Program_Tables(s);
   }
   Kirn_Clear_Slots();
 }

@@ -55,17 +55,8 @@ int Kirn_Put_String(std::string& text) {
   const int cells = (length - 1) / program::kCellChars + 1;
   if (slot->stringCount >= kirn::kPoolStringLimit || slot->cellCount + cells > kirn::kPoolCellLimit)
     return poolFull();
-  const int first = slot->cellCount + 1;
   const int number = slot->stringCount;
-  for (int c = 0; c < cells; ++c) {
-    char cell[program::kCellChars] = {};
-    const std::size_t from = static_cast<std::size_t>(c) * program::kCellChars;
-    if (from < used) std::memcpy(cell, text.data() + from, std::min<std::size_t>(16, used - from));
-    Put_Store_Record(slot->stringCells, first + c, cell);
-  }
-  const std::int32_t pair[2] = {length, first};
-  Put_Store_Pair(slot->stringIndex, number, pair);
-  slot->cellCount += cells;
+  Store_Program_String(text.substr(0, used) + '\0', number, length);
   ++slot->stringCount;
   return number;
 }
@@ -75,18 +66,8 @@ void Kirn_Get_String(int number, std::string& buffer, int bufferLength, int& len
   length = 1;
   buffer.assign(1, '\0');
   if (slot == nullptr || number < 0 || number >= slot->stringCount) return;
-  std::int32_t pair[2] = {0, 0};
-  Get_Store_Pair(slot->stringIndex, number, pair);
-  if (pair[0] < 1) return;
-  length = pair[0];
-  const int copied = std::max(1, std::min(length, bufferLength));
-  buffer.assign(static_cast<std::size_t>(copied), '\0');
-  for (int done = 0, cell = pair[1]; done < copied; done += program::kCellChars, ++cell) {
-    char chars[program::kCellChars];
-    Get_Store_Record(slot->stringCells, cell, chars);
-    std::memcpy(buffer.data() + done, chars,
-                static_cast<std::size_t>(std::min(program::kCellChars, copied - done)));
-  }
+  Read_Program_String(buffer, number, length);
+  if (static_cast<int>(buffer.size()) > bufferLength) buffer.resize(std::max(1, bufferLength));
   buffer.back() = '\0';
 }
 

@@ -165,8 +165,8 @@ TEST(BridgeServices, Pictures) {
 
 class ProgramStringBridge : public ::testing::Test {
  protected:
-  void SetUp() override { Kirn_New_Slot(); }
-  void TearDown() override { Kirn_Release_Slot(Program_Slot_Tables.currentSlot); }
+  void SetUp() override { Create_Program_Tables(); }
+  void TearDown() override { Free_Program_Tables(Program_Slot_Tables.currentSlot); }
 };
 
 TEST_F(ProgramStringBridge, NulAddedAndEmptyGivesOne) {

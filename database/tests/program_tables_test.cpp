@@ -7,7 +7,6 @@
 #include "database/groups.h"
 #include "database/pen_maps.h"
 #include "database/program_tables.h"
-#include "kirn/string_pool.h"
 #include "database/held_drawings.h"
 #include "database/tests/fresh_drawing.h"
 
@@ -15,8 +14,8 @@ namespace {
 
 class ProgramTables : public ::testing::Test {
  protected:
-  void SetUp() override { Kirn_New_Slot(); }
-  void TearDown() override { Kirn_Release_Slot(Program_Slot_Tables.currentSlot); }
+  void SetUp() override { Create_Program_Tables(); }
+  void TearDown() override { Free_Program_Tables(Program_Slot_Tables.currentSlot); }
   std::vector<int> walk(int handle) {
     std::vector<int> out;
     int node = 0, value = 0, found = 1;
@@ -36,26 +35,30 @@ TEST_F(ProgramTables, NewSlotIsCurrent) {
 }
 
 struct StringCase {
-  std::string text;  // without NUL
+  std::string text;
   int cells;
 };
 class ProgramStrings : public ProgramTables, public ::testing::WithParamInterface<StringCase> {};
 TEST_P(ProgramStrings, StoredInCellsOfSixteenAndReadWithANul) {
   const std::string& t = GetParam().text;
   const int before = Program_Slot_Tables.slots[1].cellCount;
-  std::string field = t + std::string(1, '\0');
-  const int number = Kirn_Put_String(field);
+  Store_Program_String(t, 4, static_cast<int>(t.size()));
   EXPECT_EQ(Program_Slot_Tables.slots[1].cellCount - before, GetParam().cells);
-  EXPECT_EQ(Program_String_Length(number), static_cast<int>(t.size()) + 1);
+  EXPECT_EQ(Program_String_Length(4), static_cast<int>(t.size()));
   std::string out;
   int length = 0;
-  Kirn_Get_String(number, out, 512, length);
-  EXPECT_EQ(length, static_cast<int>(t.size()) + 1);
-  EXPECT_EQ(out, t + std::string(1, '\0'));
+  Read_Program_String(out, 4, length);
+  if (t.empty()) {
+    EXPECT_EQ(length, 1);
+    EXPECT_EQ(out, std::string(1, '\0'));
+  } else {
+    EXPECT_EQ(length, static_cast<int>(t.size()));
+    EXPECT_EQ(out, t + std::string(1, '\0'));
+  }
 }
 INSTANTIATE_TEST_SUITE_P(Table, ProgramStrings,
-                         ::testing::Values(StringCase{"A", 1}, StringCase{"0123456789ABCDE", 1},
-                                           StringCase{"0123456789ABCDEF", 2},
+                         ::testing::Values(StringCase{"A", 1}, StringCase{"0123456789ABCDEF", 1},
+                                           StringCase{"0123456789ABCDEFG", 2},
                                            StringCase{std::string(40, 'x'), 3}, StringCase{"", 1}));
 
 TEST_F(ProgramTables, ValueListsWalkInOrder) {
@@ -89,23 +92,22 @@ TEST_F(ProgramTables, FreedHandleIsReusedWithAFreshList) {
 }
 
 TEST_F(ProgramTables, CellsHoldIntegersAndDoubles) {
-  Kirn_Put_Int(3, 7);
-  EXPECT_EQ(Kirn_Get_Int(3), 7);
-  const double asPair = Kirn_Get_Real(3);
+  Put_Cell_Int(3, 7);
+  EXPECT_EQ(Get_Cell_Int(3), 7);
+  const double asPair = Get_Cell_Real(3);
   std::int32_t words[2];
   std::memcpy(words, &asPair, 8);
   EXPECT_EQ(words[0], 0);
   EXPECT_EQ(words[1], 7);
-  Kirn_Fill_Real(10, 2.5, 5);
-  Kirn_Fill_Int(10, 0, 2);
-  EXPECT_EQ(Kirn_Get_Int(11), 0);
+  Fill_Cells_Real(10, 2.5, 5);
+  Fill_Cells_Int(10, 0, 2);
+  EXPECT_EQ(Get_Cell_Int(11), 0);
   int i = 14;
-  EXPECT_EQ(Kirn_Pop_Real(i), 2.5);
+  EXPECT_EQ(Pop_Cell_Real(i), 2.5);
   EXPECT_EQ(i, 13);
-  Kirn_Store_Instruction(5, -3, 12);
-  int operand = 0, opcode = 0;
-  Kirn_Fetch_Instruction(5, operand, opcode);
-  EXPECT_EQ(opcode, 12);
+  Put_Code(5, 12, -3);
+  int operand = 0;
+  EXPECT_EQ(Get_Code(5, operand), 12);
   EXPECT_EQ(operand, -3);
 }
 

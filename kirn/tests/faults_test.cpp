@@ -119,7 +119,7 @@ TEST_F(KirnRun, AFullStringPoolFaultsTheRun) {
   ASSERT_EQ(cellInt(0), 1);
   Program_Slot& slot = Program_Slot_Tables.slots[Program_Slot_Tables.currentSlot];
   slot.cellCount = yv::kirn::kPoolCellLimit;
-  Kirn_Put_Int(5, 0);
+  Put_Cell_Int(5, 0);
   ASSERT_EQ(Load_Run_Kirn(name), 1);
   EXPECT_TRUE(shown(message(yv::kirn::kPoolFullMessage))) << allShown();
   EXPECT_TRUE(shown("String Pool Full; indpc=")) << allShown();

@@ -19,19 +19,19 @@ class KirnFileOpsTest : public KirnFilesTest {
 
   void SetUp() override {
     KirnFilesTest::SetUp();
-    Kirn_New_Slot();
+    Create_Program_Tables();
     ASSERT_GT(Program_Slot_Tables.currentSlot, 0);
     Kirn_Machine = Kirn_Machine_Record{};
     Kirn_Machine.sp = kStackBase;
   }
   void TearDown() override {
-    Kirn_Release_Slot(Program_Slot_Tables.currentSlot);
+    Free_Program_Tables(Program_Slot_Tables.currentSlot);
     KirnFilesTest::TearDown();
   }
-  static void pushInt(int v) { Kirn_Put_Int(++Kirn_Machine.sp, v); }
-  static void pushReal(double x) { Kirn_Put_Real(++Kirn_Machine.sp, x); }
-  static int topInt() { return Kirn_Get_Int(Kirn_Machine.sp); }
-  static double topReal() { return Kirn_Get_Real(Kirn_Machine.sp); }
+  static void pushInt(int v) { Put_Cell_Int(++Kirn_Machine.sp, v); }
+  static void pushReal(double x) { Put_Cell_Real(++Kirn_Machine.sp, x); }
+  static int topInt() { return Get_Cell_Int(Kirn_Machine.sp); }
+  static double topReal() { return Get_Cell_Real(Kirn_Machine.sp); }
   // The stack's depth above its base.
   static int depth() { return Kirn_Machine.sp - kStackBase; }
   // Runs opcode op with operand o.

@@ -89,14 +89,14 @@ TEST_F(FileOps, NumericFieldsUpdateTheVariable) {
   ASSERT_EQ(topInt(), 1);
   Kirn_Machine.sp = kStackBase;
   constexpr int kIntVar = 3, kRealVar = 4;
-  Kirn_Put_Int(kIntVar, -1);
-  Kirn_Put_Real(kRealVar, -1.0);
+  Put_Cell_Int(kIntVar, -1);
+  Put_Cell_Real(kRealVar, -1.0);
   // 96 without a width: the address stays and becomes the status.
   pushInt(kIntVar);
   run(96);
   EXPECT_EQ(depth(), 1);
   EXPECT_EQ(topInt(), 1);
-  EXPECT_EQ(Kirn_Get_Int(kIntVar), 12);
+  EXPECT_EQ(Get_Cell_Int(kIntVar), 12);
   // 97 with a width popped.
   Kirn_Machine.sp = kStackBase;
   pushInt(kRealVar);
@@ -104,13 +104,13 @@ TEST_F(FileOps, NumericFieldsUpdateTheVariable) {
   run(97, 1);
   EXPECT_EQ(depth(), 1);
   EXPECT_EQ(topInt(), 1);
-  EXPECT_DOUBLE_EQ(Kirn_Get_Real(kRealVar), 2.5);
+  EXPECT_DOUBLE_EQ(Get_Cell_Real(kRealVar), 2.5);
   // No integer at "x": status 0 and the variable keeps its value.
   Kirn_Machine.sp = kStackBase;
   pushInt(kIntVar);
   run(96);
   EXPECT_EQ(topInt(), 0);
-  EXPECT_EQ(Kirn_Get_Int(kIntVar), 12);
+  EXPECT_EQ(Get_Cell_Int(kIntVar), 12);
 }
 
 TEST_F(FileOps, LineReadPushesItsStatus) {
@@ -119,8 +119,8 @@ TEST_F(FileOps, LineReadPushesItsStatus) {
   run(99);
   run(99);
   EXPECT_EQ(depth(), 2);
-  EXPECT_EQ(Kirn_Get_Int(kStackBase + 1), 1);
-  EXPECT_EQ(Kirn_Get_Int(kStackBase + 2), 0);
+  EXPECT_EQ(Get_Cell_Int(kStackBase + 1), 1);
+  EXPECT_EQ(Get_Cell_Int(kStackBase + 2), 0);
 }
 
 // A new string of the slot's pool: its number.
@@ -154,27 +154,27 @@ TEST_F(FileOps, OpeningForReadingSetsTheVariableOnlyWhenItOpens) {
   };
   for (const auto& c : cases) {
     Kirn_Machine.sp = kStackBase;
-    Kirn_Put_Int(kFileVar, -5);
+    Put_Cell_Int(kFileVar, -5);
     pushInt(poolString(c.name));
     pushInt(kFileVar);
     run(89);
     EXPECT_EQ(depth(), 1) << c.name;
     EXPECT_EQ(topInt(), c.status) << c.name;
-    if (c.status == 0) { EXPECT_EQ(Kirn_Get_Int(kFileVar), -5) << c.name; }
+    if (c.status == 0) { EXPECT_EQ(Get_Cell_Int(kFileVar), -5) << c.name; }
     if (c.status == 1) {
-      EXPECT_EQ(Kirn_Files.table[Kirn_Get_Int(kFileVar)].handle != nullptr, true) << c.name;
-      Kirn_Close_File(Kirn_Get_Int(kFileVar));
+      EXPECT_EQ(Kirn_Files.table[Get_Cell_Int(kFileVar)].handle != nullptr, true) << c.name;
+      Kirn_Close_File(Get_Cell_Int(kFileVar));
     }
   }
 }
 
 TEST_F(FileOps, OpeningForWritingMakesTheFoldersInTheWorkFolder) {
-  Kirn_Put_Int(kFileVar, -5);
+  Put_Cell_Int(kFileVar, -5);
   pushInt(poolString("RESULTS\\DAY1\\OUT.TXT"));
   pushInt(kFileVar);
   run(90);
   ASSERT_EQ(topInt(), 1);
-  const int n = Kirn_Get_Int(kFileVar);
+  const int n = Get_Cell_Int(kFileVar);
   EXPECT_EQ(n, 199);
   Kirn_Select_File(n);
   pushInt(poolString("written"));
@@ -216,7 +216,7 @@ TEST_F(FileOps, TextFieldsAfterALineRead) {
     if (s.op == 98) {
       pushInt(kTextVar);
       run(98);
-      EXPECT_EQ(poolText(Kirn_Get_Int(kTextVar)), s.text);
+      EXPECT_EQ(poolText(Get_Cell_Int(kTextVar)), s.text);
     } else {
       run(99);
     }
@@ -238,7 +238,7 @@ TEST_F(FileOps, QuotedFieldsWhenNoLineReadCameBefore) {
     pushInt(10);
     run(98, 1);
     EXPECT_EQ(topInt(), 1);
-    EXPECT_EQ(poolText(Kirn_Get_Int(kTextVar)), expected);
+    EXPECT_EQ(poolText(Get_Cell_Int(kTextVar)), expected);
   }
 }
 
@@ -248,13 +248,13 @@ TEST_F(FileOps, OpeningInTheProgramsModeAndSelecting) {
   const struct { int mode, status; } cases[] = {{0, 1}, {1, 1}, {2, 1}, {5, 0}};
   for (const auto& c : cases) {
     Kirn_Machine.sp = kStackBase;
-    Kirn_Put_Int(kModeVar, c.mode);
+    Put_Cell_Int(kModeVar, c.mode);
     pushInt(poolString(path("A.TXT")));
     pushInt(kModeVar);
     run(180);
     EXPECT_EQ(depth(), 1);
     EXPECT_EQ(topInt(), c.status) << "mode " << c.mode;
-    const int n = Kirn_Get_Int(kModeVar);
+    const int n = Get_Cell_Int(kModeVar);
     EXPECT_EQ(n, c.status == 1 ? 199 : c.mode) << "mode " << c.mode;
     if (c.status == 1) {
       Kirn_Machine.sp = kStackBase;
@@ -276,11 +276,11 @@ TEST_F(FileOps, SkippingLeavesTheCountAndAFlagAboveIt) {
   for (const auto& c : cases) {
     Kirn_Machine.sp = kStackBase;
     pushInt(c.count);
-    Kirn_Put_Int(kStackBase + 2, 77);
+    Put_Cell_Int(kStackBase + 2, 77);
     run(189, 1);
     EXPECT_EQ(depth(), 3);
-    EXPECT_EQ(Kirn_Get_Int(kStackBase + 1), c.count);
-    EXPECT_EQ(Kirn_Get_Int(kStackBase + 2), 77);
+    EXPECT_EQ(Get_Cell_Int(kStackBase + 1), c.count);
+    EXPECT_EQ(Get_Cell_Int(kStackBase + 2), 77);
     EXPECT_EQ(topInt(), c.flag);
     EXPECT_EQ(Kirn_Files.table[n].position, c.position);
   }

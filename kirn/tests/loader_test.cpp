@@ -102,12 +102,10 @@ TEST_F(LoaderFiles, MalformedFilesRunNothing) {
 TEST_F(LoaderFiles, InstructionLinesTakeOpcodeThenOperand) {
   write("OPS.Y2X", "0\n        1\n\n          0\n101 -3\n   0    5  \n40 0\n");
   ASSERT_EQ(Load_Run_Kirn((folder / "OPS").string()), 1);
-  int operand = 0, opcode = 0;
-  Kirn_Fetch_Instruction(1, operand, opcode);
-  EXPECT_EQ(opcode, 101);
+  int operand = 0;
+  EXPECT_EQ(Get_Code(1, operand), 101);
   EXPECT_EQ(operand, -3);
-  Kirn_Fetch_Instruction(2, operand, opcode);
-  EXPECT_EQ(opcode, 0);
+  EXPECT_EQ(Get_Code(2, operand), 0);
   EXPECT_EQ(operand, 5);
 }
 
@@ -154,7 +152,7 @@ TEST_F(LoaderFiles, ALeadingBackslashTakesTheStartUpDrive) {
 }
 
 TEST_F(LoaderFiles, AFullSlotTableRefusesTheStart) {
-  for (int s = 1; s <= yv::program::kSlots; ++s) Kirn_New_Slot();
+  for (int s = 1; s <= yv::program::kSlots; ++s) Create_Program_Tables();
   for (int s = 1; s <= yv::program::kSlots; ++s) Program_Slot_Tables.slots[s].name = "OTHER";
   const std::string name = program("LAST", "reserve 10\nleag 0\npush 1\nsti\nend\n");
   EXPECT_EQ(Load_Run_Kirn(name), 0);

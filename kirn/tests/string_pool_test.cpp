@@ -9,8 +9,8 @@ namespace {
 
 class StringPool : public ::testing::Test {
  protected:
-  void SetUp() override { Kirn_New_Slot(); }
-  void TearDown() override { Kirn_Release_Slot(Program_Slot_Tables.currentSlot); }
+  void SetUp() override { Create_Program_Tables(); }
+  void TearDown() override { Free_Program_Tables(Program_Slot_Tables.currentSlot); }
   static std::string get(int number, int bufferLength, int& length) {
     std::string out;
     Kirn_Get_String(number, out, bufferLength, length);

@@ -238,13 +238,13 @@ TEST_F(RoofCommand, GenerateWithoutBordersSaysSo) {
 TEST_F(RoofCommand, KirnListsGiveLevelsAndAngles) {
   const int outer = ring({{0, 0}, {100, 0}, {100, 60}, {0, 60}});
   int levels = 0, angles = 0, status = 0;
-  Kirn_New_Slot();
+  Create_Program_Tables();
   New_Value_List(levels, status);
   Append_List_Value(500, levels);
   New_Value_List(angles, status);
   for (int a : {4500, 4500, 4500, 4500}) Append_List_Value(a, angles);
   Make_Roof_From_Lists(1, outer, 0, levels, angles, 4);
-  Kirn_Release_Slot(Program_Slot_Tables.currentSlot);
+  Free_Program_Tables(Program_Slot_Tables.currentSlot);
   EXPECT_EQ(planes(), 4);
   EXPECT_EQ(Roof_Border.levels[0], 500);
 }
