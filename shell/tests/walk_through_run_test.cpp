@@ -123,6 +123,16 @@ std::string& workFolder() {
 
 bool walked() { return idle() && yv::rasterLog().calls >= 4; }
 
+// The pixels of the walls' red in the drawing window: the picture check
+// allows a small share of pixels to differ, which two walls far ahead are.
+int wallPixels() {
+  int width = 0, height = 0;
+  int red = 0;
+  for (unsigned p : yv::test::drawingWindowPixels(width, height))
+    red += ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 64 && (p & 0xFF) < 64 ? 1 : 0;
+  return red;
+}
+
 void afterWalk() {
   const std::string& w = workFolder();
   report("first", saved(w, "WALKTXXX.SHA") ? 1 : 0);
@@ -135,6 +145,7 @@ void afterWalk() {
   report("eyeHeight", std::to_string(Camera_Settings.eyeHeight));
   report("fitFlags", View3D_State.fitAfterStep + View3D_State.modelAfterStep);
   report("view", yv::test::drawingWindowDifference(reference("walk_through_view.png")));
+  report("wallPixels", wallPixels());
   // The replay: the player is asked for the first picture; its dialog is
   // taken as offered.
   yv::test::recordMessageLine();
@@ -231,6 +242,9 @@ TEST_F(WalkThroughRun, SavesEveryViewAndTheReplayFindsTheFirst) {
   EXPECT_EQ(r.at("eyeHeight"), std::to_string(1.0));
   EXPECT_EQ(r.at("fitFlags"), "0");
   EXPECT_EQ(r.at("view"), "");
+  // The last view stands at eye height before the two boxes: their walls
+  // facing it, 50 by 40 each.
+  EXPECT_GT(std::stoi(r.at("wallPixels")), 3000);
   ASSERT_TRUE(r.count("pictures")) << "the replay did not show every picture";
   EXPECT_EQ(r.at("pictures"),
             "Picture:        1;Picture:        2;Picture:        3;Picture:        4;");
