@@ -6,6 +6,7 @@
 #include "attributes/kirn_mode_switch.h"
 #include "attributes/macro_programs.h"
 #include "base/directories.h"
+#include "base/fixed_text.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
 #include "database/file_name_forms.h"
@@ -24,12 +25,6 @@ constexpr int kCancelledAbove = 2;
 constexpr std::string_view kNotFound = "KIRN PROGRAM NOT FOUND";
 constexpr int kProgramFileKind = 0;
 
-std::string trimmed(std::string s) {
-  if (const auto nul = s.find('\0'); nul != std::string::npos) s.resize(nul);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 }  // namespace
 
 // Step 2 of the driver: where the next program's name comes from.
@@ -42,7 +37,7 @@ Kirn_Next_Program Kirn_Choose_Next(int code) {
       next.name = yv::installDir() + "KIRN\\DEMO\\RUNDEMO";
     } else if (code == kAskProgram || code == kAskOnceProgram) {
       Kirn_Loader.argumentText.clear();
-      if (code == kAskProgram || trimmed(Kirn_Loader.programName).empty())
+      if (code == kAskProgram || yv::usedTextBeforeNul(Kirn_Loader.programName).empty())
         Kirn_Pick_Program(next.name, next.key);
       else
         next.name = Kirn_Loader.programName;
@@ -75,7 +70,7 @@ namespace {
 std::string completeName(std::string name) {
   int length = static_cast<int>(name.size());
   Full_File_Name(name, length, kProgramFileKind);
-  name = trimmed(name);
+  name = yv::usedTextBeforeNul(name);
   const auto dot = name.rfind('.');
   if (dot != std::string::npos && dot + 4 >= name.size() &&
       name.find_first_of("\\/", dot) == std::string::npos)
@@ -86,8 +81,8 @@ std::string completeName(std::string name) {
 // One turn of the driver; false when the chain ends.
 bool runNext(int code) {
   Kirn_Next_Program next = Kirn_Choose_Next(code);
-  if (next.key > kCancelledAbove || trimmed(next.name).empty()) return false;
-  const std::string name = completeName(trimmed(next.name));
+  if (next.key > kCancelledAbove || yv::usedTextBeforeNul(next.name).empty()) return false;
+  const std::string name = completeName(yv::usedTextBeforeNul(next.name));
   Kirn_Loader.argumentText = next.arguments;
   Put_Kirn_Cont_Int("EXE_KIRN", 0);
   if (Load_Run_Kirn(name) == 0) Put_Message_Line(kNotFound, static_cast<int>(kNotFound.size()));

@@ -38,6 +38,12 @@ inline std::string_view trimmedRight(std::string_view text) {
 // the trailing blanks.
 inline std::string usedText(std::string_view field) { return std::string(trimmedRight(field)); }
 
+// The text of a terminated field: its characters before the first NUL (all
+// of them when it has none), without the trailing blanks.
+inline std::string usedTextBeforeNul(std::string_view field) {
+  return usedText(field.substr(0, std::min(field.find('\0'), field.size())));
+}
+
 // A fixed-size character array stored in a record (file layouts, global
 // records): blank-padded, not terminated.
 template <std::size_t N>

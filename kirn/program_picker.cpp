@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/directories.h"
+#include "base/fixed_text.h"
 #include "bridge/bridge.h"
 #include "console/option_lists.h"
 #include "console/prompt_line.h"
@@ -18,13 +19,6 @@ constexpr int kLastChoice = 31, kNextChoice = 32;
 constexpr std::string_view kProgramPattern = ".Y2X";
 constexpr std::string_view kTypeMessage = "Select The KIRN program type.";
 constexpr std::string_view kProgramMessage = "Select The KIRN Program.";
-
-std::string trimmed(std::string_view text) {
-  std::string s(text);
-  if (const auto nul = s.find('\0'); nul != std::string::npos) s.resize(nul);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 std::string withoutSeparator(std::string folder) {
   if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
@@ -70,12 +64,12 @@ Program_Listing listPrograms(int type, const std::vector<std::string>& types) {
     p.folderA = yv::workDir();
     Kirn_Read_Listing(p.folderA, p.table, kProgramPattern, 1, n);
     sortListed(p.table, n);
-    const bool userFolder = !trimmed(yv::secondDir()).empty();
+    const bool userFolder = !yv::usedTextBeforeNul(yv::secondDir()).empty();
     p.folderB = withSeparator(userFolder ? yv::workDir() : yv::workDir() + "kirn");
     Kirn_Read_Listing(p.folderB, p.table, kProgramPattern, n + 1, p.total);
     p.inFirst = n;
   } else {
-    p.folderB = withSeparator(typesFolder + "\\" + trimmed(types[type - 1]));
+    p.folderB = withSeparator(typesFolder + "\\" + yv::usedTextBeforeNul(types[type - 1]));
     Kirn_Read_Listing(p.folderB, p.table, kProgramPattern, 1, n);
     sortListed(p.table, n);
     p.total = n;
@@ -107,7 +101,8 @@ bool chooseProgram(const Program_Listing& p, std::string& name) {
     } else if (j >= 1 && j <= kPageLength) {
       const int i = offset + j;
       const std::string& folder = i <= p.inFirst ? p.folderA : p.folderB;
-      name = trimmed(folder) + trimmed(p.table[static_cast<std::size_t>(i)]);
+      name = yv::usedTextBeforeNul(folder) +
+             yv::usedTextBeforeNul(p.table[static_cast<std::size_t>(i)]);
       // The extension ".Y2X" goes.
       if (name.size() >= 4) name.resize(name.size() - 4);
       return true;
@@ -127,11 +122,11 @@ std::string inKirnFolder(std::string name) {
   // Without a folder for writable files the work folder holds the programs.
   // The name passes as a whole field, as the bridge gives it back.
   name.resize(std::max<std::size_t>(name.size(), kNameField), ' ');
-  Prefix_Directory(name, trimmed(yv::secondDir()).empty() ? 0 : 1);
-  return trimmed(name);
+  Prefix_Directory(name, yv::usedTextBeforeNul(yv::secondDir()).empty() ? 0 : 1);
+  return yv::usedTextBeforeNul(name);
 }
 std::string programTypesFolder() {
-  const std::string user = trimmed(yv::secondDir());
+  const std::string user = yv::usedTextBeforeNul(yv::secondDir());
   return withoutSeparator(user.empty() ? yv::workDir() + "kirn" : user);
 }
 }  // namespace yv::kirn
@@ -147,7 +142,7 @@ void Kirn_Read_Listing(std::string_view folder, std::vector<std::string>& table,
     int length = 0;
     field.assign(256, ' ');
     List_Directory_Files(field, 256, length, pattern);
-    if (length <= 0 || trimmed(field).empty()) break;
+    if (length <= 0 || yv::usedTextBeforeNul(field).empty()) break;
     std::string name = field.substr(0, kListedNameLength);
     table[static_cast<std::size_t>(i)] = name;
     last = i;
@@ -165,7 +160,7 @@ void Kirn_Short_Names(const std::vector<std::string>& table, std::vector<std::st
     if (from >= 1 && from < static_cast<int>(table.size()))
       name = table[static_cast<std::size_t>(from)];
     name = name.substr(0, name.find('.'));
-    choices[static_cast<std::size_t>(to)] = padded(trimmed(name));
+    choices[static_cast<std::size_t>(to)] = padded(yv::usedTextBeforeNul(name));
   }
 }
 

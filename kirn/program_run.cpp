@@ -1,10 +1,11 @@
 #include "kirn/program_run.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "base/directories.h"
+#include "base/fixed_text.h"
+#include "base/text_case.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
 #include "graphics/device_output.h"
@@ -24,17 +25,9 @@ constexpr std::size_t kProcedureValueLength = 256;
 constexpr std::size_t kProcedureReadLength = 1024;
 constexpr int kProcedurePathTooLong = 4242;
 
+// The used text of a field of at most limit characters.
 std::string trimmed(std::string_view text, std::size_t limit) {
-  std::string s(text.substr(0, std::min(text.size(), limit)));
-  if (const auto nul = s.find('\0'); nul != std::string::npos) s.resize(nul);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-std::string upperCase(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
+  return yv::usedTextBeforeNul(text.substr(0, std::min(text.size(), limit)));
 }
 
 // Ends a start: the drawing output is shown and the rubber band stopped.
@@ -49,7 +42,7 @@ void Exe_Kirn(std::string_view program, std::string_view arguments, int mode, in
   flushg();
   Kirn_Chain.starting = 1;
   Put_Kirn_Cont_Int("EXE_KIRN", control);
-  const std::string name = upperCase(trimmed(program, kNameLength));
+  const std::string name = yv::upperCase(trimmed(program, kNameLength));
   // Only a program started from a running one has a caller to come back to;
   // a start from a command or a macro pushes nothing that nobody would pop.
   bool pushed = true;
