@@ -41,3 +41,13 @@ int Hot_Link_Busy();
 
 // 1 while a presentation shows the drawing: no viewport decorations then.
 int Link_Or_Show_Mode();
+
+// After a drawing was opened for a link: the zoom, file or text action of
+// the current symbol entity.
+void Run_Current_Link_Action();
+// Keeps the entity word as the followed link and the symbol's box (x max,
+// x min, y max, y min, z max, z min) in device pixels as the link box.
+void Set_Link_Box(int entity, const double box[6]);
+// 1 while a typed-input prompt waits; 1 while the list-pick dialog runs.
+int Input_Prompt_Active();
+int List_Dialog_Active();

@@ -29,3 +29,15 @@ int Link_Or_Show_Mode() {
   YV_PENDING();
   return 0;
 }
+
+// Pending: links are not followed yet.
+void Run_Current_Link_Action() { YV_PENDING(); }
+void Set_Link_Box(int, const double*) { YV_PENDING(); }
+int Input_Prompt_Active() {
+  YV_PENDING();
+  return 0;
+}
+int List_Dialog_Active() {
+  YV_PENDING();
+  return 0;
+}

@@ -1,3 +1,4 @@
 #pragma once
-// The hot-link display state: 0 while no linked drawing is being shown.
+// The link picture state (links/link_picture_state.h): 0 when no link
+// picture is being shown or measured.
 int Link_Display_State();

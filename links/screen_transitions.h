@@ -2,11 +2,21 @@
 // Presenting the off-screen picture (surface 10) on the screen, and the
 // pacing of presentation frames.
 #include <cstdint>
+#include <string>
 
 // Presents the off-screen image: raster mode 0 through the current screen
 // transition (shown as one plain copy), other modes as copies of that raster
 // operation. A transition override of 99 skips the presentation once.
 void Show_With_Transition(int mode);
+// One motion of the effect (speed class x 64 + motion) from the source
+// surface onto the target; retry 1 asks the caller for a plain copy.
+void Run_Transition_Effect(int effect, int source, int target, int width, int height, int& retry);
+// The zoom box text (Transition_Zoom_Box) into the link box.
+void Set_Transition_Box_From_Text();
+// status 0 a box was set, 1 no box, 2 the whole window.
+void Get_Transition_Target_Box(int& status);
+void Pace_Transition_Step(std::int64_t& mark, std::int64_t& now, int mode, int wait, int& late);
+void Adjust_Transition_Speed(int& speedClass);
 // The presentation speed option as a transition speed: 0 normal, 1 fast,
 // 2 slow.
 int Transition_Speed(int speed);
@@ -26,3 +36,10 @@ namespace yv {
 std::int64_t transitionMilliseconds();
 void useTransitionClock(std::int64_t (*clock)());
 }  // namespace yv
+
+// The slide show's "ZOOMPOS=" text: two world corners "x y z|x y z" the
+// zoom transition grows from; blank when none.
+struct Transition_Zoom_Box_Record {
+  std::string text = std::string(256, ' ');
+};
+extern Transition_Zoom_Box_Record Transition_Zoom_Box;
