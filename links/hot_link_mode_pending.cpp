@@ -1,18 +1,12 @@
-#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "base/pending_calls.h"
 #include "links/hot_link_mode.h"
-
-YV_ENGINE_RECORD(Presentation_State_Record, Presentation_State);
-YV_ENGINE_RECORD(Redraw_Link_State_Record, Redraw_Link_State);
 
 // Pending: hot-link mode is not built yet; it is never on.
 int Link_Mode_Ready() {
   YV_PENDING();
   return 0;
 }
-void Sound_Timer_Tick(int) { YV_PENDING(); }
-void Show_Offscreen_Image(int) { YV_PENDING(); }
 void Set_Hot_Link_Mode(int mode) {
   YV_PENDING();
   yv::notePendingCall("Set_Hot_Link_Mode", {mode});

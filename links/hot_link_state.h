@@ -4,21 +4,21 @@
 #include <array>
 
 namespace yv::hot_link {
-inline constexpr int kOff = 0;       // hot-link mode off
-inline constexpr int kWaiting = 1;   // waiting for a pick
-inline constexpr int kFollowing = 2; // following a picked link
-inline constexpr int kStepping = 9;  // stepping the link history
+inline constexpr int kOff = 0;        // hot-link mode off
+inline constexpr int kWaiting = 1;    // waiting for a pick
+inline constexpr int kFollowing = 2;  // following a picked link
+inline constexpr int kStepping = 9;   // stepping the link history
 // A drawing link's entity word is -(symbol + kDrawingLinkOffset).
 inline constexpr int kDrawingLinkOffset = 10000000;
 }  // namespace yv::hot_link
 
 struct Hot_Link_State_Record {
-  int word = 0;            // yv::hot_link::kOff ... kStepping
-  int suspended = 0;       // hot links suspended by the menu toggle
+  int word = 0;               // yv::hot_link::kOff ... kStepping
+  int suspended = 0;          // hot links suspended by the menu toggle
   int linkBeingFollowed = 0;  // a KIRN program started from a link runs
-  int leftByUser = 0;      // the user left the mode: the next command end does not resume it
-  int noRButExit = 0;      // [Miscellaneous] "NoRButExit": cancels ignored in the minimum layouts
-  int programQuit = 0;     // a program started from a link asked to leave the mode
+  int leftByUser = 0;         // the user left the mode: the next command end does not resume it
+  int noRButExit = 0;   // [Miscellaneous] "NoRButExit": cancels ignored in the minimum layouts
+  int programQuit = 0;  // a program started from a link asked to leave the mode
 };
 extern Hot_Link_State_Record Hot_Link_State;
 

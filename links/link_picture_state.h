@@ -7,7 +7,7 @@ inline constexpr int kNone = 0, kShown = 1, kMeasured = 2;
 }  // namespace yv::link_picture
 
 struct Link_Picture_State_Record {
-  int state = 0;  // yv::link_picture::kNone, kShown or kMeasured
+  int state = 0;              // yv::link_picture::kNone, kShown or kMeasured
   int width = 0, height = 0;  // pixels
 };
 extern Link_Picture_State_Record Link_Picture_State;

@@ -1,4 +1,5 @@
 #include "base/pending.h"
+#include "links/hot_link_mode.h"
 #include "links/link_targets.h"
 
 // Pending: link targets other than drawings are not opened yet.
@@ -32,3 +33,4 @@ void Add_Startup_Drive(int, std::string&) { YV_PENDING(); }
 void Run_Link_Macro(const std::string&) { YV_PENDING(); }
 void Load_Link_Bitmap(const std::string&) { YV_PENDING(); }
 void Show_Picture_Until_Key(const std::string&) { YV_PENDING(); }
+void Sound_Timer_Tick(int) { YV_PENDING(); }

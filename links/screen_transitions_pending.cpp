@@ -1,5 +1,6 @@
 #include "base/engine_reset.h"
 #include "base/pending.h"
+#include "links/hot_link_mode.h"
 #include "links/screen_transitions.h"
 
 YV_ENGINE_RECORD(Transition_Zoom_Box_Record, Transition_Zoom_Box);
@@ -20,3 +21,4 @@ void Pace_Transition_Step(std::int64_t& mark, std::int64_t& now, int, int, int& 
   late = 0;
 }
 void Adjust_Transition_Speed(int&) { YV_PENDING(); }
+void Show_Offscreen_Image(int) { YV_PENDING(); }
