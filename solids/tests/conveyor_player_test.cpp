@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/directories.h"
 #include "base/fixed_text.h"
+#include "base/host_path.h"
+#include "console/macro_state.h"
+#include "database/file_name_forms.h"
 
 #include "graphics/tests/headless_drawing.h"
 #include "solids/conveyor_player.h"
@@ -79,6 +83,43 @@ TEST_F(ConveyorPlayer, HostileListsReadWithinTheirLimits) {
 
   EXPECT_FALSE(Read_Conveyor_List((folder_ / "missing.txt").string(), macros));
   EXPECT_TRUE(macros.empty());
+}
+
+// The listed macros run pass after pass; after the last pass the
+// closing macro of the work folder runs and the conveyor flag stays 1.
+class ConveyorPasses : public ConveyorPlayer {
+ protected:
+  void SetUp() override {
+    const char* home = std::getenv("XDG_DATA_HOME");
+    previousHome_ = home != nullptr ? home : "";
+    home_ = fs::path(::testing::TempDir()) / "conveyor home";
+    ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
+    yv::resetDirectories();
+    fs::create_directories(yv::workDir());
+    ConveyorPlayer::SetUp();
+  }
+  void TearDown() override {
+    ConveyorPlayer::TearDown();
+    yv::resetMacroState();
+    ::setenv("XDG_DATA_HOME", previousHome_.c_str(), 1);
+    yv::resetDirectories();
+    fs::remove_all(home_);
+  }
+  fs::path home_;
+  std::string previousHome_;
+};
+
+TEST_F(ConveyorPasses, TheClosingMacroRunsAfterTheLastPass) {
+  // Both macros are found in the work folder, by their names alone.
+  const fs::path work = yv::hostFileName(yv::names::workFolder());
+  fs::create_directories(work);
+  std::ofstream(work / "STEP.MEX") << "";
+  std::ofstream(work / "CONVEYO1.MEX") << "";
+  Conveyor.running = 0;
+  Run_Conveyor(list("#\nSTEP.MEX\n"));
+  EXPECT_EQ(Conveyor.running, 1) << "the flag stays up after the closing macro";
+  EXPECT_NE(yv::lastMacroName().find("CONVEYO1.MEX"), std::string::npos) << yv::lastMacroName();
+  EXPECT_EQ(yv::macroWord(yv::kMacroStackDepth), 0) << "every macro run ended";
 }
 
 }  // namespace
