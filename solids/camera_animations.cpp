@@ -184,15 +184,6 @@ bool askFlyEyeHeight(Camera_Run& r) {
   return true;
 }
 
-std::vector<C::Point3> pathPoints(int curve) {
-  std::vector<C::Point3> points;
-  for (const auto& row : yv::sweep::collectPath(curve)) {
-    if (static_cast<int>(points.size()) == C::kMostViews) break;
-    points.push_back({row.p.x, row.p.y, row.p.z});
-  }
-  return points;
-}
-
 // One view; false when the user stops the run.
 bool showView(const Camera_Run& r, const C::Point3& point, const C::Point3& target, int i) {
   const C::Point3& eye = point;
@@ -221,7 +212,7 @@ bool showView(const Camera_Run& r, const C::Point3& point, const C::Point3& targ
 }
 
 void runViews(Camera_Run& r) {
-  const std::vector<C::Point3> path = pathPoints(r.curve);
+  const std::vector<C::Point3> path = C::pathViewPoints(r.curve);
   if (path.empty()) return;
   const std::vector<C::Point3> targets = r.walk ? C::lookAheadTargets(path, r.lookAhead)
                                                 : std::vector<C::Point3>(path.size(), r.target);
@@ -300,3 +291,12 @@ void cameraCommand(bool walk) {
 
 void Walk_Through() { cameraCommand(true); }
 void Fly_Over() { cameraCommand(false); }
+
+std::vector<C::Point3> yv::camera::pathViewPoints(int curve) {
+  std::vector<C::Point3> points;
+  for (const auto& row : yv::sweep::collectPath(curve)) {
+    if (static_cast<int>(points.size()) == C::kMostViews) break;
+    points.push_back({row.p.x, row.p.y, row.p.z});
+  }
+  return points;
+}

@@ -17,4 +17,7 @@ std::vector<Point3> lookAheadTargets(const std::vector<Point3>& path, double loo
 // The walk-through's eye and target raised by the eye height along the
 // unit up vector, so that the look stays level over the path.
 Point3 raised(const Point3& p, const double* up, double height);
+// The points of the path curve the views stand on: at most kMostViews, the
+// rest of a longer path is not walked.
+std::vector<Point3> pathViewPoints(int curve);
 }  // namespace yv::camera

@@ -21,6 +21,7 @@
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "solids/animation_commands.h"
+#include "solids/camera_path.h"
 
 namespace {
 
@@ -80,6 +81,22 @@ TEST_F(CameraAnimations, ACurveThatIsNoPathIsRefusedAndACancelledPickPutsTheSett
   EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0);
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_TRUE(putBack());
+}
+
+// A path of more points than views walks the first 999 of them.
+TEST_F(CameraAnimations, APathOfMorePointsThanViewsIsWalkedOver999) {
+  using namespace yv::test;
+  struct Case {
+    int points, views;
+  } cases[] = {{3, 3}, {999, 999}, {1200, 999}};
+  for (const Case& c : cases) {
+    std::vector<int> points;
+    for (int i = 0; i < c.points; ++i) points.push_back(makePoint(i * 0.1, 5.0 + (i % 2)));
+    const int curve = makeCurve(points);
+    const std::vector<yv::camera::Point3> views = yv::camera::pathViewPoints(curve);
+    ASSERT_EQ(static_cast<int>(views.size()), c.views) << c.points << " points";
+    EXPECT_DOUBLE_EQ(views.back().x, (c.views - 1) * 0.1) << "the first points, in order";
+  }
 }
 
 }  // namespace
