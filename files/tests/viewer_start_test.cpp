@@ -21,6 +21,7 @@
 #include "bridge/message_box.h"
 #include "files/viewer_start.h"
 #include "files/tests/viewer_programs.h"
+#include "solids/animation_command.h"
 #include "solids/model_output_3d.h"
 
 namespace {
@@ -112,6 +113,28 @@ TEST_F(ViewerStart, TheViewerRunsOnItsOwnOnTheModelFile) {
   EXPECT_TRUE(viewer.waitForEnd());
   EXPECT_TRUE(viewertest::waitUntilGone(run.processId)) << "the ended viewer was not reaped";
   EXPECT_TRUE(yv::test::shownBoxes().empty());
+}
+
+// The animation list reaches the viewer whole as its last word, however long
+// its path and whatever blanks it holds.
+TEST_F(ViewerStart, TheAnimationListPathReachesTheViewerWhole) {
+  std::string deep = "my work";
+  for (int i = 0; i < 6; ++i) deep += "/list folder " + std::string(40, 'x');
+  place("inst all", "my work", nullptr);
+  const std::string list = folder(deep) + "/ANIRS.KYM";
+  ASSERT_GT(list.size(), 256u);
+  fs::create_directories(folder(deep));
+  std::ofstream(list) << "frame list\n";
+  const viewertest::Recording_Viewer viewer(folder("tools"));
+  setProgram(viewer.program());
+  Start_Viewer_On_List(list);
+  const auto run = viewer.waitForRun();
+  ASSERT_TRUE(run.started) << "the viewer was not started";
+  ASSERT_FALSE(run.arguments.empty());
+  EXPECT_EQ(run.arguments.back(), list);
+  viewer.letEnd();
+  EXPECT_TRUE(viewer.waitForEnd());
+  EXPECT_TRUE(viewertest::waitUntilGone(run.processId));
 }
 
 TEST_F(ViewerStart, NoModelChosenStartsNothing) {
