@@ -8,6 +8,9 @@ namespace yv::link_targets {
 inline constexpr int kAssociations = 30;
 inline constexpr int kExtensionChars = 5;
 inline constexpr int kProgramChars = 256;
+// Shows a text file in the text-file viewer as a link's text (the text
+// page mode on for the call).
+void showTextFile(const std::string& file);
 }  // namespace yv::link_targets
 
 void Open_Link_File(const std::string& target);
@@ -21,8 +24,8 @@ void Remove_Association(const std::string& extension);
 void Find_File_Extension(const std::string& name, std::string& extension, int& position);
 void Check_Link_File(std::string& name, int& status);
 void Load_Sound_List(const std::string& file);
+// Also what the sound timer (timer 4) runs when it fires.
 void Play_Next_Listed_Sound();
 void Add_Startup_Drive(int mode, std::string& name);
 void Run_Link_Macro(const std::string& file);
 void Load_Link_Bitmap(const std::string& file);
-void Show_Picture_Until_Key(const std::string& file);
