@@ -28,10 +28,12 @@ bool startsWeb(const std::string& used) {
 }
 
 // The program of an association as the words it starts with: a whole path
-// that names a program (blanks and all), else its words.
+// that names a program (blanks and all), a program file the question named
+// (which gives it ".EXE": found as a ".EXE" target is), else its words.
 std::vector<std::string> programWords(const std::string& program) {
   const std::string used = yv::usedText(program);
-  const std::string whole = yv::programFile(used);
+  std::string whole = yv::programFile(used);
+  if (whole.empty()) whole = programForExeName(used);
   if (!whole.empty()) return {whole};
   return yv::commandWords(used);
 }
