@@ -3,6 +3,7 @@
 // for them; and the measure of a picture for KIRN programs.
 #include <string>
 
+#include "base/directories.h"
 #include "base/fixed_text.h"
 #include "bridge/bridge.h"
 #include "console/drawing_store_name.h"
@@ -16,9 +17,11 @@
 
 namespace {
 
-// The frame drawings by frame number (the code's digit mod 4).
-constexpr const char* kFrames[] = {"YVPIC_ZZ|JPG_PIC", "YVPIC_ZZ|JPG_PICN", "YVPIC_ZZ|JPG_PICT",
-                                   "YVPIC_ZZ|JPG_PIC2"};
+// The frame drawings by frame number (the code's digit mod 4). The store
+// is the installation's own, named by its path, so that no YVPIC_ZZ.DTA of
+// the current folder takes its place.
+constexpr const char* kFrameStore = "YVPIC_ZZ.DTA";
+constexpr const char* kFrames[] = {"JPG_PIC", "JPG_PICN", "JPG_PICT", "JPG_PIC2"};
 constexpr int kPlayOnce = 1;
 
 }  // namespace
@@ -34,7 +37,8 @@ void Show_Link_Picture(const std::string& target) {
   Link_Picture_State = {yv::link_picture::kShown, width, height};
   Set_File_Prompt_Option(1);
   int opened = 1;
-  Open_Link_Drawing(kFrames[name.frame], opened, Link_Origin::user);
+  Open_Link_Drawing(yv::installDir() + kFrameStore + "|" + kFrames[name.frame], opened,
+                    Link_Origin::user);
   Set_File_Prompt_Option(0);
   if (opened == 0) {
     // The frame drawing is the program's own: it is not to be saved over.
