@@ -125,20 +125,47 @@ TEST_F(LinkTargetOpen, MacrosAndKirnProgramsOutsideAreAskedForAndANoRunsNothing)
   }
 }
 
+// Each sound option as the player sees it: the file alone, once; a loop
+// (LOOP, BG) started again each time the player ends, until it is stopped.
 TEST_F(LinkTargetOpen, ASoundTargetPlaysItsFileWithItsOptions) {
-  write("work/SND/BELL.WAV", "RIFF");
-  const char* headless = std::getenv("YV_HEADLESS");
-  const std::string keptHeadless = headless != nullptr ? headless : "";
+  const struct Case {
+    const char* target;
+    const char* file;
+    bool loops;
+  } cases[] = {
+      {"SND\\A.WAV", "work/SND/A.WAV", false},
+      {"SND\\B##NOSTOP.WAV", "work/SND/B.WAV", false},
+      {"SND\\C##LOOP[30].WAV", "work/SND/C.WAV", true},
+      {"SND\\D##BG NOSTOP.WAV", "work/SND/D.WAV", true},
+  };
   // The player is the desktop's (here the stand-in): a run without the
   // headless switch plays.
-  ::unsetenv("YV_HEADLESS");
+  struct Without_Headless {
+    std::string kept;
+    Without_Headless() {
+      const char* headless = std::getenv("YV_HEADLESS");
+      kept = headless != nullptr ? headless : "";
+      ::unsetenv("YV_HEADLESS");
+    }
+    ~Without_Headless() { ::setenv("YV_HEADLESS", kept.c_str(), 1); }
+  } playing;
   Sound_Switch = 1;
-  Open_Link_File("SND\\BELL##NOSTOP.WAV");
-  const auto runs = programs().waitForRuns("paplay");
-  Play_Sound("", -1, 0);
-  ::setenv("YV_HEADLESS", keptHeadless.c_str(), 1);
-  ASSERT_FALSE(runs.empty());
-  EXPECT_EQ(runs[0], Args({path("work/SND/BELL.WAV")}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    write(c.file, "RIFF");
+    fs::remove(path("bin/paplay.args"));
+    Open_Link_File(c.target);
+    const auto runs = programs().waitForRuns("paplay", c.loops ? 3 : 1);
+    Play_Sound("", -1, 0);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs[0], Args({path(c.file)}));
+    if (c.loops) {
+      EXPECT_GE(runs.size(), 3u);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      EXPECT_EQ(programs().runs("paplay").size(), 1u);
+    }
+  }
 }
 
 }  // namespace
