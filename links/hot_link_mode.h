@@ -5,8 +5,6 @@
 
 // 1 when hot-link mode is on and no link is being followed.
 int Link_Mode_Ready();
-// Stops timer 4 and plays the next sound of the current sound link.
-void Sound_Timer_Tick(int flag);
 // Copies the drawing window's off-screen image onto the screen.
 void Show_Offscreen_Image(int n);
 

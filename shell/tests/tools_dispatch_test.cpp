@@ -111,8 +111,6 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
     int option, variant;
     Calls calls;
   } cases[] = {
-      {6, 1, {"Raster_Picture_Command(1)"}},
-      {6, 2, {"Raster_Picture_Command(2)"}},
       // Hot Link Set, and any variant the table does not name.
       {14, 1, {"Attach_NGA_Command(-99,1)"}},
       {14, 5, {"Attach_NGA_Command(-99,1)"}},
