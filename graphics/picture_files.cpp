@@ -15,6 +15,7 @@
 
 #include "base/settings.h"
 #include "base/text_window.h"
+#include "graphics/picture_decoding.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_records.h"
 #include "platform/files.h"
@@ -108,10 +109,15 @@ void jpegFault(j_common_ptr info) {
 }
 void jpegQuiet(j_common_ptr, int) {}
 
-// The JPEG's size, and with `pixels` its pixels; false for a broken file.
-// Only plain data lives between the set-up and the jump back.
+// The decoder scales by eighths: 1/16 is decoded at 1/8 and halved after.
+constexpr int kMostDecoderReduction = 8;
+
+// The JPEG's size, and with `pixels` its pixels decoded at 1/reduction of
+// that size (the decoder's own scaling, which skips the finer detail
+// instead of decoding it); false for a broken file. Only plain data lives
+// between the set-up and the jump back.
 bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& height,
-              pl::Surface* pixels) {
+              pl::Surface* pixels, int reduction = 1) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.manager);
@@ -128,12 +134,17 @@ bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& heig
   jpeg_read_header(&info, TRUE);
   width = static_cast<int>(info.image_width);
   height = static_cast<int>(info.image_height);
-  if (!sizeAllowed(name, width, height, info.num_components)) {
+  const int denominator = std::clamp(reduction, 1, kMostDecoderReduction);
+  if (!sizeAllowed(name, pixels != nullptr ? (width + denominator - 1) / denominator : width,
+                   pixels != nullptr ? (height + denominator - 1) / denominator : height,
+                   info.num_components)) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   if (pixels != nullptr) {
     info.out_color_space = JCS_RGB;
+    info.scale_num = 1;
+    info.scale_denom = static_cast<unsigned>(denominator);
     jpeg_start_decompress(&info);
     *pixels =
         pl::Surface(static_cast<int>(info.output_width), static_cast<int>(info.output_height), 0);
@@ -143,10 +154,10 @@ bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& heig
       const int y = static_cast<int>(info.output_scanline);
       JSAMPROW rows[1] = {row};
       jpeg_read_scanlines(&info, rows, 1);
+      pl::Pixel* out = pixels->row(y);
       for (JDIMENSION x = 0; x < info.output_width; ++x) {
         const JSAMPLE* p = row + 3 * x;
-        pixels->setPixel(static_cast<int>(x), y,
-                         (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2]);
+        out[x] = (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2];
       }
     }
     jpeg_finish_decompress(&info);
@@ -163,18 +174,39 @@ bool readFile(const std::string& name, Bytes& bytes) {
   return true;
 }
 
-pl::SurfacePtr readPicture(const std::string& name) {
+// Every `step`-th pixel of every `step`-th row.
+pl::Surface sampled(const pl::Surface& from, int step) {
+  pl::Surface to(std::max(1, from.width() / step), std::max(1, from.height() / step), 0);
+  for (int y = 0; y < to.height(); ++y)
+    for (int x = 0; x < to.width(); ++x) to.setPixel(x, y, from.pixel(x * step, y * step));
+  return to;
+}
+
+}  // namespace
+
+pl::SurfacePtr decodePictureFile(const std::string& name, int reduction) {
   Bytes bytes;
   if (!readFile(name, bytes)) return nullptr;
+  reduction = std::max(1, reduction);
   auto surface = std::make_shared<pl::Surface>();
   int width = 0, height = 0;
-  const bool read = isBitmapFile(bytes)
-                        ? bitmapSizeAllowed(name, bytes) && pl::readBmpFileBytes(bytes, *surface)
-                    : isJpegFile(bytes) ? readJpeg(name, bytes, width, height, surface.get())
-                                        : false;
+  int left = reduction;  // what the reader did not reduce yet
+  bool read = false;
+  if (isBitmapFile(bytes)) {
+    read = bitmapSizeAllowed(name, bytes) && pl::readBmpFileBytes(bytes, *surface);
+  } else if (isJpegFile(bytes)) {
+    read = readJpeg(name, bytes, width, height, surface.get(), reduction);
+    left = reduction / std::clamp(reduction, 1, kMostDecoderReduction);
+  }
   if (!read || surface->width() <= 0 || surface->height() <= 0) return nullptr;
+  if (left > 1) *surface = sampled(*surface, left);
+  ++Picture_Decodes.count;
   return surface;
 }
+
+namespace {
+
+pl::SurfacePtr readPicture(const std::string& name) { return decodePictureFile(name, 1); }
 
 }  // namespace
 
@@ -204,6 +236,8 @@ bool canShowPictures() {
   return Device_State.windowDc != 0 && !device::printing() && !device::suppressedOnScreen();
 }
 
+}  // namespace
+
 // The picture stretched into the rectangle at (left, top) of the output,
 // where the other primitives draw: a redraw that draws into the window's
 // backing picture and then shows it keeps the picture too.
@@ -222,7 +256,7 @@ bool blitPicture(const pl::SurfacePtr& picture, int left, int top, int width, in
   return drawn;
 }
 
-}  // namespace
+bool canShowPicturesNow() { return canShowPictures(); }
 
 bool drawPictureFile(const std::string& name, int x, int y, int width, int height) {
   if (width <= 0 || height <= 0 || !canShowPictures()) return false;
