@@ -24,6 +24,7 @@
 #include "files/drawing_mark.h"
 #include "files/drawing_names.h"
 #include "files/link_history.h"
+#include "links/bitmap_symbols.h"
 #include "shell/presentation_settings.h"
 #include "files/reference_drawing_read.h"
 #include "files/scratch_work_file.h"
@@ -292,6 +293,7 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
     // The entry takes the header links carried from the pages before it.
     Restore_Header_Links();
   }
+  Show_Loaded_Bitmap_Pictures();
   Apply_Drawing_View(1, view);
   Redraw_Picture();
   Update_Status_Line();

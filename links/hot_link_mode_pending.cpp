@@ -7,10 +7,6 @@ int Link_Mode_Ready() {
   YV_PENDING();
   return 0;
 }
-void Set_Hot_Link_Mode(int mode) {
-  YV_PENDING();
-  yv::notePendingCall("Set_Hot_Link_Mode", {mode});
-}
 
 // Pending: hot links are not followed yet; they are never busy.
 int Hot_Link_Busy() {

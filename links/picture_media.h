@@ -1,0 +1,6 @@
+#pragma once
+// The media of the picture a presentation shows: its document, sound and
+// movie names, taken from the picture symbol's first attribute.
+#include <string>
+
+void Set_Picture_Media_Names(const std::string& text, int length);
