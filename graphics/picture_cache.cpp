@@ -1,6 +1,9 @@
 #include "graphics/picture_cache.h"
 
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <tuple>
 
 #include "base/engine_reset.h"
 #include "graphics/device_internal.h"
@@ -10,8 +13,21 @@ YV_ENGINE_RECORD(Picture_Decodes_Record, Picture_Decodes);
 
 namespace {
 
+// A decoded picture is known by its file (as it is now) and reduction:
+// symbols that show the same file at the same reduction share one
+// decoding, and the picture goes when the last of their handles does.
+using Picture_Key = std::tuple<std::string, int, std::uintmax_t, long long>;
+
+Picture_Key keyOf(const std::string& name, int reduction) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(name, ec);
+  const auto written = std::filesystem::last_write_time(name, ec);
+  return {name, reduction, ec ? 0 : size, ec ? 0 : written.time_since_epoch().count()};
+}
+
 struct Kept_Pictures {
   std::map<int, pl::SurfacePtr> byHandle;
+  std::map<Picture_Key, std::weak_ptr<pl::Surface>> byFile;
   int lastHandle = 0;
 };
 Kept_Pictures g_kept;
@@ -24,8 +40,14 @@ YV_ENGINE_RESET_HOOK([] { g_kept = {}; });
 namespace yv {
 
 int cachePicture(const std::string& name, int reduction) {
-  pl::SurfacePtr picture = decodePictureFile(name, reduction);
-  if (!picture) return 0;
+  const Picture_Key key = keyOf(name, reduction);
+  pl::SurfacePtr picture = g_kept.byFile[key].lock();
+  if (!picture) picture = decodePictureFile(name, reduction);
+  if (!picture) {
+    g_kept.byFile.erase(key);
+    return 0;
+  }
+  g_kept.byFile[key] = picture;
   const int handle = ++g_kept.lastHandle;
   g_kept.byHandle.emplace(handle, std::move(picture));
   return handle;
@@ -47,7 +69,10 @@ bool cachedPictureSize(int handle, int& width, int& height) {
   return true;
 }
 
-void releaseCachedPicture(int handle) { g_kept.byHandle.erase(handle); }
+void releaseCachedPicture(int handle) {
+  g_kept.byHandle.erase(handle);
+  std::erase_if(g_kept.byFile, [](const auto& entry) { return entry.second.expired(); });
+}
 
 void deletePictureHandle(int& slot) {
   releaseCachedPicture(slot);

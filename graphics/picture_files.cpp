@@ -170,7 +170,19 @@ bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& heig
 bool readFile(const std::string& name, Bytes& bytes) {
   pl::ReadStream in(name);
   if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  // Read whole: a picture of megabytes taken a character at a time costs
+  // as much as decoding it.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0 || !in) {
+    in.clear();
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return true;
+  }
+  bytes.resize(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), size);
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   return true;
 }
 
@@ -248,8 +260,12 @@ bool blitPicture(const pl::SurfacePtr& picture, int left, int top, int width, in
   const pl::Hdc memory = pl::createCompatibleDc(target);
   const pl::Hgdiobj old = pl::selectObject(memory, bitmap);
   device::eraseVisibleEcho();
-  const bool drawn = pl::stretchBlt(target, left, top, width, height, memory, 0, 0,
-                                    picture->width(), picture->height(), pl::rop3::SrcCopy);
+  // A picture decoded at the size it is shown at is copied as it is.
+  const bool sameSize = width == picture->width() && height == picture->height();
+  const bool drawn =
+      sameSize ? pl::bitBlt(target, left, top, width, height, memory, 0, 0, pl::rop3::SrcCopy)
+               : pl::stretchBlt(target, left, top, width, height, memory, 0, 0, picture->width(),
+                                picture->height(), pl::rop3::SrcCopy);
   pl::selectObject(memory, old);
   pl::deleteDc(memory);
   pl::deleteObject(bitmap);

@@ -124,6 +124,32 @@ TEST_F(BitmapDisplay, ASymbolDecodesItsPictureOnceAndAgainOnlyAfterAZoomAndAPaus
   EXPECT_EQ(yv::cachedPictureCount(), 0);
 }
 
+TEST_F(BitmapDisplay, SymbolsOfOneFileAtOneReductionShareTheirDecoding) {
+  const std::string name = jpeg("PHOTO.JPG", 64, 48);
+  const int a = bitmapSymbol(name, 10.0, 10.0, 64.0, 48.0);
+  const int b = bitmapSymbol(name, 100.0, 10.0, 64.0, 48.0);
+  Bitmap_Display_Mode_Word.mode = bs::kPicturesDrawn;
+  const long before = Picture_Decodes.count;
+  Show_Bitmap_Symbols_In_Range(a, b);
+  EXPECT_EQ(Picture_Decodes.count, before + 1);
+  const int kept = record(b).w[bs::kCachedHandleWord];
+  ASSERT_NE(kept, 0);
+  EXPECT_NE(record(a).w[bs::kCachedHandleWord], kept) << "a handle of its own";
+  // One symbol lets its picture go; the other still draws from it.
+  Load_Symbol(a);
+  yv::deletePictureHandle(Current.symbol.rec.w[bs::kCachedHandleWord]);
+  Put_Symbol(a);
+  int w = 0, h = 0;
+  EXPECT_TRUE(yv::cachedPictureSize(kept, w, h));
+  Show_Bitmap_Symbols_In_Range(a, b);
+  EXPECT_EQ(Picture_Decodes.count, before + 1);
+  // A picture file written anew is decoded anew.
+  Reload_Bitmap_Symbols(0, 1);
+  devicetest::writeJpeg(work() + "/PHOTO.JPG", 80, 60);
+  Show_Bitmap_Symbols_In_Range(a, b);
+  EXPECT_EQ(Picture_Decodes.count, before + 2);
+}
+
 TEST_F(BitmapDisplay, APictureOffTheScreenOrWithTheDisplayOffIsNotDecoded) {
   const std::string name = jpeg("PHOTO.JPG", 64, 48);
   const int away = bitmapSymbol(name, 5000.0, 5000.0, 64.0, 48.0);
