@@ -17,7 +17,6 @@
 #include "graphics/rubber_band.h"
 #include "graphics/picture_output.h"
 #include "links/bitmap_symbols.h"
-#include "links/command_running.h"
 #include "links/drawing_name_slots.h"
 #include "links/playback_stop.h"
 
@@ -57,7 +56,10 @@ bool presentationHoldsScreen() {
 
 void Begin_Command(int& code) {
   Cursor_Refresh_Hook();
-  Command_Running.running = 1;
+  // The command-running word is the command loop's: it is set around the
+  // whole command there. Set here as well, a command that another program
+  // runs outside the loop would leave it set, and every change those
+  // programs ask for after it would be refused as busy.
   yv::macroWord(yv::kMacroPromptBusy) = 0;
   if (playbackCancelled()) return;
   if (!presentationHoldsScreen()) {

@@ -1,5 +1,5 @@
 // The start of a command: the code it records (a negative code keeps the
-// previous one), the running flag, and a cancel waiting while a macro plays
+// previous one), the running word it leaves to the command loop, and a cancel waiting while a macro plays
 // back, which ends the playback instead of starting the command.
 #include "links/command_start.h"
 
@@ -30,8 +30,14 @@ TEST_F(CommandStart, ANegativeCodeKeepsThePreviousCode) {
     int code = s.code;
     Begin_Command(code);
     EXPECT_EQ(yv::lastCommandCode(), s.recorded) << s.code;
-    EXPECT_EQ(Command_Running.running, 1);
   }
+}
+
+TEST_F(CommandStart, ACommandRunOutsideTheCommandLoopLeavesTheRunningWordAlone) {
+  Command_Running.running = 0;
+  int code = 3;
+  Begin_Command(code);
+  EXPECT_EQ(Command_Running.running, 0) << "other programs may change the drawing again";
 }
 
 TEST_F(CommandStart, ACommandStartDropsThePendingBitmapReload) {
