@@ -8,9 +8,9 @@
 #include "graphics/tests/device_fixture.h"
 #include "graphics/tests/golden_images.h"
 #include "graphics/tests/svg_capture.h"
+#include "graphics/tests/window_reference.h"
 #include "links/bitmap_symbols.h"
 #include "links/tests/bitmap_fixture.h"
-#include "platform/window/test.h"
 
 namespace {
 
@@ -40,18 +40,8 @@ class BitmapGolden : public bitmaptest::BitmapDrawing {
 TEST_F(BitmapGolden, TheShadowLiesBehindThePictureOffsetAndGrey) {
   ASSERT_TRUE(Draw_Link_Bitmap_Symbol(symbol_));
   flush_output();
-  pl::Surface& window = *yv::device::memoryWindowSurface();
-  const std::string reference = devicetest::dataFile("bitmap_symbol_shadow.png");
-  if (devicetest::updating()) { ASSERT_TRUE(pl::test::writePng(window, reference)); }
-  devicetest::Image expected;
-  ASSERT_TRUE(devicetest::readPng(reference, expected)) << reference;
-  ASSERT_EQ(expected.width, kWidth);
-  ASSERT_EQ(expected.height, kHeight);
-  int differing = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      differing += expected.pixel(x, y) != (window.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(yv::test::memoryWindowDifference(devicetest::dataFile("bitmap_symbol_shadow.png")), "");
+  const pl::Surface& window = *yv::device::memoryWindowSurface();
   // The shadow shows right of the picture and below it, in mid grey.
   const unsigned shadow = window.pixel(60 + 160 + 8, kHeight - 80 + 6) & 0xFFFFFF;
   EXPECT_EQ(shadow >> 16, shadow & 0xFF) << std::hex << shadow;
