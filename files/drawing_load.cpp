@@ -293,8 +293,9 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
     // The entry takes the header links carried from the pages before it.
     Restore_Header_Links();
   }
-  Show_Loaded_Bitmap_Pictures();
   Apply_Drawing_View(1, view);
+  // The pictures are kept at the drawing's scale as it was read.
+  Show_Loaded_Bitmap_Pictures();
   Redraw_Picture();
   Update_Status_Line();
   Init_Scratch_Work_File();
