@@ -220,13 +220,16 @@ void fitIntoBox(Box& b, double pw, double ph) {
   }
 }
 
-// The picture's size in pixels: kept in the symbol once measured.
+// The picture's size in pixels: kept in the symbol once measured. A file
+// that is found but is no picture is named (message 620).
 bool pixelSize(const std::string& file, Symbol_Record& r, double& pw, double& ph) {
   pw = r.dbl(sym::kPixelSizes);
   ph = r.dbl(sym::kPixelSizes + 2);
   if (r.w[kCachedHandleWord] != 0 && pw > 0.0 && ph > 0.0) return true;
   int w = 0, h = 0, status = yv::pictures::kNotFound;
   Load_Bitmap_File(file, w, h, status);
+  if (status == yv::pictures::kNotAPicture)
+    Prompt_Message_Text(kPictureNotShown, file, static_cast<int>(file.size()));
   if (status != yv::pictures::kLoaded) return false;
   pw = w;
   ph = h;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <regex>
 
 #include <string>
@@ -148,6 +149,32 @@ TEST_F(BitmapDisplay, SymbolsOfOneFileAtOneReductionShareTheirDecoding) {
   devicetest::writeJpeg(work() + "/PHOTO.JPG", 80, 60);
   Show_Bitmap_Symbols_In_Range(a, b);
   EXPECT_EQ(Picture_Decodes.count, before + 2);
+}
+
+TEST_F(BitmapDisplay, AFileThatCannotBeDecodedDrawsNothingAndKeepsNoPicture) {
+  const std::string whole =
+      devicetest::readText((jpeg("WHOLE.JPG", 64, 48), work() + "/WHOLE.JPG"));
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"CUT.JPG", whole.substr(0, whole.size() / 3)},
+      {"HEAD.JPG", whole.substr(0, 4)},
+      {"EMPTY.JPG", ""},
+      {"TEXT.JPG", "no picture at all"},
+  };
+  Bitmap_Display_Mode_Word.mode = bs::kPicturesDrawn;
+  double x = 10.0;
+  for (const auto& f : files) {
+    std::ofstream(work() + "/" + f.name, std::ios::binary) << f.bytes;
+    for (int reduction : {1, 2, 8, 16})
+      EXPECT_EQ(yv::cachePicture(work() + "/" + f.name, reduction), 0) << f.name << reduction;
+    const int n = bitmapSymbol(std::string("*") + f.name, x, 10.0, 64.0, 48.0);
+    x += 100.0;
+    EXPECT_FALSE(Draw_Link_Bitmap_Symbol(n)) << f.name;
+    EXPECT_EQ(record(n).w[bs::kCachedHandleWord], 0) << f.name;
+  }
+  EXPECT_EQ(yv::cachedPictureCount(), 0);
 }
 
 TEST_F(BitmapDisplay, APictureOffTheScreenOrWithTheDisplayOffIsNotDecoded) {
