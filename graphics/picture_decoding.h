@@ -20,6 +20,9 @@ namespace yv {
 pl::SurfacePtr decodePictureFile(const std::string& name, int reduction);
 // Stretches the picture into the output rectangle at (left, top).
 bool blitPicture(const pl::SurfacePtr& picture, int left, int top, int width, int height);
+// The size of a TIFF picture for the pictures of bitmap symbols and the
+// start-up picture; false while they do not read TIFF files.
+bool tiffPictureSize(const std::string& name, int& width, int& height);
 // Whether pictures reach the screen now (a window, not printing, drawing
 // not suppressed).
 bool canShowPicturesNow();

@@ -31,6 +31,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 bool isBitmapFile(const Bytes& b) { return b.size() >= 2 && b[0] == 'B' && b[1] == 'M'; }
+bool isTiffFile(const Bytes& b) {
+  return b.size() >= 4 && ((b[0] == 'I' && b[1] == 'I' && b[2] == 42 && b[3] == 0) ||
+                           (b[0] == 'M' && b[1] == 'M' && b[2] == 0 && b[3] == 42));
+}
 bool isJpegFile(const Bytes& b) {
   return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
 }
@@ -226,6 +230,7 @@ bool pictureFileSize(const std::string& name, int& width, int& height) {
   Bytes bytes;
   if (!readFile(name, bytes)) return false;
   int w = 0, h = 0;
+  if (isTiffFile(bytes)) return tiffPictureSize(name, width, height);
   if (isJpegFile(bytes)) {
     if (!readJpeg(name, bytes, w, h, nullptr)) return false;
   } else {
