@@ -23,7 +23,7 @@
 #include "links/link_history.h"
 #include "links/link_zoom.h"
 #include "shell/cursor_services.h"
-#include "shell/presentation_layout.h"
+#include "graphics/picture_output.h"
 #include "console/macro_state.h"
 
 namespace {

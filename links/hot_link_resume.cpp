@@ -9,6 +9,7 @@
 #include "links/hot_link_mode.h"
 #include "links/hot_link_state.h"
 #include "links/slideshow_state.h"
+#include "graphics/picture_output.h"
 #include "shell/presentation_layout.h"
 
 Hot_Link_Resume_Record Hot_Link_Resume;

@@ -26,6 +26,7 @@
 #include "database/selection_layer_state.h"
 #include "display/menu_view_commands.h"
 #include "files/link_history.h"
+#include "files/raster_picture.h"
 #include "base/units.h"
 #include "database/unit_files.h"
 #include "links/drawing_name_slots.h"
