@@ -2,12 +2,16 @@
 // is made in a first run; in the second the first drawing is opened from
 // the File menu, given its links, and File > Options > Hot Link is chosen.
 // A click on the drawing link opens the second drawing, a layer link there
-// toggles a layer, a GO_BACK1 link returns to the first drawing and a
-// right click leaves the mode.
+// toggles a layer, a document link starts the desktop's opener with the
+// document, a program link outside the program's folders asks first and a
+// No starts nothing, a GO_BACK1 link returns to the first drawing in its
+// view and a right click leaves the mode.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "attributes/nga.h"
@@ -28,6 +32,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/repeated_test_step.h"
+#include "gui/tests/recording_program.h"
 #include "links/hot_link_state.h"
 #include "links/link_actions.h"
 #include "shell/tests/program_run.h"
@@ -54,6 +59,8 @@ constexpr frametest::Client_Rect kFirstLink = {40, 40, 200, 80};
 constexpr double kLayerLink[4] = {12, 11, 0, 14};
 constexpr double kSavedFirstLink[4] = {12, 11, 0, 14};
 constexpr double kBackLink[4] = {40, 16, 0, 19};
+constexpr double kDocumentLink[4] = {12, 16, 0, 19};
+constexpr double kProgramLink[4] = {40, 11, 0, 14};
 
 std::string& folder() {
   static std::string f;
@@ -96,6 +103,8 @@ void addSecondLinks() {
   Find_Or_Add_Layer(walls, 0);
   linkOver(kLayerLink, yv::link_action::kActionAttribute, "TOGGLE_LAYERS:-WALLS");
   linkOver(kBackLink, yv::link_action::kActionAttribute, "GO_BACK1");
+  linkOver(kDocumentLink, yv::link_action::kTargetAttribute, "NOTE.PDF");
+  linkOver(kProgramLink, yv::link_action::kTargetAttribute, folder() + "/elsewhere/TOOL.EXE");
 }
 
 // Two lines saved as FIRST, then three more as SECOND, through File > Save
@@ -144,6 +153,7 @@ void reportState(const char* key) {
   report(std::string(key) + ".word", Hot_Link_State.word);
   report(std::string(key) + ".history", Link_History.index);
   report(std::string(key) + ".walls", wallsOn());
+  report(std::string(key) + ".answersLeft", yv::test::dialogStepsLeft());
   char view[96];
   std::snprintf(view, sizeof view, "%.4f %.4f %.4f", View_Transform.xScale, View_Transform.xOrigin,
                 View_Transform.yOrigin);
@@ -153,7 +163,10 @@ const Road_Step kRoad[] = {
     // The link symbol was added to the drawing: its loss is agreed to.
     {"start", 0, kFirstLink, kLeft, [] { yv::test::clickInDialog(yv::prompt_form::kOk); }},
     {"followed", 1, nullptr, kLeft, nullptr},
-    {"toggled", 2, nullptr, kLeft, nullptr},
+    {"toggled", 3, nullptr, kLeft, nullptr},
+    // The program lies outside the program's folders: the user says No.
+    {"document", 4, nullptr, kLeft, [] { yv::test::clickInDialog(yv::prompt_form::kNo); }},
+    {"asked", 2, nullptr, kLeft, nullptr},
     {"back", 0, kFirstLink, kRight, nullptr},
 };
 std::size_t g_step = 0;
@@ -200,13 +213,46 @@ void openFirstAndFollow() {
   });
 }
 
-class HotLinkRoad : public frametest::ProgramRunBase {};
+// A desktop that opens PDF documents with a viewer, and stand-ins for its
+// opener and for the program a link names, which record how they started.
+class HotLinkRoad : public frametest::ProgramRunBase {
+ protected:
+  void SetUp() override {
+    ProgramRunBase::SetUp();
+    const std::string home = root() + "/home";
+    write(home + "/mime/globs2", "50:application/pdf:*.pdf\n");
+    write(home + "/applications/viewer.desktop",
+          "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\n");
+    write(root() + "/xdgconfig/mimeapps.list",
+          "[Default Applications]\napplication/pdf=viewer.desktop\n");
+    ::setenv("XDG_DATA_DIRS", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root() + "/xdgconfig").c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", (root() + "/xdgconfig").c_str(), 1);
+    {
+      const helptest::Recording_Programs outside(root() + "/elsewhere");
+      outside.add("tool");
+    }
+    programs_ = std::make_unique<helptest::Recording_Programs>(root() + "/bin");
+    programs_->add("xdg-open");
+  }
+  void TearDown() override {
+    programs_.reset();
+    for (const char* v : {"XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) ::unsetenv(v);
+    ProgramRunBase::TearDown();
+  }
+  static void write(const std::string& file, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream(file) << text;
+  }
+  std::unique_ptr<helptest::Recording_Programs> programs_;
+};
 
-TEST_F(HotLinkRoad, ALinkOpensTheSecondDrawingALayerLinkTogglesAndBackReturns) {
+TEST_F(HotLinkRoad, EachLinkOfTheRoadDoesItsActionAndBackReturnsWithTheView) {
   folder() = root();
   frametest::runWatchdogLimits().stepHeldMs = 20000;
   EXPECT_EXIT(run({"yorvane"}, makeStore), ExitedWithCode(0), "");
   ASSERT_TRUE(std::filesystem::exists(storeFile()));
+  write(root() + "/NOTE.PDF", "%PDF");
   EXPECT_EXIT(run({"yorvane"}, openFirstAndFollow), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("left.word")) << "the run did not leave hot-link mode";
@@ -216,6 +262,15 @@ TEST_F(HotLinkRoad, ALinkOpensTheSecondDrawingALayerLinkTogglesAndBackReturns) {
   EXPECT_EQ(r.at("followed.walls"), "1");
   EXPECT_EQ(r.at("toggled.drawing"), "SECOND");
   EXPECT_EQ(r.at("toggled.walls"), "0");
+  const auto opened = programs_->waitForRuns("xdg-open");
+  ASSERT_EQ(opened.size(), 1u) << "the document link starts the desktop's opener once";
+  ASSERT_EQ(opened[0].size(), 1u);
+  EXPECT_EQ(std::filesystem::path(opened[0][0]), std::filesystem::path(root()) / "NOTE.PDF");
+  EXPECT_TRUE(programs_->runs("tool").empty() &&
+              !std::filesystem::exists(root() + "/elsewhere/tool.args"))
+      << "the program link answered No starts nothing";
+  EXPECT_EQ(r.at("asked.drawing"), "SECOND");
+  EXPECT_EQ(r.at("asked.answersLeft"), "0") << "the program link asked";
   EXPECT_EQ(r.at("back.drawing"), "FIRST");
   EXPECT_EQ(r.at("back.history"), r.at("start.history"));
   EXPECT_EQ(r.at("back.view"), r.at("start.view"));
