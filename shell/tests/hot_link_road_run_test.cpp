@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -56,17 +57,19 @@ constexpr int kLeft = 1, kRight = 2;
 constexpr frametest::Client_Rect kFirstLink = {40, 40, 200, 80};
 // The links of SECOND, saved with it: texts {x, y, x, y + height} between
 // its lines, where the whole drawing in the window shows them.
+// The drawing links and the GO_BACK1 link are large, under the middle of
+// the drawings: the desktop road clicks there.
 constexpr double kLayerLink[4] = {12, 11, 0, 14};
-constexpr double kSavedFirstLink[4] = {12, 11, 0, 14};
-constexpr double kBackLink[4] = {40, 16, 0, 19};
+constexpr double kSavedFirstLink[4] = {25, 10, 0, 15};
+constexpr double kBackLink[4] = {25, 12, 0, 17};
 constexpr double kDocumentLink[4] = {12, 16, 0, 19};
-constexpr double kProgramLink[4] = {40, 11, 0, 14};
+constexpr double kProgramLink[4] = {50, 11, 0, 14};
 
 std::string& folder() {
   static std::string f;
   return f;
 }
-std::string storeFile() { return folder() + "/PLANS.DTA"; }
+std::string storeFile() { return folder() + "/HOTLINKS.DTA"; }
 
 std::string drawingName() {
   return std::string(yv::trimmedRight(Current_Drawing_Names.nameInStore.view()));
@@ -125,7 +128,7 @@ void saveAs(const char* entry, int freeEntry, void (*then)()) {
 void makeStore() {
   yv::test::runWhenIdle([] {
     frametest::drawLines(2);
-    linkOver(kSavedFirstLink, yv::link_action::kTargetAttribute, "PLANS|SECOND");
+    linkOver(kSavedFirstLink, yv::link_action::kTargetAttribute, "HOTLINKS|SECOND");
     saveAs("FIRST", 1, [] {
       frametest::drawLines(3);
       addSecondLinks();
@@ -203,7 +206,7 @@ void openFirstAndFollow() {
                        [] {
                          yv::test::runWhenIdle([] {
                            const int n = linkOver(kFirstLink, yv::link_action::kTargetAttribute,
-                                                  "PLANS|SECOND");
+                                                  "HOTLINKS|SECOND");
                            report("firstLinkCode", Link_Action_Code(n));
                            g_step = 0;
                            yv::test::postMenuCommand(kHotLink);
@@ -252,6 +255,11 @@ TEST_F(HotLinkRoad, EachLinkOfTheRoadDoesItsActionAndBackReturnsWithTheView) {
   frametest::runWatchdogLimits().stepHeldMs = 20000;
   EXPECT_EXIT(run({"yorvane"}, makeStore), ExitedWithCode(0), "");
   ASSERT_TRUE(std::filesystem::exists(storeFile()));
+  // The desktop road opens the same store.
+  if (const char* update = std::getenv("YV_UPDATE_REFERENCES"); update && *update == '1')
+    std::filesystem::copy_file(storeFile(),
+                               std::string(YV_SOURCE_DIR) + "/desktop/tests/data/HOTLINKS.DTA",
+                               std::filesystem::copy_options::overwrite_existing);
   write(root() + "/NOTE.PDF", "%PDF");
   EXPECT_EXIT(run({"yorvane"}, openFirstAndFollow), ExitedWithCode(0), "");
   const auto r = reported();
