@@ -176,14 +176,17 @@ int openStoreDrawing(const std::string& storeName, const std::string& name, Link
   Current_Drawing_Names.fileName.set(yv::store::currentStorePath());
   Current_Drawing_Names.storePath.set(yv::store::currentStorePath());
   Current_Drawing_Names.nameInStore.set(drawing);
-  // The drawing appears through the link's transition once, not at every
-  // redraw of the load.
+  // The redraws of the load are plain: the drawing appears through the
+  // link's transition once, when it stands in its view.
   const int override = Presentation_State.transitionOverride;
+  const int effect = Presentation_State.lastLinkTransition;
   Presentation_State.transitionOverride = yv::transition::kNoTransition;
+  Presentation_State.lastLinkTransition = 0;
   int selection = 0, mode = yv::load::kLocated, view = 1, opt1 = 0, opt2 = 0, status = 0;
   double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
   Load_Drawing(selection, mode, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, view, opt2);
   Presentation_State.transitionOverride = override;
+  Presentation_State.lastLinkTransition = effect;
   if (yv::store::storeOpen()) Close_Store(0);
   return status;
 }
@@ -195,6 +198,8 @@ void showOpenedDrawing() {
   Restore_History_Layer_View();
   int code = kFitExtents, flag = 0;
   Zoom_Command(code, flag);
+  // The link's effect was for this screen update only.
+  Presentation_State.lastLinkTransition = 0;
 }
 
 }  // namespace
