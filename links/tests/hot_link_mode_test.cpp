@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/engine_reset.h"
+#include "console/option_lists.h"
+#include "gui/dialog_script.h"
 #include "files/link_history.h"
 #include "gui/main_layout.h"
 #include "links/hot_link_command.h"
@@ -97,6 +99,25 @@ TEST_F(HotLinkMode, TheEndOfACommandReturnsToTheModeOnlyWhenItMay) {
     EXPECT_EQ(Hot_Link_State.word, c.entered ? kOff : c.word);
     yv::setSlideshowPlayerActive(0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing window asks these before acting on mouse moves.
+TEST(InputWaits, TheListDialogIsActiveExactlyWhileItWaits) {
+  ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
+  int seen = -1;
+  yv::test::lookAtDialog([&](int) { seen = List_Dialog_Active(); });
+  yv::test::chooseInDialog(1);
+  EXPECT_EQ(List_Dialog_Active(), 0);
+  int choice = 0, kind = 0;
+  Choose_Option(choice, 1, 2, kind, 0);
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(List_Dialog_Active(), 0);
+  EXPECT_EQ(Input_Prompt_Active(), 0);
+  yv::test::stopDialogToolkit();
 }
 
 }  // namespace
