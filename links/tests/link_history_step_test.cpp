@@ -18,9 +18,11 @@
 #include "files/drawing_names.h"
 #include "files/link_history.h"
 #include "files/tests/drawing_fixture.h"
+#include "gui/dialog_script.h"
 #include "gui/message_boxes.h"
 #include "links/current_drawing.h"
 #include "links/hot_link_state.h"
+#include "links/link_drawing_open.h"
 #include "links/link_history.h"
 
 namespace {
@@ -123,6 +125,35 @@ TEST_F(LinkHistoryStep, RecordingIsOffWhileTheHistoryIsStepped) {
   Hot_Link_State.word = yv::hot_link::kOff;
   Record_Visited_Drawing(path("A.DTA"));
   EXPECT_EQ(Link_History.count, 1);
+}
+
+// The kinds of drawing target the open takes besides "store|drawing".
+using LinkDrawingKinds = LinkHistoryStep;
+
+TEST_F(LinkDrawingKinds, AMissingPictureIsNamedAndNotOpened) {
+  int status = 0;
+  Open_Link_Drawing(path("GONE.JPG"), status, Link_Origin::user);
+  EXPECT_EQ(status, 1) << "a picture that is not there is no success";
+  EXPECT_TRUE(said("Picture file not found")) << "message 1379";
+  EXPECT_TRUE(said("GONE.JPG"));
+}
+
+// "$ANY" is the drawing the user picks from the store's list.
+TEST_F(LinkDrawingKinds, AnyDrawingOfTheStoreOpensTheOnePicked) {
+  yv::test::chooseInDialog(1);
+  int status = -1;
+  Open_Link_Drawing(path("B") + "|$ANY", status, Link_Origin::user);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(lines(), 3);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+}
+
+TEST_F(LinkDrawingKinds, APartFileThatDoesNotOpenLeavesTheDrawing) {
+  linesOf(1);
+  int status = 0;
+  Open_Link_Drawing(path("NOPART") + "|", status, Link_Origin::user);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(lines(), 1);
 }
 
 TEST(LinkHistoryRecord, The241stEntryDropsTheOldest) {
