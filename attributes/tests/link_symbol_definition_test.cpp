@@ -5,6 +5,7 @@
 #include "attributes/link_symbol_definition.h"
 
 #include <string>
+#include <vector>
 
 #include "attributes/tests/attach_fixture.h"
 #include "database/entity_class.h"
@@ -180,6 +181,40 @@ TEST_F(LinkDefinition, LayerListsAreChosenOneByOne) {
     const std::string list = v.substr(std::string(c.keyword).size());
     EXPECT_EQ(std::count(list.begin(), list.end(), ';'), 1) << list;
   }
+}
+
+TEST_F(LinkDefinition, PictureOptionsGoBeforeTheExtension) {
+  struct Case {
+    const char* name;
+    std::vector<int> checked;  // the boxes clicked: frame N, frame T, sound, text
+    const char* coded;
+    int show;
+  } cases[] = {{"PICTURE.JPG", {1, 3}, "PICTURE??5.JPG", 0},
+               {"plan.bmp", {2, 4}, "plan?#2.bmp", 1},
+               {"X.JPEG", {}, "X??0.JPEG", 0},
+               {"NOTES.TXT", {}, "NOTES.TXT", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Link_Definition_State.pictureFields[0] = Link_Definition_State.pictureFields[1] = 0;
+    Link_Definition_State.pictureFields[2] = Link_Definition_State.pictureFields[3] = 0;
+    const bool picture = std::string(c.coded) != c.name;
+    if (picture) {
+      for (int box : c.checked) clickInDialog(box);
+      clickInDialog(kDlgOkId);
+    }
+    std::string name = c.name;
+    int show = -1;
+    Picture_Link_Options(name, show);
+    EXPECT_EQ(name, c.coded);
+    EXPECT_EQ(show, c.show);
+    EXPECT_EQ(dialogStepsLeft(), 0);
+  }
+  // Cancelled: the name stays.
+  clickInDialog(kDlgCancelId);
+  std::string name = "PICTURE.JPG";
+  int show = 0;
+  Picture_Link_Options(name, show);
+  EXPECT_EQ(name, "PICTURE.JPG");
 }
 
 TEST(LinkLayerLists, NamesAreAddedOnceAndStopBeforeTheLimit) {
