@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/pending.h"
 #include "console/output_areas.h"
 #include "display/viewports.h"
 #include "graphics/device_output.h"
@@ -93,8 +94,12 @@ void Show_With_Transition(int mode) {
   flushg();
 }
 
-void Show_Offscreen_Image(int mode) {
-  copyOffscreen(mode, targetSurface());
+// Pending: entities drawn since the last whole redraw go to the window
+// only, not to the off-screen surface, so a copy here (the option dialogs
+// and toolbox hiding call it) would take them off the screen. Until the
+// off-screen picture is kept with them, the screen stays as it is.
+void Show_Offscreen_Image(int /*mode*/) {
+  YV_PENDING();
   flushg();
 }
 

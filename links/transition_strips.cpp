@@ -91,11 +91,19 @@ void fromTheMiddle(int motion, const Transition_Area& a, int k, int w) {
 
 void runStripMotion(int motion, const Motion_Plan& plan, const Transition_Area& a, int duration) {
   using Step = void (*)(int, const Transition_Area&, int, int);
-  const Step step = motion <= 5    ? push
-                    : motion <= 9  ? slide
-                    : motion <= 13 ? wipe
-                    : motion <= 17 ? reveal
-                                   : fromTheMiddle;
+  // The families by their last motion.
+  struct Family {
+    int last;
+    Step step;
+  };
+  static constexpr Family kFamilies[] = {
+      {5, push}, {9, slide}, {13, wipe}, {17, reveal}, {20, fromTheMiddle}};
+  Step step = fromTheMiddle;
+  for (const Family& f : kFamilies)
+    if (motion <= f.last) {
+      step = f.step;
+      break;
+    }
   Step_Pacer pacer(plan.steps, duration);
   for (int k = 1; k <= plan.steps; ++k) {
     step(motion, a, k, plan.strip);

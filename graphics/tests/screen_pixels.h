@@ -9,6 +9,7 @@
 #include "graphics/device_records.h"
 #include "platform/gdi/objects.h"
 #include "platform/window/test.h"
+#include "platform/window/window.h"
 
 namespace yv::test {
 
@@ -41,4 +42,13 @@ inline std::string differenceFromReference(const pl::Surface& shot, const std::s
   return pl::test::differenceFromReference(shot, path);
 }
 
+}  // namespace yv::test
+
+namespace yv::test {
+// What the program's drawing window shows (client area), empty without one.
+inline pl::Surface drawingWindowShot() {
+  const pl::Window w{Device_State.window};
+  if (w == pl::kNoWindow || !pl::isWindow(w)) return {};
+  return pl::test::windowPixels(w);
+}
 }  // namespace yv::test
