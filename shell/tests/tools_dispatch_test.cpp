@@ -114,12 +114,7 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
     Calls calls;
   } cases[] = {
       // Sub-options that do nothing.
-      {7, 1, {}},
-      {15, 1, {}},
-      {17, 1, {}},
-      {18, 1, {}},
-      {26, 1, {}},
-      {-1, 4, {}},
+      {7, 1, {}}, {15, 1, {}}, {17, 1, {}}, {18, 1, {}}, {26, 1, {}}, {-1, 4, {}},
   };
   constexpr int kFirstViewportWindow = 12;
   for (const Case& c : cases) {
