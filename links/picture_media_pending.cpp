@@ -1,0 +1,9 @@
+#include "base/pending.h"
+#include "base/pending_calls.h"
+#include "links/picture_media.h"
+
+// Pending: the shown-picture media are not built yet; nothing is shown.
+void Show_Picture_Media(int n) {
+  YV_PENDING();
+  yv::notePendingCall("Show_Picture_Media", {n});
+}
