@@ -18,6 +18,7 @@
 #include "database/text_shortening.h"
 #include "files/confined_names.h"
 #include "files/drawing_load.h"
+#include "files/raster_picture.h"
 #include "files/drawing_mark.h"
 #include "files/drawing_place.h"
 #include "files/drawing_names.h"
