@@ -19,6 +19,7 @@
 #include "links/bitmap_symbols.h"
 #include "links/drawing_name_slots.h"
 #include "links/playback_stop.h"
+#include "shell/cursor_services.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void Begin_Command(int& code) {
   Apply_Text_Style();
   Reset_Transforms();
   Keep_Drawing_Name(kDrawingNameSlot);
+  Set_Wait_Cursor(0);
 }
 
 int yv::lastCommandCode() { return g_codes.current; }
