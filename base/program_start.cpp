@@ -4,6 +4,7 @@
 
 #include "base/box_styles.h"
 #include "base/system_hooks.h"
+#include "platform/files.h"
 #include "platform/system.h"
 
 namespace {
@@ -22,6 +23,11 @@ std::string folderOf(const std::string& program) {
 
 std::string yv::programStartFailure(const std::string& program, int error) {
   return "Command:-" + program + "\nExecute_system_command failed; " + std::strerror(error);
+}
+
+std::string yv::programFile(const std::string& name) {
+  const bool hasFolder = name.find_first_of("/\\") != std::string::npos || pl::hasDriveLetter(name);
+  return pl::findProgram(hasFolder ? pl::nativePath(name) : name);
 }
 
 void Start_Program_Detached(const std::vector<std::string>& argv, int& status) {

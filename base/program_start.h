@@ -11,6 +11,10 @@
 void Start_Program_Detached(const std::vector<std::string>& argv, int& status);
 
 namespace yv {
+// The file a program name starts: a name with a folder (either form) when
+// it is an executable file, else the first executable of that name in the
+// folders of PATH. Empty when there is none.
+std::string programFile(const std::string& name);
 // The text of the error box for a program that could not be started.
 std::string programStartFailure(const std::string& program, int error);
 }  // namespace yv

@@ -10,6 +10,7 @@
 #include "graphics/device_services.h"
 #include "graphics/redraw_timing.h"
 #include "graphics/wakeup_timer.h"
+#include "links/bitmap_symbols.h"
 #include "links/hot_link_mode.h"
 
 YV_ENGINE_RECORD(Deferred_Redraw_State_Record, Deferred_Redraw_State);
@@ -30,7 +31,12 @@ void redrawNow(int overlayFlag) {
   p.lastLinkTransition = 0;
   const bool marksShown = Point_Loop_State.echoRemoved == 0;
   if (marksShown) Take_Echo_Marks_Away();
+  // Bitmap pictures left at their old reduction are decoded afresh now.
+  Bitmap_Display_Mode_Record& bitmaps = Bitmap_Display_Mode_Word;
+  bitmaps.reloadNow = bitmaps.reloadPending;
+  bitmaps.reloadPending = 0;
   Redraw_With_Overlay(overlayFlag);
+  bitmaps.reloadNow = 0;
   Redraw_View_Step_Marks();
   if (marksShown) Restore_Echo_Marks();
   p = saved;

@@ -47,7 +47,13 @@ using Option_Dialog_Call = std::function<void(int& choice, int& kind)>;
 // the option-list dialog; the accepted answer is recorded.
 void runOptionList(int& choice, int& kind, const Option_Dialog_Call& dialog) {
   int value = 0;
-  if (!yv::keyAnswerFromMacro(choice, value, kind)) dialog(choice, kind);
+  if (!yv::keyAnswerFromMacro(choice, value, kind)) {
+    // The drawing window leaves mouse moves alone while the list waits.
+    const int was = List_Dialog_State.waiting;
+    List_Dialog_State.waiting = 1;
+    dialog(choice, kind);
+    List_Dialog_State.waiting = was;
+  }
   Write_Mex_Button(choice, 0, kind, 0);
 }
 
@@ -86,6 +92,8 @@ void Choose_Option_Keep_Wait(int& choice, int firstItem, int count, int& kind, i
                 [&](int& c, int& k) { yv::showOptionList(c, firstItem, count, k, title); });
   inputWait(wait);
 }
+
+YV_ENGINE_RECORD(List_Dialog_State_Record, List_Dialog_State);
 
 namespace yv {
 void chooseFromTexts(int& choice, std::span<const std::string> texts, int& kind, int title) {

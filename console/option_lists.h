@@ -100,3 +100,8 @@ int* sortWorkArray();
 // given number of words.
 void listPanelLayout(int c, int mode, int words, int& rows, int& columns);
 }  // namespace yv
+
+struct List_Dialog_State_Record {
+  int waiting = 0;  // 1 while the list-pick dialog waits for the user
+};
+extern List_Dialog_State_Record List_Dialog_State;

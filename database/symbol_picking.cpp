@@ -40,15 +40,21 @@ int pickLoop(int& found, double& x, double& y, double& z, int& confirmed, int su
     int key = 0;
     Get_Point_And_Key(x, y, z, key);
     const bool linkMode = Link_Mode_Ready() != 0;
-    // A left click that would follow a link counts as the middle button.
-    if (key == pick_loop::kLeftButton && (linkMode || Link_Zoom_State() == 1))
+    // The link pick of hot-link mode follows the link under a left click;
+    // after a zoom to a link's symbol, and in the other picks while the mode
+    // is on, a left click counts as the middle button ("back").
+    const bool followsLinks = linkMode && subKind == kLinkSymbols && Link_Zoom_State() != 1;
+    if (key == pick_loop::kLeftButton && !followsLinks && (linkMode || Link_Zoom_State() == 1))
       key = pick_loop::kMiddleButton;
     if (key > pick_loop::kMiddleButton || key < pick_loop::kLeftButton) return key;
     if (linkMode && askedMode != kSearchSilently && key != pick_loop::kLeftButton) return key;
     // The middle button means "back" to the callers wherever it is pressed:
-    // its search says nothing of a miss, and a miss ends the pick.
+    // its search says nothing of a miss, and a miss ends the pick. A click
+    // beside every link says nothing either: the user clicks again.
     int symbol = 0;
-    int mode = key == pick_loop::kMiddleButton && searchMode < kQuietFrom ? kQuietFrom : searchMode;
+    int mode = (key == pick_loop::kMiddleButton || followsLinks) && searchMode < kQuietFrom
+                   ? kQuietFrom
+                   : searchMode;
     Find_Nearest_Symbol(symbol, x, y, z, mode, confirmed, subKind);
     if (mode != nearest::kStatusFound) return kPickCancelled;
     if (symbol > 0) {
@@ -70,7 +76,7 @@ void Pick_Symbol(int& found, double& x, double& y, double& z, int& status, int& 
   Presentation_State.transitionOverride = 1;
   if (!keepsHotLinks(subKind)) {
     Set_Hot_Link_Mode(0);
-    Reset_Link_Zoom(0);
+    Reset_Link_Zoom();
   }
   int none = 0;
   Mark_Symbols_Of_Kind(subKind, none);

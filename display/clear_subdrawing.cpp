@@ -16,7 +16,7 @@
 void Clear_Sub_Drawing() {
   RDDEF1();
   Progress_Counts_On();
-  Reset_Link_Zoom(0);
+  Reset_Link_Zoom();
   Clear_Drawing(1);
   // The user kept a changed drawing: it keeps its name and its view too.
   if (Is_Drawing_Empty() == 0) return;

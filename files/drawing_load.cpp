@@ -24,6 +24,7 @@
 #include "files/drawing_mark.h"
 #include "files/drawing_names.h"
 #include "files/link_history.h"
+#include "links/bitmap_symbols.h"
 #include "shell/presentation_settings.h"
 #include "files/reference_drawing_read.h"
 #include "files/scratch_work_file.h"
@@ -293,6 +294,8 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
     Restore_Header_Links();
   }
   Apply_Drawing_View(1, view);
+  // The pictures are kept at the drawing's scale as it was read.
+  Show_Loaded_Bitmap_Pictures();
   Redraw_Picture();
   Update_Status_Line();
   Init_Scratch_Work_File();

@@ -247,7 +247,9 @@ bool File_Command_Group_Built(int item, int status) {
     case kTextFileViewer:
     case kStoreMaintenance:
     case kCleanStore:
-    case kAlternateDirectoryItem: return true;
+    case kAlternateDirectoryItem:
+    case kLinkHistory:
+    case kHotLink: return true;
     default: return false;  // their handlers are not part of the program yet
   }
 }

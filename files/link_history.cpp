@@ -5,6 +5,7 @@
 #include "database/layers.h"
 #include "files/drawing_names.h"
 #include "gui/recent_list.h"
+#include "links/hot_link_state.h"
 #include "symbols/symbol_services.h"
 
 YV_ENGINE_RECORD(Link_History_Record, Link_History);
@@ -36,7 +37,8 @@ void dropOldest(int& index) { index = index > 1 ? index - 1 : 0; }
 }  // namespace
 
 void Record_Visited_Drawing(const std::string& nameIn) {
-  if (Refsym_Level() != 0) return;
+  // Stepping the history opens drawings it holds already.
+  if (Refsym_Level() != 0 || Hot_Link_State.word == yv::hot_link::kStepping) return;
   std::string name = trimmed(nameIn);
   if (name.empty())
     name = kBlankName;

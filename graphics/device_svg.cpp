@@ -1,7 +1,12 @@
 #include "graphics/device_svg.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
+
+#include "platform/reading_files.h"
 
 #include "graphics/device_records.h"
 #include "output/svg_output.h"
@@ -48,7 +53,42 @@ struct SvgClip {
 };
 SvgClip g_clip;
 
+// The bytes in base 64, as a data address carries them.
+std::string base64(const std::string& bytes) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+      v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    for (std::size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[(v >> (18 - 6 * k)) & 0x3F] : '=';
+  }
+  return out;
+}
+
+const char* imageType(const std::string& bytes) {
+  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return "image/bmp";
+  return "image/jpeg";
+}
+
 }  // namespace
+
+bool writeSvgImage(const std::string& file, int left, int top, int width, int height) {
+  std::FILE* out = Svg_Output.stream;
+  if (out == nullptr) return false;
+  pl::ReadStream in(file);
+  if (!in) return false;
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  if (bytes.empty()) return false;
+  std::fprintf(out,
+               "<image x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" "
+               "preserveAspectRatio=\"none\" href=\"data:%s;base64,%s\"/>\n",
+               svg_x(left), svg_y(top), width, height, imageType(bytes), base64(bytes).c_str());
+  return true;
+}
 
 void writeSvgClipStart(std::span<const int> xs, std::span<const int> ys) {
   std::FILE* out = Svg_Output.stream;

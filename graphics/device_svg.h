@@ -2,6 +2,7 @@
 // SVG elements of the device primitives, written to the print job's SVG
 // stream. Points are output points; the writers map them with svg_x, svg_y.
 #include <span>
+#include <string>
 
 namespace yv::device {
 // A line element for two points, a polyline element for more.
@@ -19,6 +20,10 @@ void writeSvgPolygon(std::span<const int> xs, std::span<const int> ys, int style
 // one is open ends that one first.
 void writeSvgClipStart(std::span<const int> xs, std::span<const int> ys);
 void writeSvgClipEnd();
+// An image element of the picture file (its bytes carried in the element)
+// stretched over the output rectangle whose top-left corner is (left, top);
+// false when the file cannot be read.
+bool writeSvgImage(const std::string& file, int left, int top, int width, int height);
 // Opacity of a fill style (2 to 13 the transparency steps, 14 none, others 1).
 double fillOpacity(int style);
 const char* fillOpacityText(int style);

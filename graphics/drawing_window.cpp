@@ -28,6 +28,7 @@
 #include "gui/frame_services.h"
 #include "gui/gui_cursors.h"
 #include "links/hot_link_mode.h"
+#include "links/link_targets.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw.h"
 #include "platform/window/cursor.h"
@@ -370,7 +371,7 @@ void timer(pl::Window w, pl::WParam id) {
     }
     case kSoundLink:
       pl::killTimer(w, id);
-      Sound_Timer_Tick(1);
+      Play_Next_Listed_Sound();
       return;
     case kSplash: {
       pl::killTimer(w, id);

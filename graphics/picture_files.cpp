@@ -15,6 +15,7 @@
 
 #include "base/settings.h"
 #include "base/text_window.h"
+#include "graphics/picture_decoding.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_records.h"
 #include "platform/files.h"
@@ -30,6 +31,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 bool isBitmapFile(const Bytes& b) { return b.size() >= 2 && b[0] == 'B' && b[1] == 'M'; }
+bool isTiffFile(const Bytes& b) {
+  return b.size() >= 4 && ((b[0] == 'I' && b[1] == 'I' && b[2] == 42 && b[3] == 0) ||
+                           (b[0] == 'M' && b[1] == 'M' && b[2] == 0 && b[3] == 42));
+}
 bool isJpegFile(const Bytes& b) {
   return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
 }
@@ -108,10 +113,15 @@ void jpegFault(j_common_ptr info) {
 }
 void jpegQuiet(j_common_ptr, int) {}
 
-// The JPEG's size, and with `pixels` its pixels; false for a broken file.
-// Only plain data lives between the set-up and the jump back.
+// The decoder scales by eighths: 1/16 is decoded at 1/8 and halved after.
+constexpr int kMostDecoderReduction = 8;
+
+// The JPEG's size, and with `pixels` its pixels decoded at 1/reduction of
+// that size (the decoder's own scaling, which skips the finer detail
+// instead of decoding it); false for a broken file. Only plain data lives
+// between the set-up and the jump back.
 bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& height,
-              pl::Surface* pixels) {
+              pl::Surface* pixels, int reduction = 1) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.manager);
@@ -128,12 +138,17 @@ bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& heig
   jpeg_read_header(&info, TRUE);
   width = static_cast<int>(info.image_width);
   height = static_cast<int>(info.image_height);
-  if (!sizeAllowed(name, width, height, info.num_components)) {
+  const int denominator = std::clamp(reduction, 1, kMostDecoderReduction);
+  if (!sizeAllowed(name, pixels != nullptr ? (width + denominator - 1) / denominator : width,
+                   pixels != nullptr ? (height + denominator - 1) / denominator : height,
+                   info.num_components)) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   if (pixels != nullptr) {
     info.out_color_space = JCS_RGB;
+    info.scale_num = 1;
+    info.scale_denom = static_cast<unsigned>(denominator);
     jpeg_start_decompress(&info);
     *pixels =
         pl::Surface(static_cast<int>(info.output_width), static_cast<int>(info.output_height), 0);
@@ -143,10 +158,10 @@ bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& heig
       const int y = static_cast<int>(info.output_scanline);
       JSAMPROW rows[1] = {row};
       jpeg_read_scanlines(&info, rows, 1);
+      pl::Pixel* out = pixels->row(y);
       for (JDIMENSION x = 0; x < info.output_width; ++x) {
         const JSAMPLE* p = row + 3 * x;
-        pixels->setPixel(static_cast<int>(x), y,
-                         (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2]);
+        out[x] = (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2];
       }
     }
     jpeg_finish_decompress(&info);
@@ -159,22 +174,55 @@ bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& heig
 bool readFile(const std::string& name, Bytes& bytes) {
   pl::ReadStream in(name);
   if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  // Read whole: a picture of megabytes taken a character at a time costs
+  // as much as decoding it.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0 || !in) {
+    in.clear();
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return true;
+  }
+  bytes.resize(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), size);
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   return true;
 }
 
-pl::SurfacePtr readPicture(const std::string& name) {
+// Every `step`-th pixel of every `step`-th row.
+pl::Surface sampled(const pl::Surface& from, int step) {
+  pl::Surface to(std::max(1, from.width() / step), std::max(1, from.height() / step), 0);
+  for (int y = 0; y < to.height(); ++y)
+    for (int x = 0; x < to.width(); ++x) to.setPixel(x, y, from.pixel(x * step, y * step));
+  return to;
+}
+
+}  // namespace
+
+pl::SurfacePtr decodePictureFile(const std::string& name, int reduction) {
   Bytes bytes;
   if (!readFile(name, bytes)) return nullptr;
+  reduction = std::max(1, reduction);
   auto surface = std::make_shared<pl::Surface>();
   int width = 0, height = 0;
-  const bool read = isBitmapFile(bytes)
-                        ? bitmapSizeAllowed(name, bytes) && pl::readBmpFileBytes(bytes, *surface)
-                    : isJpegFile(bytes) ? readJpeg(name, bytes, width, height, surface.get())
-                                        : false;
+  int left = reduction;  // what the reader did not reduce yet
+  bool read = false;
+  if (isBitmapFile(bytes)) {
+    read = bitmapSizeAllowed(name, bytes) && pl::readBmpFileBytes(bytes, *surface);
+  } else if (isJpegFile(bytes)) {
+    read = readJpeg(name, bytes, width, height, surface.get(), reduction);
+    left = reduction / std::clamp(reduction, 1, kMostDecoderReduction);
+  }
   if (!read || surface->width() <= 0 || surface->height() <= 0) return nullptr;
+  if (left > 1) *surface = sampled(*surface, left);
+  ++Picture_Decodes.count;
   return surface;
 }
+
+namespace {
+
+pl::SurfacePtr readPicture(const std::string& name) { return decodePictureFile(name, 1); }
 
 }  // namespace
 
@@ -182,6 +230,7 @@ bool pictureFileSize(const std::string& name, int& width, int& height) {
   Bytes bytes;
   if (!readFile(name, bytes)) return false;
   int w = 0, h = 0;
+  if (isTiffFile(bytes)) return tiffPictureSize(name, width, height);
   if (isJpegFile(bytes)) {
     if (!readJpeg(name, bytes, w, h, nullptr)) return false;
   } else {
@@ -204,6 +253,8 @@ bool canShowPictures() {
   return Device_State.windowDc != 0 && !device::printing() && !device::suppressedOnScreen();
 }
 
+}  // namespace
+
 // The picture stretched into the rectangle at (left, top) of the output,
 // where the other primitives draw: a redraw that draws into the window's
 // backing picture and then shows it keeps the picture too.
@@ -214,15 +265,19 @@ bool blitPicture(const pl::SurfacePtr& picture, int left, int top, int width, in
   const pl::Hdc memory = pl::createCompatibleDc(target);
   const pl::Hgdiobj old = pl::selectObject(memory, bitmap);
   device::eraseVisibleEcho();
-  const bool drawn = pl::stretchBlt(target, left, top, width, height, memory, 0, 0,
-                                    picture->width(), picture->height(), pl::rop3::SrcCopy);
+  // A picture decoded at the size it is shown at is copied as it is.
+  const bool sameSize = width == picture->width() && height == picture->height();
+  const bool drawn =
+      sameSize ? pl::bitBlt(target, left, top, width, height, memory, 0, 0, pl::rop3::SrcCopy)
+               : pl::stretchBlt(target, left, top, width, height, memory, 0, 0, picture->width(),
+                                picture->height(), pl::rop3::SrcCopy);
   pl::selectObject(memory, old);
   pl::deleteDc(memory);
   pl::deleteObject(bitmap);
   return drawn;
 }
 
-}  // namespace
+bool canShowPicturesNow() { return canShowPictures(); }
 
 bool drawPictureFile(const std::string& name, int x, int y, int width, int height) {
   if (width <= 0 || height <= 0 || !canShowPictures()) return false;

@@ -1,6 +1,11 @@
 #pragma once
-// File > Options > Hot Link: hot-link mode as a command.
+// Hot-link mode: the drawing as a clickable presentation. Each click on a
+// link symbol is decoded and its action carried out until the user leaves.
 
-// Runs hot-link mode until the user leaves it (status 1; status 2 the
-// reference-symbol file form).
-void Hot_Link_Mode(int& status);
+namespace yv::hot_link_mode {
+inline constexpr int kLinkActions = 1;  // any other mode: reference symbols only
+}
+
+// Runs the mode until the user leaves it (mode 1: link actions; any other
+// value: reference symbols, whose texts name the drawings they open).
+void Hot_Link_Mode(int mode);

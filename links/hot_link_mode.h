@@ -5,8 +5,6 @@
 
 // 1 when hot-link mode is on and no link is being followed.
 int Link_Mode_Ready();
-// Stops timer 4 and plays the next sound of the current sound link.
-void Sound_Timer_Tick(int flag);
 // Copies the drawing window's off-screen image onto the screen.
 void Show_Offscreen_Image(int n);
 
@@ -16,6 +14,9 @@ struct Presentation_State_Record {
   // The effect a linked page opens with when its link names none: a header
   // page's transition (speed class x 64 + motion).
   int defaultEffect = 0;
+  // The slide show's transition speed step (its keys ">" and "<"), applied
+  // to every transition's speed class: 1, -1, 2, -2 or 0.
+  int transitionSpeedStep = 0;
 };
 extern Presentation_State_Record Presentation_State;
 

@@ -19,6 +19,7 @@ struct Hot_Link_State_Record {
   int leftByUser = 0;         // the user left the mode: the next command end does not resume it
   int noRButExit = 0;   // [Miscellaneous] "NoRButExit": cancels ignored in the minimum layouts
   int programQuit = 0;  // a program started from a link asked to leave the mode
+  int running = 0;      // 1 while the pick loop runs: a command's end inside it does not re-enter
 };
 extern Hot_Link_State_Record Hot_Link_State;
 
@@ -33,5 +34,17 @@ struct Link_Display_Words_Record {
   // The link box: device pixels {right, left, top, bottom} of the followed
   // link's symbol, counted from the bottom of the drawing area.
   std::array<int, 4> box = {0, 0, 0, 0};
+  // The appear number of an increment-appear link that goes on to a further
+  // action: the appear layer is stepped before that action (0 none).
+  int appearStep = 0;
 };
 extern Link_Display_Words_Record Link_Display_Words;
+
+// The current entity of a link command that names one (kind 5: a symbol):
+// after a drawing was opened for it, that symbol's zoom, file or text
+// action runs (Run_Current_Link_Action). 0 none.
+struct Current_Link_Entity_Record {
+  int kind = 0;
+  int number = 0;
+};
+extern Current_Link_Entity_Record Current_Link_Entity;

@@ -12,6 +12,7 @@
 #include "database/entity_class.h"
 #include "links/current_drawing.h"
 #include "links/hot_link_mode.h"
+#include "links/hot_link_state.h"
 #include "shell/engine_start.h"
 #include "base/text_case.h"
 
@@ -56,8 +57,12 @@ constexpr Keyword kKeywords[] = {
     {"TOGGLE_LAYERS:-", false, kToggleLayers, false},
 };
 // INCREMENT_APPEAR on the layer "BASIC" (characters 18 to 25) is followed by
-// a further action text from character 27.
+// a further action text from character 27. The link definition writes
+// "INCREMENT_APPEAR;APPEARnn;" and the next action in the same places: the
+// link steps the appear layer, then does that action.
 constexpr std::size_t kAppearLayerAt = 17, kAppearLayerChars = 8, kFurtherActionAt = 26;
+constexpr std::string_view kAppearLayerPrefix = "APPEAR";
+constexpr std::size_t kAppearNumberDigits = 2;
 
 // The targets that stand for the current media.
 struct Media_Placeholder {
@@ -88,8 +93,24 @@ const Keyword* keywordOf(std::string_view action) {
   return nullptr;
 }
 
-// The code of the action text and whether the target is to be read.
-int actionCode(std::string action, bool& readsTarget) {
+// The appear number of an "APPEARnn" layer field, else 0.
+int appearNumber(std::string_view layer) {
+  layer = yv::trimmedRight(layer);
+  if (layer.size() != kAppearLayerPrefix.size() + kAppearNumberDigits ||
+      !layer.starts_with(kAppearLayerPrefix))
+    return 0;
+  int number = 0;
+  for (char c : layer.substr(kAppearLayerPrefix.size())) {
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return 0;
+    number = 10 * number + (c - '0');
+  }
+  return number;
+}
+
+// The code of the action text and whether the target is to be read; an
+// increment-appear prefix with an appear number and a further action sets
+// the appear step.
+int actionCode(std::string action, bool& readsTarget, int& appearStep) {
   for (;;) {
     readsTarget = true;
     if (blank(action)) return kNone;
@@ -99,8 +120,16 @@ int actionCode(std::string action, bool& readsTarget) {
     if (k->code == kIncrementAppear) {
       const std::string layer = yv::fixedField(
           action.size() > kAppearLayerAt ? action.substr(kAppearLayerAt) : "", kAppearLayerChars);
+      const std::string further =
+          action.size() > kFurtherActionAt ? action.substr(kFurtherActionAt) : "";
       if (layer == yv::fixedField("BASIC", kAppearLayerChars)) {
-        action = action.size() > kFurtherActionAt ? action.substr(kFurtherActionAt) : "";
+        action = further;
+        continue;
+      }
+      const int number = appearNumber(layer);
+      if (number > 0 && !blank(further)) {
+        appearStep = number;
+        action = further;
         continue;
       }
     }
@@ -148,9 +177,11 @@ void Link_Action_Code(int /*mode*/, int n, int& code, int& option, std::string& 
   target.clear();
   length = 0;
   Presentation_State.lastLinkTransition = 0;
+  Link_Display_Words.appearStep = 0;
   const int symbol = std::abs(n);
   bool readsTarget = true;
-  code = actionCode(symbolAttribute(kActionAttribute, symbol), readsTarget);
+  code = actionCode(symbolAttribute(kActionAttribute, symbol), readsTarget,
+                    Link_Display_Words.appearStep);
   if (readsTarget) {
     std::string raw = symbolAttribute(kTargetAttribute, symbol);
     // A placeholder while no such media is current is no target either.

@@ -7,10 +7,10 @@
 #include <cctype>
 
 #include "base/fixed_text.h"
-#include "base/pending.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "database/clear_drawing.h"
+#include "database/edit_permission.h"
 #include "database/journal.h"
 #include "database/numbering.h"
 #include "database/store_file.h"
@@ -18,10 +18,25 @@
 #include "database/text_shortening.h"
 #include "files/confined_names.h"
 #include "files/drawing_load.h"
+#include "files/raster_picture.h"
 #include "files/drawing_mark.h"
 #include "files/drawing_place.h"
 #include "files/drawing_names.h"
 #include "graphics/data_file_lookup.h"
+#include "attributes/session_flags.h"
+#include "database/selection_layer_state.h"
+#include "display/menu_view_commands.h"
+#include "files/link_history.h"
+#include "files/raster_picture.h"
+#include "base/units.h"
+#include "database/unit_files.h"
+#include "links/drawing_name_slots.h"
+#include "links/hot_link_mode.h"
+#include "links/hot_link_state.h"
+#include "links/link_actions.h"
+#include "links/link_targets.h"
+#include "links/link_zoom.h"
+#include "links/screen_transitions.h"
 #include "links/slideshow_state.h"
 #include "base/text_case.h"
 
@@ -85,44 +100,143 @@ bool entryReadsWhole(const std::string& store, const std::string& drawing) {
 
 }  // namespace
 
-void Open_Link_Drawing(const std::string& target, int& status, Link_Origin origin) {
-  status = kNotOpened;
-  const std::string used = trimmed(target);
-  const std::size_t bar = used.find('|');
-  if (bar == std::string::npos || trimmed(used.substr(bar + 1)).empty()) {
-    // Pictures and part files named by a link are not opened yet.
-    YV_PENDING();
-    return;
+namespace {
+
+constexpr int kShowingPicture = 1380, kPictureMissing = 1379;
+constexpr int kFitExtents = -3;
+constexpr const char* kPartFileExtension = ".DF3";
+
+// A store or part file named without its extension gets the given one.
+std::string withExtension(std::string name, const char* extension) {
+  const std::size_t fileStart = name.find_last_of("\\/:");
+  if (name.find('.', fileStart == std::string::npos ? 0 : fileStart + 1) == std::string::npos)
+    name += extension;
+  return name;
+}
+
+// A drawing's own link is confined to the folders a drawing may name.
+bool confined(std::string& file, Link_Origin origin) {
+  if (origin != Link_Origin::drawing) return true;
+  file = yv::confine::resolvedPath(file, yv::drawingOwnFolder());
+  return !file.empty() && yv::confine::mayOpenFromDrawing(file);
+}
+
+// A picture target: shown over the drawing until a button is pressed.
+// status 1 when the file is missing.
+int showPicture(const std::string& name) {
+  Window_Message(kShowingPicture);
+  std::string field = yv::fixedField(name, 256);
+  int found = 0;
+  ufexsa_link(field, found);
+  if (found == kDataFileMissing) {
+    Show_Message_Text(kPictureMissing, name, static_cast<int>(name.size()));
+    return kNotOpened;
   }
-  if (!changesMayGo(used)) {
-    status = kKept;
-    return;
+  Show_Picture_Until_Key(name);
+  return 0;
+}
+
+// A part file (a target with "|" and no drawing name): the drawing is
+// cleared and the file read in its place.
+int openPartFile(std::string file, Link_Origin origin) {
+  file = withExtension(file, kPartFileExtension);
+  if (!confined(file, origin)) return kNotOpened;
+  std::string field = yv::fixedField(file, 256);
+  constexpr int kNoQuestions = -1;
+  int result = 0;
+  Open_Named_File(yv::store::kUnit, field, kNoQuestions, result);
+  if (result != 0) {
+    Show_Message_Text(yv::store::kOpenFailedMessage, file, static_cast<int>(file.size()));
+    return kNotOpened;
   }
-  std::string store = trimmed(used.substr(0, bar));
-  // A target may name its store without the extension.
-  const std::size_t fileStart = store.find_last_of("\\/:");
-  if (store.find('.', fileStart == std::string::npos ? 0 : fileStart + 1) == std::string::npos)
-    store += ".DTA";
-  std::string drawing = yv::upperCase(trimmed(used.substr(bar + 1)));
-  if (origin == Link_Origin::drawing) {
-    store = yv::confine::resolvedPath(store, yv::drawingOwnFolder());
-    if (store.empty() || !yv::confine::mayOpenFromDrawing(store)) return;
-  }
-  if (!findEntry(store, drawing)) return;
+  Clear_Drawing(yv::clear::kFull);
+  Current_Drawing_Names.fileName.set(file);
+  Current_Drawing_Names.nameInStore.set("");
+  int selection = 0, mode = yv::load::kPartDf3, view = 1, opt1 = 0, opt2 = 0, status = 0;
+  double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
+  Load_Drawing(selection, mode, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, view, opt2);
+  Close_Unit(yv::store::kUnit);
+  return status;
+}
+
+// The drawing of a store; status as Open_Link_Drawing's.
+int openStoreDrawing(const std::string& storeName, const std::string& name, Link_Origin origin) {
+  std::string store = withExtension(storeName, ".DTA");
+  std::string drawing = yv::upperCase(name);
+  if (!confined(store, origin)) return kNotOpened;
+  if (!findEntry(store, drawing)) return kNotOpened;
   const std::string path = yv::store::currentStorePath();
   Close_Store(0);
   if (!entryReadsWhole(path, drawing)) {
     const std::string source = path + "|" + drawing;
     Show_Message_Text(yv::load::kUnreadable, source, static_cast<int>(source.size()));
-    return;
+    return kNotOpened;
   }
-  if (!findEntry(path, drawing)) return;
+  if (!findEntry(path, drawing)) return kNotOpened;
   Clear_Drawing(yv::clear::kFull);
   Current_Drawing_Names.fileName.set(yv::store::currentStorePath());
   Current_Drawing_Names.storePath.set(yv::store::currentStorePath());
   Current_Drawing_Names.nameInStore.set(drawing);
-  int selection = 0, mode = yv::load::kLocated, view = 1, opt1 = 0, opt2 = 0;
+  // The redraws of the load are plain: the drawing appears through the
+  // link's transition once, when it stands in its view.
+  const int override = Presentation_State.transitionOverride;
+  const int effect = Presentation_State.lastLinkTransition;
+  Presentation_State.transitionOverride = yv::transition::kNoTransition;
+  Presentation_State.lastLinkTransition = 0;
+  int selection = 0, mode = yv::load::kLocated, view = 1, opt1 = 0, opt2 = 0, status = 0;
   double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
   Load_Drawing(selection, mode, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, view, opt2);
+  Presentation_State.transitionOverride = override;
+  Presentation_State.lastLinkTransition = effect;
   if (yv::store::storeOpen()) Close_Store(0);
+  return status;
+}
+
+// After a drawing opened for a presentation: its remembered layer view and
+// the whole drawing in the window.
+void showOpenedDrawing() {
+  Session_Flags.textSuppressed = 0;
+  Restore_History_Layer_View();
+  int code = kFitExtents, flag = 0;
+  Zoom_Command(code, flag);
+  // The link's effect was for this screen update only.
+  Presentation_State.lastLinkTransition = 0;
+}
+
+}  // namespace
+
+void Open_Link_Drawing(const std::string& targetIn, int& status, Link_Origin origin) {
+  status = kNotOpened;
+  if (Link_Display_Words.refsymFromLink == 0) Reset_Link_Zoom();
+  std::string target = trimmed(targetIn);
+  Add_Startup_Drive(1, target);
+  int length = static_cast<int>(target.size());
+  Resolve_Relative_Link_Path(target, length);
+  const std::string used = trimmed(target);
+  if (!changesMayGo(used)) {
+    status = kKept;
+    if (Link_Display_Words.refsymFromLink != 0) Reset_Link_Zoom();
+    Link_Display_Words.refsymFromLink = 0;
+    return;
+  }
+  // Texts are drawn once the presentation's drawing stands in its view.
+  if (Link_Or_Show_Mode() != 0) Session_Flags.textSuppressed = 1;
+  const std::size_t bar = used.find('|');
+  if (bar == std::string::npos) {
+    Session_Flags.textSuppressed = 0;
+    status = showPicture(used);
+  } else {
+    const std::string file = trimmed(used.substr(0, bar));
+    const std::string drawing = trimmed(used.substr(bar + 1));
+    status = drawing.empty() ? openPartFile(file, origin) : openStoreDrawing(file, drawing, origin);
+    if (status == 0 && Session_Flags.textSuppressed != 0) showOpenedDrawing();
+    if (status == 0) Keep_Drawing_Name(1);
+  }
+  Run_Current_Link_Action();
+  if (status == 0) Save_Restore_Layer_State(9);
+  Session_Flags.textSuppressed = 0;
+  if (Link_Display_Words.refsymFromLink != 0) {
+    Reset_Link_Zoom();
+    Link_Display_Words.refsymFromLink = 0;
+  }
 }

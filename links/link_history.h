@@ -14,4 +14,18 @@ void Keep_Alternate_Folder(int code);
 void Show_Drawing_Title(const std::string& target);
 // Fills the start-drawing list from text slots 2 to 41.
 void Load_Start_Drawing_List();
+// Opens the demonstration's home page "DEMOHOME|HOME" in hot-link mode.
 void Go_Demo_Home_Page();
+
+namespace yv::link_history {
+inline constexpr int kForward = 2, kBackKeepingWord = 9;
+inline constexpr int kStartDrawings = 40;
+inline constexpr const char* kBackupMarker = "BACKUP_FILE";
+inline constexpr const char* kDemoHomePage = "DEMOHOME|HOME";
+}  // namespace yv::link_history
+
+// The drawings the start-drawing list offers, copied from text slots 2-41.
+struct Start_Drawing_List_Record {
+  std::string targets[yv::link_history::kStartDrawings];
+};
+extern Start_Drawing_List_Record Start_Drawing_List;

@@ -79,6 +79,8 @@ void Load_Bitmap_File(const std::string& name, int& width, int& height, int& sta
   status = kLoaded;
 }
 
+std::string Resolve_Picture_File(const std::string& name) { return resolvedName(name); }
+
 void Show_Picture_At(const std::string& name, double x, double y, double width, double height,
                      int& status) {
   const std::string file = pictureToShow(name, status);

@@ -19,6 +19,9 @@ inline constexpr int kNotShown = 3;     // read, but nothing could be drawn
 // pixels, and its upper-cased full name in text slot 1. Otherwise status 1
 // or 2 (yv::pictures) and width and height stay as they were.
 void Load_Bitmap_File(const std::string& name, int& width, int& height, int& status);
+// The full name of the picture file a drawing names, looked for as above;
+// empty when it is not found.
+std::string Resolve_Picture_File(const std::string& name);
 // Shows the bitmap stretched into the box of width by height drawing units
 // whose lower-left corner is (x, y); -99999999.0 for both coordinates is the
 // default place, the box centred in the view. Status 0 shown, else 1 to 3.

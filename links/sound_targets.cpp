@@ -5,6 +5,7 @@
 #include "base/fixed_text.h"
 #include "links/current_drawing.h"
 #include "links/link_actions.h"
+#include "links/link_targets.h"
 
 using namespace yv::sound_target;
 
@@ -79,4 +80,5 @@ void Expand_Curdir_Placeholder(std::string& name) {
   }
   // The field keeps its width: a longer name is cut, as the field holds.
   yv::assignPadded(name, expanded);
+  Add_Startup_Drive(0, name);
 }

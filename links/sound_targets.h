@@ -15,5 +15,6 @@ inline constexpr int kNotASound = 0, kOnce = 1, kLoop = 2, kNoStop = 3, kBackgro
 // path followed by ".WAV". Another name stays and gives kNotASound.
 void Parse_Sound_Options(std::string& name, int& mode, int& period);
 // Puts the current drawing's folder in place of "$$CURDIR$$"; a rest that
-// begins "..\" climbs from that folder.
+// begins "..\" climbs from that folder. Then the start-up drive goes before
+// a name without one, under NOWRITEPROFILE (Add_Startup_Drive).
 void Expand_Curdir_Placeholder(std::string& name);

@@ -11,7 +11,7 @@
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
 #include "database/auto_save.h"
-#include "links/file_associations.h"
+#include "links/link_targets.h"
 #include "shell/start_file_units.h"
 #include "shell/start_files.h"
 #include "shell/start_records.h"
@@ -141,7 +141,7 @@ void Decode_Escapes(std::string& text, int length, int fieldLength) {
 }
 
 void Read_Defaults_File() {
-  Read_File_Associations();
+  Read_Associations();
   Start_Defaults = Start_Defaults_Record();
   Start_Defaults_Record& d = Start_Defaults;
   if (!yv::start::openStartFile("DEFAULTS.YVA")) return;

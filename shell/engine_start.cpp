@@ -27,6 +27,7 @@
 #include "files/file_commands.h"
 #include "files/scratch_work_file.h"
 #include "geometry/clocks.h"
+#include "links/hot_link_state.h"
 #include "graphics/core_close.h"
 #include "graphics/device_output.h"
 #include "graphics/device_startup.h"
@@ -160,6 +161,7 @@ void readOptions() {
   const std::string replace = yv::start::mainIniText("Miscellaneous", "REPLACE_ALT", " ");
   o.REPLACE_ALT = yv::fixedField(replace.substr(0, std::min<std::size_t>(8, replace.size())), 8);
   Get_Settings_Int("Prefs", "Axes", o.Axes, 1);
+  Hot_Link_State.noRButExit = o.NoRButExit;
 }
 
 // The run is recorded in the transcript, or the demonstration recording is

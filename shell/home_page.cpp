@@ -26,6 +26,7 @@
 #include "gui/recent_list.h"
 #include "gui/toolbar.h"
 #include "links/hot_link_command.h"
+#include "links/hot_link_state.h"
 #include "links/link_drawing_open.h"
 #include "shell/config_paths.h"
 #include "shell/ini_access.h"
@@ -154,10 +155,9 @@ void Go_To_Home_Page(int mode, int quiet) {
   if (status != 0) return;
   Header_Link_Registers.homeIndex = Link_History.index;
   if (Is_Slideshow_Running() != 0) return;
-  if (mode == 1 || get_toolbar_mode() >= kLayoutMinimum) {
-    int form = kHotLinkForm;
-    Hot_Link_Mode(form);
-  }
+  // From inside hot-link mode (a home-page link) the running mode goes on.
+  if (Hot_Link_State.running != 0) return;
+  if (mode == 1 || get_toolbar_mode() >= kLayoutMinimum) Hot_Link_Mode(kHotLinkForm);
 }
 
 void Home_Page_Command(int& mode) {

@@ -32,6 +32,7 @@
 #include "gui/main_layout.h"
 #include "gui/screen_layout_dialog.h"
 #include "gui/window_bitmaps.h"
+#include "links/hot_link_mode.h"
 #include "links/start_drawings.h"
 #include "output/save_jpg_command.h"
 #include "shell/menu_catalogue.h"
@@ -122,6 +123,7 @@ const Routine kRoutines[] = {
     {"setDisplayMode", [](Args& a) { guiSetDisplayMode(a[0]); }},
     {"dlgAbout", [](Args&) { guiAboutBox(); }},
     {"dlgImportBitmap", [](Args&) { guiImportBitmap(); }},
+    {"Set_Hot_Link_Mode", [](Args& a) { Set_Hot_Link_Mode(a[0]); }},
     {"yvSaveJpg", [](Args&) { yvSaveJpg(); }},
     {"print_command", [](Args& a) { print_command(a[0]); }},
     {"dlgDisplayOptions", [](Args&) { dlgScreenLayout(); }},

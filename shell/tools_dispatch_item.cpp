@@ -9,7 +9,7 @@
 #include "graphics/clipboard_command.h"
 #include "graphics/pen_state.h"
 #include "links/drawing_name_slots.h"
-#include "links/raster_picture.h"
+#include "files/raster_picture.h"
 #include "shell/cut_command.h"
 #include "shell/environment_command.h"
 #include "shell/function_keys_command.h"

@@ -32,6 +32,7 @@
 #include "files/drawing_names.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/pen_state.h"
+#include "links/bitmap_symbols.h"
 #include "links/hot_link_mode.h"
 #include "shell/workstation.h"
 #include "solids/trace_boundary_state.h"
@@ -200,11 +201,12 @@ TEST_F(Clear_Owners, EachModeReachesItsServices) {
     Pen_Colour_Table.colour[0] = 0;
     // The local-axes command's triples block new axes until they are cleared.
     Drawing_Counts.setReal(counts::kRealAxesTriples + counts::kAxesTripleReals - 1, 1.0);
+    Bitmap_Display_Mode_Word.mode = 2;
     Clear_Drawing(c.mode);
+    EXPECT_EQ(Bitmap_Display_Mode_Word.mode, 0) << "pictures off until the next drawing shows them";
     EXPECT_EQ(Drawing_Counts.real(counts::kRealAxesTriples + counts::kAxesTripleReals - 1), 0.0);
     EXPECT_EQ(Pen_Colour_Table.colour[0], 990000);
     EXPECT_EQ(Redraw_Link_State.displayState, 0);
-    for (const char* always : {"Set_Hot_Link_Mode(0)"}) { EXPECT_TRUE(called(always)) << always; }
     // Every clear starts a new, empty working parts file.
     EXPECT_TRUE(yv::unitOpen(yv::parts::kWorkingUnit));
     EXPECT_EQ(Work_Parts_File.header[127], 1);
@@ -227,8 +229,9 @@ TEST_F(Clear_Owners, ADeclinedClearCallsNothing) {
   yv::test::clickInDialog(yv::prompt_form::kNo);
   Colour_Table_State.screenCopy[0] = 990000;
   Pen_Colour_Table.colour[0] = 0;
+  Bitmap_Display_Mode_Word.mode = 2;
   Clear_Drawing(clear::kInteractive);
-  EXPECT_FALSE(called("Set_Hot_Link_Mode(0)"));
+  EXPECT_EQ(Bitmap_Display_Mode_Word.mode, 2) << "the pictures stay on";
   EXPECT_EQ(Pen_Colour_Table.colour[0], 0) << "the pens keep their colours";
   EXPECT_EQ(Drawing_Counts.highest(1), 1) << "the drawing is kept";
 }

@@ -19,6 +19,7 @@
 #include "files/tests/backup_fixture.h"
 #include "gui/command_path.h"
 #include "gui/dlg_table.h"
+#include "links/hot_link_state.h"
 
 using namespace yv::test::backups;
 using yv::test::callFileGroup;
@@ -208,22 +209,16 @@ TEST_F(FileGroupItems, TheChoiceListIsOfferedOnlyWithZk4fForPresetsAbove4) {
 }
 
 TEST_F(FileGroupItems, ItemsOfOtherPartsOfTheProgramReachTheirHandlers) {
-  const struct {
-    int item, status, preset;
-    const char* call;
-  } rows[] = {
-      {10, 1, kNoPreset, "Hot_Link_Mode(1)"},
-  };
-  for (const auto& r : rows) {
-    yv::clearPendingCallLog();
-    if (r.preset != kNoPreset) yvSetMenuOption(r.preset, 1);
-    EXPECT_FALSE(File_Command_Group_Built(r.item, r.status)) << r.call;
-    group(1, r.item, r.status, kNoPreset);
-    EXPECT_TRUE(called(r.call)) << r.call;
-  }
-  // The store maintenance items (3 delete and swap, 8 clean, 9 list) are
-  // built: their runs are tested through the command loop.
-  for (int item : {3, 4, 5, 6, 8, 9, 12, 13})
+  // Hot-link mode (10) on a drawing without links ends at once, as when the
+  // user leaves it, and the mode is off again.
+  EXPECT_TRUE(File_Command_Group_Built(10, 1));
+  group(1, 10, 1, kNoPreset);
+  EXPECT_EQ(Hot_Link_State.word, yv::hot_link::kOff);
+  EXPECT_EQ(Hot_Link_State.leftByUser, 0) << "the command's end took the leave once";
+  // The link history steps (7), and the store maintenance items (3 delete
+  // and swap, 8 clean, 9 list) are built: their runs are tested through
+  // the command loop.
+  for (int item : {3, 4, 5, 6, 7, 8, 9, 12, 13})
     EXPECT_TRUE(File_Command_Group_Built(item, 1)) << item;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/bsf_records.h"
+#include "base/fixed_text.h"
 #include "base/word_records.h"
 #include "console/message_codec.h"
 #include "editor_exchange/exchange_record.h"
@@ -39,6 +40,7 @@
 #include "symbols/editor_block_records.h"
 #include "platform/profile.h"
 #include "platform/tests/truetype_builder.h"
+#include "links/association_file.h"
 #include "platform/ipc/dde_frames.h"
 #include "tools/kirnasm/kirn_assembler.h"
 #include "viewer/tests/image_files.h"
@@ -722,6 +724,24 @@ TEST(KirnProgramSeeds, AssembledPrograms) {
     ASSERT_TRUE(a.ok) << p.name << ": " << a.error;
     writeSeed("kirn_program", p.name, a.y2x);
   }
+}
+
+}  // namespace
+
+// ---- ASSOCIAT.YVA, written by the program's own writer: a table of two
+// entries, an empty one, and one cut inside its last entry
+
+namespace {
+
+TEST(AssociationFileSeeds, TablesAsTheProgramWritesThem) {
+  Association_Table_Record table;
+  table.entries[0] = {".PDF ", yv::fixedField("xdg-open", 256)};
+  table.entries[1] = {".HTM ", yv::fixedField("/usr/bin/firefox", 256)};
+  table.count = 2;
+  const std::string two = yv::link_targets::associationText(table);
+  writeSeed("association_file", "two_entries", two);
+  writeSeed("association_file", "cut_short", two.substr(0, two.size() - 100));
+  writeSeed("association_file", "empty_table", yv::link_targets::associationText({}));
 }
 
 }  // namespace

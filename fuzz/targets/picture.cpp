@@ -1,7 +1,10 @@
 // A picture file (BMP or JPEG, told apart by its first bytes) measured and
-// drawn into the drawing window, as the start-up picture is.
+// drawn into the drawing window, as the start-up picture is, and decoded at
+// a reduction into the picture cache and drawn from there, as bitmap
+// symbols are.
 #include "fuzz/drawing_window.h"
 #include "fuzz/fuzz_support.h"
+#include "graphics/picture_cache.h"
 #include "graphics/picture_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -9,5 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = yv::fuzz::writeScratchFile("PICTURE", data, size);
   int width = 0, height = 0;
   if (yv::pictureFileSize(file, width, height)) yv::drawPictureFile(file, 2, 2, 40, 30);
+  // The reduction from the file's last byte: 1 to 16.
+  const int reduction = size > 0 ? 1 << (data[size - 1] % 5) : 1;
+  int handle = yv::cachePicture(file, reduction);
+  if (handle != 0) yv::drawCachedPicture(handle, 2, 2, 40, 30);
+  yv::deletePictureHandle(handle);
   return 0;
 }

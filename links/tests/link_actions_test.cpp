@@ -13,6 +13,7 @@
 #include "database/tests/symbol_makers.h"
 #include "links/current_drawing.h"
 #include "links/hot_link_mode.h"
+#include "links/hot_link_state.h"
 #include "links/link_actions.h"
 #include "links/link_target_name.h"
 #include "shell/engine_start.h"
@@ -100,6 +101,28 @@ TEST_F(LinkActionCode, KeywordsAndTargetsGiveTheirCodes) {
     const int n = link(c.action, c.target);
     EXPECT_EQ(decode(n).code, c.code) << "'" << c.action << "' '" << c.target << "'";
     EXPECT_EQ(Link_Action_Code(n), c.code) << c.action;
+  }
+}
+
+// The link definition writes "INCREMENT_APPEAR;APPEARnn;" before the action
+// that follows the step: the code is that action's, the step is kept apart.
+TEST_F(LinkActionCode, TheIncrementAppearFormGivesTheStepThenTheAction) {
+  const struct {
+    const char *action, *target;
+    int code, step;
+  } cases[] = {
+      {"INCREMENT_APPEAR;APPEAR07;GO_HEADERPAGE", "", link_action::kHeaderPage, 7},
+      {"increment_appear;appear12;go_back1", "", link_action::kGoBack, 12},
+      {"INCREMENT_APPEAR;APPEAR03;", "PLANS", link_action::kIncrementAppear, 0},  // none after
+      {"INCREMENT_APPEAR;APPEAR03;TOGGLE_LAYERS:-A;B", "", link_action::kToggleLayers, 3},
+      {"INCREMENT_APPEAR;APPEARXY;GO_BACK1", "", link_action::kIncrementAppear, 0},
+      {"INCREMENT_APPEAR BASIC    GO_BACK1", "", link_action::kGoBack, 0},  // as before
+      {"INCREMENT_APPEAR", "", link_action::kIncrementAppear, 0},
+  };
+  for (const auto& c : cases) {
+    const int n = link(c.action, c.target);
+    EXPECT_EQ(decode(n).code, c.code) << c.action;
+    EXPECT_EQ(Link_Display_Words.appearStep, c.step) << c.action;
   }
 }
 

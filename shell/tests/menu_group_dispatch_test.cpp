@@ -124,7 +124,6 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {8, 3, {}, {}, {"zoom 3 0"}},
       {9, 2, {}, {}},   // Store View: the list, closed with Escape, ends it
       {13, 1, {}, {}},  // the compose command: no paper to choose, it ends
-      {2, 1, std::pair{14, 1}, {"Attach_NGA_Command(-99,1)"}},  // Hot Link Set
       {20, 1, {}, {}},  // no preset: sub-option -1, which does nothing
       {0, 1, {}, {}},
   };
@@ -253,14 +252,6 @@ TEST_F(GroupDispatchTest, APresetZoomCodeRunsTheZoomWithThatCode) {
   ASSERT_EQ(yv::viewCommandLog().size(), 1u);
   EXPECT_EQ(yv::viewCommandLog().back().rfind("zoom code", 0), 0u);
   EXPECT_NE(yv::viewCommandLog().back().find("12"), std::string::npos);
-}
-
-TEST_F(GroupDispatchTest, ACommandNotYetBuiltSaysSoOnTheTextWindow) {
-  yvSetMenuOption(14, 1);  // Hot Link Set
-  dispatch(2, 1);
-  ASSERT_FALSE(yv::textWindowLines().empty());
-  EXPECT_EQ(yv::textWindowLines().back(), "This command is not available yet.");
-  yv::dropUntakenPresets();
 }
 
 TEST_F(GroupDispatchTest, ComposeDrawingStartsTheComposeCommand) {

@@ -5,6 +5,8 @@
 // that clean-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -111,18 +113,8 @@ TEST_F(ToolsDispatch, EveryPendingRowReachesItsCommandWithItsVariant) {
     int option, variant;
     Calls calls;
   } cases[] = {
-      {6, 1, {"Raster_Picture_Command(1)"}},
-      {6, 2, {"Raster_Picture_Command(2)"}},
-      // Hot Link Set, and any variant the table does not name.
-      {14, 1, {"Attach_NGA_Command(-99,1)"}},
-      {14, 5, {"Attach_NGA_Command(-99,1)"}},
       // Sub-options that do nothing.
-      {7, 1, {}},
-      {15, 1, {}},
-      {17, 1, {}},
-      {18, 1, {}},
-      {26, 1, {}},
-      {-1, 4, {}},
+      {7, 1, {}}, {15, 1, {}}, {17, 1, {}}, {18, 1, {}}, {26, 1, {}}, {-1, 4, {}},
   };
   constexpr int kFirstViewportWindow = 12;
   for (const Case& c : cases) {
@@ -150,12 +142,16 @@ TEST_F(ToolsDispatch, GoToHomePageOpensTheHomePageAndEntersLinkMode) {
   EXPECT_EQ(yv::lastHomePageMode(), 1);
 }
 
-// Hot Link Set keeps the current drawing's name in its slot while the link
-// attributes are attached, and gives the slot back afterwards.
+// Hot Link Set (and any variant the table does not name) picks symbols to
+// link, keeping the current drawing's name in its slot meanwhile and giving
+// the slot back afterwards; with no symbol to pick it ends at once.
 TEST_F(ToolsDispatch, HotLinkSetKeepsAndRestoresTheDrawingName) {
   constexpr int kNameSlot = 3;
-  EXPECT_EQ(dispatch(kSettingsGroup, 14, 1), Calls{"Attach_NGA_Command(-99,1)"});
-  EXPECT_FALSE(yv::drawingNameSlotFilled(kNameSlot));
+  for (int variant : {1, 5}) {
+    const Calls calls = dispatch(kSettingsGroup, 14, variant);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Attach_NGA_Command(-99,1)"), 0) << variant;
+    EXPECT_FALSE(yv::drawingNameSlotFilled(kNameSlot)) << variant;
+  }
 }
 
 // The rows whose commands are built: each shows what it asks first, and the

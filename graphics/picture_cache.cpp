@@ -1,0 +1,84 @@
+#include "graphics/picture_cache.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "base/engine_reset.h"
+#include "graphics/device_internal.h"
+#include "graphics/picture_decoding.h"
+
+YV_ENGINE_RECORD(Picture_Decodes_Record, Picture_Decodes);
+
+namespace {
+
+// A decoded picture is known by its file (as it is now) and reduction:
+// symbols that show the same file at the same reduction share one
+// decoding, and the picture goes when the last of their handles does.
+using Picture_Key = std::tuple<std::string, int, std::uintmax_t, long long>;
+
+Picture_Key keyOf(const std::string& name, int reduction) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(name, ec);
+  const auto written = std::filesystem::last_write_time(name, ec);
+  return {name, reduction, ec ? 0 : size, ec ? 0 : written.time_since_epoch().count()};
+}
+
+struct Kept_Pictures {
+  std::map<int, pl::SurfacePtr> byHandle;
+  std::map<Picture_Key, std::weak_ptr<pl::Surface>> byFile;
+  int lastHandle = 0;
+};
+Kept_Pictures g_kept;
+// A new drawing starts with no picture kept: the symbols that held the
+// handles are gone.
+YV_ENGINE_RESET_HOOK([] { g_kept = {}; });
+
+}  // namespace
+
+namespace yv {
+
+int cachePicture(const std::string& name, int reduction) {
+  const Picture_Key key = keyOf(name, reduction);
+  pl::SurfacePtr picture = g_kept.byFile[key].lock();
+  if (!picture) picture = decodePictureFile(name, reduction);
+  if (!picture) {
+    g_kept.byFile.erase(key);
+    return 0;
+  }
+  g_kept.byFile[key] = picture;
+  const int handle = ++g_kept.lastHandle;
+  g_kept.byHandle.emplace(handle, std::move(picture));
+  return handle;
+}
+
+bool drawCachedPicture(int handle, int x, int y, int width, int height) {
+  const auto found = g_kept.byHandle.find(handle);
+  if (found == g_kept.byHandle.end() || width <= 0 || height <= 0 || !canShowPicturesNow())
+    return false;
+  return blitPicture(found->second, device::outputX(x), device::outputY(y + height - 1), width,
+                     height);
+}
+
+bool cachedPictureSize(int handle, int& width, int& height) {
+  const auto found = g_kept.byHandle.find(handle);
+  if (found == g_kept.byHandle.end()) return false;
+  width = found->second->width();
+  height = found->second->height();
+  return true;
+}
+
+void releaseCachedPicture(int handle) {
+  g_kept.byHandle.erase(handle);
+  std::erase_if(g_kept.byFile, [](const auto& entry) { return entry.second.expired(); });
+}
+
+void deletePictureHandle(int& slot) {
+  releaseCachedPicture(slot);
+  slot = 0;
+}
+
+int cachedPictureCount() { return static_cast<int>(g_kept.byHandle.size()); }
+
+}  // namespace yv

@@ -1,0 +1,170 @@
+// Writes the drawing stores the hot links open from the installation, drawn
+// here and saved through the program's own store writer:
+//  - YVPIC_ZZ.DTA, the picture frames a picture link shows its picture in:
+//    JPG_PIC (one border), JPG_PICN (a thin border only), JPG_PICT (room for
+//    the picture's text under it) and JPG_PIC2 (a double border). Each holds
+//    a bitmap symbol whose text is "$$REPLACE$$", the picture's place, 1000
+//    units wide; the drawing reader sizes it to the picture's proportions.
+//  - LINK_SYM.DTA, the hot-link switches the presentation pages show as
+//    reference symbols: TRANSITION_ON, TRANSITION_OFF, SOUND_ON and
+//    SOUND_OFF (a box with a tick for on, with a cross for off, and a mark
+//    for what it switches).
+//   write_link_drawings <output folder>
+#include <initializer_list>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "database/bitmap_symbol_record.h"
+#include "database/entities.h"
+#include "database/numbering.h"
+#include "database/records.h"
+#include "database/store_chain.h"
+#include "database/store_directory.h"
+#include "database/store_file.h"
+#include "database/store_open.h"
+#include "files/drawing_chain.h"
+#include "files/drawing_entities.h"
+#include "files/tests/cleared_drawing.h"
+
+namespace {
+
+using Point = std::pair<double, double>;
+constexpr int kSolid = 3;  // the line style word of a plain solid line
+
+void polyline(const std::vector<Point>& corners) {
+  int status = 0;
+  int previous = yv::drawing::newPointRecord(corners[0].first, corners[0].second, 0, status);
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    const int p = yv::drawing::newPointRecord(corners[i].first, corners[i].second, 0, status);
+    yv::drawing::newLineRecord(previous, p, kSolid, Current.attrLayerWord, status);
+    previous = p;
+  }
+}
+
+void box(double x0, double y0, double x1, double y1) {
+  polyline({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}});
+}
+
+// The picture's place: a bitmap symbol of the frame's inner width whose
+// text stands for the picture the link shows.
+bool picturePlace(double x, double y, double width, double height) {
+  int failed = 0, n = 0;
+  New_Symbol_Numbers(1, failed, n);
+  if (failed != 0 || n <= 0) return false;
+  Load_Symbol(n);
+  Create_Bitmap_Symbol(n, "$$REPLACE$$", x, y, width, height, 1000, 750, 0.0, 0, 0, 0, 0);
+  return n > 0;
+}
+
+bool newStore(const std::string& file) {
+  Init_New_Store(0);
+  int status = 0;
+  Open_Store(yv::fixedField(file, 256), 2, status);
+  if (status != 0) return false;
+  Close_Store(1);
+  return true;
+}
+
+// Saves the drawing in hand as the store's sub-drawing of that name.
+bool save(const std::string& file, const std::string& name) {
+  Store_File_State.writeIntent = 1;
+  int status = 0;
+  Open_Store(yv::fixedField(file, 256), 1, status);
+  if (status != 0) return false;
+  int first = 0;
+  std::string entry = yv::fixedField(name, 32);
+  Store_Directory(first, 1, entry, 0);
+  if (first <= 0) return false;
+  Set_Store_Word_Pos(0);
+  Write_Drawing_U(status, 1);
+  return status == 0;
+}
+
+struct Frame {
+  const char* name;
+  void (*draw)();
+};
+
+const Frame kFrames[] = {
+    {"JPG_PIC",
+     [] {
+       box(-40, -40, 1040, 790);
+       box(0, 0, 1000, 750);
+     }},
+    {"JPG_PICN", [] { box(0, 0, 1000, 750); }},
+    {"JPG_PICT",
+     [] {
+       box(-40, -240, 1040, 790);
+       box(0, 0, 1000, 750);
+       box(0, -200, 1000, -40);  // the picture's text goes here
+     }},
+    {"JPG_PIC2",
+     [] {
+       box(-80, -80, 1080, 830);
+       box(-40, -40, 1040, 790);
+       box(0, 0, 1000, 750);
+     }},
+};
+
+struct Switch {
+  const char* name;
+  bool on;
+  bool sound;
+};
+constexpr Switch kSwitches[] = {{"TRANSITION_ON", true, false},
+                                {"TRANSITION_OFF", false, false},
+                                {"SOUND_ON", true, true},
+                                {"SOUND_OFF", false, true}};
+
+void drawSwitch(const Switch& s) {
+  box(0, 0, 100, 100);
+  if (s.on) {
+    polyline({{20, 50}, {40, 25}, {80, 80}});
+  } else {
+    polyline({{20, 20}, {80, 80}});
+    polyline({{20, 80}, {80, 20}});
+  }
+  if (s.sound) {
+    // A loudspeaker beside the box.
+    polyline({{120, 35}, {140, 35}, {165, 15}, {165, 85}, {140, 65}, {120, 65}, {120, 35}});
+  } else {
+    // Two pages sliding over each other.
+    box(120, 10, 170, 70);
+    box(135, 30, 185, 90);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: write_link_drawings <output folder>\n";
+    return 2;
+  }
+  const std::string out = argv[1];
+  const std::string frames = out + "/YVPIC_ZZ.DTA", switches = out + "/LINK_SYM.DTA";
+  if (!newStore(frames) || !newStore(switches)) {
+    std::cerr << "write_link_drawings: cannot make the stores in " << out << "\n";
+    return 1;
+  }
+  for (const Frame& f : kFrames) {
+    yv::test::clearDrawingForFiles();
+    f.draw();
+    if (!picturePlace(0, 0, 1000, 750) || !save(frames, f.name)) {
+      std::cerr << "write_link_drawings: cannot write " << f.name << "\n";
+      return 1;
+    }
+  }
+  for (const Switch& s : kSwitches) {
+    yv::test::clearDrawingForFiles();
+    drawSwitch(s);
+    if (!save(switches, s.name)) {
+      std::cerr << "write_link_drawings: cannot write " << s.name << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
