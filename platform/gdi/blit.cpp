@@ -1,6 +1,7 @@
 #include "platform/gdi/blit.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -106,7 +107,7 @@ bool fillRows(DcState& dst, int x, int y, int w, int h, Rop3 rop) {
 // rows at once, the pixels outside the source left alone. False when the
 // pixel-by-pixel transfer is needed (one surface, monochrome, clip regions).
 bool copyRows(DcState& dst, DcState& src, int x, int y, int w, int h, int sx, int sy) {
-  if (src.surface == dst.surface || src.mono() || dst.mono()) return false;
+  if (src.mono() || dst.mono()) return false;
   Painter p(dst, Rop2::CopyPen);
   if (!p.direct()) return false;
   const Rect b = p.logicalBounds().intersect({x, y, x + w, y + h});
@@ -116,11 +117,17 @@ bool copyRows(DcState& dst, DcState& src, int x, int y, int w, int h, int sx, in
   const int shift = sx - x + src.origin.x;
   const int left = std::max(b.left, -shift), right = std::min(b.right, s.width() - shift);
   if (left >= right) return true;
-  for (int ly = b.top; ly < b.bottom; ++ly) {
+  // A copy within one surface (a picture shifted on the screen) takes its
+  // rows in the order that reads each before it is overwritten, and each
+  // row moves as one block.
+  const bool fromLastRow = &s == &t && sy + src.origin.y < y + o.y;
+  for (int i = 0; i < b.bottom - b.top; ++i) {
+    const int ly = fromLastRow ? b.bottom - 1 - i : b.top + i;
     const int from = sy + (ly - y) + src.origin.y;
     if (from < 0 || from >= s.height()) continue;
-    const Pixel* in = s.row(from);
-    std::copy(in + left + shift, in + right + shift, t.row(ly + o.y) + left + o.x);
+    const Pixel* in = s.row(from) + left + shift;
+    std::memmove(t.row(ly + o.y) + left + o.x, in,
+                 static_cast<std::size_t>(right - left) * sizeof(Pixel));
   }
   return true;
 }

@@ -59,6 +59,30 @@ TEST(GdiBlit, CopyMovesPixelsAndOverlappingCopiesAreSafe) {
   for (int x = 0; x < 10; ++x) EXPECT_EQ(cv.at(x, 0), want[x]) << x;
 }
 
+// A block shifted within one surface in each direction lands as a copy of
+// the block as it was before the copy.
+TEST(GdiBlit, OverlappingCopiesWithinOneSurfaceMoveTheBlockWhole) {
+  constexpr int W = 12, H = 9;
+  const struct {
+    int dx, dy;
+  } shifts[] = {{3, 0}, {-3, 0}, {0, 2}, {0, -2}, {2, 3}, {-2, -3}, {4, -1}, {-1, 4}};
+  for (const auto& shift : shifts) {
+    Canvas cv(W, H);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) cv.surface->setPixel(x, y, static_cast<Pixel>(y * 100 + x));
+    const int sx = 3, sy = 3, w = 6, h = 4;
+    bitBlt(cv.dc, sx + shift.dx, sy + shift.dy, w, h, cv.dc, sx, sy, rop3::SrcCopy);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const int u = x - shift.dx - sx, v = y - shift.dy - sy;
+        const bool inBlock = u >= 0 && u < w && v >= 0 && v < h;
+        const Pixel want =
+            inBlock ? static_cast<Pixel>((sy + v) * 100 + sx + u) : static_cast<Pixel>(y * 100 + x);
+        ASSERT_EQ(cv.at(x, y), want) << shift.dx << "," << shift.dy << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(GdiBlit, MonochromeConversionsUseTextAndBackgroundColours) {
   // Colour to monochrome: the source background colour becomes white.
   Canvas colour(3, 1);
