@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "attributes/attribute_values.h"
 #include "attributes/nga.h"
 #include "base/fixed_text.h"
 #include "database/entity_class.h"
@@ -25,6 +26,7 @@
 #include "files/drawing_names.h"
 #include "files/link_history.h"
 #include "graphics/input_state.h"
+#include "graphics/tests/screen_pixels.h"
 #include "graphics/world_coordinates.h"
 #include "console/prompt_form.h"
 #include "gui/application_dialogs.h"
@@ -36,6 +38,7 @@
 #include "gui/tests/recording_program.h"
 #include "links/hot_link_state.h"
 #include "links/link_actions.h"
+#include "links/tests/virtual_transition_clock.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 #include "database/store_chain.h"
@@ -49,9 +52,14 @@
 namespace {
 
 using frametest::report;
+using linktest::Virtual_Transition_Clock;
 using ::testing::ExitedWithCode;
 
-constexpr int kOpenSubDrawing = 101, kSaveAsSubDrawing = 107, kHotLink = 124, kExitCommand = 185;
+constexpr int kOpenSubDrawing = 101, kSaveAsSubDrawing = 107, kHotLink = 124, kHotLinkSet = 125,
+              kExitCommand = 185;
+// The link dialog's Drawing action and its three fields: the option, the
+// effect (7: the push upwards) and the speed (1: a second).
+constexpr int kDrawingButton = 1, kOptionField = 17, kEffectField = 18, kSpeedField = 19;
 constexpr int kLeft = 1, kRight = 2;
 
 constexpr frametest::Client_Rect kFirstLink = {40, 40, 200, 80};
@@ -83,12 +91,6 @@ void leave() {
 
 void put(int n, int attribute, const std::string& text) {
   Put_NGA(yv::kSymbolClass, n, attribute, text, static_cast<int>(text.size()));
-}
-int linkOver(const frametest::Client_Rect& r, int attribute, const std::string& text) {
-  int n = 0;
-  frametest::textsOverClientRects(&r, 1, &n);
-  put(n, attribute, text);
-  return n;
 }
 
 // A text link saved with the drawing: its box comes back when it is drawn.
@@ -142,6 +144,44 @@ int wallsOn() {
   return n > 0 ? Layer_State(n) & 1 : -1;
 }
 
+// The push that shows SECOND: each sleep of its pacing is a frame, the one
+// half way through shows both drawings.
+struct Push_Frames {
+  int count = 0;
+  std::int64_t start = 0, midAt = 0;
+  pl::Surface mid;
+};
+Push_Frames& pushFrames() {
+  static Push_Frames f;
+  return f;
+}
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
+void watchThePush() {
+  pushFrames() = Push_Frames{};
+  Virtual_Transition_Clock::start();
+  pushFrames().start = Virtual_Transition_Clock::now;
+  Virtual_Transition_Clock::atSleep = [] {
+    Push_Frames& f = pushFrames();
+    ++f.count;
+    if (f.midAt == 0 && Virtual_Transition_Clock::now - f.start >= 500) {
+      f.mid = yv::test::drawingWindowShot();
+      f.midAt = Virtual_Transition_Clock::now - f.start;
+    }
+  };
+}
+
+void reportThePush() {
+  Virtual_Transition_Clock::stop();
+  const Push_Frames& f = pushFrames();
+  report("push.frames", f.count);
+  report("push.took", static_cast<int>(Virtual_Transition_Clock::now - f.start));
+  report("push.mid",
+         f.midAt != 0 ? yv::test::differenceFromReference(f.mid, reference("hot_link_push_mid.png"))
+                      : std::string("no frame half way"));
+  report("push.end", yv::test::drawingWindowDifference(reference("hot_link_push_end.png")));
+}
+
 // The clicks of the road, each given once hot-link mode waits for the
 // pointer again, with what the click before it led to reported first.
 struct Road_Step {
@@ -165,7 +205,7 @@ void reportState(const char* key) {
 const Road_Step kRoad[] = {
     // The link symbol was added to the drawing: its loss is agreed to.
     {"start", 0, kFirstLink, kLeft, [] { yv::test::clickInDialog(yv::prompt_form::kOk); }},
-    {"followed", 1, nullptr, kLeft, nullptr},
+    {"followed", 1, nullptr, kLeft, reportThePush},
     {"toggled", 3, nullptr, kLeft, nullptr},
     // The program lies outside the program's folders: the user says No.
     {"document", 4, nullptr, kLeft, [] { yv::test::clickInDialog(yv::prompt_form::kNo); }},
@@ -173,6 +213,7 @@ const Road_Step kRoad[] = {
     {"back", 0, kFirstLink, kRight, nullptr},
 };
 std::size_t g_step = 0;
+int g_firstLink = 0;
 
 bool walkTheRoad() {
   if (g_step == std::size(kRoad)) {
@@ -197,22 +238,44 @@ bool walkTheRoad() {
   return false;
 }
 
+// File > Options > Hot Link Options > Hot Link Set: the text clicked, the
+// Drawing action with the push upwards, the store typed and SECOND chosen,
+// and a right click ends the command. Then File > Options > Hot Link.
+void followTheLinks() {
+  report("firstLinkCode", Link_Action_Code(g_firstLink));
+  report("firstLinkOption",
+         yv::attributeText(yv::link_action::kOptionAttribute, g_firstLink, yv::kSymbolClass));
+  g_step = 0;
+  watchThePush();
+  yv::test::postMenuCommand(kHotLink);
+  yv::test::runUntilDone(5, walkTheRoad);
+}
+
+void linkTheFirstText() {
+  frametest::textsOverClientRects(&kFirstLink, 1, &g_firstLink);
+  yv::test::typeInDialog(kOptionField, "1");
+  yv::test::typeInDialog(kEffectField, "7");
+  yv::test::typeInDialog(kSpeedField, "1");
+  yv::test::clickInDialog(kDrawingButton);
+  yv::test::answerInDialog(storeFile());
+  yv::test::chooseInDialog(2);  // SECOND
+  yv::test::postMenuCommand(kHotLinkSet);
+  frametest::pickTextMiddlesAndEnd(&kFirstLink, 1);
+  frametest::runWhen(
+      [] {
+        return yv::test::dialogStepsLeft() == 0 &&
+               frametest::textPicks().next >= frametest::textPicks().count;
+      },
+      [] { yv::test::runWhenIdle(followTheLinks); });
+}
+
 void openFirstAndFollow() {
   yv::test::runWhenIdle([] {
     yv::test::answerInDialog(storeFile());
     yv::test::chooseInDialog(1);
     yv::test::postMenuCommand(kOpenSubDrawing);
     frametest::runWhen([] { return Drawing_Counts.inUse(yv::kLineClass) > 0; },
-                       [] {
-                         yv::test::runWhenIdle([] {
-                           const int n = linkOver(kFirstLink, yv::link_action::kTargetAttribute,
-                                                  "HOTLINKS|SECOND");
-                           report("firstLinkCode", Link_Action_Code(n));
-                           g_step = 0;
-                           yv::test::postMenuCommand(kHotLink);
-                           yv::test::runUntilDone(5, walkTheRoad);
-                         });
-                       });
+                       [] { yv::test::runWhenIdle(linkTheFirstText); });
   });
 }
 
@@ -266,7 +329,14 @@ TEST_F(HotLinkRoad, EachLinkOfTheRoadDoesItsActionAndBackReturnsWithTheView) {
   ASSERT_TRUE(r.count("left.word")) << "the run did not leave hot-link mode";
   EXPECT_EQ(r.at("start.drawing"), "FIRST");
   EXPECT_EQ(r.at("start.word"), "1");
+  EXPECT_EQ(r.at("firstLinkCode"), "1") << "a drawing link";
+  EXPECT_EQ(r.at("firstLinkOption"), "501") << "the push upwards, its option 1";
   EXPECT_EQ(r.at("followed.drawing"), "SECOND");
+  EXPECT_GT(std::stoi(r.at("push.frames")), 15) << "paced in groups of about 50 ms";
+  EXPECT_GE(std::stoi(r.at("push.took")), 900);
+  EXPECT_LE(std::stoi(r.at("push.took")), 1200);
+  EXPECT_EQ(r.at("push.mid"), "") << "half way the push shows both drawings";
+  EXPECT_EQ(r.at("push.end"), "") << "the push ends on SECOND";
   EXPECT_EQ(r.at("followed.walls"), "1");
   EXPECT_EQ(r.at("toggled.drawing"), "SECOND");
   EXPECT_EQ(r.at("toggled.walls"), "0");
