@@ -315,6 +315,24 @@ class DrawingChain : public StoreFolder {
     EXPECT_EQ(status, 0);
     if (mode > 10) Close_Store(1);
   }
+  // A new store holding `lines` lines as its entry GROUND, saved as File >
+  // Save does: the full layout, the store closed by the writer.
+  void saveLines(const std::string& store, int lines) {
+    freshDrawing();
+    linesOf(lines);
+    makeStore(store);
+    int st = 0;
+    openForWriting(store, st);
+    ASSERT_EQ(st, 0);
+    int first = 0;
+    std::string name = yv::fixedField("GROUND", 32);
+    Store_Directory(first, 1, name, 0);
+    ASSERT_GT(first, 0);
+    Set_Store_Word_Pos(0);
+    int status = -1;
+    Write_Drawing_U(status, 1);
+    EXPECT_EQ(status, 0);
+  }
   // Positions the reader at the entry's chain.
   void position(const std::string& name) { ASSERT_GT(positionAtEntry(path("D.DTA"), name), 0); }
   // The words of the entry's chain up to its last record's end, and the

@@ -58,24 +58,6 @@ class LinkDrawingOpen : public DrawingChain {
     yv::resetMessageCatalogue();
     DrawingChain::TearDown();
   }
-  void saveLines(const std::string& store, int lines) {
-    freshDrawing();
-    linesOf(lines);
-    makeStore(store);
-    // Saved as File > Save does: the full layout, the store closed by the
-    // writer.
-    int st = 0;
-    openForWriting(store, st);
-    ASSERT_EQ(st, 0);
-    int first = 0;
-    std::string name = yv::fixedField("GROUND", 32);
-    Store_Directory(first, 1, name, 0);
-    ASSERT_GT(first, 0);
-    Set_Store_Word_Pos(0);
-    int status = -1;
-    Write_Drawing_U(status, 1);
-    EXPECT_EQ(status, 0);
-  }
   static bool shown(const std::string& part) {
     const auto holds = [&](const auto& lines) {
       for (const std::string& line : lines)

@@ -45,21 +45,6 @@ class LinkHistoryStep : public DrawingChain {
     yv::resetMessageCatalogue();
     DrawingChain::TearDown();
   }
-  void saveLines(const std::string& store, int lines) {
-    freshDrawing();
-    linesOf(lines);
-    makeStore(store);
-    int st = 0;
-    openForWriting(store, st);
-    ASSERT_EQ(st, 0);
-    int first = 0;
-    std::string name = yv::fixedField("GROUND", 32);
-    Store_Directory(first, 1, name, 0);
-    Set_Store_Word_Pos(0);
-    int status = -1;
-    Write_Drawing_U(status, 1);
-    ASSERT_EQ(status, 0);
-  }
   // The history as the file commands leave it after A, then B.
   void visitedAThenB() {
     auto& h = Link_History;
