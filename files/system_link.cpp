@@ -28,16 +28,7 @@ constexpr int kRegenerateAll = 0;
 
 // The path of a link file: by its name under the work folder, in INIFILES
 // or in the installation folder; empty when there is none.
-std::string linkFilePath(const char* name) {
-  int code = kDataFileMissing;
-  Find_Data_File(name, code);
-  switch (code) {
-    case kFoundByName: return yv::workDir() + name;
-    case kFoundInInifiles: return yv::iniFilesDir() + name;
-    case kFoundInInstallation: return yv::installDir() + name;
-    default: return std::string();
-  }
-}
+std::string linkFilePath(const char* name) { return yv::dataFilePath(name); }
 
 // Whether the whole file can be read (so that nothing is taken half).
 bool readableWhole(const std::string& path) {

@@ -189,6 +189,17 @@ void ufexsa_link(std::string& name, int& status) {
     reportMissing(g_missingLink, "728 in ufexsa_link, drfnam=", whole);
 }
 
+std::string yv::dataFilePath(const std::string& name) {
+  int code = kDataFileMissing;
+  Find_Data_File(name, code);
+  switch (code) {
+    case kFoundByName: return yv::workDir() + name;
+    case kFoundInInifiles: return yv::iniFilesDir() + name;
+    case kFoundInInstallation: return yv::installDir() + name;
+    default: return std::string();
+  }
+}
+
 void Find_Data_File(const std::string& name, int& code) {
   const std::string_view used = yv::usedFileName(name);
   const auto first = used.find_first_not_of(' ');

@@ -44,6 +44,9 @@ void Find_Data_File(const std::string& name, int& code);
 void Check_Data_File(const std::string& name, int& result);
 
 namespace yv {
+// The path under which Find_Data_File finds the file: the work directory,
+// INIFILES or the installation folder; "" when there is none.
+std::string dataFilePath(const std::string& name);
 // The folder (with its last "\" or "/") of the drawing whose names are being
 // looked up: the store open now (a drawing being read), else the current
 // drawing's folder; "" when there is none.

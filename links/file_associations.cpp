@@ -25,16 +25,7 @@ constexpr std::size_t kMostBytes = 64 * 1024;
 
 // Where ASSOCIAT.YVA is read from: under its name, INIFILES or the
 // installation; empty when there is none.
-std::string foundPath() {
-  int code = kDataFileMissing;
-  Find_Data_File(kAssociationFile, code);
-  switch (code) {
-    case kFoundByName: return yv::workDir() + kAssociationFile;
-    case kFoundInInifiles: return yv::iniFilesDir() + kAssociationFile;
-    case kFoundInInstallation: return yv::installDir() + kAssociationFile;
-    default: return std::string();
-  }
-}
+std::string foundPath() { return yv::dataFilePath(kAssociationFile); }
 
 void reportDamaged(const std::string& path) {
   Open_Message_Window();
