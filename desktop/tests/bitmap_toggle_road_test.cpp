@@ -4,13 +4,10 @@
 // opened again by File > Open > Sub-Drawing with its picture drawn; Symbol
 // > Bitmap Operations > Toggle Bitmap takes the picture away and, chosen
 // again, brings it back (the drawing area against its reference pictures).
-#include <cstdint>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "desktop/tests/desktop_fixture.h"
-#include "platform/gdi/dib.h"
+#include "desktop/tests/quarters_picture.h"
 
 namespace desktop {
 namespace {
@@ -18,28 +15,12 @@ namespace {
 constexpr const char* kStoreName = "pictures";
 constexpr const char* kToggle = "Symbol > Bitmap Operations  (2) > Toggle Bitmap";
 
-// A picture of four quarters, each of its own colour.
-std::vector<std::uint8_t> quartersPicture() {
-  constexpr int kWidth = 8, kHeight = 6;
-  constexpr pl::Pixel kQuarters[2][2] = {{0x20A040, 0xC03030},   // top: left, right
-                                         {0x2060C0, 0xE0C020}};  // bottom: left, right
-  pl::Surface s(kWidth, kHeight);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) s.setPixel(x, y, kQuarters[y * 2 / kHeight][x * 2 / kWidth]);
-  return pl::bmpFileBytes(s, 24);
-}
-
 class Bitmap_Toggle_Road : public Desktop_Test {};
 
 TEST_F(Bitmap_Toggle_Road, AnOpenedDrawingsPictureIsSwitchedOffAndOnByTheToggle) {
   Desktop_Session& s = session();
   const std::string picture = s.workFolder() + "/home/yorvane/work/QUARTERS.BMP";
-  {
-    const std::vector<std::uint8_t> bytes = quartersPicture();
-    std::ofstream(picture, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
+  writeQuartersPicture(picture);
   auto before = s.windows();
   choose("Symbol > Bitmap Operations  (2) > Import Bitmap");
   const Shown_Window dialog = nextWindow(before);
