@@ -17,6 +17,14 @@ namespace helptest {
 
 class Recording_Programs {
  public:
+  // The program's text: it writes each argument ended by a NUL and the run
+  // ended by a newline into "<program>.args". Each run's record is made
+  // apart and added in one write, so runs started together do not mix (the
+  // tools by their paths: PATH may hold only the stand-ins' folder).
+  static constexpr const char* kRecordingScript =
+      "#!/bin/sh\nt=$(/bin/mktemp)\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$t\"\n"
+      "printf '\\n' >> \"$t\"\n/bin/cat \"$t\" >> \"$0.args\"\n/bin/rm -f \"$t\"\n";
+
   explicit Recording_Programs(std::string folder) : folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_);
     if (const char* path = std::getenv("PATH")) savedPath_ = path;
@@ -29,9 +37,7 @@ class Recording_Programs {
   // A program of that name that records its arguments and ends.
   void add(const std::string& name) const {
     const std::string file = folder_ + "/" + name;
-    std::ofstream(file) << "#!/bin/sh\n"
-                           "for a in \"$@\"; do printf '%s\\0' \"$a\"; done >> \"$0.args\"\n"
-                           "printf '\\n' >> \"$0.args\"\n";
+    std::ofstream(file) << kRecordingScript;
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
   }
   // The runs of the program so far, each its arguments, oldest first.

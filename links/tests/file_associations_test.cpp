@@ -47,10 +47,12 @@ TEST_F(FileAssociations, AnUnknownExtensionIsAskedOnceThenKeptAndUsed) {
     EXPECT_EQ(nobody.count(), 0);
   }
   const std::vector<Args> runs = [&] {
-    std::vector<Args> seen;
-    for (int i = 0; i < 500 && seen.size() < 2; ++i) {
+    // Both starts are waited for, at most ten seconds in all.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::vector<Args> seen = runsOf("install/zview");
+    while (seen.size() < 2 && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
       seen = runsOf("install/zview");
-      if (seen.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return seen;
   }();

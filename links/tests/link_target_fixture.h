@@ -100,9 +100,7 @@ class Link_Target_Folders : public ::testing::Test {
   // A stand-in program in a folder of the tree that records its runs in
   // "<file>.args" beside it.
   void addProgram(const std::string& name) const {
-    write(name,
-          "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done >> \"$0.args\"\n"
-          "printf '\\n' >> \"$0.args\"\n");
+    write(name, helptest::Recording_Programs::kRecordingScript);
     fs::permissions(path(name), fs::perms::owner_all);
   }
   helptest::Recording_Programs& programs() { return *programs_; }
