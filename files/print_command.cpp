@@ -17,6 +17,8 @@
 #include "graphics/print_view_flags.h"
 #include "graphics/printer_device.h"
 #include "gui/command_path.h"
+#include "output/file_page_print.h"
+#include "output/pdf_print.h"
 #include "output/print_device.h"
 #include "output/print_dialogs.h"
 #include "output/print_job.h"
@@ -42,9 +44,11 @@ bool paperPositionConflict() {
          (s.paperPosition == 2 || s.paperPosition == 3);
 }
 
+// After a run outside multi-page printing: the PDF of the run is made and
+// the print-to-file request ends.
 void endPrintRequests() {
-  Print_Job_State_Record& s = job();
-  s.printToFile = 0;
+  print_finish_pdf();
+  clear_print_to_file();
 }
 
 // The preview's page: the page printed through the plot item onto the
@@ -88,7 +92,12 @@ void Print_Draw_Page() {
   View_Command(code, sub);
 }
 
-void print_page() { Print_Draw_Page(); }
+void print_page() {
+  if (job().printToFile != 0)
+    print_page_to_file();
+  else
+    Print_Draw_Page();
+}
 
 void Print_Setup_Request() {
   Print_Session.defaultPrinterRun = 0;
@@ -152,6 +161,7 @@ void print_options_loop() {
         break;
       case kPrint:
         s.previewActive = 1;
+        split_pdf_on_paper_change();
         print_page();
         s.previewActive = 0;
         loop = kCancel;
@@ -177,7 +187,10 @@ void print_command(int& sameSetup) {
     if (sameSetup == 1 && s.printerOpen != 0) {
       // The options of the last print: no dialog.
       Print_Session.optionsDone = 1;
-      if (Print_Check_Drawing() != 0) print_page();
+      if (Print_Check_Drawing() != 0) {
+        split_pdf_on_paper_change();
+        print_page();
+      }
     } else {
       Print_Session.optionsDone = 0;
       if (Print_Check_Drawing() != 0) print_options_loop();

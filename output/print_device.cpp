@@ -10,6 +10,7 @@
 #include "graphics/device_records.h"
 #include "graphics/printer_device.h"
 #include "output/paper_choice.h"
+#include "output/pdf_print.h"
 #include "output/print_job_state.h"
 #include "output/print_view.h"
 #include "output/svg_output.h"
@@ -117,8 +118,11 @@ void print_begin_job(const char* name, int flags, int& status) {
     Print_View_Common.printAbort = 0;
     if (newDocumentDue() || (s.multiPage != 0 && s.multiPageFirst != 0)) {
       s.multiPageFirst = 0;
+      // While print to PDF is on the document goes into its work file.
+      const std::string capture = pdf_capture_file();
       const int result = yv::printer::startDoc(s.printerDc, name == nullptr ? "" : name,
-                                               s.outputFile, s.printToFileBox != 0);
+                                               capture.empty() ? s.outputFile : capture,
+                                               capture.empty() && s.printToFileBox != 0);
       if (result <= 0) {
         if (result != -3) ctracePrintf("StartDoc FAILED: %s\n", yv::printer::lastError().c_str());
         status = 1;

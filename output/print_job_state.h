@@ -4,6 +4,7 @@
 // last dialog and the engine's words around a printed page.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "graphics/device_records.h"
 
@@ -49,6 +50,20 @@ struct Print_Job_State_Record {
   // The [Printer] words the options start from and are written back to.
   int relPenThickness = 0, minPenThickness = 0;
   double printScale = 1.0;
+  // Print to PDF: the PDF to make, whether it holds pages already, whether
+  // the page is printed through a temporary PDF, an include under way and
+  // finishing held back while it ends a sequence, the number of PostScript
+  // work files of the sequence, and the join list (at most 100 names).
+  std::string savePdfFile;
+  int pdfHasPages = 0, printViaPdf = 0, including = 0, finishHeld = 0, psCount = 0;
+  std::vector<std::string> joinList;
+  // Print to a file: its name, SVG asked for and the SVG stream open, and
+  // the file page (resolution in dots per inch; size and margins in mm).
+  std::string printFileName;
+  int svgRequested = 0, svgActive = 0;
+  int fileDpi = 0;
+  double fileWidth = 0, fileHeight = 0;
+  double fileLeft = 0, fileTop = 0, fileRight = 0, fileBottom = 0;
 };
 extern Print_Job_State_Record Print_Job_State;
 

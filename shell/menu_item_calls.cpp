@@ -20,6 +20,7 @@
 #include "display/view_command.h"
 #include "files/display_commands.h"
 #include "files/file_commands.h"
+#include "files/multi_page_command.h"
 #include "files/print_command.h"
 #include "geometry/bezier_surfaces.h"
 #include "geometry/nurbs_commands.h"
@@ -126,6 +127,7 @@ const Routine kRoutines[] = {
     {"Set_Hot_Link_Mode", [](Args& a) { Set_Hot_Link_Mode(a[0]); }},
     {"yvSaveJpg", [](Args&) { yvSaveJpg(); }},
     {"print_command", [](Args& a) { print_command(a[0]); }},
+    {"multiPagePrint", [](Args& a) { multi_page_command(a[0]); }},
     {"dlgDisplayOptions", [](Args&) { dlgScreenLayout(); }},
     {"View_Command", [](Args& a) { View_Command(a[0], a[1]); },
      [](Args& a) { return View_Command_Built(a[0], a[1]); }},
