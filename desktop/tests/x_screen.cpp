@@ -57,8 +57,9 @@ void X_Screen::collect(unsigned long window, int pid, std::vector<Shown_Window>&
     XWindowAttributes a{};
     if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
     if (pidOf(children[i]) != pid) {
-      // A window manager's frame holds the program's window.
-      if (window == DefaultRootWindow(d)) collect(children[i], pid, out);
+      // A window manager's frame holds the program's window, at times
+      // inside a frame of its own.
+      collect(children[i], pid, out);
       continue;
     }
     Shown_Window w;

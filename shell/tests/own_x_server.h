@@ -37,7 +37,9 @@ class OwnServer {
 
   // Xvfb chooses a free display number and writes it to the pipe; the
   // window manager, if one is asked for and wanted, is running on it when
-  // this returns.
+  // this returns. -noreset keeps the server from restarting, and refusing
+  // connections meanwhile, each time its last client leaves: the probes
+  // for the window manager come and go before the manager connects.
   void start(bool withManager) {
     const char* wm = withManager ? std::getenv("YV_TEST_WINDOW_MANAGER") : nullptr;
     startWith(wm ? wm : "");
@@ -51,15 +53,11 @@ class OwnServer {
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string fd = std::to_string(fds[1]);
-    char* argv[] = {const_cast<char*>("Xvfb"),
-                    const_cast<char*>("-displayfd"),
-                    const_cast<char*>(fd.c_str()),
-                    const_cast<char*>("-screen"),
-                    const_cast<char*>("0"),
-                    const_cast<char*>("1280x1024x24"),
-                    const_cast<char*>("-nolisten"),
-                    const_cast<char*>("tcp"),
-                    nullptr};
+    char* argv[] = {const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"),
+                    const_cast<char*>(fd.c_str()),  const_cast<char*>("-screen"),
+                    const_cast<char*>("0"),         const_cast<char*>("1280x1024x24"),
+                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),
+                    const_cast<char*>("-noreset"),  nullptr};
     if (::posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv, environ) != 0) server_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
