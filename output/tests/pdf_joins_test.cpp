@@ -211,3 +211,63 @@ TEST_F(PdfQueuePrint, ATemporaryPdfTheServiceRefusesIsReported) {
 
 }  // namespace
 }  // namespace pdftest
+
+namespace pdftest {
+namespace {
+
+using PdfPrintCommand = PdfPrint;
+
+TEST_F(PdfPrintCommand, WhenThePrinterSetUpIsAskedAgain) {
+  struct Case {
+    const char* what;
+    int printToPdf, multiPage, multiPageNew, sameSetup;
+    const char* printer;
+    bool askBefore, ask;
+  };
+  const Case cases[] = {
+      {"no print to PDF: as before", 0, 0, 0, 1, "Office", false, false},
+      {"print to PDF, the PDF printer current", 1, 0, 0, 1, "PDF file", false, false},
+      {"print to PDF, another printer current", 1, 0, 0, 1, "Office", false, true},
+      {"inside a sequence, the PDF printer current", 1, 1, 0, 1, "PDF file", false, false},
+      {"inside a sequence, another printer current", 1, 1, 0, 1, "Office", false, false},
+      {"a new sequence, the PDF printer current", 1, 1, 1, 1, "PDF file", true, false},
+      {"a new sequence, another printer current", 1, 1, 1, 1, "Office", true, true},
+      {"Print rather than Print (Same Setup)", 1, 0, 0, 0, "PDF file", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Print_Job_State_Record& s = Print_Job_State;
+    s.printToPdf = c.printToPdf;
+    s.multiPage = c.multiPage;
+    s.multiPageNew = c.multiPageNew;
+    s.printerName = c.printer;
+    EXPECT_EQ(pdf_ask_setup(c.askBefore, c.sameSetup), c.ask);
+  }
+}
+
+TEST_F(PdfPrintCommand, ThePrinterBeforeASequenceIsCurrentAgainAfterEachRun) {
+  Print_Job_State_Record& s = Print_Job_State;
+  s.printerName = "Office";
+  s.printerOpen = 1;
+  const Pdf_Printer_Memo outside = pdf_remember_printer();
+  s.printerName = "PDF file";
+  pdf_restore_printer(outside);
+  EXPECT_EQ(s.printerName, "PDF file") << "print to PDF was off: nothing remembered";
+
+  s.printToPdf = 1;
+  s.printerName = "Office";
+  const Pdf_Printer_Memo inside = pdf_remember_printer();
+  s.printerName = "PDF file";
+  s.printerOpen = 2;
+  pdf_restore_printer(inside);
+  EXPECT_EQ(s.printerName, "Office") << "the sequence stays open";
+  EXPECT_EQ(s.printerOpen, 1);
+
+  s.printerName = "PDF file";
+  s.printToPdf = 0;
+  pdf_restore_printer(inside);
+  EXPECT_EQ(s.printerName, "PDF file") << "a finished print to PDF leaves the PDF printer current";
+}
+
+}  // namespace
+}  // namespace pdftest
