@@ -13,6 +13,7 @@
 #include "display/view_command.h"
 #include "database/edit_permission.h"
 #include "files/drawing_load.h"
+#include "files/multi_page_command.h"
 #include "geometry/view_projection.h"
 #include "graphics/print_view_flags.h"
 #include "graphics/printer_device.h"
@@ -199,6 +200,9 @@ void print_command(int& sameSetup) {
     }
     if (s.multiPage == 0) endPrintRequests();
   } else {
+    // A cancelled print dialog ends a multi-page sequence: the pages printed
+    // so far are delivered (and their PDF made) before the words are cleared.
+    End_Multi_page_Print();
     s.multiPage = s.multiPageFirst = s.multiPageNew = 0;
     endPrintRequests();
   }

@@ -15,6 +15,7 @@
 #include "output/print_device.h"
 #include "output/print_job_state.h"
 #include "output/print_options.h"
+#include "output/print_page_view.h"
 #include "output/print_view.h"
 #include "output/yvdll_binding.h"
 #include "printlib/yvdll_records.h"
@@ -270,6 +271,8 @@ void Print_Options_Request(int& status) {
   syncDeviceOptions();
   if (status != 0) return;
   Print_Session.printRange = range;
+  // The page's mapping prints the range chosen here.
+  Print_Page_View.printRange = range;
   const int savedArea = Print_Session.printArea;
   Print_Session.printArea = 1;
   int pick = 0;
