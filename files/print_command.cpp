@@ -176,7 +176,9 @@ void print_command(int& sameSetup) {
   Print_Job_State_Record& s = job();
   if (sameSetup == 1) s.paperSizeBefore = s.paperSizeNow;
   refreshPaperSize();
+  const Pdf_Printer_Memo printerBefore = pdf_remember_printer();
   bool ask = s.multiPage != 0 && s.multiPageNew != 0 && s.multiPagePreset == 0;
+  ask = pdf_ask_setup(ask, sameSetup);
   if (sameSetup == 0) ask = true;
   bool goesOut = (!s.printerName.empty() && !ask) || s.printToFile != 0;
   if (!goesOut) {
@@ -205,4 +207,5 @@ void print_command(int& sameSetup) {
     endPrintRequests();
   }
   Select_Output_Area(1);
+  pdf_restore_printer(printerBefore);
 }

@@ -87,6 +87,17 @@ bool printerKnown(const std::string& printer) {
   return std::find(names.begin(), names.end(), printer) != names.end();
 }
 
+std::vector<std::string> printerNames() { return pl::printerNames(); }
+
+bool isFilePrinter(const std::string& printer) { return pl::print::isFilePrinter(printer); }
+
+std::string postscriptCapturePrinter(const std::string& printer) {
+  return isFilePrinter(printer) ? "PostScript file" : printer;
+}
+
+int deliveryTimeLimitMillis() { return pl::print::deliveryTimeLimitMillis(); }
+void setDeliveryTimeLimitMillis(int millis) { pl::print::setDeliveryTimeLimitMillis(millis); }
+
 std::uint32_t createDc(const Choice& choice) {
   const pl::print::DeviceMode mode = modeOf(choice);
   return pl::print::createPrinterDc(choice.printer, &mode);

@@ -6,6 +6,7 @@
 // page is drawn. Contexts and dialogs are handle numbers (0: none).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace yv::printer {
 
@@ -32,6 +33,22 @@ struct Choice {
 bool askPrinter(Choice& choice);
 // Whether the printer exists among the dialog's printers.
 bool printerKnown(const std::string& printer);
+// The dialog's printers: the file printers, then the print service's queues.
+std::vector<std::string> printerNames();
+// Whether the printer writes its documents into files ("PostScript file",
+// "PDF file") rather than a print service's queue.
+bool isFilePrinter(const std::string& printer);
+// The printer whose documents are the PostScript of their pages written
+// into the document's file: a file printer gives "PostScript file" (a PDF
+// made from captured pages needs their PostScript, not a PDF of each), a
+// queue stays itself (writing into a file, it writes the PostScript it
+// would send).
+std::string postscriptCapturePrinter(const std::string& printer);
+// The time limit of the programs that deliver a document (Ghostscript,
+// lp): the same for the printers' own deliveries and for the print road's
+// conversions and joins.
+int deliveryTimeLimitMillis();
+void setDeliveryTimeLimitMillis(int millis);
 
 // A context for the printer with the chosen paper and orientation; 0 when
 // the name is no printer.

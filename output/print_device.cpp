@@ -74,7 +74,7 @@ void acquire_printer_dc(int& status) {
   s.dcAcquired = 1;
   status = 0;
   if (newDocumentDue() && s.printerDc == 0 && !s.printerName.empty())
-    s.printerDc = yv::printer::createDc(yv::jobDeviceMode());
+    s.printerDc = yv::printer::createDc(pdf_capture_choice(yv::jobDeviceMode()));
   if (s.printerDc == 0 && s.previewing == 0 && s.printToFile == 0) {
     Box_Pair_3154();
     status = 1;
