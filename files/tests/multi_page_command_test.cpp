@@ -179,6 +179,27 @@ TEST_F(MultiPage, ACancelledPrintDialogEndsTheSequenceWithThePagesSoFar) {
   EXPECT_EQ(boxesSaying("Multi page printing is not on."), 1);
 }
 
+TEST_F(MultiPage, AnotherPrinterChosenInsideTheSequenceKeepsThePagesSoFar) {
+  startFromTheMenu();
+  // File > Print inside the sequence, another printer chosen.
+  const std::string rest = folder_ + "/rest.pdf";
+  Print_Job_State.outputFile = rest;
+  yv::test::answerNextDialogTyping(kPrinterList, "PDF file", kDialogOk);
+  yv::test::answerNextDialogClicking(kOptionsPrint);
+  int same = 0;
+  print_command(same);
+  ASSERT_EQ(Print_Job_State.multiPage, 1) << "the sequence goes on";
+  EXPECT_EQ(Print_Job_State.pagesPrinted, 2);
+  const std::string text = documentText();
+  EXPECT_NE(text.find("%%Pages: 1"), std::string::npos) << "the first page delivered";
+  EXPECT_NE(text.find("%%EOF"), std::string::npos);
+  multi_page_command(1);
+  std::ifstream in(rest, std::ios::binary);
+  std::string head(5, '\0');
+  in.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-") << "the second page on the printer chosen for it";
+}
+
 TEST_F(MultiPage, ThePageCountStartsWithTheSequenceAndGivesTheBlankPagesParity) {
   Print_Job_State.pagesPrinted = 3;
   Print_Paper_State.pagesPrinted = 3;
