@@ -156,6 +156,18 @@ TEST_F(PdfSequence, PagesTheFileHeldAlreadyGoFirst) {
   EXPECT_EQ(readAll(pdf), "[included]pdf(page 1)pdf(page 2)");
 }
 
+TEST_F(PdfSequence, ADroppedDocumentLeavesTheOthersInThePdf) {
+  addConverter();
+  const std::string pdf = file("out.pdf");
+  startPdf(pdf);
+  captured({"A", "B", "C"});
+  // The second document's page was cancelled: its work file was dropped.
+  fs::remove(work("tempps1.ps"));
+  print_finish_pdf();
+  EXPECT_EQ(readAll(pdf), "pdf(A)pdf(C)");
+  EXPECT_TRUE(boxes().empty());
+}
+
 TEST_F(PdfSequence, TheEndDeletesTheWorkFilesAndSwitchesPrintToPdfOff) {
   addConverter();
   startPdf(file("out.pdf"));
