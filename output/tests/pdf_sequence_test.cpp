@@ -19,14 +19,14 @@ using Args = std::vector<std::string>;
 
 Args convertArgs(const std::string& out, const std::string& in) {
   return {"-dAutoRotatePages=/All", "-dBATCH", "-dNOPAUSE", "-sDEVICE#pdfwrite",
-          "-sOutputFile#" + out,    in};
+          "-sOutputFile=" + out,    in};
 }
 Args joinArgs(const std::string& out, const std::string& a, const std::string& b) {
   return {"-dAutoRotatePages=/None",
           "-dBATCH",
           "-dNOPAUSE",
           "-sDEVICE#pdfwrite",
-          "-sOutputFile#" + out,
+          "-sOutputFile=" + out,
           a,
           b};
 }
@@ -260,7 +260,7 @@ TEST_F(PdfSequence, NamesAreSingleArgumentsWhateverTheyHold) {
                          "-dBATCH",
                          "-dNOPAUSE",
                          "-sDEVICE#pdfwrite",
-                         "-sOutputFile#/t/a \"-dNOSAFER\" 100%%.pdf",
+                         "-sOutputFile=/t/a \"-dNOSAFER\" 100%%.pdf",
                          "/t/in \"x\".pdf",
                          "./-dFOO.pdf"};
   EXPECT_EQ(words, expected);
