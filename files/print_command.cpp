@@ -19,6 +19,7 @@
 #include "graphics/printer_device.h"
 #include "gui/command_path.h"
 #include "output/file_page_print.h"
+#include "output/paper_choice.h"
 #include "output/pdf_print.h"
 #include "output/print_device.h"
 #include "output/print_dialogs.h"
@@ -37,7 +38,12 @@ constexpr int kCancel = 0, kSetup = 1, kPreview = 2, kPrint = 3, kAgain = -1;
 
 Print_Job_State_Record& job() { return Print_Job_State; }
 
-void refreshPaperSize() { job().paperSizeNow = job().paperSize; }
+// The paper code of the page to come: a compiled program's next-page paper
+// when one is pending, else the settings' paper.
+void refreshPaperSize() {
+  const int next = Print_Paper_State.nextPaperSize;
+  job().paperSizeNow = next != yv::paper::kNone ? next : Print_Plot_Settings.paperSize;
+}
 
 bool paperPositionConflict() {
   const Print_Job_State_Record& s = job();

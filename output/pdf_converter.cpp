@@ -42,7 +42,9 @@ namespace yv::pdf {
 std::vector<std::string> converterArguments(const std::string& options, const std::string& out,
                                             const std::vector<std::string>& inputs) {
   std::vector<std::string> words = yv::commandWords(options);
-  words.push_back("-sOutputFile#" + outputName(out));
+  // "=" rather than the "#" of the option texts: the converter splits a
+  // "#" word at its first "=", so a name holding one would be cut.
+  words.push_back("-sOutputFile=" + outputName(out));
   for (const std::string& name : inputs) words.push_back(inputName(name));
   return words;
 }

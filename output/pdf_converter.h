@@ -18,8 +18,8 @@ int runConverter(const char* options, const std::string& out, const std::string&
                  const std::string& in2);
 
 // The converter's arguments after the program: the options a word each,
-// the output file (its "%" doubled, which the converter would read as a page
-// number) and the input files (a name that starts with "-" gets "./" so
+// the output file (written "-sOutputFile=<name>", its "%" doubled, which
+// the converter would read as a page number) and the input files (a name that starts with "-" gets "./" so
 // that it is not read as an option).
 std::vector<std::string> converterArguments(const std::string& options, const std::string& out,
                                             const std::vector<std::string>& inputs);

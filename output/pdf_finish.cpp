@@ -25,18 +25,23 @@ void putBack(const std::string& pdf, bool hadPages) {
   if (!hadPages || !copy(workFile(kSoFarFile), pdf)) remove(pdf);
 }
 
-// Appends work file n (n > 0) to the PDF: converted on its own, then joined
-// after the pages so far.
-bool appendWorkFile(int n, const std::string& pdf) {
+// The first work file with pages becomes the PDF itself.
+bool convertFirst(const std::string& ps, const std::string& pdf) {
+  if (runConverter(kConvertOptions, pdf, ps, "") == 0) return true;
+  putBack(pdf, false);
+  return false;
+}
+
+// A further work file is converted on its own, then joined after the pages
+// so far (set aside first, so that a failed join can put them back).
+bool append(const std::string& ps, const std::string& pdf) {
   const std::string pages = workFile(kAppendFile);
   const std::string soFar = workFile(kSoFarFile);
-  if (runConverter(kConvertOptions, pages, postscriptWorkFile(n), "") != 0) return false;
+  if (runConverter(kConvertOptions, pages, ps, "") != 0) return false;
   if (!copy(pdf, soFar)) return false;
-  if (runConverter(kJoinOptions, pdf, soFar, pages) != 0) {
-    putBack(pdf, true);
-    return false;
-  }
-  return true;
+  if (runConverter(kJoinOptions, pdf, soFar, pages) == 0) return true;
+  putBack(pdf, true);
+  return false;
 }
 
 void deleteWorkFiles(int psCount) {
@@ -55,41 +60,17 @@ void convert_ps_to_pdf(const std::string& name, int& result) {
     result = kNoConverter;
     return;
   }
-  const bool hadPages = s.pdfHasPages != 0;
-  if (hadPages) copy(pdf, workFile(kSoFarFile));
-  const std::string first = postscriptWorkFile(0);
-  const bool firstCaptured = exists(first);
-  bool hasPages = hadPages;
-  if (firstCaptured) {
-    // The first work file becomes the PDF itself; pages the PDF held
-    // already go before it.
-    bool done = runConverter(kConvertOptions, pdf, first, "") == 0;
-    if (done && hadPages) {
-      const std::string pages = workFile(kAppendFile);
-      done = copy(pdf, pages) && runConverter(kJoinOptions, pdf, workFile(kSoFarFile), pages) == 0;
-    }
-    if (!done) {
-      putBack(pdf, hadPages);
+  bool hasPages = s.pdfHasPages != 0;
+  for (int n = 0; n < s.psCount; ++n) {
+    // A document that was dropped (its page cancelled) left no work file:
+    // the others are still made into the PDF.
+    const std::string ps = postscriptWorkFile(n);
+    if (!exists(ps)) continue;
+    if (!(hasPages ? append(ps, pdf) : convertFirst(ps, pdf))) {
       result = kFailed;
       return;
     }
     hasPages = true;
-  }
-  for (int n = 1; n < s.psCount; ++n) {
-    if (!hasPages) {
-      // Nothing to append to yet: the work file is the PDF's first part.
-      if (runConverter(kConvertOptions, pdf, postscriptWorkFile(n), "") != 0) {
-        putBack(pdf, false);
-        result = kFailed;
-        return;
-      }
-      hasPages = true;
-      continue;
-    }
-    if (!appendWorkFile(n, pdf)) {
-      result = kFailed;
-      return;
-    }
   }
   result = kConverted;
 }

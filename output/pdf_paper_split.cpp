@@ -19,5 +19,8 @@ void split_pdf_on_paper_change() {
   yv::printer::deleteDc(s.printerDc);
   s.printerDc = 0;
   s.dcAcquired = 0;
+  // The next page makes a new context and starts a new document in the
+  // next work file.
+  s.multiPageFirst = 1;
   ++s.psCount;
 }

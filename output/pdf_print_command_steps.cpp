@@ -29,8 +29,10 @@ Pdf_Printer_Memo pdf_remember_printer() {
 void pdf_restore_printer(const Pdf_Printer_Memo& memo) {
   Print_Job_State_Record& s = Print_Job_State;
   // Inside a PDF sequence the printer current before it is current again
-  // after each run; a finished print to PDF leaves the PDF printer current.
-  if (!memo.kept || s.printToPdf == 0) return;
+  // after each run; a finished print to PDF leaves the PDF printer current,
+  // and so does a sequence begun before any printer was chosen (else each
+  // of its pages would ask for the printer again).
+  if (!memo.kept || s.printToPdf == 0 || memo.name.empty()) return;
   s.printerName = memo.name;
   s.printerOpen = memo.open;
 }

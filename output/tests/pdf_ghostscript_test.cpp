@@ -229,5 +229,19 @@ TEST_F(PdfGhostscript, TwoPdfFilesAndTheJoinListJoinAllTheirPages) {
   EXPECT_EQ(pageSize(file("six.pdf"), 6), "420 x 298");
 }
 
+TEST_F(PdfGhostscript, NamesWithQuotesPercentSignsAndDashesAreJustNames) {
+  const std::string fixture = devicetest::dataFile("fixture_pages.pdf");
+  const std::string odd = file("-dNOSAFER \" -sDEVICE=txtwrite 100% #2 \".pdf");
+  fs::copy_file(fixture, file("-in.pdf"));
+  int status = -1;
+  merge_to_pdf(odd, fixture, file("-in.pdf"), status);
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(fs::exists(odd)) << "the output is the file named, nothing else";
+  EXPECT_EQ(pageCount(odd), 4);
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(root_)) files += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 3) << "the fixture's copy, the join and the location file";
+}
+
 }  // namespace
 }  // namespace pdftest

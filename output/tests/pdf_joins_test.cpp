@@ -263,7 +263,12 @@ TEST_F(PdfPrintCommand, ThePrinterBeforeASequenceIsCurrentAgainAfterEachRun) {
   EXPECT_EQ(s.printerName, "Office") << "the sequence stays open";
   EXPECT_EQ(s.printerOpen, 1);
 
+  s.printerName = "";
+  const Pdf_Printer_Memo none = pdf_remember_printer();
   s.printerName = "PDF file";
+  pdf_restore_printer(none);
+  EXPECT_EQ(s.printerName, "PDF file") << "no printer was chosen before: the PDF printer stays";
+
   s.printToPdf = 0;
   pdf_restore_printer(inside);
   EXPECT_EQ(s.printerName, "PDF file") << "a finished print to PDF leaves the PDF printer current";

@@ -38,7 +38,7 @@ inline std::vector<Box>& boxes() {
 
 inline constexpr const char* kConverterScript =
     "conv=0; out=\n"
-    "for a in \"$@\"; do case \"$a\" in -sOutputFile\\#*) out=${a#-sOutputFile#} ;;"
+    "for a in \"$@\"; do case \"$a\" in -sOutputFile=*) out=${a#-sOutputFile=} ;;"
     " -dAutoRotatePages=/All) conv=1 ;; esac; done\n"
     "n=$(/usr/bin/wc -l < \"$0.args\")\n"
     "if [ -f \"$0.failat\" ] && [ \"$n\" -eq \"$(/bin/cat \"$0.failat\")\" ]; then\n"

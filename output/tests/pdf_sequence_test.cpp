@@ -19,14 +19,14 @@ using Args = std::vector<std::string>;
 
 Args convertArgs(const std::string& out, const std::string& in) {
   return {"-dAutoRotatePages=/All", "-dBATCH", "-dNOPAUSE", "-sDEVICE#pdfwrite",
-          "-sOutputFile#" + out,    in};
+          "-sOutputFile=" + out,    in};
 }
 Args joinArgs(const std::string& out, const std::string& a, const std::string& b) {
   return {"-dAutoRotatePages=/None",
           "-dBATCH",
           "-dNOPAUSE",
           "-sDEVICE#pdfwrite",
-          "-sOutputFile#" + out,
+          "-sOutputFile=" + out,
           a,
           b};
 }
@@ -156,6 +156,18 @@ TEST_F(PdfSequence, PagesTheFileHeldAlreadyGoFirst) {
   EXPECT_EQ(readAll(pdf), "[included]pdf(page 1)pdf(page 2)");
 }
 
+TEST_F(PdfSequence, ADroppedDocumentLeavesTheOthersInThePdf) {
+  addConverter();
+  const std::string pdf = file("out.pdf");
+  startPdf(pdf);
+  captured({"A", "B", "C"});
+  // The second document's page was cancelled: its work file was dropped.
+  fs::remove(work("tempps1.ps"));
+  print_finish_pdf();
+  EXPECT_EQ(readAll(pdf), "pdf(A)pdf(C)");
+  EXPECT_TRUE(boxes().empty());
+}
+
 TEST_F(PdfSequence, TheEndDeletesTheWorkFilesAndSwitchesPrintToPdfOff) {
   addConverter();
   startPdf(file("out.pdf"));
@@ -248,7 +260,7 @@ TEST_F(PdfSequence, NamesAreSingleArgumentsWhateverTheyHold) {
                          "-dBATCH",
                          "-dNOPAUSE",
                          "-sDEVICE#pdfwrite",
-                         "-sOutputFile#/t/a \"-dNOSAFER\" 100%%.pdf",
+                         "-sOutputFile=/t/a \"-dNOSAFER\" 100%%.pdf",
                          "/t/in \"x\".pdf",
                          "./-dFOO.pdf"};
   EXPECT_EQ(words, expected);
