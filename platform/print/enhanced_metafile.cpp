@@ -107,14 +107,21 @@ class PageWriter {
                std::max(bounds_.right, b.right), std::max(bounds_.bottom, b.bottom)};
   }
 
-  // The clip, pen, brush, raster operation and fill mode of a drawing call.
+  // The clip, pen, brush, raster operation and fill mode of a drawing call,
+  // and the background that shows between dashes and hatch lines.
   void state(const RecordedOp& op, const PenInfo& pen, Rop2 rop) {
     clip(op);
     setPen(pen);
     setBrush(op.brush);
     setValue(emf::SetRop2, static_cast<std::uint32_t>(rop), rop2_);
     setValue(emf::SetPolyFillMode, static_cast<std::uint32_t>(op.fill), fill_);
+    background(op);
     grow(op.points);
+  }
+
+  void background(const RecordedOp& op) {
+    setValue(emf::SetBkColour, op.bk & 0xFFFFFF, bk_);
+    setValue(emf::SetBkMode, static_cast<std::uint32_t>(op.bkMode), bkMode_);
   }
 
   void clip(const RecordedOp& op) {
@@ -204,8 +211,7 @@ class PageWriter {
     clip(op);
     setFont(playedFont(*op.font));
     setValue(emf::SetTextColour, op.text & 0xFFFFFF, text_);
-    setValue(emf::SetBkColour, op.bk & 0xFFFFFF, bk_);
-    setValue(emf::SetBkMode, static_cast<std::uint32_t>(op.bkMode), bkMode_);
+    background(op);
     // The reference point is already where the current position was.
     setValue(emf::SetTextAlign, op.textAlign & ~align::UpdateCp, align_);
     std::u16string chars;

@@ -49,12 +49,40 @@ std::uint32_t recordOf(const std::string& name) {
       {"clipped line and ellipse", emf::IntersectClipRect},
       {"frame, region and pixels", emf::Polygon16},
       {"line pieces with end pixels", emf::Polyline16},
+      {"dashes and hatching on a background", emf::SetBkColour},
   };
   return kinds.at(name);
 }
 
+// Drawings whose background shows: between a dashed pen's dashes and a
+// hatched brush's lines.
+std::vector<Case> backgroundCases() {
+  return {{"dashes and hatching on a background", [](Hdc dc, double, Point) {
+             setBkColour(dc, rgb(255, 255, 0));
+             setBkMode(dc, BkMode::Opaque);
+             const Hpen pen = createPen(PenStyle::Dash, 1, rgb(0, 0, 200));
+             const Hbrush brush = createHatchBrush(HatchStyle::DiagonalCross, rgb(0, 120, 0));
+             selectObject(dc, pen);
+             selectObject(dc, brush);
+             const Point pts[] = {{20, 20}, {170, 30}, {100, 130}};
+             polygon(dc, pts);
+             moveTo(dc, 5, 140);
+             lineTo(dc, 185, 100);
+             selectObject(dc, getStockObject(StockObject::BlackPen));
+             selectObject(dc, getStockObject(StockObject::WhiteBrush));
+             deleteObject(pen);
+             deleteObject(brush);
+           }}};
+}
+
+std::vector<Case> everyCase() {
+  std::vector<Case> all = recorded_drawings::cases();
+  for (Case& c : backgroundCases()) all.push_back(std::move(c));
+  return all;
+}
+
 TEST(EnhancedMetafile, EachKindOfCallPlaysBackAsTheRecordingDoes) {
-  for (const Case& c : recorded_drawings::cases()) {
+  for (const Case& c : everyCase()) {
     SCOPED_TRACE(c.name);
     pltest::TempDir dir;
     const auto page = recorded_drawings::record(c.draw);
@@ -223,15 +251,15 @@ TEST(EnhancedMetafile, NothingClippedAwayIsWrittenAndTextKeepsItsPlace) {
   EmfFile file = written(*page, dir);
   EXPECT_EQ(file.countOf(emf::Rectangle), 0u);
   EXPECT_EQ(file.countOf(emf::ExtTextOutW), 2u);
-  Canvas reference(192, 144), played(192, 144);
   // Where the recording puts the text, whatever the target's position.
-  print::playRecording(reference.dc, *page, {0, 0, 192, 144});
+  Canvas reference(192, 144), played(192, 144);
+  moveTo(reference.dc, 150, 130);
+  ASSERT_TRUE(print::playRecording(reference.dc, *page, {0, 0, 192, 144}));
   moveTo(played.dc, 150, 130);
   std::string error;
   ASSERT_TRUE(file.play(played.dc, {0, 0}, error)) << error;
   EXPECT_FALSE(played.marked().empty());
-  const auto marked = played.marked();
-  for (const auto& [x, y] : marked) EXPECT_LT(y, 70);
+  EXPECT_EQ(reference.surface->pixels(), played.surface->pixels());
 }
 
 TEST(EnhancedMetafile, AFileThatCannotBeWrittenGivesTheReason) {
