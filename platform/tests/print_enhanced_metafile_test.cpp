@@ -4,6 +4,7 @@
 // device; bad files are refused by the reader with a message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -50,6 +51,7 @@ std::uint32_t recordOf(const std::string& name) {
       {"frame, region and pixels", emf::Polygon16},
       {"line pieces with end pixels", emf::Polyline16},
       {"dashes and hatching on a background", emf::SetBkColour},
+      {"a clip of two rectangles", emf::ExtSelectClipRgn},
   };
   return kinds.at(name);
 }
@@ -57,7 +59,8 @@ std::uint32_t recordOf(const std::string& name) {
 // Drawings whose background shows: between a dashed pen's dashes and a
 // hatched brush's lines.
 std::vector<Case> backgroundCases() {
-  return {{"dashes and hatching on a background", [](Hdc dc, double, Point) {
+  return {{"dashes and hatching on a background",
+           [](Hdc dc, double, Point) {
              setBkColour(dc, rgb(255, 255, 0));
              setBkMode(dc, BkMode::Opaque);
              const Hpen pen = createPen(PenStyle::Dash, 1, rgb(0, 0, 200));
@@ -72,6 +75,16 @@ std::vector<Case> backgroundCases() {
              selectObject(dc, getStockObject(StockObject::WhiteBrush));
              deleteObject(pen);
              deleteObject(brush);
+           }},
+          {"a clip of two rectangles", [](Hdc dc, double, Point) {
+             const Hrgn clip = createRectRgn(10, 10, 80, 60);
+             const Hrgn other = createRectRgn(60, 40, 170, 130);
+             combineRgn(clip, clip, other, RegionOp::Or);
+             selectClipRgn(dc, clip);
+             fillRect(dc, {0, 0, 192, 144}, getStockObject(StockObject::BlackBrush));
+             selectClipRgn(dc, 0);
+             deleteObject(clip);
+             deleteObject(other);
            }}};
 }
 
@@ -89,6 +102,13 @@ TEST(EnhancedMetafile, EachKindOfCallPlaysBackAsTheRecordingDoes) {
     ASSERT_NE(page, nullptr);
     EmfFile file = written(*page, dir);
     EXPECT_GT(file.countOf(recordOf(c.name)), 0u);
+    // A clip of several rectangles goes as region data.
+    if (std::string(c.name) == "a clip of two rectangles") {
+      const auto& records = file.records();
+      EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const emf_test::EmfRecord& r) {
+        return r.type == emf::ExtSelectClipRgn && r.size > 16;
+      }));
+    }
     Canvas reference(192, 144), played(192, 144);
     ASSERT_TRUE(print::playRecording(reference.dc, *page, {0, 0, 192, 144}));
     std::string error;
