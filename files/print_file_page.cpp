@@ -5,9 +5,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/box_styles.h"
 #include "base/fixed_text.h"
+#include "base/system_hooks.h"
+#include "console/message_box_texts.h"
 #include "base/tracing.h"
 #include "files/print_command.h"
+#include "graphics/printer_device.h"
 #include "graphics/screen_page_device.h"
 #include "output/file_page_print.h"
 #include "output/print_job_state.h"
@@ -15,6 +19,7 @@
 namespace {
 
 constexpr std::size_t kNameLimit = 259;
+constexpr int kEmfUnwritten = 4332;  // and 4333, its caption
 // The longest side a file page may have in pixels: beyond it the page
 // cannot be laid out in the print job's integer pixels.
 constexpr double kLongestSide = 1000000.0;
@@ -51,6 +56,14 @@ void drawPageOn(std::uint32_t dc) {
   s.printerDc = dc;
   Print_Draw_Page();
   s.printerDc = printerDc;
+}
+
+// The metafile page could not be made or written: said once, with the
+// reason in the trace, instead of reporting a page that is not there.
+void emfUnwritten(const std::string& why) {
+  ctracePrintf("print_page_to_file: %s: %s\n", print_file_name().c_str(), why.c_str());
+  yv::above::showBox(Message_Text_String(kEmfUnwritten), Message_Caption_String(kEmfUnwritten + 1),
+                     yv::box::Ok | yv::box::IconStop);
 }
 
 }  // namespace
@@ -98,4 +111,18 @@ void print_page_to_file() {
     yv::printer::deleteScreenPageDc(dc);
     return;
   }
+  // The EMF page: a metafile on the screen, framed in 0.01 mm from the
+  // screen's size and resolution, closed into the file after the page.
+  const yv::printer::ScreenSize screen = yv::printer::screenSize();
+  const Metafile_Frame f =
+      metafile_frame(screen.widthMm, screen.heightMm, screen.widthPixels, screen.heightPixels);
+  const std::uint32_t dc =
+      yv::printer::createMetafileDc(print_file_name(), {f.left, f.top, f.right, f.bottom});
+  if (dc == 0) {
+    emfUnwritten("no metafile context");
+    return;
+  }
+  drawPageOn(dc);
+  std::string error;
+  if (!yv::printer::closeMetafileDc(dc, error)) emfUnwritten(error);
 }

@@ -21,6 +21,7 @@
 #include "files/print_file_page.h"
 #include "files/tests/display_group_fixture.h"
 #include "graphics/device_primitives.h"
+#include "graphics/printer_device.h"
 #include "graphics/screen_page_device.h"
 #include "graphics/tests/golden_images.h"
 #include "gui/message_boxes.h"
@@ -287,6 +288,85 @@ TEST_F(PrintFilePage, TheCompiledProgramsFormCutsThePaddedNameAndJoinsTheHalves)
                         bottom.words);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(std::filesystem::exists(svg()));
+}
+
+// The words of a little-endian metafile.
+struct Emf_Words {
+  std::string bytes;
+  std::int32_t at(std::size_t offset) const {
+    std::int32_t v = 0;
+    if (offset + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + offset, 4);
+    return v;
+  }
+  std::int16_t half(std::size_t offset) const {
+    std::int16_t v = 0;
+    if (offset + 2 <= bytes.size()) std::memcpy(&v, bytes.data() + offset, 2);
+    return v;
+  }
+};
+
+TEST_F(PrintFilePage, AnEmfPageIsFramedFromTheScreenAndHoldsTheDrawingInItsPrintableArea) {
+  const std::string emf = folder_.path + "/page.emf";
+  int status = -1;
+  set_print_file_page(emf, status, 96, 297, 210, 10, 10, 10, 10);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(yv::test::unansweredDialogs(), 0) << "no dialog was shown";
+  EXPECT_TRUE(yv::test::shownBoxes().empty());
+  EXPECT_EQ(Print_Job_State.pagesPrinted, 1);
+  EXPECT_EQ(Print_Job_State.printToFile, 0);
+  const Emf_Words w{readText(emf)};
+  ASSERT_GE(w.bytes.size(), 108u);
+  EXPECT_EQ(w.at(0), 1) << "a header first";
+  EXPECT_EQ(static_cast<std::uint32_t>(w.at(40)), 0x464D4520u) << "the signature";
+  // The frame from the screen's millimetres and pixels: at 96 dpi on a
+  // screen of 96 pixels an inch it is the sheet itself, less a pixel's
+  // rounding, from minus the margins on.
+  Print_Job_State.fileDpi = 96;
+  Print_Job_State.fileWidth = 297;
+  Print_Job_State.fileHeight = 210;
+  Print_Job_State.fileLeft = Print_Job_State.fileTop = 10;
+  const yv::printer::ScreenSize screen = yv::printer::screenSize();
+  const Metafile_Frame f =
+      metafile_frame(screen.widthMm, screen.heightMm, screen.widthPixels, screen.heightPixels);
+  EXPECT_EQ(w.at(24), f.left);
+  EXPECT_EQ(w.at(28), f.top);
+  EXPECT_EQ(w.at(32), f.right);
+  EXPECT_EQ(w.at(36), f.bottom);
+  EXPECT_NEAR(f.left, -1000, 40);
+  EXPECT_NEAR(f.right - f.left, 29700, 300);
+  EXPECT_NEAR(f.bottom - f.top, 21000, 300);
+  EXPECT_EQ(w.at(72), screen.widthPixels) << "the screen is the reference device";
+  // The three lines, in the printable area's pixels (1047 x 718).
+  int lines = 0;
+  for (std::size_t at = 0; at + 8 <= w.bytes.size();) {
+    const std::int32_t type = w.at(at), size = w.at(at + 4);
+    ASSERT_GE(size, 8) << "at byte " << at;
+    if (type == 87) {  // a 16-bit polyline
+      ++lines;
+      const std::int32_t count = w.at(at + 24);
+      for (std::int32_t i = 0; i < count; ++i) {
+        const int x = w.half(at + 28 + 4 * static_cast<std::size_t>(i));
+        const int y = w.half(at + 30 + 4 * static_cast<std::size_t>(i));
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x, 1047);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y, 718);
+      }
+    }
+    at += static_cast<std::size_t>(size);
+  }
+  EXPECT_GE(lines, 3);
+}
+
+TEST_F(PrintFilePage, AnEmfPageWithoutAFileNameIsReportedNotKept) {
+  int status = -1;
+  set_print_file_page("", status, 96, 297, 210, 0, 0, 0, 0);
+  EXPECT_EQ(status, 0) << "an empty name is taken";
+  const std::vector<yv::test::ShownBox> boxes = yv::test::shownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "The EMF file cannot be written: the page is not kept");
+  EXPECT_EQ(boxes[0].caption, "Print to EMF");
+  EXPECT_EQ(Print_Job_State.pagesPrinted, 0);
 }
 
 }  // namespace

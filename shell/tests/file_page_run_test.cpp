@@ -38,7 +38,7 @@ constexpr int kPrinterList = 951, kDialogOk = 1, kFileEntry = 1005;
 constexpr int kOptionsPrint = yvdll::print_options::kPrintButton;
 
 struct Run_Files {
-  std::string svg, pdf;
+  std::string svg, emf, pdf;
 };
 Run_Files& files() {
   static Run_Files f;
@@ -83,6 +83,7 @@ class FilePageRun : public frametest::ProgramRunBase {
   void SetUp() override {
     ProgramRunBase::SetUp();
     files().svg = root() + "/page.svg";
+    files().emf = root() + "/page.emf";
     files().pdf = root() + "/page.pdf";
   }
 };
@@ -142,6 +143,36 @@ TEST_F(FilePageRun, ACompiledProgramsSvgPageRendersLikeTheReference) {
   ASSERT_EQ(std::system(("rsvg-convert -b white -o '" + png + "' '" + files().svg + "'").c_str()),
             0);
   expectLikeReference(png, "file_page_svg.png");
+}
+
+TEST_F(FilePageRun, ACompiledProgramsEmfPageReadsBackLikeTheReference) {
+  if (!have("emf2svg-conv") || !have("rsvg-convert"))
+    GTEST_SKIP() << "emf2svg-conv (emf2svg) and rsvg-convert (librsvg2-bin) are needed";
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    onDrawing([] {
+                      report("status", printFilePage(files().emf));
+                      report("pagesPrinted", Print_Job_State.pagesPrinted);
+                      report("printToFile", Print_Job_State.printToFile);
+                      report("boxes", static_cast<int>(yv::test::messageBoxTextsShown().size()));
+                      leave();
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_EQ(r.count("status"), 1u) << "the run did not come back from the print";
+  EXPECT_EQ(r.at("status"), "0");
+  EXPECT_EQ(r.at("pagesPrinted"), "1");
+  EXPECT_EQ(r.at("printToFile"), "0");
+  EXPECT_EQ(r.at("boxes"), "0") << "nothing was asked or told";
+  ASSERT_TRUE(std::filesystem::exists(files().emf));
+  // Read back by an outside converter, then drawn on white.
+  const std::string svg = root() + "/emf.svg", png = root() + "/emf.png";
+  ASSERT_EQ(
+      std::system(("emf2svg-conv -i '" + files().emf + "' -o '" + svg + "' >/dev/null").c_str()),
+      0);
+  ASSERT_EQ(std::system(("rsvg-convert -b white -o '" + png + "' '" + svg + "'").c_str()), 0);
+  expectLikeReference(png, "file_page_emf.png");
 }
 
 TEST_F(FilePageRun, AfterAnSvgPageFilePrintGoesToThePrinterThroughItsDialogs) {
