@@ -154,6 +154,7 @@ TEST_F(PrintFilePage, TheJobTakesTheFilePagesMetricsAndMapsThePageOriginPastTheM
   EXPECT_EQ(s.offsetX, 38);
   EXPECT_EQ(s.offsetY, 38);
   EXPECT_EQ(s.abortDialog, 0u) << "no Printing dialog";
+  EXPECT_FALSE(yv::printer::inDocument(pageDc)) << "no spooler document";
   EXPECT_EQ(svg_output_active(), 1);
   // Device (0, 0) is the printable area's lower-left corner.
   draw_line_dev(0, 0, 100, 0);
@@ -288,6 +289,18 @@ TEST_F(PrintFilePage, TheCompiledProgramsFormCutsThePaddedNameAndJoinsTheHalves)
                         bottom.words);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(std::filesystem::exists(svg()));
+
+  // No name at all, or a length below nothing: an empty name, whose EMF
+  // page has nowhere to go.
+  for (const int length : {0, -7}) {
+    yv::test::clearShownBoxes();
+    set_print_file_page_f(length == 0 ? nullptr : "x.emf", length, status, dpi, width.words,
+                          height.words, left.words, top.words, right.words, bottom.words);
+    EXPECT_EQ(status, 0) << length;
+    ASSERT_EQ(yv::test::shownBoxes().size(), 1u) << length;
+    EXPECT_EQ(yv::test::shownBoxes()[0].caption, "Print to EMF");
+  }
+  EXPECT_FALSE(std::filesystem::exists("x.emf"));
 }
 
 // The words of a little-endian metafile.
