@@ -130,7 +130,7 @@ TEST_F(PrintFilePage, AnSvgPageIsWrittenAtOnceWithoutADialogInsideItsMargins) {
   EXPECT_EQ(print_file_name(), "");
 }
 
-TEST_F(PrintFilePage, TheJobTakesTheFilePagesMetricsAndMapsThePageOriginPastTheMargins) {
+TEST_F(PrintFilePage, TheJobTakesTheFilePagesMetricsAndNoDialogOrDocument) {
   Print_Job_State_Record& s = Print_Job_State;
   s.fileDpi = 96;
   s.fileWidth = 297;
@@ -156,8 +156,6 @@ TEST_F(PrintFilePage, TheJobTakesTheFilePagesMetricsAndMapsThePageOriginPastTheM
   EXPECT_EQ(s.abortDialog, 0u) << "no Printing dialog";
   EXPECT_FALSE(yv::printer::inDocument(pageDc)) << "no spooler document";
   EXPECT_EQ(svg_output_active(), 1);
-  // Device (0, 0) is the printable area's lower-left corner.
-  draw_line_dev(0, 0, 100, 0);
   print_end_job(status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(svg_output_active(), 0);
@@ -165,9 +163,41 @@ TEST_F(PrintFilePage, TheJobTakesTheFilePagesMetricsAndMapsThePageOriginPastTheM
   s.printerDc = 0;
   yv::printer::deleteScreenPageDc(pageDc);
   EXPECT_TRUE(yv::test::shownBoxes().empty());
-  const std::string text = readText(svg());
-  EXPECT_NE(text.find("<line x1=\"38\" y1=\"756\" x2=\"138\" y2=\"756\""), std::string::npos)
-      << text;
+}
+
+TEST_F(PrintFilePage, DeviceOriginOnTheSvgSheetWithAndWithoutFitToPage) {
+  const struct {
+    int fit;
+    const char* line;
+  } cases[] = {
+      // The printable area's lower-left corner, inside the 10 mm margins.
+      {1, "<line x1=\"38\" y1=\"756\" x2=\"48\" y2=\"746\""},
+      // At scale the drawing counts from the sheet's own lower-left corner.
+      {0, "<line x1=\"0\" y1=\"794\" x2=\"10\" y2=\"784\""},
+  };
+  Print_Job_State_Record& s = Print_Job_State;
+  for (const auto& c : cases) {
+    s.fileDpi = 96;
+    s.fileWidth = 297;
+    s.fileHeight = 210;
+    s.fileLeft = s.fileTop = s.fileRight = s.fileBottom = 10;
+    Print_Plot_Settings.fitToPage = c.fit;
+    int status = 0;
+    set_print_to_file(svg(), status);
+    set_svg_output();
+    const std::uint32_t pageDc = yv::printer::createScreenPageDc();
+    s.printerDc = pageDc;
+    acquire_printer_dc(status);
+    print_begin_job("Yorvane", 2, status);
+    ASSERT_EQ(status, 0);
+    draw_line_dev(0, 0, 10, 10);
+    print_end_job(status);
+    s.printerDc = 0;
+    yv::printer::deleteScreenPageDc(pageDc);
+    clear_print_to_file();
+    const std::string text = readText(svg());
+    EXPECT_NE(text.find(c.line), std::string::npos) << "fit " << c.fit << "\n" << text;
+  }
 }
 
 TEST_F(PrintFilePage, ASubDrawingPrintedIntoAFileIsNotClipped) {
