@@ -14,6 +14,7 @@
 #include "database/edit_permission.h"
 #include "files/drawing_load.h"
 #include "files/multi_page_command.h"
+#include "files/print_file_page.h"
 #include "geometry/view_projection.h"
 #include "graphics/print_view_flags.h"
 #include "graphics/printer_device.h"

@@ -99,4 +99,27 @@ void* previewDeviceMode(const Choice& choice);
 // The white stock pen selected into the context.
 void selectWhitePen(std::uint32_t dc);
 
+// The whole screen: its size in millimetres and in pixels.
+struct ScreenSize {
+  int widthMm = 0, heightMm = 0;
+  int widthPixels = 0, heightPixels = 0;
+};
+ScreenSize screenSize();
+
+// A picture frame in hundredths of a millimetre.
+struct Frame {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A metafile context: what is drawn on it is kept, with the screen as its
+// reference device (metrics() gives the screen's page), until it is closed
+// into the enhanced metafile named. It is drawn on as a printer's page that
+// needs no document: the document and page calls do nothing and succeed,
+// and stretchImage keeps its picture. 0 when no context can be made.
+std::uint32_t createMetafileDc(const std::string& name, const Frame& frame);
+bool isMetafileDc(std::uint32_t dc);
+// Writes the file and deletes the context; false with the reason in error
+// (the context is deleted all the same). deleteDc drops it unwritten.
+bool closeMetafileDc(std::uint32_t dc, std::string& error);
+
 }  // namespace yv::printer
