@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/directories.h"
 #include "bridge/message_box.h"
 #include "database/layers.h"
 #include "database/point_operations.h"
@@ -26,6 +27,7 @@
 #include "graphics/tests/golden_images.h"
 #include "gui/message_boxes.h"
 #include "output/file_page_print.h"
+#include "output/print_dialogs.h"
 #include "output/print_job_state.h"
 #include "output/print_page_view.h"
 #include "output/svg_output.h"
@@ -205,12 +207,15 @@ TEST_F(PrintFilePage, ASubDrawingPrintedIntoAFileIsNotClipped) {
     int range;
     yv::print_view::Region_Kind kind;
   } cases[] = {{0, yv::print_view::Region_Kind::None}, {1, yv::print_view::Region_Kind::Rect}};
+  const std::string ini = folder_.path + "/MAIN.INI";
+  setMainIniFile(ini.c_str());
   for (const auto& c : cases) {
-    Print_Session.printRange = c.range;
-    Print_Page_View.printRange = c.range;
+    // The range the settings keep from the last options dialog.
+    yv::print_options::writePrintRange(c.range);
     ASSERT_EQ(printSvg(svg()), 0);
     EXPECT_EQ(Print_Page_View.region.kind, c.kind) << "print range " << c.range;
   }
+  setMainIniFile("");
 }
 
 TEST_F(PrintFilePage, AnSvgFileThatCannotBeOpenedAsThePageStartsFailsTheJob) {
