@@ -13,11 +13,14 @@
 #include "display/view_command.h"
 #include "database/edit_permission.h"
 #include "files/drawing_load.h"
+#include "files/multi_page_command.h"
+#include "files/print_file_page.h"
 #include "geometry/view_projection.h"
 #include "graphics/print_view_flags.h"
 #include "graphics/printer_device.h"
 #include "gui/command_path.h"
 #include "output/file_page_print.h"
+#include "output/paper_choice.h"
 #include "output/pdf_print.h"
 #include "output/print_device.h"
 #include "output/print_dialogs.h"
@@ -36,7 +39,12 @@ constexpr int kCancel = 0, kSetup = 1, kPreview = 2, kPrint = 3, kAgain = -1;
 
 Print_Job_State_Record& job() { return Print_Job_State; }
 
-void refreshPaperSize() { job().paperSizeNow = job().paperSize; }
+// The paper code of the page to come: a compiled program's next-page paper
+// when one is pending, else the settings' paper.
+void refreshPaperSize() {
+  const int next = Print_Paper_State.nextPaperSize;
+  job().paperSizeNow = next != yv::paper::kNone ? next : Print_Plot_Settings.paperSize;
+}
 
 bool paperPositionConflict() {
   const Print_Job_State_Record& s = job();
@@ -175,7 +183,9 @@ void print_command(int& sameSetup) {
   Print_Job_State_Record& s = job();
   if (sameSetup == 1) s.paperSizeBefore = s.paperSizeNow;
   refreshPaperSize();
+  const Pdf_Printer_Memo printerBefore = pdf_remember_printer();
   bool ask = s.multiPage != 0 && s.multiPageNew != 0 && s.multiPagePreset == 0;
+  ask = pdf_ask_setup(ask, sameSetup);
   if (sameSetup == 0) ask = true;
   bool goesOut = (!s.printerName.empty() && !ask) || s.printToFile != 0;
   if (!goesOut) {
@@ -197,8 +207,12 @@ void print_command(int& sameSetup) {
     }
     if (s.multiPage == 0) endPrintRequests();
   } else {
+    // A cancelled print dialog ends a multi-page sequence: the pages printed
+    // so far are delivered (and their PDF made) before the words are cleared.
+    End_Multi_page_Print();
     s.multiPage = s.multiPageFirst = s.multiPageNew = 0;
     endPrintRequests();
   }
   Select_Output_Area(1);
+  pdf_restore_printer(printerBefore);
 }

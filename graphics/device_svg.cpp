@@ -103,6 +103,8 @@ void writeSvgClipStart(std::span<const int> xs, std::span<const int> ys) {
   g_clip.open = true;
 }
 
+void beginSvgDocument() { g_clip = SvgClip{Svg_Output.stream, 0, false}; }
+
 void writeSvgClipEnd() {
   std::FILE* out = Svg_Output.stream;
   if (out == nullptr || out != g_clip.stream || !g_clip.open) return;

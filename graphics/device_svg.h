@@ -20,6 +20,11 @@ void writeSvgPolygon(std::span<const int> xs, std::span<const int> ys, int style
 // one is open ends that one first.
 void writeSvgClipStart(std::span<const int> xs, std::span<const int> ys);
 void writeSvgClipEnd();
+// A new SVG document starts on the stream: the writer forgets the clip
+// paths and open group of the last one (a new file may reuse the stream's
+// address), so the document's first clip is clip1 and no stray group end
+// is written.
+void beginSvgDocument();
 // An image element of the picture file (its bytes carried in the element)
 // stretched over the output rectangle whose top-left corner is (left, top);
 // false when the file cannot be read.

@@ -1,5 +1,7 @@
 #include "graphics/printer_device.h"
 
+#include "graphics/printer_metafile.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -87,6 +89,17 @@ bool printerKnown(const std::string& printer) {
   return std::find(names.begin(), names.end(), printer) != names.end();
 }
 
+std::vector<std::string> printerNames() { return pl::printerNames(); }
+
+bool isFilePrinter(const std::string& printer) { return pl::print::isFilePrinter(printer); }
+
+std::string postscriptCapturePrinter(const std::string& printer) {
+  return isFilePrinter(printer) ? "PostScript file" : printer;
+}
+
+int deliveryTimeLimitMillis() { return pl::print::deliveryTimeLimitMillis(); }
+void setDeliveryTimeLimitMillis(int millis) { pl::print::setDeliveryTimeLimitMillis(millis); }
+
 std::uint32_t createDc(const Choice& choice) {
   const pl::print::DeviceMode mode = modeOf(choice);
   return pl::print::createPrinterDc(choice.printer, &mode);
@@ -99,6 +112,10 @@ bool resetDc(std::uint32_t dc, const Choice& choice) {
 }
 
 void deleteDc(std::uint32_t dc) {
+  if (isMetafileDc(dc)) {
+    dropMetafileDc(dc);
+    return;
+  }
   if (dc != 0) pl::deleteDc(dc);
 }
 
@@ -118,12 +135,14 @@ bool metrics(std::uint32_t dc, Metrics& m) {
   return true;
 }
 
+// A metafile context is its own page: its document calls have nothing to do.
 int startDoc(std::uint32_t dc, const std::string& title, const std::string& output, bool toFile) {
+  if (isMetafileDc(dc)) return 1;
   return pl::print::startDoc(dc, {title, output, toFile, mainWindow()});
 }
-int startPage(std::uint32_t dc) { return pl::print::startPage(dc); }
-int endPage(std::uint32_t dc) { return pl::print::endPage(dc); }
-int endDoc(std::uint32_t dc) { return pl::print::endDoc(dc); }
+int startPage(std::uint32_t dc) { return isMetafileDc(dc) ? 1 : pl::print::startPage(dc); }
+int endPage(std::uint32_t dc) { return isMetafileDc(dc) ? 1 : pl::print::endPage(dc); }
+int endDoc(std::uint32_t dc) { return isMetafileDc(dc) ? 1 : pl::print::endDoc(dc); }
 void abortDoc(std::uint32_t dc) {
   if (pl::print::inDocument(dc)) pl::print::abortDoc(dc);
 }

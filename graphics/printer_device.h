@@ -6,6 +6,7 @@
 // page is drawn. Contexts and dialogs are handle numbers (0: none).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace yv::printer {
 
@@ -32,6 +33,22 @@ struct Choice {
 bool askPrinter(Choice& choice);
 // Whether the printer exists among the dialog's printers.
 bool printerKnown(const std::string& printer);
+// The dialog's printers: the file printers, then the print service's queues.
+std::vector<std::string> printerNames();
+// Whether the printer writes its documents into files ("PostScript file",
+// "PDF file") rather than a print service's queue.
+bool isFilePrinter(const std::string& printer);
+// The printer whose documents are the PostScript of their pages written
+// into the document's file: a file printer gives "PostScript file" (a PDF
+// made from captured pages needs their PostScript, not a PDF of each), a
+// queue stays itself (writing into a file, it writes the PostScript it
+// would send).
+std::string postscriptCapturePrinter(const std::string& printer);
+// The time limit of the programs that deliver a document (Ghostscript,
+// lp): the same for the printers' own deliveries and for the print road's
+// conversions and joins.
+int deliveryTimeLimitMillis();
+void setDeliveryTimeLimitMillis(int millis);
 
 // A context for the printer with the chosen paper and orientation; 0 when
 // the name is no printer.
@@ -81,5 +98,28 @@ void* previewDeviceMode(const Choice& choice);
 
 // The white stock pen selected into the context.
 void selectWhitePen(std::uint32_t dc);
+
+// The whole screen: its size in millimetres and in pixels.
+struct ScreenSize {
+  int widthMm = 0, heightMm = 0;
+  int widthPixels = 0, heightPixels = 0;
+};
+ScreenSize screenSize();
+
+// A picture frame in hundredths of a millimetre.
+struct Frame {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A metafile context: what is drawn on it is kept, with the screen as its
+// reference device (metrics() gives the screen's page), until it is closed
+// into the enhanced metafile named. It is drawn on as a printer's page that
+// needs no document: the document and page calls do nothing and succeed,
+// and stretchImage keeps its picture. 0 when no context can be made.
+std::uint32_t createMetafileDc(const std::string& name, const Frame& frame);
+bool isMetafileDc(std::uint32_t dc);
+// Writes the file and deletes the context; false with the reason in error
+// (the context is deleted all the same). deleteDc drops it unwritten.
+bool closeMetafileDc(std::uint32_t dc, std::string& error);
 
 }  // namespace yv::printer

@@ -25,5 +25,24 @@ void svg_end();
 // An image element for the picture file named in text slot 1, at device
 // point (x, y) of the current viewport, width x height pixels.
 void svg_image(int x, int y, int width, int height);
-// The file branch of print_page: the page drawn into the EMF or SVG file.
-void print_page_to_file();
+
+// The print job's side of a page into a file.
+// The page metrics of the print job taken from the file page: both
+// resolutions the file's, the printable area the page less its margins,
+// the sheet the page, the offsets the left and top margins.
+void take_file_page_metrics();
+// As the page's document begins: the SVG stream opened when SVG was asked
+// for. Status 1, with a message, when it cannot be: the job fails before
+// anything is drawn.
+void file_page_begin(int& status);
+// As the page ends: the SVG document ended and closed.
+void file_page_end();
+
+// The metafile's frame in 0.01 mm: the file page from its top-left sheet
+// corner (minus the margins, as drawing counts from the printable area) to
+// its bottom-right one, in file pixels scaled by the screen's millimetres
+// per pixel (the screen is the metafile's reference device).
+struct Metafile_Frame {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+Metafile_Frame metafile_frame(int horzSizeMm, int vertSizeMm, int horzRes, int vertRes);

@@ -9,6 +9,7 @@
 #include "console/message_box_texts.h"
 #include "graphics/device_records.h"
 #include "graphics/printer_device.h"
+#include "output/file_page_print.h"
 #include "output/paper_choice.h"
 #include "output/pdf_print.h"
 #include "output/print_job_state.h"
@@ -31,6 +32,11 @@ bool newDocumentDue() {
 }
 
 void readMetrics() {
+  // A page into a file has the file page's metrics, whatever its context.
+  if (job().printToFile != 0) {
+    take_file_page_metrics();
+    return;
+  }
   yv::printer::Metrics m;
   if (!yv::printer::metrics(job().printerDc, m)) return;
   Print_Job_State_Record& s = job();
@@ -74,7 +80,7 @@ void acquire_printer_dc(int& status) {
   s.dcAcquired = 1;
   status = 0;
   if (newDocumentDue() && s.printerDc == 0 && !s.printerName.empty())
-    s.printerDc = yv::printer::createDc(yv::jobDeviceMode());
+    s.printerDc = yv::printer::createDc(pdf_capture_choice(yv::jobDeviceMode()));
   if (s.printerDc == 0 && s.previewing == 0 && s.printToFile == 0) {
     Box_Pair_3154();
     status = 1;
@@ -134,6 +140,12 @@ void print_begin_job(const char* name, int flags, int& status) {
       }
     }
   }
+  file_page_begin(status);
+  if (status != 0) {
+    Print_View_Common.printerOutput = 0;
+    s.dcAcquired = 0;
+    return;
+  }
   if (s.previewing == 0 && s.multiPage != 0 && s.multiPageQuiet == 0)
     yv::above::showBox("Multi page printing is on. This page has been printed.", "Multi Page Print",
                        yv::box::Ok);
@@ -170,6 +182,7 @@ void print_end_job(int& status) {
   status = 0;
   yv::printer::selectWhitePen(s.printerDc);
   Viewport_Table.entry[s.savedViewportIndex] = s.savedViewport;
+  file_page_end();
   if (s.previewing == 0 && s.aborted == 0) {
     if (s.printToFile == 0) {
       if (yv::printer::endPage(s.printerDc) < 1) status = kEndPageFailed;

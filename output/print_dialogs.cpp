@@ -15,6 +15,7 @@
 #include "output/print_device.h"
 #include "output/print_job_state.h"
 #include "output/print_options.h"
+#include "output/print_page_view.h"
 #include "output/print_view.h"
 #include "output/yvdll_binding.h"
 #include "printlib/yvdll_records.h"
@@ -159,6 +160,19 @@ void yv::print_options::writePrintRange(int range) {
 
 void set_quiet_print(int value) { job().quietPrint = value; }
 
+// Another printer chosen inside a multi-page sequence: the pages printed so
+// far are delivered on the printer they were begun on (letting the context
+// go would drop them), and the next page begins a new document, in a PDF
+// sequence in the next work file.
+static void deliverOpenDocument() {
+  Print_Job_State_Record& s = job();
+  if (s.multiPage == 0 || s.printerDc == 0 || !yv::printer::inDocument(s.printerDc)) return;
+  if (yv::printer::endDoc(s.printerDc) <= 0)
+    ctracePrintf("print_dialog: EndDoc FAILED: %s\n", yv::printer::lastError().c_str());
+  s.multiPageFirst = 1;
+  if (s.printToPdf != 0 && !s.savePdfFile.empty()) ++s.psCount;
+}
+
 void print_dialog(int& defaultRun, int& status) {
   Print_Job_State_Record& s = job();
   status = 0;
@@ -173,7 +187,10 @@ void print_dialog(int& defaultRun, int& status) {
     s.setupOk = 0;
     return;
   }
-  if (choice.printer != s.printerName) release_printer_dc();
+  if (choice.printer != s.printerName) {
+    deliverOpenDocument();
+    release_printer_dc();
+  }
   s.printerName = choice.printer;
   s.printerPort = choice.toFile ? "FILE:" : choice.printer;
   s.paper = choice.paper;
@@ -270,6 +287,8 @@ void Print_Options_Request(int& status) {
   syncDeviceOptions();
   if (status != 0) return;
   Print_Session.printRange = range;
+  // The page's mapping prints the range chosen here.
+  Print_Page_View.printRange = range;
   const int savedArea = Print_Session.printArea;
   Print_Session.printArea = 1;
   int pick = 0;

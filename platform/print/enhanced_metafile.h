@@ -11,7 +11,11 @@
 namespace pl::print {
 
 // Writes the recording into path (created or emptied); false with the
-// reason in error when the file cannot be written.
+// reason in error when the file cannot be written or the recording has no
+// reference device. The header's bounds are those of what is drawn, in the
+// reference device's pixels (converters such as emf2svg size their picture
+// to them); the frame is the recording's. Calls clipped to nothing are left
+// out.
 bool writeEnhancedMetafile(const PageRecording& recording, const std::string& path,
                            std::string& error);
 

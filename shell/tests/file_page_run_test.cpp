@@ -1,0 +1,212 @@
+// A page printed into a file in the running program, headless: a small
+// drawing drawn through the command loop, then the compiled programs'
+// entries called from a step of the loop as their built-ins call them. The
+// SVG page, drawn by rsvg-convert, matches its reference picture; no
+// dialog is shown, and the next print goes to the printer again. Each run
+// ends the process, so it runs in a death test; what it saw goes to a
+// report file.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "files/print_file_page.h"
+#include "graphics/tests/golden_images.h"
+#include "gui/application_dialogs.h"
+#include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
+#include "gui/message_boxes.h"
+#include "gui/typed_dialog_answer.h"
+#include "output/file_page_print.h"
+#include "output/print_job_state.h"
+#include "printlib/print_options_lists.h"
+#include "shell/tests/command_output.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/three_pen_lines.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+using xserver::have;
+
+constexpr int kExitCommand = 185, kDrawAll = 663, kPrint = 177;
+constexpr int kPrinterList = 951, kDialogOk = 1, kFileEntry = 1005;
+constexpr int kOptionsPrint = yvdll::print_options::kPrintButton;
+
+struct Run_Files {
+  std::string svg, emf, pdf;
+};
+Run_Files& files() {
+  static Run_Files f;
+  return f;
+}
+
+// A double as the two 32-bit words a compiled program holds it in.
+struct Halves {
+  std::int32_t words[2];
+  explicit Halves(double value) { std::memcpy(words, &value, sizeof value); }
+};
+
+// As the compiled programs' built-ins call it: an A4 landscape page at 48
+// dots per inch with 10 mm margins, the name blank-padded.
+int printFilePage(const std::string& name) {
+  const Halves width(297), height(210), margin(10);
+  const std::string field = name + std::string(30, ' ');
+  int dpi = 48, status = -1;
+  set_print_file_page_f(field.c_str(), static_cast<int>(field.size()), status, dpi, width.words,
+                        height.words, margin.words, margin.words, margin.words, margin.words);
+  return status;
+}
+
+void leave() {
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+// Draws the drawing, then runs the step once the screen shows it.
+void onDrawing(void (*step)()) {
+  static void (*s_step)() = nullptr;
+  s_step = step;
+  yv::test::runWhenIdle([] {
+    frametest::buildThreePenLines();
+    yv::test::postMenuCommand(kDrawAll);
+    yv::test::runWhenIdle(s_step);
+  });
+}
+
+class FilePageRun : public frametest::ProgramRunBase {
+ protected:
+  void SetUp() override {
+    ProgramRunBase::SetUp();
+    files().svg = root() + "/page.svg";
+    files().emf = root() + "/page.emf";
+    files().pdf = root() + "/page.pdf";
+  }
+};
+
+// The picture against the reference (rewritten when updating): the same
+// size, and at most one pixel in 200 off by more than the renderers'
+// rounding.
+void expectLikeReference(const std::string& png, const char* name) {
+  const std::string reference = devicetest::dataFile(name);
+  if (devicetest::updating())
+    std::filesystem::copy_file(png, reference, std::filesystem::copy_options::overwrite_existing);
+  devicetest::Image page, expected;
+  ASSERT_TRUE(devicetest::readPng(png, page));
+  ASSERT_TRUE(devicetest::readPng(reference, expected)) << reference;
+  ASSERT_EQ(page.width, expected.width);
+  ASSERT_EQ(page.height, expected.height);
+  int differing = 0, inked = 0;
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0; x < page.width; ++x) {
+      const unsigned a = page.pixel(x, y), b = expected.pixel(x, y);
+      inked += a != 0xFFFFFF ? 1 : 0;
+      for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 48) {
+          ++differing;
+          break;
+        }
+    }
+  EXPECT_GT(inked, 20) << "the drawing is on the page";
+  EXPECT_LE(differing, page.width * page.height / 200) << "within the renderers' rounding";
+}
+
+TEST_F(FilePageRun, ACompiledProgramsSvgPageRendersLikeTheReference) {
+  if (!have("rsvg-convert")) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is needed";
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    onDrawing([] {
+                      set_svg_output();
+                      report("status", printFilePage(files().svg));
+                      report("pagesPrinted", Print_Job_State.pagesPrinted);
+                      report("svgActive", svg_output_active());
+                      report("printToFile", Print_Job_State.printToFile);
+                      report("boxes", static_cast<int>(yv::test::messageBoxTextsShown().size()));
+                      leave();
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_EQ(r.count("status"), 1u) << "the run did not come back from the print";
+  EXPECT_EQ(r.at("status"), "0");
+  EXPECT_EQ(r.at("pagesPrinted"), "1");
+  EXPECT_EQ(r.at("svgActive"), "0");
+  EXPECT_EQ(r.at("printToFile"), "0") << "the request ends with the page";
+  EXPECT_EQ(r.at("boxes"), "0") << "nothing was asked or told";
+  ASSERT_TRUE(std::filesystem::exists(files().svg));
+  // On white, as a sheet of paper.
+  const std::string png = root() + "/page.png";
+  ASSERT_EQ(std::system(("rsvg-convert -b white -o '" + png + "' '" + files().svg + "'").c_str()),
+            0);
+  expectLikeReference(png, "file_page_svg.png");
+}
+
+TEST_F(FilePageRun, ACompiledProgramsEmfPageReadsBackLikeTheReference) {
+  if (!have("emf2svg-conv") || !have("rsvg-convert"))
+    GTEST_SKIP() << "emf2svg-conv (emf2svg) and rsvg-convert (librsvg2-bin) are needed";
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    onDrawing([] {
+                      report("status", printFilePage(files().emf));
+                      report("pagesPrinted", Print_Job_State.pagesPrinted);
+                      report("printToFile", Print_Job_State.printToFile);
+                      report("boxes", static_cast<int>(yv::test::messageBoxTextsShown().size()));
+                      leave();
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_EQ(r.count("status"), 1u) << "the run did not come back from the print";
+  EXPECT_EQ(r.at("status"), "0");
+  EXPECT_EQ(r.at("pagesPrinted"), "1");
+  EXPECT_EQ(r.at("printToFile"), "0");
+  EXPECT_EQ(r.at("boxes"), "0") << "nothing was asked or told";
+  ASSERT_TRUE(std::filesystem::exists(files().emf));
+  // Read back by an outside converter, then drawn on white.
+  const std::string svg = root() + "/emf.svg", png = root() + "/emf.png";
+  ASSERT_EQ(
+      std::system(("emf2svg-conv -i '" + files().emf + "' -o '" + svg + "' >/dev/null").c_str()),
+      0);
+  ASSERT_EQ(std::system(("rsvg-convert -b white -o '" + png + "' '" + svg + "'").c_str()), 0);
+  expectLikeReference(png, "file_page_emf.png");
+}
+
+TEST_F(FilePageRun, AfterAnSvgPageFilePrintGoesToThePrinterThroughItsDialogs) {
+  if (!have("gs") || !have("pdfinfo")) GTEST_SKIP() << "Ghostscript and pdfinfo are needed";
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    onDrawing([] {
+                      set_svg_output();
+                      report("status", printFilePage(files().svg));
+                      // The user's File > Print, into the "PDF file" printer.
+                      yv::test::answerNextDialogTyping(kPrinterList, "PDF file", kDialogOk);
+                      yv::test::answerNextDialogClicking(kOptionsPrint);
+                      yv::test::answerNextDialogTyping(kFileEntry, files().pdf, kDialogOk);
+                      yv::test::postMenuCommand(kPrint);
+                      yv::test::runWhenIdle([] {
+                        report("pagesPrinted", Print_Job_State.pagesPrinted);
+                        report("svgActive", svg_output_active());
+                        leave();
+                      });
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_EQ(r.count("pagesPrinted"), 1u) << "the run did not come back from the prints";
+  EXPECT_EQ(r.at("status"), "0");
+  EXPECT_EQ(r.at("pagesPrinted"), "2");
+  EXPECT_EQ(r.at("svgActive"), "0");
+  const std::string svg = devicetest::readText(files().svg);
+  ASSERT_GE(svg.size(), 6u);
+  EXPECT_EQ(svg.substr(svg.size() - 6), "</svg>") << "the SVG page was ended once, and kept";
+  ASSERT_TRUE(std::filesystem::exists(files().pdf));
+  const std::string info = xserver::output("pdfinfo '" + files().pdf + "'");
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << "the printer's paper, not the file page's";
+}
+
+}  // namespace
