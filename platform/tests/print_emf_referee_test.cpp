@@ -130,13 +130,6 @@ TEST(EmfReferee, OutsideConvertersShowWhatTheRecordingPlays) {
       }
     Canvas reference(192, 144);
     ASSERT_TRUE(print::playRecording(reference.dc, *page, {0, 0, 192, 144}));
-    if (std::getenv("YV_KEEP_EMF")) {
-      std::filesystem::copy_file(dir / "page.png", std::string("/tmp/emf_") + c.name + ".png",
-                                 std::filesystem::copy_options::overwrite_existing);
-      std::filesystem::copy_file(dir / "page.svg", std::string("/tmp/emf_") + c.name + ".svg",
-                                 std::filesystem::copy_options::overwrite_existing);
-      test::writePng(*reference.surface, std::string("/tmp/emf_") + c.name + "_ref.png");
-    }
     const Referee referee = refereeOf(c.name);
     EXPECT_LT(unmatched(*reference.surface, rendered, referee.reach), 0.05)
         << "reference ink missing";
