@@ -5,3 +5,5 @@
 // Every attribute of the holder with a value goes to entity number of the
 // class kind.
 void Dxf_Copy_Drawing_NGA(int kind, int number, int& status);
+// Parks the holder point at the end of the import's read (none is left).
+void Dxf_Drop_Drawing_NGA();

@@ -7,3 +7,5 @@ void Dxf_Copy_Drawing_NGA(int, int, int& status) {
   YV_PENDING();
   status = 0;
 }
+// No holder point is made yet, so none is parked.
+void Dxf_Drop_Drawing_NGA() { YV_PENDING(); }

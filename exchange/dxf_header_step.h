@@ -14,6 +14,11 @@ struct Dxf_Header_Step_Record {
   int paperLimitsGiven = 0;
   Dwg_Header_Values header;  // the values handed through to the import's entry
   int xrefPass = 0;          // 1 while an external reference is translated
+  // The *ACTIVE view kept for the final view: bit 2 it exists, bit 1 it is
+  // a 3D view; its centre, size, direction and further values; its twist.
+  int activeViewFlags = 0;
+  double activeView[12]{};
+  double viewTwist = 0;
 };
 extern Dxf_Header_Step_Record Dxf_Header_Step;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 // Entity classes of Last_Entity.
 namespace yv::dxf_entity {
@@ -55,7 +56,9 @@ struct Dxf_Import_State_Record {
   double tolerance = 0.004999999888241291;
   // Counters and flags reset by Dxf_Reset_State.
   int xrefCount = 0;
-  int xrefPending = 0;
+  std::vector<std::string> xrefNames;  // the references translated, for the end report
+  int xrefPending = 0;                 // translated references still wait for their passes
+  int xrefPendingCount = 0;            // how many
   int xrefTranslating = 0;
   int xrefPasses = 0;
   int layoutCount = 0;

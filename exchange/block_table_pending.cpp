@@ -1,0 +1,73 @@
+#include "base/pending.h"
+#include "exchange/block_table.h"
+
+// The block table comes with block definitions: the header pass registers
+// nothing (the item loop still reads every list), and no block has a name,
+// a part file or a state.
+void rdwg_read_block_headers(int& status) {
+  YV_PENDING();
+  status = 0;
+}
+void rdwg_add_block_entry(const std::string&, int, adHandle, const double (&)[3], int& status) {
+  YV_PENDING();
+  status = 1;
+}
+int rdwg_find_or_add_block(const std::string&, adHandle, int& index) {
+  YV_PENDING();
+  index = -1;
+  return 0;
+}
+std::string rdwg_make_part_name(const std::string& name) {
+  YV_PENDING();
+  return name;
+}
+void rdwg_block_name_for_engine(std::string& name, int& length, int, int) {
+  YV_PENDING();
+  name.clear();
+  length = 0;
+}
+void rdwg_block_symbol_for_engine(std::string& file, int& length, int& code, double& size) {
+  YV_PENDING();
+  file.clear();
+  length = 0;
+  code = 0;
+  size = 1.0;
+}
+int rdwg_find_block_by_name(const std::string&, int& index, int) {
+  YV_PENDING();
+  index = -1;
+  return 0;
+}
+int rdwg_find_block_by_handle(adHandle, int& index, int, std::string&) {
+  YV_PENDING();
+  index = -1;
+  return 0;
+}
+void rdwg_block_set_state(int, int) { YV_PENDING(); }
+void rdwg_block_file_state(int, int& written) {
+  YV_PENDING();
+  written = 0;
+}
+int rdwg_block_state(int) {
+  YV_PENDING();
+  return yv::block_table::kRegistered;
+}
+bool rdwg_block_source(const std::string&, int& external, std::string& file) {
+  YV_PENDING();
+  external = 0;
+  file.clear();
+  return false;
+}
+void rdwg_block_table_free() { Rdwg_Block_Table = {}; }
+void rdwg_layout_remove(int& index) {
+  YV_PENDING();
+  index = -1;
+}
+void rdwg_layout_set_subd(int, int, int& index) {
+  YV_PENDING();
+  index = -1;
+}
+void rdwg_layout_name(int, int& number) {
+  YV_PENDING();
+  number = 0;
+}
