@@ -15,9 +15,11 @@ namespace yv::attribute_tags {
 // attributes are switched off for the rest of the import.
 inline constexpr int kCapacity = 118, kRecordsOffAbove = 117;
 inline constexpr int kMaxNameChars = 255, kMinWidth = 4, kMaxWrittenWidth = 80;
-inline constexpr int kEngineNameChars = 31, kEngineFieldChars = 256;
+inline constexpr int kEngineNameChars = 31, kNameSlot = 5;
 // Status words of rdwg_tag_add.
 inline constexpr int kAdded = 0, kFull = 2;
+// The value an empty attribute counts as.
+inline constexpr const char* kEmptyValue = "Z";
 // Shown once per import when the table is full.
 inline constexpr int kFullMessage = 3137;
 }  // namespace yv::attribute_tags
@@ -44,9 +46,10 @@ int rdwg_tag_find(const std::string& name, int& index, int count);
 // Writes the table to the open control file, "%s\n" and "A%d\n" per entry,
 // closes it and gives the number of entries.
 int rdwg_tags_write(std::FILE* file);
-// The current tag's name (at most 31 characters) into the engine's field
-// of 256, blank-padded, with its length; number = current index + 1.
-void rdwg_tag_name_out(std::string& field, int& length, int& number, int& status);
+// The current tag's name (at most 31 characters) into text slot 5, where
+// the engine reads it; number = current index + 1 (0 when there is no
+// current tag, status 1); status 0.
+void rdwg_tag_name_out(int& number, int& status);
 // Empties the table at the start of an import.
 void rdwg_tags_clear();
 
