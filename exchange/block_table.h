@@ -21,6 +21,8 @@ inline constexpr int kAnonymousKind = 3;
 // The table grows by this many entries.
 inline constexpr int kGrowth = 500;
 inline constexpr int kMaxPartChars = 250;
+// Appended to a part name that is a device name of the file system.
+inline constexpr const char* kDeviceSuffix = "$X$";
 // The part name of a block whose file was never written.
 inline constexpr const char* kMissingPart = "MI_SSING.DF3";
 // Results of rdwg_read_insert.

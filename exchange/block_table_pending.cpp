@@ -17,10 +17,6 @@ int rdwg_find_or_add_block(const std::string&, adHandle, int& index) {
   index = -1;
   return 0;
 }
-std::string rdwg_make_part_name(const std::string& name) {
-  YV_PENDING();
-  return name;
-}
 void rdwg_block_name_for_engine(std::string& name, int& length, int, int) {
   YV_PENDING();
   name.clear();

@@ -1,0 +1,73 @@
+// The part name of a block: the name of the part file (or sub-drawing) the
+// engine writes for it, made from the block's name so that it is a file
+// name on every system the files may go to and unique within the import.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "exchange/block_table.h"
+
+namespace {
+
+namespace bt = yv::block_table;
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool isDigitIn(char c, char first, char last) { return c >= first && c <= last; }
+
+// The names the file system keeps for devices: AUX, CON, PRN, LPT1..LPT9,
+// COM1..COM4, in any case.
+bool isDeviceName(const std::string& name) {
+  const std::string u = upper(name);
+  if (u == "AUX" || u == "CON" || u == "PRN") return true;
+  if (u.size() != 4) return false;
+  const std::string stem = u.substr(0, 3);
+  if (stem == "LPT") return isDigitIn(u[3], '1', '9');
+  if (stem == "COM") return isDigitIn(u[3], '1', '4');
+  return false;
+}
+
+// "*" becomes "X", "." a blank, a backslash and the character after it
+// that character alone; "+" is dropped.
+std::string folded(const std::string& name) {
+  std::string out;
+  out.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if (c == '*') {
+      out += 'X';
+    } else if (c == '.') {
+      out += ' ';
+    } else if (c == '\\') {
+      if (i + 1 < name.size()) out += name[++i];
+    } else if (c != '+') {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// Part names are compared as file names of a system that ignores case.
+bool inUse(const std::string& part) {
+  const std::string u = upper(part);
+  return std::any_of(Rdwg_Block_Table.entries.begin(), Rdwg_Block_Table.entries.end(),
+                     [&](const Rdwg_Block_Entry& e) { return upper(e.partName) == u; });
+}
+
+}  // namespace
+
+std::string rdwg_make_part_name(const std::string& name) {
+  const std::string base = folded(name.substr(0, bt::kMaxPartChars));
+  std::string part = isDeviceName(base) ? base + bt::kDeviceSuffix : base;
+  for (unsigned counter = 0; inUse(part); ++counter) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04u", counter);
+    part = base + digits;
+  }
+  return part;
+}

@@ -1,0 +1,83 @@
+// The part names of blocks: the characters cut, folded or refused, the
+// device names of the file system, and names made unique within the
+// import's block table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exchange/block_table.h"
+
+namespace {
+
+class PartNames : public ::testing::Test {
+ protected:
+  void SetUp() override { Rdwg_Block_Table = {}; }
+  // The name made and taken by a new entry of the table, as the header pass
+  // registers blocks one after another.
+  static std::string registered(const std::string& name) {
+    Rdwg_Block_Entry entry;
+    entry.name = name;
+    entry.partName = rdwg_make_part_name(name);
+    Rdwg_Block_Table.entries.push_back(entry);
+    return entry.partName;
+  }
+};
+
+TEST_F(PartNames, CharactersAreFoldedOrDropped) {
+  struct Case {
+    const char* block;
+    const char* part;
+  };
+  const Case cases[] = {
+      {"DOOR", "DOOR"},
+      {"*U5", "XU5"},
+      {"*D12", "XD12"},
+      {"A.B", "A B"},
+      {"A.B.", "A B"},
+      {"DOOR  ", "DOOR"},
+      {"A+B", "AB"},
+      {"A\\BC", "ABC"},
+      {"A\\.B", "A.B"},
+      {"A\\", "A"},
+      {"**", "XX"},
+      {"$YV$12", "$YV$12"},
+      {"Door_tilde_1", "Door_tilde_1"},
+      {"Ümlaut", "Ümlaut"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rdwg_make_part_name(c.block), c.part) << c.block;
+}
+
+TEST_F(PartNames, ALongNameIsCutAtTwoHundredFiftyCharacters) {
+  EXPECT_EQ(rdwg_make_part_name(std::string(300, 'B')), std::string(250, 'B'));
+  // The cut comes first: blanks it leaves at the end go with the rest.
+  EXPECT_EQ(rdwg_make_part_name(std::string(248, 'B') + "...X"), std::string(248, 'B'));
+}
+
+TEST_F(PartNames, DeviceNamesOfTheFileSystemAreRefused) {
+  struct Case {
+    const char* block;
+    const char* part;
+  };
+  const Case cases[] = {{"CON", "CON$X$"},   {"con", "con$X$"},      {"AUX", "AUX$X$"},
+                        {"Prn", "Prn$X$"},   {"LPT1", "LPT1$X$"},    {"LPT9", "LPT9$X$"},
+                        {"COM1", "COM1$X$"}, {"COM4", "COM4$X$"},    {"LPT0", "LPT0"},
+                        {"COM5", "COM5"},    {"CONSOLE", "CONSOLE"}, {"NUL", "NUL"},
+                        {"CON.", "CON$X$"},  {"LPT10", "LPT10"}};
+  for (const Case& c : cases) EXPECT_EQ(rdwg_make_part_name(c.block), c.part) << c.block;
+}
+
+TEST_F(PartNames, APartNameInUseGetsAFourDigitCounter) {
+  EXPECT_EQ(registered("A.B"), "A B");
+  EXPECT_EQ(registered("A B"), "A B0000");
+  EXPECT_EQ(registered("A.B."), "A B0001");
+  // Names that differ only in case would share a file where case is ignored.
+  EXPECT_EQ(registered("a b"), "a b0002");
+  EXPECT_EQ(registered("OTHER"), "OTHER");
+  // A device name met twice: the counter follows the name without its
+  // mark, which is no device name.
+  EXPECT_EQ(registered("CON"), "CON$X$");
+  EXPECT_EQ(registered("con"), "con0000");
+}
+
+}  // namespace
