@@ -71,6 +71,13 @@ int rdwg_xref_path(const adBlkhdr& record, int& entry, int& status);
 // The entry of the path (".dwg" added; file name and extension compared in
 // any case), appended when new.
 int rdwg_add_xref(const std::string& path);
+namespace yv::xref_list {
+// The path with ".dwg" added when its file name has no extension; both
+// separators, "\" and "/", end a folder.
+std::string withExtension(const std::string& path);
+// The file name and extension of a path, upper-cased.
+std::string fileKey(const std::string& path);
+}  // namespace yv::xref_list
 // Finds and examines the entry's file: 2 when handled before.
 int rdwg_examine_xref(int index);
 // The block record whose name equals text slot 1 (any case): not_found 1

@@ -18,10 +18,6 @@ int rdwg_xref_path(const adBlkhdr&, int& entry, int& status) {
   status = 0;
   return yv::xref_list::kNoReference;
 }
-int rdwg_add_xref(const std::string&) {
-  YV_PENDING();
-  return -1;
-}
 int rdwg_examine_xref(int) {
   YV_PENDING();
   return yv::xref_list::kHandledBefore;
