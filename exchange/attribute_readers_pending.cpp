@@ -29,12 +29,6 @@ void rdwg_xdata_attrs(int& found, int& status) {
   found = 0;
   status = yv::attribute_readers::kSkipped;
 }
-void rdwg_split_at(const std::string& text, std::string& left, std::string& right, char ch) {
-  YV_PENDING();
-  left = text;
-  right.clear();
-  (void)ch;
-}
 void rdwg_attribute_value(std::string& value, int& length) {
   YV_PENDING();
   value.clear();
