@@ -17,11 +17,6 @@ int rdwg_find_or_add_block(const std::string&, adHandle, int& index) {
   index = -1;
   return 0;
 }
-void rdwg_block_name_for_engine(std::string& name, int& length, int, int) {
-  YV_PENDING();
-  name.clear();
-  length = 0;
-}
 void rdwg_block_symbol_for_engine(std::string& file, int& length, int& code, double& size) {
   YV_PENDING();
   file.clear();
@@ -38,15 +33,6 @@ int rdwg_find_block_by_handle(adHandle, int& index, int, std::string&) {
   YV_PENDING();
   index = -1;
   return 0;
-}
-void rdwg_block_set_state(int, int) { YV_PENDING(); }
-void rdwg_block_file_state(int, int& written) {
-  YV_PENDING();
-  written = 0;
-}
-int rdwg_block_state(int) {
-  YV_PENDING();
-  return yv::block_table::kRegistered;
 }
 bool rdwg_block_source(const std::string&, int& external, std::string& file) {
   YV_PENDING();
