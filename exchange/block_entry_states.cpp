@@ -58,7 +58,10 @@ void rdwg_block_name_for_engine(std::string& name, int& length, int kind, int bl
     length = 0;
     return;
   }
-  if (e->partName.empty()) e->partName = rdwg_make_part_name(e->name);
+  if (e->partName.empty()) {
+    e->partName = rdwg_make_part_name(e->name);
+    rdwg_keep_part_name(e->partName);
+  }
   name = e->partName;
   length = static_cast<int>(name.size());
 }

@@ -6,6 +6,8 @@
 // drawing's paper-space layouts and the INSERT in hand, whose values the
 // insert converter fetches. The external references are in xref_list.h.
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "bridge/dwg_kit.h"
@@ -50,6 +52,10 @@ struct Rdwg_Block_Entry {
 struct Rdwg_Block_Table_Record {
   std::vector<Rdwg_Block_Entry> entries;  // count = entries.size()
   std::string pendingXrefPath;            // the path of the reference in hand
+  // The part names in use (upper case) and, per name before its counter,
+  // the counter to try next: a file of many blocks is named in one pass.
+  std::unordered_set<std::string> partKeys;
+  std::unordered_map<std::string, unsigned> nextCounter;
 };
 extern Rdwg_Block_Table_Record Rdwg_Block_Table;
 
@@ -110,8 +116,10 @@ void rdwg_add_block_entry(const std::string& name, int header_flags, adHandle ha
 // found, 1 found, -1 out of memory.
 int rdwg_find_or_add_block(const std::string& name, adHandle handle, int& index);
 // The part name of a block name (cut, folded, device names refused, made
-// unique among the table's part names).
+// unique among the table's part names, partKeys).
 std::string rdwg_make_part_name(const std::string& name);
+// Marks a part name as in use.
+void rdwg_keep_part_name(const std::string& part);
 // The name for the engine (Get_Dwg_Block_Name): for kind 117 "Xref " and
 // the pending path, else the entry's part name.
 void rdwg_block_name_for_engine(std::string& name, int& length, int kind, int block_index);

@@ -1,17 +1,8 @@
 #include "base/pending.h"
 #include "exchange/block_table.h"
 
-// The block table comes with block definitions: the header pass registers
-// nothing (the item loop still reads every list), and no block has a name,
-// a part file or a state.
-void rdwg_read_block_headers(int& status) {
-  YV_PENDING();
-  status = 0;
-}
-void rdwg_add_block_entry(const std::string&, int, adHandle, const double (&)[3], int& status) {
-  YV_PENDING();
-  status = 1;
-}
+// The lookups of the block table come with the inserts: no block is found
+// by name or handle, none is a symbol, and no layout is listed.
 int rdwg_find_or_add_block(const std::string&, adHandle, int& index) {
   YV_PENDING();
   index = -1;

@@ -1,10 +1,11 @@
 // The part name of a block: the name of the part file (or sub-drawing) the
 // engine writes for it, made from the block's name so that it is a file
 // name on every system the files may go to and unique within the import.
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "exchange/block_table.h"
 
@@ -53,21 +54,23 @@ std::string folded(const std::string& name) {
 }
 
 // Part names are compared as file names of a system that ignores case.
-bool inUse(const std::string& part) {
-  const std::string u = upper(part);
-  return std::any_of(Rdwg_Block_Table.entries.begin(), Rdwg_Block_Table.entries.end(),
-                     [&](const Rdwg_Block_Entry& e) { return upper(e.partName) == u; });
-}
+bool inUse(const std::string& part) { return Rdwg_Block_Table.partKeys.count(upper(part)) != 0; }
 
 }  // namespace
 
 std::string rdwg_make_part_name(const std::string& name) {
   const std::string base = folded(name.substr(0, bt::kMaxPartChars));
   std::string part = isDeviceName(base) ? base + bt::kDeviceSuffix : base;
-  for (unsigned counter = 0; inUse(part); ++counter) {
+  if (!inUse(part)) return part;
+  // The counters below the one kept for this name are all in use: the
+  // names in use only grow within an import.
+  unsigned& counter = Rdwg_Block_Table.nextCounter[upper(base)];
+  do {
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%04u", counter);
+    std::snprintf(digits, sizeof digits, "%04u", counter++);
     part = base + digits;
-  }
+  } while (inUse(part));
   return part;
 }
+
+void rdwg_keep_part_name(const std::string& part) { Rdwg_Block_Table.partKeys.insert(upper(part)); }

@@ -18,6 +18,7 @@ class PartNames : public ::testing::Test {
     Rdwg_Block_Entry entry;
     entry.name = name;
     entry.partName = rdwg_make_part_name(name);
+    rdwg_keep_part_name(entry.partName);
     Rdwg_Block_Table.entries.push_back(entry);
     return entry.partName;
   }
@@ -78,6 +79,15 @@ TEST_F(PartNames, APartNameInUseGetsAFourDigitCounter) {
   // mark, which is no device name.
   EXPECT_EQ(registered("CON"), "CON$X$");
   EXPECT_EQ(registered("con"), "con0000");
+}
+
+TEST_F(PartNames, ManyBlocksOfOneNameAreNamedInTurn) {
+  EXPECT_EQ(registered("P0001"), "P0001");
+  EXPECT_EQ(registered("P"), "P");
+  EXPECT_EQ(registered("P"), "P0000");
+  EXPECT_EQ(registered("P"), "P0002");  // P0001 is a block's own name
+  for (int i = 3; i < 20000; ++i) registered("P");
+  EXPECT_EQ(registered("P"), "P20000");
 }
 
 }  // namespace
