@@ -27,20 +27,6 @@ void rdwg_find_block_record_name(int& index, int& not_found) {
   index = -1;
   not_found = 1;
 }
-void rdwg_next_ucs(std::string& name, int& length, double (&origin)[3], double (&x_axis)[3],
-                   double (&y_axis)[3], int& more, int& status) {
-  YV_PENDING();
-  name.clear();
-  length = 0;
-  for (int i = 0; i < 3; ++i) origin[i] = x_axis[i] = y_axis[i] = 0;
-  more = 0;
-  status = yv::xref_list::kNoUcs;
-}
-void rdwg_view_values(double (&values)[12], int& found) {
-  YV_PENDING();
-  for (double& v : values) v = 0;
-  found = 0;
-}
 void rdwg_layout_table_reset() { YV_PENDING(); }
 void rdwg_layout_entry_clear() { YV_PENDING(); }
 void rdwg_add_xref_of_block(int) { YV_PENDING(); }
