@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -90,6 +91,47 @@ TEST_F(BlockHeaderPass, ADrawingWithOnlyItsSpacesHasTheTwoEntries) {
   ASSERT_EQ(Rdwg_Block_Table.entries.size(), 2u);
   EXPECT_EQ(Rdwg_Block_Table.entries[0].name, "*PAPER_SPACE");
   EXPECT_EQ(Rdwg_Block_Table.entries[1].name, "*MODEL_SPACE");
+}
+
+// One BLOCK to ENDBLK of an AC1009 drawing, holding one line.
+std::string block(const std::string& name) {
+  return yv::test::groups({{0, "BLOCK"},
+                           {8, "0"},
+                           {2, name},
+                           {70, "0"},
+                           {10, "0"},
+                           {20, "0"},
+                           {30, "0"},
+                           {3, name},
+                           {0, "LINE"},
+                           {8, "0"},
+                           {10, "0"},
+                           {20, "0"},
+                           {30, "0"},
+                           {11, "1"},
+                           {21, "0"},
+                           {31, "0"},
+                           {0, "ENDBLK"},
+                           {8, "0"}});
+}
+
+TEST_F(BlockHeaderPass, HostileNamesAndManyBlocksAreRegisteredInOnePass) {
+  std::string blocks = block(std::string(300, 'B')) + block("\\+") + block("con.");
+  for (int i = 0; i < 3000; ++i) blocks += block("N" + std::to_string(i % 3) + ".");
+  open(yv::test::drawing({}, blocks));
+  const auto& entries = Rdwg_Block_Table.entries;
+  ASSERT_GE(entries.size(), 3003u);
+  const Rdwg_Block_Entry* longName = entryNamed(std::string(300, 'B'));
+  ASSERT_NE(longName, nullptr);
+  EXPECT_EQ(longName->partName, std::string(250, 'B'));
+  // A name of escapes alone is no name: it has no entry.
+  EXPECT_EQ(entryNamed(""), nullptr);
+  EXPECT_NE(entryNamed("CON."), nullptr);
+  EXPECT_EQ(entryNamed("CON.")->partName, "CON$X$");
+  // Every part name is the file of one block only.
+  std::set<std::string> parts;
+  for (const Rdwg_Block_Entry& e : entries)
+    EXPECT_TRUE(parts.insert(e.partName).second) << e.partName;
 }
 
 TEST_F(BlockHeaderPass, ADwgFileNumbersItsAnonymousBlocksByTheirEntry) {
