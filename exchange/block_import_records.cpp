@@ -16,5 +16,6 @@ YV_ENGINE_RECORD(Rdwg_Active_View_Record, Rdwg_Active_View);
 YV_ENGINE_RECORD(Rdwg_Block_Table_Record, Rdwg_Block_Table);
 YV_ENGINE_RECORD(Rdwg_Layout_Table_Record, Rdwg_Layout_Table);
 YV_ENGINE_RECORD(Rdwg_Insert_State_Record, Rdwg_Insert_State);
+YV_ENGINE_RECORD(Rdwg_Saved_Entity_State_Record, Rdwg_Saved_Entity_State);
 YV_ENGINE_RECORD(Rdwg_Xref_List_Record, Rdwg_Xref_List);
 YV_ENGINE_RECORD(Dxf_Block_State_Record, Dxf_Block_State);

@@ -93,6 +93,13 @@ struct Rdwg_Insert_State_Record {
 };
 extern Rdwg_Insert_State_Record Rdwg_Insert_State;
 
+// The entity words kept around a nested read (rdwg_save_entity_state).
+struct Rdwg_Saved_Entity_State_Record {
+  int colour = 256, ltype = -1, extrusion = 0;
+  double angles[3]{};
+};
+extern Rdwg_Saved_Entity_State_Record Rdwg_Saved_Entity_State;
+
 // What rdwg_insert_values and rdwg_xref_insert_values hand to the engine.
 struct Rdwg_Insert_Values {
   double point[3]{};

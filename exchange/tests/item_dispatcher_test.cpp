@@ -110,12 +110,12 @@ TEST_F(ItemDispatcher, KindsNotTranslatedYetAreCountedByKind) {
   const std::string shape =
       groups({{0, "SHAPE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "1"}, {2, "S"}});
   open(drawing(text + text + insert + ellipse + shape + point(1, 1), block("B1", point(0, 0))));
-  // The TEXTs and the ELLIPSE are read now: items, not counted.
-  EXPECT_EQ(items(), (std::vector<int>{ITYPE_SYMBOL, ITYPE_SYMBOL, ITYPE_ELLIPSE, ITYPE_POINT,
-                                       ITYPE_ENDSEC}));
+  // The TEXTs, the INSERT and the ELLIPSE are read now: items, not counted.
+  EXPECT_EQ(items(), (std::vector<int>{ITYPE_SYMBOL, ITYPE_SYMBOL, ITYPE_INSERT, ITYPE_ELLIPSE,
+                                       ITYPE_POINT, ITYPE_ENDSEC}));
   const auto& counted = yv::importUntranslated();
   EXPECT_EQ(counted.count("TEXT"), 0u);
-  EXPECT_EQ(counted.at("INSERT"), 1);
+  EXPECT_EQ(counted.count("INSERT"), 0u);
   EXPECT_EQ(counted.count("ELLIPSE"), 0u);
   EXPECT_EQ(counted.at("SHAPE"), 1);
   EXPECT_EQ(counted.at("BLOCK"), 1);

@@ -29,14 +29,15 @@ TEST_F(ReaderFile, AnEzdxfDrawingIsWalkedInOrder) {
   ASSERT_FALSE(text.empty());
   open(text);
   // Paper space's line is passed over (PaperSpaceEntities is 0), and so is
-  // the frozen layer's line; the insert is counted, the polyline read.
-  EXPECT_EQ(items(), (std::vector<int>{ITYPE_LINE_CHAIN, ITYPE_POINT, ITYPE_LINE_CHAIN,
-                                       ITYPE_3DFACE, ITYPE_SOLID, ITYPE_LWPOLYLINE, ITYPE_ENDSEC}));
+  // the frozen layer's line; the insert and the polyline are read.
+  EXPECT_EQ(items(),
+            (std::vector<int>{ITYPE_LINE_CHAIN, ITYPE_POINT, ITYPE_LINE_CHAIN, ITYPE_INSERT,
+                              ITYPE_3DFACE, ITYPE_SOLID, ITYPE_LWPOLYLINE, ITYPE_ENDSEC}));
   const auto& counted = yv::importUntranslated();
   EXPECT_EQ(counted.at("BLOCK"), 1);
-  EXPECT_EQ(counted.at("INSERT"), 1);
+  EXPECT_EQ(counted.count("INSERT"), 0u);
   EXPECT_EQ(counted.count("LWPOLYLINE"), 0u);
-  EXPECT_EQ(counted.size(), 2u);
+  EXPECT_EQ(counted.size(), 1u);
 }
 
 TEST_F(ReaderFile, ValuesOfTheItems) {
@@ -64,6 +65,7 @@ TEST_F(ReaderFile, ValuesOfTheItems) {
   EXPECT_EQ(width, 35);
   EXPECT_EQ(rdwg_layer_on(layerIndex("DARK")), 0);
 
+  ASSERT_EQ(next(), ITYPE_INSERT);
   ASSERT_EQ(next(), ITYPE_3DFACE);
   int count, more, error;
   rdwg_face_out(count, layer, pen, style, width, more, error, pending);
