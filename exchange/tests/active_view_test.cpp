@@ -1,0 +1,80 @@
+// The *ACTIVE viewport of a drawing ezdxf wrote
+// (data/write_active_view_fixture.py): its twist, window, centre made
+// absolute by the target, height, aspect ratio and direction; nothing read
+// in model-space-only mode; a drawing without one keeps no found view.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "exchange/block_definitions.h"
+#include "exchange/tests/reader_fixture.h"
+
+namespace {
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(YV_TEST_DATA) + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ActiveView : public yv::test::ReaderTest {
+ protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    Rdwg_Active_View = {};
+    saved_ = Dxf_Import_Settings.modelSpaceOnly;
+  }
+  void TearDown() override {
+    Dxf_Import_Settings.modelSpaceOnly = saved_;
+    Rdwg_Active_View = {};
+    ReaderTest::TearDown();
+  }
+  int saved_ = 0;
+};
+
+TEST_F(ActiveView, TheActiveViewportGivesTheSavedView) {
+  open(fixture("active_view_ac1015.dxf"));
+  int status = -1;
+  rdwg_read_active_view(status);
+  EXPECT_EQ(status, 0);
+  const Rdwg_Active_View_Record& a = Rdwg_Active_View;
+  EXPECT_EQ(a.found, 1);
+  EXPECT_EQ(a.modelView, 1);
+  EXPECT_DOUBLE_EQ(a.twist, 15.0);
+  EXPECT_DOUBLE_EQ(a.centre[0], 103.0);  // relative to the target in the file
+  EXPECT_DOUBLE_EQ(a.centre[1], 204.0);
+  EXPECT_DOUBLE_EQ(a.height, 40.0);
+  EXPECT_DOUBLE_EQ(a.aspect, 1.5);
+  const double direction[3] = {1.0, 0.0, 1.0}, target[3] = {100.0, 200.0, 5.0};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(a.direction[i], direction[i]) << i;
+    EXPECT_DOUBLE_EQ(a.target[i], target[i]) << i;
+  }
+  EXPECT_DOUBLE_EQ(a.upperRight[0], 1.0);
+  EXPECT_DOUBLE_EQ(a.lowerLeft[1], 0.0);
+}
+
+TEST_F(ActiveView, ModelSpaceOnlyReadsNoView) {
+  Dxf_Import_Settings.modelSpaceOnly = 1;
+  open(fixture("active_view_ac1015.dxf"));
+  int status = -1;
+  rdwg_read_active_view(status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Rdwg_Active_View.found, 0);
+  EXPECT_DOUBLE_EQ(Rdwg_Active_View.height, 0.0);
+}
+
+TEST_F(ActiveView, ADrawingWithoutViewportsFindsNone) {
+  open(yv::test::drawing(yv::test::groups({{0, "POINT"}, {8, "0"}, {10, "1"}, {20, "2"}})));
+  Rdwg_Active_View.found = 1;
+  Rdwg_Active_View.twist = 9;
+  int status = -1;
+  rdwg_read_active_view(status);
+  EXPECT_EQ(Rdwg_Active_View.found, 0);
+  EXPECT_DOUBLE_EQ(Rdwg_Active_View.twist, 0.0);
+}
+
+}  // namespace
