@@ -8,6 +8,7 @@
 #include "exchange/block_table.h"
 #include "exchange/import_mapping_files.h"
 #include "exchange/import_text_styles.h"
+#include "exchange/xref_list.h"
 
 namespace {
 
@@ -134,8 +135,21 @@ bool rdwg_block_source(const std::string& name, int& external, std::string& file
       if (yv::sameIgnoringCase(entries[k].partName, name)) i = static_cast<int>(k);
   }
   if (i < 0) return false;
-  const Rdwg_Block_Entry& e = Rdwg_Block_Table.entries[static_cast<std::size_t>(i)];
-  external = (e.headerFlags & kXrefFlag) != 0 ? 1 : 0;
+  Rdwg_Block_Entry& e = Rdwg_Block_Table.entries[static_cast<std::size_t>(i)];
+  if ((e.headerFlags & kXrefFlag) != 0) {
+    // A reference shows its file, as the list of references has it.
+    const auto& list = Rdwg_Xref_List.entries;
+    external = 1;
+    file = e.xrefIndex >= 0 && e.xrefIndex < static_cast<int>(list.size())
+               ? list[static_cast<std::size_t>(e.xrefIndex)].path
+               : e.partName;
+    return true;
+  }
+  // A block whose part file was never written shows the missing-file part,
+  // never the file of another block of the same name.
+  int written = 0;
+  rdwg_block_file_state(i, written);
+  external = written != 0 ? 0 : 1;
   file = e.partName;
   return true;
 }

@@ -9,11 +9,14 @@
 
 #include "bridge/bridge.h"
 #include "exchange/block_table.h"
+#include "exchange/dxf_blocks.h"
 #include "exchange/dxf_messages.h"
+#include "exchange/reader_small_services.h"
 #include "exchange/import_mapping_files.h"
 #include "exchange/import_slots.h"
 #include "exchange/import_text_styles.h"
 #include "exchange/tests/exchange_fixture.h"
+#include "symbols/import_block_source.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ class BlockTable : public ::testing::Test {
     Rdwg_Insert_State = {};
     Dxf_Block_Map = {};
     Rdwg_Text_Styles = {};
+    Dxf_Block_State = {};
     savedInput_ = Dwg_Input;
   }
   void TearDown() override {
@@ -220,8 +224,10 @@ TEST_F(BlockTable, TheBridgeHandsTheSymbolInAWideField) {
 }
 
 TEST_F(BlockTable, TheReferenceSymbolCodeAsksForABlocksFile) {
-  headerEntry("A.B", 0x50);
+  const int ab = headerEntry("A.B", 0x50);
   headerEntry("PLAN", 0x51, 4);
+  headerEntry("LOST", 0x52);
+  Rdwg_Block_Table.entries[static_cast<std::size_t>(ab)].written = 1;
   struct Case {
     const char* name;
     bool found;
@@ -231,6 +237,7 @@ TEST_F(BlockTable, TheReferenceSymbolCodeAsksForABlocksFile) {
   const Case cases[] = {{"a.b", true, 0, "A B"},
                         {"A B", true, 0, "A B"},  // by its part name too
                         {"PLAN", true, 1, "PLAN"},
+                        {"LOST", true, 1, bt::kMissingPart},  // never written
                         {"NONE", false, 0, ""}};
   for (const Case& c : cases) {
     int external = 9;
@@ -238,6 +245,45 @@ TEST_F(BlockTable, TheReferenceSymbolCodeAsksForABlocksFile) {
     EXPECT_EQ(rdwg_block_source(c.name, external, file), c.found) << c.name;
     EXPECT_EQ(external, c.external) << c.name;
     EXPECT_EQ(file, c.file) << c.name;
+  }
+}
+
+TEST_F(BlockTable, TheReferenceSymbolCodeGetsThePartFileAndItsFolder) {
+  const int door = headerEntry("DOOR", 0x60);
+  Rdwg_Block_Table.entries[static_cast<std::size_t>(door)].written = 1;
+  Dxf_Block_State.partFolder = "/work/DF3";
+  struct Case {
+    const char* name;
+    int external;
+    const char* file;
+  };
+  const Case cases[] = {{"DOOR", 0, "DOOR"}, {"UNKNOWN", 0, "UNKNOWN"}};
+  for (const Case& c : cases) {
+    int external = 9;
+    std::string file;
+    Import_Block_Source(c.name, external, file);
+    EXPECT_EQ(external, c.external) << c.name;
+    EXPECT_EQ(file, c.file) << c.name;
+  }
+  EXPECT_EQ(Import_Block_Folder(), "/work/DF3");
+  Dxf_Block_State.partFolder.clear();
+  EXPECT_EQ(Import_Block_Folder(), ".");
+}
+
+TEST_F(BlockTable, LayoutBlocksAreToldApart) {
+  headerEntry("DOOR", 0x70);
+  headerEntry("*PAPER_SPACE250", 0x71);
+  headerEntry("*PAPER_SPACE", 0x72);
+  struct Case {
+    int index, after, layout;
+  };
+  const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 1}, {3, -1, 0}, {-5, -1, 0}};
+  for (const Case& c : cases) {
+    int index = c.index, layout = 9, spare = 9;
+    rdwg_block_is_layout(index, layout, spare);
+    EXPECT_EQ(index, c.after) << c.index;
+    EXPECT_EQ(layout, c.layout) << c.index;
+    EXPECT_EQ(spare, 0);
   }
 }
 
