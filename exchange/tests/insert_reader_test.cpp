@@ -164,6 +164,56 @@ TEST_F(InsertReader, TheInsertPenFollowsTheColourAndTheSetting) {
   }
 }
 
+// A block definition of an AC1009 drawing holding one point.
+std::string block(const std::string& name) {
+  using yv::test::groups;
+  return groups({{0, "BLOCK"},
+                 {8, "0"},
+                 {2, name},
+                 {70, "0"},
+                 {10, "0"},
+                 {20, "0"},
+                 {30, "0"},
+                 {0, "POINT"},
+                 {8, "0"},
+                 {10, "0"},
+                 {20, "0"},
+                 {30, "0"},
+                 {0, "ENDBLK"},
+                 {8, "0"}});
+}
+std::string insert(const std::string& name, const std::string& columns = "1") {
+  using yv::test::groups;
+  return groups({{0, "INSERT"},
+                 {8, "0"},
+                 {2, name},
+                 {10, "1"},
+                 {20, "2"},
+                 {30, "0"},
+                 {70, columns},
+                 {71, columns},
+                 {44, "1"},
+                 {45, "1"}});
+}
+
+TEST_F(InsertReader, HostileInsertsArePassedOverOrKeptAsTheFileSays) {
+  const std::string longName(300, 'N');
+  open(yv::test::drawing(
+      insert("NOWHERE") + insert(longName) + insert("B", "100000") + insert("B", "-5"),
+      block(longName) + block("B")));
+  const std::vector<Read_Insert> got = inserts();
+  // The insert of a block the file does not define is passed over.
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].block, longName);
+  EXPECT_LE(Rdwg_Block_Table.entries.at(0).partName.size(),
+            static_cast<std::size_t>(bt::kMaxPartChars));
+  EXPECT_EQ(got[1].values.columns, 100000);
+  EXPECT_EQ(got[1].values.rows, 100000);
+  // Counts below one make a single cell.
+  EXPECT_EQ(got[2].values.columns, 1);
+  EXPECT_EQ(got[2].values.rows, 1);
+}
+
 TEST_F(InsertReader, TheEntityStateSurvivesANestedRead) {
   Rdwg_Entity_Words.colour = 3;
   Rdwg_Entity_Words.ltype = 5;
