@@ -5,12 +5,14 @@
 // and a block of the block map as a symbol character.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "exchange/block_table.h"
+#include "exchange/tests/ezdxf_listing.h"
 #include "exchange/import_mapping_files.h"
 #include "exchange/tests/reader_fixture.h"
 
@@ -212,6 +214,78 @@ TEST_F(InsertReader, HostileInsertsArePassedOverOrKeptAsTheFileSays) {
   // Counts below one make a single cell.
   EXPECT_EQ(got[2].values.columns, 1);
   EXPECT_EQ(got[2].values.rows, 1);
+}
+
+// The model-space inserts of the part library's drawings, as ezdxf lists
+// them (data/list_inserts.py), one list per drawing.
+struct Listed_Insert {
+  std::string block;
+  double values[7]{};  // point, scales, rotation
+  int columns = 1, rows = 1;
+};
+
+std::vector<std::pair<std::string, std::vector<Listed_Insert>>> listedInserts(
+    const std::vector<std::string>& paths) {
+  std::vector<std::pair<std::string, std::vector<Listed_Insert>>> out;
+  yv::test::runEzdxfScript("list_inserts.py", paths, [&](std::istream& in) {
+    std::string row;
+    while (std::getline(in, row)) {
+      std::istringstream fields(row);
+      std::string kind;
+      std::getline(fields, kind, '\t');
+      if (kind == "FILE") {
+        std::string path;
+        std::getline(fields, path);
+        out.push_back({path, {}});
+        continue;
+      }
+      if (out.empty() || kind != "I") continue;
+      Listed_Insert l;
+      std::getline(fields, l.block, '\t');
+      for (double& v : l.values) fields >> v;
+      fields >> l.columns >> l.rows;
+      out.back().second.push_back(l);
+    }
+  });
+  return out;
+}
+
+TEST_F(InsertReader, ThePartLibraryInsertsAreReadAsEzdxfReadsThem) {
+  const std::filesystem::path library = "/usr/share/librecad/library";
+  if (!std::filesystem::exists(library)) GTEST_SKIP() << "librecad-data is not installed";
+  std::vector<std::string> paths;
+  for (const char* name : {"plan/architect/Complete-Lib-E.dxf", "plan/architect/Complete-Lib-V.dxf",
+                           "elektro/transistor/vt31.dxf", "elektro/transistor/vt41.dxf",
+                           "elektro/opto/ve14.dxf", "elektro/opto/ve16.dxf"})
+    paths.push_back((library / name).string());
+  for (const auto& entry : std::filesystem::directory_iterator(library / "sheets"))
+    if (entry.path().filename().string().rfind("A", 0) == 0 && entry.path().extension() == ".dxf")
+      paths.push_back(entry.path().string());
+  const auto listed = listedInserts(paths);
+  ASSERT_EQ(listed.size(), paths.size());
+  std::size_t total = 0;
+  for (const auto& [path, want] : listed) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    open(text.str());
+    const std::vector<Read_Insert> got = inserts();
+    ASSERT_EQ(got.size(), want.size()) << path;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      const Rdwg_Insert_Values& v = got[i].values;
+      const double values[7] = {v.point[0], v.point[1], v.point[2], v.scale[0],
+                                v.scale[1], v.scale[2], v.angles[0]};
+      EXPECT_EQ(got[i].block, want[i].block) << path << " " << i;
+      for (int k = 0; k < 7; ++k)
+        EXPECT_NEAR(values[k], want[i].values[k], 1e-9) << path << " " << i << " " << k;
+      EXPECT_EQ(v.columns, want[i].columns) << path << " " << i;
+      EXPECT_EQ(v.rows, want[i].rows) << path << " " << i;
+    }
+    total += got.size();
+    adCloseFile(Dwg_Handle_Table.drawing);
+    Dwg_Handle_Table.drawing = nullptr;
+  }
+  EXPECT_GT(total, 50u);
 }
 
 TEST_F(InsertReader, TheEntityStateSurvivesANestedRead) {
