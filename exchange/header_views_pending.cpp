@@ -1,7 +1,5 @@
 #include "base/pending.h"
 #include "exchange/dxf_header_step.h"
 
-// The *ACTIVE view and the 3D view come with the header's views: none is
-// taken over.
-void Dxf_Active_View() { YV_PENDING(); }
+// The 3D view of the header comes with the view transform: none is set.
 void Dxf_3D_View(double, int) { YV_PENDING(); }
