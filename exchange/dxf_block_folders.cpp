@@ -18,14 +18,16 @@ namespace {
 namespace db = yv::dxf_blocks;
 
 constexpr int kWorkFolder = 0;
-constexpr char kSeparator = '/';
+// The program's own paths are in drive form, folders ending in a backslash.
+constexpr char kSeparator = '\\';
 constexpr std::size_t kCompareChars = 80;
 
 // The folder made (asking for another while it cannot be); false when the
 // user cancelled. folder ends in the separator, relative to the work
 // folder when it lies below it.
 bool setUp(const char* leaf, int failedMessage, int questionMessage, std::string& folder) {
-  std::string path = leaf;
+  // The bridge writes the prefixed name back into the field's width.
+  std::string path = yv::fixedField(leaf, db::kNameChars);
   Prefix_Directory(path, kWorkFolder);
   path = yv::usedText(path);
   for (;;) {
@@ -40,7 +42,7 @@ bool setUp(const char* leaf, int failedMessage, int questionMessage, std::string
     if (status != 0) return false;
     path = yv::usedText(answer);
   }
-  if (path.back() != kSeparator && path.back() != '\\') path += kSeparator;
+  if (path.back() != kSeparator && path.back() != '/') path += kSeparator;
   // Case is ignored when the work folder is looked for in front of it, as
   // the folder is compared on its first characters only.
   const std::string& work = yv::workDir();
