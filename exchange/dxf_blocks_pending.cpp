@@ -3,10 +3,9 @@
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_import_steps.h"
 
-// The ATTRIBs of an insert and the external-reference items come with the
-// attribute readers and the reference list: until then an external
-// reference that reaches one is counted under its kind for the end report,
-// and an insert's attributes are passed over.
+// The external-reference items come with the reference list: until then
+// an external reference that reaches one is counted under its kind for the
+// end report.
 void Dxf_Xref_Item(int&, int& status) {
   YV_PENDING();
   yv::dxfNotTranslated(nullptr);
@@ -15,10 +14,6 @@ void Dxf_Xref_Item(int&, int& status) {
 void Dxf_Xref_Subdrawing(int&, int& status) {
   YV_PENDING();
   yv::dxfNotTranslated(nullptr);
-  status = 0;
-}
-void Dxf_Insert_Attributes(int&, int& status) {
-  YV_PENDING();
   status = 0;
 }
 void Dxf_Xref_Symbol(const std::string&, int& status) {
