@@ -214,5 +214,25 @@ TEST_F(DxfInserts, TheInverseScaleOfAReferenceSymbolIsOneOverItsLargestScale) {
   }
 }
 
+TEST_F(DxfInserts, AnExternalReferenceSymbolIsNamedAfterItsFileOrKeptFreeWithoutOne) {
+  const struct {
+    const char* name;
+    int code;
+    const char* text;
+  } cases[] = {{"Xref PARTS\\SITE.DWG  ", yv::dxf_blocks::kReferenceCode, "Xref PARTS\\SITE.DWG"},
+               {"   ", 0, ""}};
+  for (const auto& c : cases) {
+    int status = -1;
+    Dxf_Xref_Symbol(c.name, status);
+    EXPECT_EQ(status, 0);
+    const int n = highest(kSymbolClass);
+    Load_Symbol(n);
+    EXPECT_EQ(Current.symbol.rec.w[sym::kCode], c.code) << c.name;
+    if (c.code != 0) { EXPECT_EQ(symbolText(n), c.text); }
+  }
+  // The nameless one said why.
+  EXPECT_FALSE(lines().empty());
+}
+
 }  // namespace
 }  // namespace yv::test
