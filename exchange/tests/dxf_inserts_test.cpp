@@ -22,6 +22,7 @@
 #include "exchange/block_table.h"
 #include "exchange/dxf_blocks.h"
 #include "exchange/dxf_import_state.h"
+#include "exchange/tests/curve_import_fixture.h"
 #include "exchange/tests/import_drawing_fixture.h"
 #include "files/drawing_load.h"
 #include "files/drawing_mark.h"
@@ -232,6 +233,16 @@ TEST_F(DxfInserts, AnExternalReferenceSymbolIsNamedAfterItsFileOrKeptFreeWithout
   }
   // The nameless one said why.
   EXPECT_FALSE(lines().empty());
+}
+
+// The blocks drawing imported whole: the import ends in order and leaves no
+// block open, whatever reaches the block converters.
+class DxfBlocksImport : public CurveImportTest {};
+
+TEST_F(DxfBlocksImport, TheBlocksDrawingImportsAndLeavesNoBlockOpen) {
+  EXPECT_EQ(import("blocks_ac1015.dxf"), 0) << said();
+  EXPECT_EQ(Dxf_Block_State.open, 0);
+  EXPECT_EQ(Dxf_Import_State.inBlock, 0);
 }
 
 }  // namespace
