@@ -45,6 +45,8 @@ struct Dxf_Block_State_Record {
   // separator; relative to the installation (or work) folder when below it.
   std::string partFolder;
   std::string xrefFolder;
+  // Sub-drawings of the import's store made for paper-space layouts.
+  int subdrawingCounter = 0;
 };
 extern Dxf_Block_State_Record Dxf_Block_State;
 
