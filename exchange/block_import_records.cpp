@@ -6,6 +6,7 @@
 #include "exchange/block_definitions.h"
 #include "exchange/block_table.h"
 #include "exchange/dxf_blocks.h"
+#include "exchange/import_ucs.h"
 #include "exchange/xref_list.h"
 
 YV_ENGINE_RECORD(Rdwg_Attribute_Tags_Record, Rdwg_Attribute_Tags);
@@ -18,3 +19,4 @@ YV_ENGINE_RECORD(Rdwg_Layout_Table_Record, Rdwg_Layout_Table);
 YV_ENGINE_RECORD(Rdwg_Insert_State_Record, Rdwg_Insert_State);
 YV_ENGINE_RECORD(Rdwg_Xref_List_Record, Rdwg_Xref_List);
 YV_ENGINE_RECORD(Dxf_Block_State_Record, Dxf_Block_State);
+YV_ENGINE_RECORD(Rdwg_Ucs_Walk_Record, Rdwg_Ucs_Walk);
