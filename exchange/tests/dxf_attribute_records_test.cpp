@@ -14,6 +14,7 @@
 #include "database/tests/entity_makers.h"
 #include "exchange/attribute_records.h"
 #include "exchange/attribute_tags.h"
+#include "exchange/dxf_attribute_holder.h"
 #include "exchange/tests/exchange_fixture.h"
 #include "files/tests/cleared_drawing.h"
 #include "shell/text_slots.h"
@@ -120,6 +121,38 @@ TEST_F(DxfAttributeRecords, HostileTagsValuesAndNumbersAreBounded) {
     EXPECT_EQ(status, 1) << attribute;
   }
   EXPECT_EQ(NGA_Index.definitionCount, 4);
+}
+
+TEST_F(DxfAttributeRecords, TheHolderGivesItsValuedRecordsToTheEntity) {
+  const int holder = yv::test::makePoint(-7779000.0, -1e19);
+  Dxf_Attribute_Holder.point = holder;
+  Put_NGA(1, holder, 3, "kept", 4);
+  Put_NGA(1, holder, 5, "gone", 4);
+  Put_NGA(1, holder, 5, "", 0);  // emptied: its record stays, without value
+  Put_NGA(1, holder, 8, "42", 2);
+  const int curve = yv::test::makeCurve({yv::test::makePoint(0, 0), yv::test::makePoint(1, 1)});
+  int status = -1;
+  Dxf_Copy_Drawing_NGA(3, curve, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(yv::trimmedRight(value(3, curve, 3)), "kept");
+  EXPECT_EQ(value(3, curve, 5), "");
+  EXPECT_EQ(value(3, curve, 8), "42");
+  std::vector<int> codes;
+  int count = 0;
+  List_NGA_Codes(3, curve, codes, count);
+  EXPECT_EQ(count, 2);
+}
+
+TEST_F(DxfAttributeRecords, WithoutAHolderNothingIsCopied) {
+  Dxf_Attribute_Holder = {};
+  const int symbol = entity(kSymbol);
+  int status = -1;
+  Dxf_Copy_Drawing_NGA(kSymbol, symbol, status);
+  EXPECT_EQ(status, 0);
+  std::vector<int> codes;
+  int count = -1;
+  List_NGA_Codes(kSymbol, symbol, codes, count);
+  EXPECT_EQ(count, 0);
 }
 
 }  // namespace
