@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,28 @@ TEST_F(ImportUcs, ANextFileCountsItsOwnTable) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(name, "C");
   EXPECT_EQ(more, 0);
+}
+
+TEST_F(ImportUcs, TheCoordinateSystemsEzdxfWroteBecomeStoredAxes) {
+  std::ifstream in(std::string(YV_TEST_DATA) + "/ucs_ac1015.dxf", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  open(text.str());
+  Dxf_Axes();
+  EXPECT_EQ(slotName(1), "TURNED");
+  expectColumn(1, 0, 0, 1, 0);
+  expectColumn(1, 1, -1, 0, 0);
+  expectColumn(1, 2, 0, 0, 1);
+  expectColumn(1, 3, 10, 20, 0);
+  EXPECT_EQ(slotName(2), "UPRIGHT");
+  expectColumn(2, 1, 0, 0, 1);
+  expectColumn(2, 2, 0, -1, 0);
+  expectColumn(2, 3, 0, 0, 5);
+  EXPECT_EQ(slotName(3), "SLANTED");
+  expectColumn(3, 0, 0.6, 0.8, 0);
+  expectColumn(3, 1, -0.8, 0.6, 0);
+  expectColumn(3, 3, 1, 1, 1);
+  EXPECT_EQ(Stored_Axes_Names.highestSlot, 3);
 }
 
 }  // namespace
