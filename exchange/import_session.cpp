@@ -20,6 +20,7 @@
 #include "exchange/import_open.h"
 #include "exchange/import_session_state.h"
 #include "exchange/import_settings.h"
+#include "exchange/import_ucs.h"
 #include "exchange/import_text_styles.h"
 #include "exchange/import_units.h"
 
@@ -74,6 +75,7 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
   // filled afresh for each file.
   rdwg_block_table_free();
   Rdwg_Block_State = {};
+  rdwg_ucs_reset();
   rdwg_reset_image_tables();
   rdwg_items_reset(caller_value);
   rdwg_ltype_reset();

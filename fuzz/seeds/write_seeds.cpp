@@ -646,17 +646,18 @@ TEST(DxfSeeds, EzdxfDrawingsOfReleases12To2018AsciiAndBinary) {
 }  // namespace
 
 // ---- DXF drawings imported whole: every curve kind in R12, R2000 (text and
-// binary) and R2018, the plan of lines and faces, and the texts of three
-// styles in R12, R2000 and R2018 (the import's test drawings, written by
-// ezdxf: exchange/tests/data/write_*_fixture.py)
+// binary) and R2018, the plan of lines and faces, the texts of three
+// styles in R12, R2000 and R2018 and a table of user coordinate systems
+// (the import's test drawings, written by ezdxf:
+// exchange/tests/data/write_*_fixture.py)
 
 namespace {
 
 TEST(DxfImportSeeds, CurveAndPlanDrawingsOfTheImportTests) {
   const std::string data = std::string(YV_SOURCE_DIR) + "/exchange/tests/data/";
-  for (const char* name :
-       {"curves_ac1009.dxf", "curves_ac1015.dxf", "curves_ac1015_bin.dxf", "curves_ac1032.dxf",
-        "import_plan_ac1015.dxf", "texts_ac1009.dxf", "texts_ac1015.dxf", "texts_ac1032.dxf"}) {
+  for (const char* name : {"curves_ac1009.dxf", "curves_ac1015.dxf", "curves_ac1015_bin.dxf",
+                           "curves_ac1032.dxf", "import_plan_ac1015.dxf", "texts_ac1009.dxf",
+                           "texts_ac1015.dxf", "texts_ac1032.dxf", "ucs_ac1015.dxf"}) {
     ASSERT_TRUE(fs::exists(data + name)) << name;
     copySeed("dxf_import", name, data + name);
   }
