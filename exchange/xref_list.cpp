@@ -60,9 +60,11 @@ bool rdwg_xref_is_cyclic(int index) {
   if (!validEntry(index)) return false;
   const auto& entries = Rdwg_Xref_List.entries;
   const std::string name = xl::fileStem(entries[index].path);
+  const std::string reading = xl::fileBeingRead();
+  // A drawing that refers to itself would show itself without end.
+  if (sameName(name, reading)) return true;
   for (int i = 0; i < static_cast<int>(entries.size()); ++i)
     if (i != index && sameName(entries[i].referring, name)) return true;
-  const std::string reading = xl::fileBeingRead();
   for (const Dxf_Xref_Pair& pair : Rdwg_Xref_List.pairs)
     if (pair.entry != index && sameName(pair.referring, name) && sameName(pair.reference, reading))
       return true;

@@ -91,6 +91,9 @@ int rdwg_examine_xref(int index) {
   auto& entries = Rdwg_Xref_List.entries;
   if (index < 0 || index >= static_cast<int>(entries.size())) return xl::kHandledBefore;
   if (entries[index].state != xl::kListed) return xl::kHandledBefore;
+  // The drawing being read is not translated again as its own reference:
+  // the entry stays unexamined and its inserts are passed over.
+  if (sameName(xl::fileStem(entries[index].path), xl::fileBeingRead())) return 0;
   if (!rdwg_xref_find_file(index)) {
     entries[index].state = xl::kNotFound;
     return 0;

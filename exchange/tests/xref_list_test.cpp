@@ -281,4 +281,34 @@ TEST_F(XrefList, TheReferencesWaitingAreTakenInTheirOrder) {
   EXPECT_EQ(index, -1);
 }
 
+// A drawing that refers to itself is not examined again, and its inserts
+// are passed over, whatever folder or case the path gives.
+TEST_F(XrefList, ADrawingReferringToItselfIsPassedOver) {
+  int count = 0, status = 0;
+  scan(xrefBlock("R1", "C:\\OLD\\main.DXF"), count, status);
+  ASSERT_EQ(Rdwg_Xref_List.entries.size(), 1u);
+  EXPECT_EQ(Rdwg_Xref_List.entries[0].state, xl::kListed);
+  EXPECT_EQ(Rdwg_Xref_List.entries[0].found, 0);
+  EXPECT_TRUE(boxes().empty()) << "nothing to locate";
+  EXPECT_TRUE(rdwg_xref_is_cyclic(0));
+  EXPECT_EQ(rdwg_xref_insert_state(0), bt::kSkip);
+  int id = 0, index = 0, waiting = -1;
+  rdwg_next_pending_xref(id, index, waiting);
+  EXPECT_EQ(waiting, 0);
+}
+
+TEST_F(XrefList, HostilePathsAreListedWithoutHarm) {
+  const std::string paths[] = {std::string(500, 'a'), "\\", "..\\..\\", "a/b/", ".", "*?<>|"};
+  for (const std::string& path : paths) {
+    Rdwg_Xref_List = {};
+    boxes().clear();
+    int count = 0, status = -1;
+    scan(xrefBlock("R1", path), count, status);
+    EXPECT_EQ(status, 0) << path;
+    ASSERT_EQ(Rdwg_Xref_List.entries.size(), 1u) << path;
+    EXPECT_EQ(Rdwg_Xref_List.entries[0].found, 0) << path;
+    EXPECT_LE(boxes().size(), 1u) << path;
+  }
+}
+
 }  // namespace

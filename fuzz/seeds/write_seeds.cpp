@@ -654,9 +654,9 @@ namespace {
 
 TEST(DxfImportSeeds, CurveAndPlanDrawingsOfTheImportTests) {
   const std::string data = std::string(YV_SOURCE_DIR) + "/exchange/tests/data/";
-  for (const char* name :
-       {"curves_ac1009.dxf", "curves_ac1015.dxf", "curves_ac1015_bin.dxf", "curves_ac1032.dxf",
-        "import_plan_ac1015.dxf", "texts_ac1009.dxf", "texts_ac1015.dxf", "texts_ac1032.dxf"}) {
+  for (const char* name : {"curves_ac1009.dxf", "curves_ac1015.dxf", "curves_ac1015_bin.dxf",
+                           "curves_ac1032.dxf", "import_plan_ac1015.dxf", "texts_ac1009.dxf",
+                           "texts_ac1015.dxf", "texts_ac1032.dxf", "block_table_ac1015.dxf"}) {
     ASSERT_TRUE(fs::exists(data + name)) << name;
     copySeed("dxf_import", name, data + name);
   }
