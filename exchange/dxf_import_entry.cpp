@@ -180,6 +180,8 @@ void Dxf_Open_File(int& options, int& status) {
   // none the file stays open for the main pass.
   int count = 0, scan = 0;
   rdwg_scan_xrefs(count, scan);
+  // The references found wait for their passes, which run first.
+  if (count != 0 && scan == 0) Dxf_Set_Xref_Pending(count);
   if (count != 0 || scan != 0) {
     Dxf_Close_File();
     return;

@@ -80,7 +80,12 @@ void Dxf_Import_Pass(int& options, int& status) {
     // Everything that may stop the import comes before the drawing is
     // emptied: the question over unsaved changes and the options dialog
     // (a restart asks neither again).
-    if (Dxf_Import_State.restarted == 0 && !yv::dxfMayEmptyDrawing()) {
+    // The question comes before the first pass empties the drawing, the
+    // first reference's pass when references come first; later passes
+    // only empty what the import itself made.
+    const Dxf_Import_State_Record& s = Dxf_Import_State;
+    const bool earlierPass = s.xrefTranslating != 0 ? s.xrefPasses > 1 : s.xrefPasses > 0;
+    if (s.restarted == 0 && !earlierPass && !yv::dxfMayEmptyDrawing()) {
       dwg_msg_line_quiet(kCancelledMessage);
       status = st::kCancelled;
     } else {
@@ -88,7 +93,9 @@ void Dxf_Import_Pass(int& options, int& status) {
     }
   }
   if (status == st::kDone) {
-    if (Dxf_Import_State.restarted == 0) Dxf_Name_Drawing(yv::dxfCurrentImportName());
+    // A reference's drawing goes into a store of its own name when saved.
+    if (Dxf_Import_State.restarted == 0 && Dxf_Import_State.xrefTranslating == 0)
+      Dxf_Name_Drawing(yv::dxfCurrentImportName());
     Clear_Drawing(yv::clear::kFull);
     const double axesOn = Local_Axes_On() != 0 ? 1.0 : 0.0;
     if (axesOn != 0) Save_Local_Axes(0);

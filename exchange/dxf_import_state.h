@@ -61,6 +61,7 @@ struct Dxf_Import_State_Record {
   int xrefPendingCount = 0;            // how many
   int xrefTranslating = 0;
   int xrefPasses = 0;
+  int xrefIndex = -1;  // the list entry of the reference whose pass runs
   int layoutCount = 0;
   int currentLayout = 0;
   int viewportCount = 0;

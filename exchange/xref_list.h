@@ -57,6 +57,7 @@ struct Rdwg_Xref_List_Record {
   std::vector<Dxf_Xref_Pair> pairs;
   std::string currentName;  // the reference whose pass runs, empty for the main file
   double passBase[3]{};     // the base point of that pass
+  int nextRecord = 0;       // rdwg_next_block_record's position, 0 before the first
 };
 extern Rdwg_Xref_List_Record Rdwg_Xref_List;
 
@@ -77,6 +78,11 @@ namespace yv::xref_list {
 std::string withExtension(const std::string& path);
 // The file name and extension of a path, upper-cased.
 std::string fileKey(const std::string& path);
+// The file name of a path without folder and extension.
+std::string fileStem(const std::string& path);
+// The name of the file being read: the reference whose pass runs, else the
+// main import file's, without folder and extension.
+std::string fileBeingRead();
 }  // namespace yv::xref_list
 // Finds and examines the entry's file: 2 when handled before.
 int rdwg_examine_xref(int index);

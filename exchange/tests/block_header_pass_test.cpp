@@ -56,7 +56,9 @@ TEST_F(BlockHeaderPass, EveryBlockIsRegisteredWithItsPartName) {
     EXPECT_EQ(e->partName, c.part) << c.name;
     EXPECT_EQ(e->kind, c.kind) << c.name;
     EXPECT_EQ(e->anonymous, c.kind == bt::kAnonymousKind ? 1 : 0) << c.name;
-    EXPECT_EQ(e->state, bt::kRegistered) << c.name;
+    // The reference block is listed as one at once (TransXrefs on).
+    const int state = std::string(c.name) == "AREF" ? bt::kXref : bt::kRegistered;
+    EXPECT_EQ(e->state, state) << c.name;
     EXPECT_NE(e->handle, 0u) << c.name;
   }
 }
