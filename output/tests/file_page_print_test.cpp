@@ -30,14 +30,7 @@ class FilePage : public ::testing::Test {
   }
   static void page(int dpi, double width, double height, double left = 0, double top = 0,
                    double right = 0, double bottom = 0) {
-    Print_Job_State_Record& s = Print_Job_State;
-    s.fileDpi = dpi;
-    s.fileWidth = width;
-    s.fileHeight = height;
-    s.fileLeft = left;
-    s.fileTop = top;
-    s.fileRight = right;
-    s.fileBottom = bottom;
+    store_file_page(dpi, width, height, left, top, right, bottom);
   }
   // The SVG document of the file page with what the writer adds between
   // its head and its end.
