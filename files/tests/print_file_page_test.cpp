@@ -31,6 +31,7 @@
 #include "output/print_job_state.h"
 #include "output/print_page_view.h"
 #include "output/svg_output.h"
+#include "output/tests/page_metrics.h"
 
 namespace {
 
@@ -147,14 +148,9 @@ TEST_F(PrintFilePage, TheJobTakesTheFilePagesMetricsAndNoDialogOrDocument) {
   ASSERT_EQ(status, 0) << "a file needs no printer";
   print_begin_job("Yorvane", 2, status);
   ASSERT_EQ(status, 0);
-  EXPECT_EQ(s.dpiX, 96);
-  EXPECT_EQ(s.dpiY, 96);
-  EXPECT_EQ(s.pageWidth, 1047) << "277 mm";
-  EXPECT_EQ(s.pageHeight, 718) << "190 mm";
-  EXPECT_EQ(s.physicalWidth, 1123);
-  EXPECT_EQ(s.physicalHeight, 794);
-  EXPECT_EQ(s.offsetX, 38);
-  EXPECT_EQ(s.offsetY, 38);
+  // The page 277 by 190 mm inside the 10 mm margins of the A4 sheet.
+  EXPECT_EQ(printtest::pageMetrics(s),
+            (printtest::Page_Metrics{96, 96, 1047, 718, 1123, 794, 38, 38}));
   EXPECT_EQ(s.abortDialog, 0u) << "no Printing dialog";
   EXPECT_FALSE(yv::printer::inDocument(pageDc)) << "no spooler document";
   EXPECT_EQ(svg_output_active(), 1);
