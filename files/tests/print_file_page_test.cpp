@@ -77,6 +77,23 @@ class PrintFilePage : public displaytest::DisplayGroup {
     return status;
   }
 
+  // The print job's printer context acquired for the SVG file, the A4
+  // landscape page at 96 dpi with 10 mm margins, on a page context of the
+  // test's own that stands in for the printer's.
+  std::uint32_t acquireSvgPage(int& status) {
+    store_file_page(96, 297, 210, 10, 10, 10, 10);
+    set_print_to_file(svg(), status);
+    set_svg_output();
+    const std::uint32_t pageDc = yv::printer::createScreenPageDc();
+    Print_Job_State.printerDc = pageDc;
+    acquire_printer_dc(status);
+    return pageDc;
+  }
+  static void releaseSvgPage(std::uint32_t pageDc) {
+    Print_Job_State.printerDc = 0;
+    yv::printer::deleteScreenPageDc(pageDc);
+  }
+
   devicetest::Temp_Folder folder_{"printfilepage"};
 };
 
@@ -135,16 +152,8 @@ TEST_F(PrintFilePage, AnSvgPageIsWrittenAtOnceWithoutADialogInsideItsMargins) {
 
 TEST_F(PrintFilePage, TheJobTakesTheFilePagesMetricsAndNoDialogOrDocument) {
   Print_Job_State_Record& s = Print_Job_State;
-  s.fileDpi = 96;
-  s.fileWidth = 297;
-  s.fileHeight = 210;
-  s.fileLeft = s.fileTop = s.fileRight = s.fileBottom = 10;
   int status = 0;
-  set_print_to_file(svg(), status);
-  set_svg_output();
-  const std::uint32_t pageDc = yv::printer::createScreenPageDc();
-  s.printerDc = pageDc;
-  acquire_printer_dc(status);
+  const std::uint32_t pageDc = acquireSvgPage(status);
   ASSERT_EQ(status, 0) << "a file needs no printer";
   print_begin_job("Yorvane", 2, status);
   ASSERT_EQ(status, 0);
@@ -158,8 +167,7 @@ TEST_F(PrintFilePage, TheJobTakesTheFilePagesMetricsAndNoDialogOrDocument) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(svg_output_active(), 0);
   EXPECT_EQ(s.printerDc, pageDc) << "the page's own context is not the job's to let go";
-  s.printerDc = 0;
-  yv::printer::deleteScreenPageDc(pageDc);
+  releaseSvgPage(pageDc);
   EXPECT_TRUE(yv::test::shownBoxes().empty());
 }
 
@@ -173,25 +181,15 @@ TEST_F(PrintFilePage, DeviceOriginOnTheSvgSheetWithAndWithoutFitToPage) {
       // At scale the drawing counts from the sheet's own lower-left corner.
       {0, "<line x1=\"0\" y1=\"794\" x2=\"10\" y2=\"784\""},
   };
-  Print_Job_State_Record& s = Print_Job_State;
   for (const auto& c : cases) {
-    s.fileDpi = 96;
-    s.fileWidth = 297;
-    s.fileHeight = 210;
-    s.fileLeft = s.fileTop = s.fileRight = s.fileBottom = 10;
     Print_Plot_Settings.fitToPage = c.fit;
     int status = 0;
-    set_print_to_file(svg(), status);
-    set_svg_output();
-    const std::uint32_t pageDc = yv::printer::createScreenPageDc();
-    s.printerDc = pageDc;
-    acquire_printer_dc(status);
+    const std::uint32_t pageDc = acquireSvgPage(status);
     print_begin_job("Yorvane", 2, status);
     ASSERT_EQ(status, 0);
     draw_line_dev(0, 0, 10, 10);
     print_end_job(status);
-    s.printerDc = 0;
-    yv::printer::deleteScreenPageDc(pageDc);
+    releaseSvgPage(pageDc);
     clear_print_to_file();
     const std::string text = readText(svg());
     EXPECT_NE(text.find(c.line), std::string::npos) << "fit " << c.fit << "\n" << text;
