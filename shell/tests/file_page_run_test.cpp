@@ -24,6 +24,7 @@
 #include "output/print_job_state.h"
 #include "printlib/print_options_lists.h"
 #include "shell/tests/command_output.h"
+#include "shell/tests/page_picture.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/three_pen_lines.h"
 
@@ -88,31 +89,11 @@ class FilePageRun : public frametest::ProgramRunBase {
   }
 };
 
-// The picture against the reference (rewritten when updating): the same
-// size, and at most one pixel in 200 off by more than the renderers'
-// rounding.
+// The picture against the reference, with the drawing on it.
 void expectLikeReference(const std::string& png, const char* name) {
-  const std::string reference = devicetest::dataFile(name);
-  if (devicetest::updating())
-    std::filesystem::copy_file(png, reference, std::filesystem::copy_options::overwrite_existing);
-  devicetest::Image page, expected;
-  ASSERT_TRUE(devicetest::readPng(png, page));
-  ASSERT_TRUE(devicetest::readPng(reference, expected)) << reference;
-  ASSERT_EQ(page.width, expected.width);
-  ASSERT_EQ(page.height, expected.height);
-  int differing = 0, inked = 0;
-  for (int y = 0; y < page.height; ++y)
-    for (int x = 0; x < page.width; ++x) {
-      const unsigned a = page.pixel(x, y), b = expected.pixel(x, y);
-      inked += a != 0xFFFFFF ? 1 : 0;
-      for (int shift : {0, 8, 16})
-        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 48) {
-          ++differing;
-          break;
-        }
-    }
-  EXPECT_GT(inked, 20) << "the drawing is on the page";
-  EXPECT_LE(differing, page.width * page.height / 200) << "within the renderers' rounding";
+  frametest::Page_Comparison c;
+  EXPECT_TRUE(frametest::pictureMatchesReference(png, name, c)) << "within the renderers' rounding";
+  EXPECT_GT(c.inked, 20) << "the drawing is on the page";
 }
 
 TEST_F(FilePageRun, ACompiledProgramsSvgPageRendersLikeTheReference) {

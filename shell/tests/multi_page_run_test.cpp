@@ -22,7 +22,7 @@
 #include "gui/application_dialogs.h"
 #include "output/print_job_state.h"
 #include "shell/tests/command_output.h"
-#include "shell/tests/pdf_page_picture.h"
+#include "shell/tests/page_picture.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/three_pen_lines.h"
 

@@ -25,7 +25,7 @@
 #include "output/pdf_print.h"
 #include "output/print_job_state.h"
 #include "shell/tests/command_output.h"
-#include "shell/tests/pdf_page_picture.h"
+#include "shell/tests/page_picture.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/three_pen_lines.h"
 

@@ -20,7 +20,6 @@
 #include "files/pen_colour_table.h"
 #include "files/pen_colours.h"
 #include "graphics/pen_attributes.h"
-#include "graphics/tests/golden_images.h"
 #include "graphics/view_window.h"
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
@@ -31,6 +30,7 @@
 #include "output/print_job_state.h"
 #include "printlib/print_options_lists.h"
 #include "shell/tests/command_output.h"
+#include "shell/tests/page_picture.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/three_pen_lines.h"
 
@@ -175,32 +175,10 @@ TEST_F(PrintRun, PrintToAPdfFileGivesOnePageOfThePaperThatRendersLikeTheReferenc
       << "the document is named for the program: " << info;
 
   // The page at 20 dots per inch against the reference picture.
-  const std::string stem = root() + "/page";
-  ASSERT_EQ(
-      std::system(("pdftoppm -r 20 -png -singlefile '" + files().pdf + "' '" + stem + "'").c_str()),
-      0);
-  const std::string reference = devicetest::dataFile("print_page.png");
-  if (devicetest::updating())
-    std::filesystem::copy_file(stem + ".png", reference,
-                               std::filesystem::copy_options::overwrite_existing);
-  devicetest::Image page, expected;
-  ASSERT_TRUE(devicetest::readPng(stem + ".png", page));
-  ASSERT_TRUE(devicetest::readPng(reference, expected)) << reference;
-  ASSERT_EQ(page.width, expected.width);
-  ASSERT_EQ(page.height, expected.height);
-  int differing = 0, inked = 0;
-  for (int y = 0; y < page.height; ++y)
-    for (int x = 0; x < page.width; ++x) {
-      const unsigned a = page.pixel(x, y), b = expected.pixel(x, y);
-      inked += a != 0xFFFFFF ? 1 : 0;
-      for (int shift : {0, 8, 16})
-        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 48) {
-          ++differing;
-          break;
-        }
-    }
-  EXPECT_GT(inked, 20) << "the drawing is on the page";
-  EXPECT_LE(differing, page.width * page.height / 200) << "within the renderers' rounding";
+  frametest::Page_Comparison c;
+  EXPECT_TRUE(frametest::pdfPageMatches(files().pdf, 1, root() + "/page", "print_page.png", c))
+      << "within the renderers' rounding";
+  EXPECT_GT(c.inked, 20) << "the drawing is on the page";
 }
 
 TEST_F(PrintRun, PrintSameSetupPrintsAgainToTheQueueWithoutADialog) {
