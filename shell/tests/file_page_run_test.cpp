@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "files/print_file_page.h"
@@ -63,6 +64,24 @@ int printFilePage(const std::string& name) {
   return status;
 }
 
+// The page printed into the file, and what the print left behind.
+void reportFilePage(const std::string& name) {
+  report("status", printFilePage(name));
+  report("pagesPrinted", Print_Job_State.pagesPrinted);
+  report("printToFile", Print_Job_State.printToFile);
+  report("boxes", static_cast<int>(yv::test::messageBoxTextsShown().size()));
+}
+
+// One page into the file, with no question or message, and the request
+// ended with it.
+void expectOneQuietPage(const std::map<std::string, std::string>& r) {
+  ASSERT_EQ(r.count("status"), 1u) << "the run did not come back from the print";
+  EXPECT_EQ(r.at("status"), "0");
+  EXPECT_EQ(r.at("pagesPrinted"), "1");
+  EXPECT_EQ(r.at("printToFile"), "0") << "the request ends with the page";
+  EXPECT_EQ(r.at("boxes"), "0") << "nothing was asked or told";
+}
+
 void leave() {
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
@@ -102,22 +121,15 @@ TEST_F(FilePageRun, ACompiledProgramsSvgPageRendersLikeTheReference) {
                   [] {
                     onDrawing([] {
                       set_svg_output();
-                      report("status", printFilePage(files().svg));
-                      report("pagesPrinted", Print_Job_State.pagesPrinted);
+                      reportFilePage(files().svg);
                       report("svgActive", svg_output_active());
-                      report("printToFile", Print_Job_State.printToFile);
-                      report("boxes", static_cast<int>(yv::test::messageBoxTextsShown().size()));
                       leave();
                     });
                   }),
               ExitedWithCode(0), "");
   const auto r = reported();
-  ASSERT_EQ(r.count("status"), 1u) << "the run did not come back from the print";
-  EXPECT_EQ(r.at("status"), "0");
-  EXPECT_EQ(r.at("pagesPrinted"), "1");
+  ASSERT_NO_FATAL_FAILURE(expectOneQuietPage(r));
   EXPECT_EQ(r.at("svgActive"), "0");
-  EXPECT_EQ(r.at("printToFile"), "0") << "the request ends with the page";
-  EXPECT_EQ(r.at("boxes"), "0") << "nothing was asked or told";
   ASSERT_TRUE(std::filesystem::exists(files().svg));
   // On white, as a sheet of paper.
   const std::string png = root() + "/page.png";
@@ -132,20 +144,12 @@ TEST_F(FilePageRun, ACompiledProgramsEmfPageReadsBackLikeTheReference) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     onDrawing([] {
-                      report("status", printFilePage(files().emf));
-                      report("pagesPrinted", Print_Job_State.pagesPrinted);
-                      report("printToFile", Print_Job_State.printToFile);
-                      report("boxes", static_cast<int>(yv::test::messageBoxTextsShown().size()));
+                      reportFilePage(files().emf);
                       leave();
                     });
                   }),
               ExitedWithCode(0), "");
-  const auto r = reported();
-  ASSERT_EQ(r.count("status"), 1u) << "the run did not come back from the print";
-  EXPECT_EQ(r.at("status"), "0");
-  EXPECT_EQ(r.at("pagesPrinted"), "1");
-  EXPECT_EQ(r.at("printToFile"), "0");
-  EXPECT_EQ(r.at("boxes"), "0") << "nothing was asked or told";
+  ASSERT_NO_FATAL_FAILURE(expectOneQuietPage(reported()));
   ASSERT_TRUE(std::filesystem::exists(files().emf));
   // Read back by an outside converter, then drawn on white.
   const std::string svg = root() + "/emf.svg", png = root() + "/emf.png";
