@@ -16,28 +16,25 @@
 
 #include "files/print_file_page.h"
 #include "graphics/tests/golden_images.h"
-#include "gui/application_dialogs.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
-#include "gui/typed_dialog_answer.h"
 #include "output/file_page_print.h"
 #include "output/print_job_state.h"
-#include "printlib/print_options_lists.h"
 #include "shell/tests/command_output.h"
 #include "shell/tests/page_picture.h"
+#include "shell/tests/print_run_steps.h"
 #include "shell/tests/program_run.h"
-#include "shell/tests/three_pen_lines.h"
 
 namespace {
 
+using frametest::leaveProgram;
+using frametest::onThreePenDrawing;
 using frametest::report;
 using ::testing::ExitedWithCode;
 using xserver::have;
 
-constexpr int kExitCommand = 185, kDrawAll = 663, kPrint = 177;
-constexpr int kPrinterList = 951, kDialogOk = 1, kFileEntry = 1005;
-constexpr int kOptionsPrint = yvdll::print_options::kPrintButton;
+constexpr int kPrint = 177;
 
 struct Run_Files {
   std::string svg, emf, pdf;
@@ -82,22 +79,6 @@ void expectOneQuietPage(const std::map<std::string, std::string>& r) {
   EXPECT_EQ(r.at("boxes"), "0") << "nothing was asked or told";
 }
 
-void leave() {
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
-}
-
-// Draws the drawing, then runs the step once the screen shows it.
-void onDrawing(void (*step)()) {
-  static void (*s_step)() = nullptr;
-  s_step = step;
-  yv::test::runWhenIdle([] {
-    frametest::buildThreePenLines();
-    yv::test::postMenuCommand(kDrawAll);
-    yv::test::runWhenIdle(s_step);
-  });
-}
-
 class FilePageRun : public frametest::ProgramRunBase {
  protected:
   void SetUp() override {
@@ -119,11 +100,11 @@ TEST_F(FilePageRun, ACompiledProgramsSvgPageRendersLikeTheReference) {
   if (!have("rsvg-convert")) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is needed";
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    onDrawing([] {
+                    onThreePenDrawing([] {
                       set_svg_output();
                       reportFilePage(files().svg);
                       report("svgActive", svg_output_active());
-                      leave();
+                      leaveProgram();
                     });
                   }),
               ExitedWithCode(0), "");
@@ -143,9 +124,9 @@ TEST_F(FilePageRun, ACompiledProgramsEmfPageReadsBackLikeTheReference) {
     GTEST_SKIP() << "emf2svg-conv (emf2svg) and rsvg-convert (librsvg2-bin) are needed";
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    onDrawing([] {
+                    onThreePenDrawing([] {
                       reportFilePage(files().emf);
-                      leave();
+                      leaveProgram();
                     });
                   }),
               ExitedWithCode(0), "");
@@ -164,18 +145,16 @@ TEST_F(FilePageRun, AfterAnSvgPageFilePrintGoesToThePrinterThroughItsDialogs) {
   if (!have("gs") || !have("pdfinfo")) GTEST_SKIP() << "Ghostscript and pdfinfo are needed";
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    onDrawing([] {
+                    onThreePenDrawing([] {
                       set_svg_output();
                       report("status", printFilePage(files().svg));
                       // The user's File > Print, into the "PDF file" printer.
-                      yv::test::answerNextDialogTyping(kPrinterList, "PDF file", kDialogOk);
-                      yv::test::answerNextDialogClicking(kOptionsPrint);
-                      yv::test::answerNextDialogTyping(kFileEntry, files().pdf, kDialogOk);
+                      frametest::answerPrintIntoPdfFile(files().pdf);
                       yv::test::postMenuCommand(kPrint);
                       yv::test::runWhenIdle([] {
                         report("pagesPrinted", Print_Job_State.pagesPrinted);
                         report("svgActive", svg_output_active());
-                        leave();
+                        leaveProgram();
                       });
                     });
                   }),

@@ -17,27 +17,25 @@
 #include "bridge/message_box.h"
 #include "files/multi_page_command.h"
 #include "files/print_command.h"
-#include "gui/application_dialogs.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
-#include "gui/typed_dialog_answer.h"
 #include "output/pdf_print.h"
 #include "output/print_job_state.h"
 #include "shell/tests/command_output.h"
 #include "shell/tests/page_picture.h"
+#include "shell/tests/print_run_steps.h"
 #include "shell/tests/program_run.h"
-#include "shell/tests/three_pen_lines.h"
 
 namespace {
 
+using frametest::leaveProgram;
 using frametest::report;
 using ::testing::ExitedWithCode;
 using xserver::have;
 using xserver::output;
 
-constexpr int kExitCommand = 185, kDrawAll = 663, kPrint = 177;
-constexpr int kPrinterList = 951, kDialogOk = 1, kFileEntry = 1005, kOptionsPrint = 1;
+constexpr int kPrint = 177;
 // Two A5 pages, "Fixture page one" and "Fixture page two".
 const std::string kFixture = std::string(YV_SOURCE_DIR) + "/output/tests/data/fixture_pages.pdf";
 
@@ -47,11 +45,6 @@ struct Run_Files {
 Run_Files& files() {
   static Run_Files f;
   return f;
-}
-
-void leave() {
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
 }
 
 // A name as a compiled program holds it: blank-padded.
@@ -78,20 +71,14 @@ void compiledProgramSteps() {
 }
 
 void includeRun() {
-  yv::test::runWhenIdle([] {
-    frametest::buildThreePenLines();
-    yv::test::postMenuCommand(kDrawAll);
+  frametest::onThreePenDrawing([] {
+    // The user's File > Print: the PDF printer chosen and a PDF of its own.
+    frametest::answerPrintIntoPdfFile(files().first);
+    yv::test::postMenuCommand(kPrint);
     yv::test::runWhenIdle([] {
-      // The user's File > Print: the PDF printer chosen and a PDF of its own.
-      yv::test::answerNextDialogTyping(kPrinterList, "PDF file", kDialogOk);
-      yv::test::answerNextDialogClicking(kOptionsPrint);
-      yv::test::answerNextDialogTyping(kFileEntry, files().first, kDialogOk);
-      yv::test::postMenuCommand(kPrint);
-      yv::test::runWhenIdle([] {
-        yv::test::clearShownBoxes();
-        compiledProgramSteps();
-        leave();
-      });
+      yv::test::clearShownBoxes();
+      compiledProgramSteps();
+      leaveProgram();
     });
   });
 }

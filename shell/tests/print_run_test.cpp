@@ -21,7 +21,6 @@
 #include "files/pen_colours.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/view_window.h"
-#include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
@@ -31,16 +30,17 @@
 #include "printlib/print_options_lists.h"
 #include "shell/tests/command_output.h"
 #include "shell/tests/page_picture.h"
+#include "shell/tests/print_run_steps.h"
 #include "shell/tests/program_run.h"
-#include "shell/tests/three_pen_lines.h"
 
 namespace {
 
+using frametest::leaveProgram;
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kExitCommand = 185, kDrawAll = 663, kPrint = 177, kPrintSameSetup = 178;
-constexpr int kPrinterList = 951, kDialogOk = 1, kFileEntry = 1005;
+constexpr int kPrint = 177, kPrintSameSetup = 178;
+constexpr int kPrinterList = 951, kDialogOk = 1;
 constexpr int kOptionsPrint = yvdll::print_options::kPrintButton;
 constexpr int kOptionsPreview = yvdll::print_options::kPreviewButton;
 constexpr int kOptionsCancel = 2;
@@ -70,11 +70,6 @@ void reportAfter() {
   report("screenChanged", changed);
   report("pagesPrinted", Print_Job_State.pagesPrinted);
   report("printing", Print_Job_State.dcAcquired);
-}
-
-void leave() {
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
 }
 
 // The print dialog answered with the printer's name typed into its list.
@@ -133,13 +128,9 @@ class PrintRun : public frametest::ProgramRunBase {
 void onDrawing(void (*step)()) {
   static void (*s_step)() = nullptr;
   s_step = step;
-  yv::test::runWhenIdle([] {
-    frametest::buildThreePenLines();
-    yv::test::postMenuCommand(kDrawAll);
-    yv::test::runWhenIdle([] {
-      rememberScreen();
-      s_step();
-    });
+  frametest::onThreePenDrawing([] {
+    rememberScreen();
+    s_step();
   });
 }
 
@@ -149,13 +140,11 @@ TEST_F(PrintRun, PrintToAPdfFileGivesOnePageOfThePaperThatRendersLikeTheReferenc
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     onDrawing([] {
-                      choosePrinter("PDF file");
-                      yv::test::answerNextDialogClicking(kOptionsPrint);
-                      yv::test::answerNextDialogTyping(kFileEntry, files().pdf, kDialogOk);
+                      frametest::answerPrintIntoPdfFile(files().pdf);
                       yv::test::postMenuCommand(kPrint);
                       yv::test::runWhenIdle([] {
                         reportAfter();
-                        leave();
+                        leaveProgram();
                       });
                     });
                   }),
@@ -194,7 +183,7 @@ TEST_F(PrintRun, PrintSameSetupPrintsAgainToTheQueueWithoutADialog) {
                         yv::test::postMenuCommand(kPrintSameSetup);
                         yv::test::runWhenIdle([] {
                           reportAfter();
-                          leave();
+                          leaveProgram();
                         });
                       });
                     });
@@ -226,7 +215,7 @@ void printAnswered(void (*answerOptions)()) {
     yv::test::postMenuCommand(kPrint);
     yv::test::runWhenIdle([] {
       reportAfter();
-      leave();
+      leaveProgram();
     });
   });
 }
@@ -257,7 +246,7 @@ TEST_F(PrintRun, PrintSameSetupBeforeAnyPrinterWasChosenAsksForOneFirst) {
                       yv::test::postMenuCommand(kPrintSameSetup);
                       yv::test::runWhenIdle([] {
                         reportAfter();
-                        leave();
+                        leaveProgram();
                       });
                     });
                   }),
@@ -278,7 +267,7 @@ TEST_F(PrintRun, AnEmptyDrawingIsNotPrinted) {
                       yv::test::postMenuCommand(kPrint);
                       yv::test::runWhenIdle([] {
                         report("pagesPrinted", Print_Job_State.pagesPrinted);
-                        leave();
+                        leaveProgram();
                       });
                     });
                   }),
