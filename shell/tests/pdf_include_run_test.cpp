@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "bridge/message_box.h"
@@ -23,6 +21,7 @@
 #include "output/pdf_print.h"
 #include "output/print_job_state.h"
 #include "shell/tests/command_output.h"
+#include "shell/tests/included_pages.h"
 #include "shell/tests/page_picture.h"
 #include "shell/tests/print_run_steps.h"
 #include "shell/tests/program_run.h"
@@ -90,16 +89,6 @@ class PdfIncludeRun : public frametest::ProgramRunBase {
     files().first = root() + "/first.pdf";
     files().pdf = root() + "/joined.pdf";
   }
-  // "W x H pts" of the page, as pdfinfo gives it.
-  static std::string pageSize(const std::string& pdf, int page) {
-    const std::string n = std::to_string(page);
-    const std::string info = output("pdfinfo -f " + n + " -l " + n + " '" + pdf + "'");
-    const std::size_t at = info.find(" size:");
-    if (at == std::string::npos) return info;
-    const std::size_t from = info.find_first_not_of(' ', at + 6);
-    const std::size_t end = info.find(" pts", from);
-    return info.substr(from, end - from);
-  }
   static std::string pageText(const std::string& pdf, int page) {
     const std::string n = std::to_string(page);
     return output("pdftotext -f " + n + " -l " + n + " '" + pdf + "' -");
@@ -125,28 +114,11 @@ TEST_F(PdfIncludeRun, ACompiledProgramsPdfHoldsItsPagesAndTheIncludedFileInOrder
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const std::string info = output("pdfinfo '" + pdf + "'");
   ASSERT_NE(info.find("Pages:           4\n"), std::string::npos) << info;
-  // The included pages as they were: their texts and their pictures.
+  // The included pages as they were: their texts in the PDF, and taken
+  // apart again, their texts, sizes and pictures.
   EXPECT_EQ(pageText(pdf, 2), pageText(kFixture, 1));
   EXPECT_EQ(pageText(pdf, 3), pageText(kFixture, 2));
-  ASSERT_EQ(
-      std::system(("pdfseparate -f 2 -l 3 '" + pdf + "' '" + root() + "/part%d.pdf'").c_str()), 0);
-  for (int page : {1, 2}) {
-    const std::string part = root() + "/part" + std::to_string(page + 1) + ".pdf";
-    EXPECT_EQ(pageSize(part, 1), pageSize(kFixture, page)) << part;
-    const std::string a = root() + "/fixture" + std::to_string(page);
-    const std::string b = root() + "/joined" + std::to_string(page);
-    ASSERT_EQ(std::system(("pdftoppm -r 20 -png -singlefile -f " + std::to_string(page) + " -l " +
-                           std::to_string(page) + " '" + kFixture + "' '" + a + "'")
-                              .c_str()),
-              0);
-    ASSERT_EQ(std::system(("pdftoppm -r 20 -png -singlefile '" + part + "' '" + b + "'").c_str()),
-              0);
-    std::ifstream fa(a + ".png", std::ios::binary), fb(b + ".png", std::ios::binary);
-    std::stringstream sa, sb;
-    sa << fa.rdbuf();
-    sb << fb.rdbuf();
-    EXPECT_EQ(sa.str(), sb.str()) << "the included page " << page << " renders as the fixture's";
-  }
+  frametest::expectIncludedPagesUnchanged(pdf, 2, kFixture, 2, root());
   // The drawing's pages before and after them.
   frametest::Page_Comparison first, last;
   EXPECT_TRUE(

@@ -38,6 +38,7 @@
 #include "output/print_job_state.h"
 #include "shell/tests/command_output.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/included_pages.h"
 #include "shell/tests/page_picture.h"
 #include "shell/tests/print_run_steps.h"
 #include "shell/tests/program_run.h"
@@ -184,18 +185,7 @@ TEST_F(PdfProgramRun, ACompiledProgramsPdfHoldsItsPagesAndTheIncludedPdf) {
   EXPECT_TRUE(frametest::pdfPageMatches(pdf, 4, root() + "/last", "pdf_program_page.png", c));
 
   // The fixture's pages, taken apart again, are its own.
-  ASSERT_EQ(
-      std::system(("pdfseparate -f 2 -l 3 '" + pdf + "' '" + root() + "/part%d.pdf'").c_str()), 0);
-  for (int page : {1, 2}) {
-    SCOPED_TRACE(page);
-    const std::string part = root() + "/part" + std::to_string(page + 1) + ".pdf";
-    const std::string n = std::to_string(page);
-    EXPECT_EQ(output("pdftotext '" + part + "' -"),
-              output("pdftotext -f " + n + " -l " + n + " '" + files().fixture + "' -"));
-    EXPECT_EQ(
-        output("pdftoppm -r 20 -png '" + part + "' | md5sum"),
-        output("pdftoppm -r 20 -png -f " + n + " -l " + n + " '" + files().fixture + "' | md5sum"));
-  }
+  frametest::expectIncludedPagesUnchanged(pdf, 2, files().fixture, 2, root());
 }
 
 }  // namespace
