@@ -70,14 +70,7 @@ void emfUnwritten(const std::string& why) {
 
 void set_print_file_page(const std::string& name, int& status, int dpi, double width, double height,
                          double left, double top, double right, double bottom) {
-  Print_Job_State_Record& s = Print_Job_State;
-  s.fileDpi = dpi;
-  s.fileWidth = width;
-  s.fileHeight = height;
-  s.fileLeft = left;
-  s.fileTop = top;
-  s.fileRight = right;
-  s.fileBottom = bottom;
+  store_file_page(dpi, width, height, left, top, right, bottom);
   status = 1;
   if (!pageLaidOut(dpi, width, height, left, top, right, bottom)) {
     ctracePrintf("set_print_file_page: no page of %d dpi, %g x %g mm less its margins\n", dpi,

@@ -76,6 +76,18 @@ int svg_output_active() { return job().svgActive; }
 
 std::string print_file_name() { return job().printFileName; }
 
+void store_file_page(int dpi, double width, double height, double left, double top, double right,
+                     double bottom) {
+  Print_Job_State_Record& s = job();
+  s.fileDpi = dpi;
+  s.fileWidth = width;
+  s.fileHeight = height;
+  s.fileLeft = left;
+  s.fileTop = top;
+  s.fileRight = right;
+  s.fileBottom = bottom;
+}
+
 int mm_to_print_pixels(double mm) {
   return static_cast<int>(std::trunc(mm / 25.4 * job().fileDpi + 0.5));
 }

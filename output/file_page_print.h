@@ -16,6 +16,10 @@ void clear_print_to_file();
 int svg_output_active();
 // The file the page goes into.
 std::string print_file_name();
+// Stores the file page: its resolution, its size in millimetres and its
+// margins, which the page metrics and the file pixels are taken from.
+void store_file_page(int dpi, double width, double height, double left, double top, double right,
+                     double bottom);
 // A length in millimetres as file pixels at the file page's resolution.
 int mm_to_print_pixels(double mm);
 // Opens the SVG stream and writes the document's head (status 1 when the

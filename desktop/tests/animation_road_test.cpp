@@ -6,6 +6,7 @@
 // own points as offered, no further row), then the frames written as model
 // files: the list ANIRFS/ANIRS.KYM and one Y3B frame per path point in the
 // work folder.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -43,8 +44,25 @@ TEST_F(Animation_Road, MovingPartsWritesModelFramesThroughTheKeyframeEditor) {
   const Shown_Window dialog = nextWindow(before);
   ASSERT_NE(dialog.id, 0u) << "no animation dialog; screenshot " << s.saveScreenshot("no_dialog");
   s.settle();
-  // The keyframe editor's button; then the symbol clicked.
-  s.click(dialog.rect.left + kEditorButton.x, dialog.rect.top + kEditorButton.y);
+  // The keyframe editor's button: the dialog makes way for the symbol's
+  // pick. On a loaded machine the window manager may place the dialog only
+  // after it was first seen, or the dialog may not take the first click
+  // yet: the button is pressed where the dialog is now, again until it goes.
+  const auto shownDialog = [&] {
+    const auto now = s.windows();
+    const auto it = std::find_if(now.begin(), now.end(),
+                                 [&](const Shown_Window& w) { return w.id == dialog.id; });
+    return it == now.end() ? Shown_Window{} : *it;
+  };
+  bool editing = false;
+  for (int attempt = 0; attempt < 3 && !editing; ++attempt) {
+    const Shown_Window here = shownDialog();
+    if (here.id == 0) break;
+    s.click(here.rect.left + kEditorButton.x, here.rect.top + kEditorButton.y);
+    editing = s.waitUntil([&] { return shownDialog().id == 0; }, 5s);
+  }
+  editing = editing || shownDialog().id == 0;
+  ASSERT_TRUE(editing) << "the dialog stayed; screenshot " << s.saveScreenshot("dialog_stayed");
   s.settle();
   before = s.windows();
   s.click(kSymbol.x, kSymbol.y);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/tests/desktop_fixture.h"
+#include "desktop/tests/pdf_printer_road.h"
 #include "shell/tests/command_output.h"
 
 namespace desktop {
@@ -20,24 +20,8 @@ namespace fs = std::filesystem;
 using xserver::have;
 const auto commandOutput = xserver::output;
 
-class Multi_Page_Road : public Desktop_Test {
+class Multi_Page_Road : public Pdf_Printer_Road {
  protected:
-  void clickAt(int dx, int dy, int button = 1) {
-    const pl::Rect& d = session().drawingArea();
-    session().click(d.left + dx, d.top + dy, button);
-  }
-  // Two lines by clicks; the right button twice ends the command.
-  void drawTwoLines() {
-    choose("Line > Add");
-    for (const pl::Point p : {pl::Point{260, 220}, pl::Point{660, 220}, pl::Point{460, 560}}) {
-      clickAt(p.x, p.y);
-      session().settle();
-    }
-    for (int i = 0; i < 2; ++i) {
-      session().clickHere(3);
-      session().settle();
-    }
-  }
   // The notice of a page printed inside the sequence, answered with Enter.
   void answerPageNotice(std::vector<Shown_Window>& before, const std::string& step) {
     const Shown_Window notice = nextWindow(before);
@@ -60,19 +44,7 @@ TEST_F(Multi_Page_Road, StartPrintSameSetupAndEndGiveOnePdfOfTwoPages) {
 
   auto before = s.windows();
   choose("File > Multi Page Print/Plotter Setup > Start Multi Page Print");
-  const Shown_Window printDialog = nextWindow(before);
-  ASSERT_NE(printDialog.id, 0u) << "Start Multi Page Print showed no print dialog; screenshot "
-                                << s.saveScreenshot("no_print_dialog");
-  EXPECT_EQ(printDialog.title, "Print");
-  before.push_back(printDialog);
-  // The list's first printers are the two file printers: PostScript, PDF.
-  s.keys("Home Down");
-  s.settle();
-  ASSERT_NO_FATAL_FAILURE(answerDialog(printDialog, "", "the print dialog"));
-  const Shown_Window options = nextWindow(before);
-  ASSERT_NE(options.id, 0u) << "no print options dialog came up";
-  before.push_back(options);
-  ASSERT_NO_FATAL_FAILURE(answerDialog(options, "", "the print options dialog"));
+  ASSERT_NO_FATAL_FAILURE(answerPdfPrinterDialogs(before, "Start Multi Page Print"));
   // The document's file is asked for as it starts.
   const std::string pdf = s.workFolder() + "/pages.pdf";
   const Shown_Window named = nextWindow(before);

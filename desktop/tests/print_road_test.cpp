@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop/tests/desktop_fixture.h"
+#include "desktop/tests/pdf_printer_road.h"
 #include "shell/tests/command_output.h"
 
 namespace desktop {
@@ -42,24 +42,8 @@ std::string pictureChange(const pl::Surface& a, const pl::Surface& b) {
          ")-(" + std::to_string(right) + "," + std::to_string(bottom) + ")";
 }
 
-class Print_Road : public Desktop_Test {
+class Print_Road : public Pdf_Printer_Road {
  protected:
-  void clickAt(int dx, int dy, int button = 1) {
-    const pl::Rect& d = session().drawingArea();
-    session().click(d.left + dx, d.top + dy, button);
-  }
-  // Two lines by clicks; the right button twice ends the command.
-  void drawTwoLines() {
-    choose("Line > Add");
-    for (const pl::Point p : {pl::Point{260, 220}, pl::Point{660, 220}, pl::Point{460, 560}}) {
-      clickAt(p.x, p.y);
-      session().settle();
-    }
-    for (int i = 0; i < 2; ++i) {
-      session().clickHere(3);
-      session().settle();
-    }
-  }
   // The file dialog of the file printer: the name typed, Enter; then the
   // file is waited for.
   void answerFileName(const std::vector<Shown_Window>& before, const std::string& pdf,
@@ -95,21 +79,7 @@ TEST_F(Print_Road, PrintsToAPdfFileThroughTheDialogsAndAgainWithTheSameSetup) {
   auto before = s.windows();
   s.activate(s.mainWindow().id);
   s.keys("ctrl+p");
-  const Shown_Window printDialog = nextWindow(before);
-  ASSERT_NE(printDialog.id, 0u) << "Ctrl+P showed no print dialog; screenshot "
-                                << s.saveScreenshot("no_print_dialog");
-  EXPECT_EQ(printDialog.title, "Print");
-  before.push_back(printDialog);
-  // The list's first printers are the two file printers: PostScript, PDF.
-  s.keys("Home Down");
-  s.settle();
-  ASSERT_NO_FATAL_FAILURE(answerDialog(printDialog, "", "the print dialog"));
-
-  // The print library's options: Print is its default button.
-  const Shown_Window options = nextWindow(before);
-  ASSERT_NE(options.id, 0u) << "no print options dialog came up";
-  before.push_back(options);
-  ASSERT_NO_FATAL_FAILURE(answerDialog(options, "", "the print options dialog"));
+  ASSERT_NO_FATAL_FAILURE(answerPdfPrinterDialogs(before, "Ctrl+P"));
 
   const std::string first = s.workFolder() + "/first.pdf";
   ASSERT_NO_FATAL_FAILURE(answerFileName(before, first, "File > Print"));

@@ -14,15 +14,23 @@
 namespace pdftest {
 namespace {
 
-using PdfIncludeInSequence = PdfPrint;
+// A multi-page sequence into out.pdf with one page captured, and a file
+// fixture.pdf to include.
+class PdfIncludeInSequence : public PdfPrint {
+ protected:
+  std::string startWithOnePage() {
+    addConverter();
+    write(file("fixture.pdf"), "F");
+    const std::string pdf = file("out.pdf");
+    startPdf(pdf);
+    multi_page_program_start(1);
+    captured({"page 1"});
+    return pdf;
+  }
+};
 
 TEST_F(PdfIncludeInSequence, CapturedPagesGoFirstAndTheSequenceGoesOn) {
-  addConverter();
-  write(file("fixture.pdf"), "F");
-  const std::string pdf = file("out.pdf");
-  startPdf(pdf);
-  multi_page_program_start(1);
-  captured({"page 1"});
+  const std::string pdf = startWithOnePage();
   int status = -1;
   include_pdf_file(file("fixture.pdf"), status);
   ASSERT_EQ(status, 0);
@@ -42,12 +50,7 @@ TEST_F(PdfIncludeInSequence, CapturedPagesGoFirstAndTheSequenceGoesOn) {
 }
 
 TEST_F(PdfIncludeInSequence, AFailedJoinPutsThePagesSoFarBack) {
-  addConverter();
-  write(file("fixture.pdf"), "F");
-  const std::string pdf = file("out.pdf");
-  startPdf(pdf);
-  multi_page_program_start(1);
-  captured({"page 1"});
+  const std::string pdf = startWithOnePage();
   failConverterRun(2);  // the join after the conversion of the captured page
   int status = -1;
   include_pdf_file(file("fixture.pdf"), status);

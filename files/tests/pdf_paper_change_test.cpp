@@ -35,18 +35,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using pdftest::output;
+
 constexpr int kPrinterList = 951, kDialogOk = 1, kOptionsPrint = 1;
 constexpr int kA3 = 3, kA4 = 4;
-
-std::string output(const std::string& command) {
-  std::string text;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) text.append(buffer, n);
-    ::pclose(p);
-  }
-  return text;
-}
 
 class PdfPaperChange : public displaytest::DisplayGroup {
  protected:

@@ -31,6 +31,7 @@
 #include "output/print_job_state.h"
 #include "output/print_page_view.h"
 #include "output/svg_output.h"
+#include "output/tests/page_metrics.h"
 
 namespace {
 
@@ -74,6 +75,23 @@ class PrintFilePage : public displaytest::DisplayGroup {
     int status = -1;
     set_print_file_page(name, status, 96, 297, 210, 10, 10, 10, 10);
     return status;
+  }
+
+  // The print job's printer context acquired for the SVG file, the A4
+  // landscape page at 96 dpi with 10 mm margins, on a page context of the
+  // test's own that stands in for the printer's.
+  std::uint32_t acquireSvgPage(int& status) {
+    store_file_page(96, 297, 210, 10, 10, 10, 10);
+    set_print_to_file(svg(), status);
+    set_svg_output();
+    const std::uint32_t pageDc = yv::printer::createScreenPageDc();
+    Print_Job_State.printerDc = pageDc;
+    acquire_printer_dc(status);
+    return pageDc;
+  }
+  static void releaseSvgPage(std::uint32_t pageDc) {
+    Print_Job_State.printerDc = 0;
+    yv::printer::deleteScreenPageDc(pageDc);
   }
 
   devicetest::Temp_Folder folder_{"printfilepage"};
@@ -134,27 +152,14 @@ TEST_F(PrintFilePage, AnSvgPageIsWrittenAtOnceWithoutADialogInsideItsMargins) {
 
 TEST_F(PrintFilePage, TheJobTakesTheFilePagesMetricsAndNoDialogOrDocument) {
   Print_Job_State_Record& s = Print_Job_State;
-  s.fileDpi = 96;
-  s.fileWidth = 297;
-  s.fileHeight = 210;
-  s.fileLeft = s.fileTop = s.fileRight = s.fileBottom = 10;
   int status = 0;
-  set_print_to_file(svg(), status);
-  set_svg_output();
-  const std::uint32_t pageDc = yv::printer::createScreenPageDc();
-  s.printerDc = pageDc;
-  acquire_printer_dc(status);
+  const std::uint32_t pageDc = acquireSvgPage(status);
   ASSERT_EQ(status, 0) << "a file needs no printer";
   print_begin_job("Yorvane", 2, status);
   ASSERT_EQ(status, 0);
-  EXPECT_EQ(s.dpiX, 96);
-  EXPECT_EQ(s.dpiY, 96);
-  EXPECT_EQ(s.pageWidth, 1047) << "277 mm";
-  EXPECT_EQ(s.pageHeight, 718) << "190 mm";
-  EXPECT_EQ(s.physicalWidth, 1123);
-  EXPECT_EQ(s.physicalHeight, 794);
-  EXPECT_EQ(s.offsetX, 38);
-  EXPECT_EQ(s.offsetY, 38);
+  // The page 277 by 190 mm inside the 10 mm margins of the A4 sheet.
+  EXPECT_EQ(printtest::pageMetrics(s),
+            (printtest::Page_Metrics{96, 96, 1047, 718, 1123, 794, 38, 38}));
   EXPECT_EQ(s.abortDialog, 0u) << "no Printing dialog";
   EXPECT_FALSE(yv::printer::inDocument(pageDc)) << "no spooler document";
   EXPECT_EQ(svg_output_active(), 1);
@@ -162,8 +167,7 @@ TEST_F(PrintFilePage, TheJobTakesTheFilePagesMetricsAndNoDialogOrDocument) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(svg_output_active(), 0);
   EXPECT_EQ(s.printerDc, pageDc) << "the page's own context is not the job's to let go";
-  s.printerDc = 0;
-  yv::printer::deleteScreenPageDc(pageDc);
+  releaseSvgPage(pageDc);
   EXPECT_TRUE(yv::test::shownBoxes().empty());
 }
 
@@ -177,25 +181,15 @@ TEST_F(PrintFilePage, DeviceOriginOnTheSvgSheetWithAndWithoutFitToPage) {
       // At scale the drawing counts from the sheet's own lower-left corner.
       {0, "<line x1=\"0\" y1=\"794\" x2=\"10\" y2=\"784\""},
   };
-  Print_Job_State_Record& s = Print_Job_State;
   for (const auto& c : cases) {
-    s.fileDpi = 96;
-    s.fileWidth = 297;
-    s.fileHeight = 210;
-    s.fileLeft = s.fileTop = s.fileRight = s.fileBottom = 10;
     Print_Plot_Settings.fitToPage = c.fit;
     int status = 0;
-    set_print_to_file(svg(), status);
-    set_svg_output();
-    const std::uint32_t pageDc = yv::printer::createScreenPageDc();
-    s.printerDc = pageDc;
-    acquire_printer_dc(status);
+    const std::uint32_t pageDc = acquireSvgPage(status);
     print_begin_job("Yorvane", 2, status);
     ASSERT_EQ(status, 0);
     draw_line_dev(0, 0, 10, 10);
     print_end_job(status);
-    s.printerDc = 0;
-    yv::printer::deleteScreenPageDc(pageDc);
+    releaseSvgPage(pageDc);
     clear_print_to_file();
     const std::string text = readText(svg());
     EXPECT_NE(text.find(c.line), std::string::npos) << "fit " << c.fit << "\n" << text;

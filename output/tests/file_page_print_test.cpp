@@ -15,6 +15,7 @@
 #include "output/file_page_print.h"
 #include "output/print_job_state.h"
 #include "output/svg_output.h"
+#include "output/tests/page_metrics.h"
 #include "shell/text_slots.h"
 
 namespace {
@@ -30,14 +31,7 @@ class FilePage : public ::testing::Test {
   }
   static void page(int dpi, double width, double height, double left = 0, double top = 0,
                    double right = 0, double bottom = 0) {
-    Print_Job_State_Record& s = Print_Job_State;
-    s.fileDpi = dpi;
-    s.fileWidth = width;
-    s.fileHeight = height;
-    s.fileLeft = left;
-    s.fileTop = top;
-    s.fileRight = right;
-    s.fileBottom = bottom;
+    store_file_page(dpi, width, height, left, top, right, bottom);
   }
   // The SVG document of the file page with what the writer adds between
   // its head and its end.
@@ -154,15 +148,10 @@ TEST_F(FilePage, ThePrintJobsMetricsAreTheFilePages) {
   page(96, 297, 210, 10, 20, 5, 15);
   Print_Job_State.dpiX = 600;
   take_file_page_metrics();
-  const Print_Job_State_Record& s = Print_Job_State;
-  EXPECT_EQ(s.dpiX, 96);
-  EXPECT_EQ(s.dpiY, 96);
-  EXPECT_EQ(s.pageWidth, 1066) << "297 less 15 mm";
-  EXPECT_EQ(s.pageHeight, 661) << "210 less 35 mm";
-  EXPECT_EQ(s.physicalWidth, 1123);
-  EXPECT_EQ(s.physicalHeight, 794);
-  EXPECT_EQ(s.offsetX, 38);
-  EXPECT_EQ(s.offsetY, 76);
+  // The page 297 less 15 mm by 210 less 35 mm, the sheet A4 landscape,
+  // the offsets the left and top margins.
+  EXPECT_EQ(printtest::pageMetrics(Print_Job_State),
+            (printtest::Page_Metrics{96, 96, 1066, 661, 1123, 794, 38, 76}));
 }
 
 TEST_F(FilePage, TheImageElementAddressesThePictureByAnEscapedFileUri) {

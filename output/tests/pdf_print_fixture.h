@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,18 @@ inline constexpr const char* kConverterScript =
     " /bin/cat \"$a\" >> \"$t\"; printf ')' >> \"$t\"; else /bin/cat \"$a\" >> \"$t\"; fi ;;"
     " esac; done\n"
     "/bin/cat \"$t\" > \"$out\"; /bin/rm -f \"$t\"\n";
+
+// The standard output of a command line run through the shell, all of it
+// (poppler's tools read the PDFs back through it).
+inline std::string output(const std::string& command) {
+  std::string text;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) text.append(buffer, n);
+    ::pclose(p);
+  }
+  return text;
+}
 
 inline std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -11,31 +11,30 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "files/print_file_page.h"
 #include "graphics/tests/golden_images.h"
-#include "gui/application_dialogs.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
-#include "gui/typed_dialog_answer.h"
 #include "output/file_page_print.h"
 #include "output/print_job_state.h"
-#include "printlib/print_options_lists.h"
 #include "shell/tests/command_output.h"
+#include "shell/tests/page_picture.h"
+#include "shell/tests/print_run_steps.h"
 #include "shell/tests/program_run.h"
-#include "shell/tests/three_pen_lines.h"
 
 namespace {
 
+using frametest::leaveProgram;
+using frametest::onThreePenDrawing;
 using frametest::report;
 using ::testing::ExitedWithCode;
 using xserver::have;
 
-constexpr int kExitCommand = 185, kDrawAll = 663, kPrint = 177;
-constexpr int kPrinterList = 951, kDialogOk = 1, kFileEntry = 1005;
-constexpr int kOptionsPrint = yvdll::print_options::kPrintButton;
+constexpr int kPrint = 177;
 
 struct Run_Files {
   std::string svg, emf, pdf;
@@ -62,20 +61,22 @@ int printFilePage(const std::string& name) {
   return status;
 }
 
-void leave() {
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
+// The page printed into the file, and what the print left behind.
+void reportFilePage(const std::string& name) {
+  report("status", printFilePage(name));
+  report("pagesPrinted", Print_Job_State.pagesPrinted);
+  report("printToFile", Print_Job_State.printToFile);
+  report("boxes", static_cast<int>(yv::test::messageBoxTextsShown().size()));
 }
 
-// Draws the drawing, then runs the step once the screen shows it.
-void onDrawing(void (*step)()) {
-  static void (*s_step)() = nullptr;
-  s_step = step;
-  yv::test::runWhenIdle([] {
-    frametest::buildThreePenLines();
-    yv::test::postMenuCommand(kDrawAll);
-    yv::test::runWhenIdle(s_step);
-  });
+// One page into the file, with no question or message, and the request
+// ended with it.
+void expectOneQuietPage(const std::map<std::string, std::string>& r) {
+  ASSERT_EQ(r.count("status"), 1u) << "the run did not come back from the print";
+  EXPECT_EQ(r.at("status"), "0");
+  EXPECT_EQ(r.at("pagesPrinted"), "1");
+  EXPECT_EQ(r.at("printToFile"), "0") << "the request ends with the page";
+  EXPECT_EQ(r.at("boxes"), "0") << "nothing was asked or told";
 }
 
 class FilePageRun : public frametest::ProgramRunBase {
@@ -88,55 +89,28 @@ class FilePageRun : public frametest::ProgramRunBase {
   }
 };
 
-// The picture against the reference (rewritten when updating): the same
-// size, and at most one pixel in 200 off by more than the renderers'
-// rounding.
+// The picture against the reference, with the drawing on it.
 void expectLikeReference(const std::string& png, const char* name) {
-  const std::string reference = devicetest::dataFile(name);
-  if (devicetest::updating())
-    std::filesystem::copy_file(png, reference, std::filesystem::copy_options::overwrite_existing);
-  devicetest::Image page, expected;
-  ASSERT_TRUE(devicetest::readPng(png, page));
-  ASSERT_TRUE(devicetest::readPng(reference, expected)) << reference;
-  ASSERT_EQ(page.width, expected.width);
-  ASSERT_EQ(page.height, expected.height);
-  int differing = 0, inked = 0;
-  for (int y = 0; y < page.height; ++y)
-    for (int x = 0; x < page.width; ++x) {
-      const unsigned a = page.pixel(x, y), b = expected.pixel(x, y);
-      inked += a != 0xFFFFFF ? 1 : 0;
-      for (int shift : {0, 8, 16})
-        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 48) {
-          ++differing;
-          break;
-        }
-    }
-  EXPECT_GT(inked, 20) << "the drawing is on the page";
-  EXPECT_LE(differing, page.width * page.height / 200) << "within the renderers' rounding";
+  frametest::Page_Comparison c;
+  EXPECT_TRUE(frametest::pictureMatchesReference(png, name, c)) << "within the renderers' rounding";
+  EXPECT_GT(c.inked, 20) << "the drawing is on the page";
 }
 
 TEST_F(FilePageRun, ACompiledProgramsSvgPageRendersLikeTheReference) {
   if (!have("rsvg-convert")) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is needed";
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    onDrawing([] {
+                    onThreePenDrawing([] {
                       set_svg_output();
-                      report("status", printFilePage(files().svg));
-                      report("pagesPrinted", Print_Job_State.pagesPrinted);
+                      reportFilePage(files().svg);
                       report("svgActive", svg_output_active());
-                      report("printToFile", Print_Job_State.printToFile);
-                      report("boxes", static_cast<int>(yv::test::messageBoxTextsShown().size()));
-                      leave();
+                      leaveProgram();
                     });
                   }),
               ExitedWithCode(0), "");
   const auto r = reported();
-  ASSERT_EQ(r.count("status"), 1u) << "the run did not come back from the print";
-  EXPECT_EQ(r.at("status"), "0");
-  EXPECT_EQ(r.at("pagesPrinted"), "1");
+  ASSERT_NO_FATAL_FAILURE(expectOneQuietPage(r));
   EXPECT_EQ(r.at("svgActive"), "0");
-  EXPECT_EQ(r.at("printToFile"), "0") << "the request ends with the page";
-  EXPECT_EQ(r.at("boxes"), "0") << "nothing was asked or told";
   ASSERT_TRUE(std::filesystem::exists(files().svg));
   // On white, as a sheet of paper.
   const std::string png = root() + "/page.png";
@@ -150,21 +124,13 @@ TEST_F(FilePageRun, ACompiledProgramsEmfPageReadsBackLikeTheReference) {
     GTEST_SKIP() << "emf2svg-conv (emf2svg) and rsvg-convert (librsvg2-bin) are needed";
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    onDrawing([] {
-                      report("status", printFilePage(files().emf));
-                      report("pagesPrinted", Print_Job_State.pagesPrinted);
-                      report("printToFile", Print_Job_State.printToFile);
-                      report("boxes", static_cast<int>(yv::test::messageBoxTextsShown().size()));
-                      leave();
+                    onThreePenDrawing([] {
+                      reportFilePage(files().emf);
+                      leaveProgram();
                     });
                   }),
               ExitedWithCode(0), "");
-  const auto r = reported();
-  ASSERT_EQ(r.count("status"), 1u) << "the run did not come back from the print";
-  EXPECT_EQ(r.at("status"), "0");
-  EXPECT_EQ(r.at("pagesPrinted"), "1");
-  EXPECT_EQ(r.at("printToFile"), "0");
-  EXPECT_EQ(r.at("boxes"), "0") << "nothing was asked or told";
+  ASSERT_NO_FATAL_FAILURE(expectOneQuietPage(reported()));
   ASSERT_TRUE(std::filesystem::exists(files().emf));
   // Read back by an outside converter, then drawn on white.
   const std::string svg = root() + "/emf.svg", png = root() + "/emf.png";
@@ -179,18 +145,16 @@ TEST_F(FilePageRun, AfterAnSvgPageFilePrintGoesToThePrinterThroughItsDialogs) {
   if (!have("gs") || !have("pdfinfo")) GTEST_SKIP() << "Ghostscript and pdfinfo are needed";
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    onDrawing([] {
+                    onThreePenDrawing([] {
                       set_svg_output();
                       report("status", printFilePage(files().svg));
                       // The user's File > Print, into the "PDF file" printer.
-                      yv::test::answerNextDialogTyping(kPrinterList, "PDF file", kDialogOk);
-                      yv::test::answerNextDialogClicking(kOptionsPrint);
-                      yv::test::answerNextDialogTyping(kFileEntry, files().pdf, kDialogOk);
+                      frametest::answerPrintIntoPdfFile(files().pdf);
                       yv::test::postMenuCommand(kPrint);
                       yv::test::runWhenIdle([] {
                         report("pagesPrinted", Print_Job_State.pagesPrinted);
                         report("svgActive", svg_output_active());
-                        leave();
+                        leaveProgram();
                       });
                     });
                   }),

@@ -19,19 +19,19 @@
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "gui/typed_dialog_answer.h"
-#include "gui/application_dialogs.h"
 #include "output/print_job_state.h"
 #include "shell/tests/command_output.h"
-#include "shell/tests/pdf_page_picture.h"
+#include "shell/tests/page_picture.h"
+#include "shell/tests/print_run_steps.h"
 #include "shell/tests/program_run.h"
-#include "shell/tests/three_pen_lines.h"
 
 namespace {
 
+using frametest::leaveProgram;
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kExitCommand = 185, kDrawAll = 663, kPrint = 177, kPrintSameSetup = 178;
+constexpr int kPrintSameSetup = 178;
 constexpr int kStartMultiPage = 179, kEndMultiPage = 180, kZoomInFactor = 530;
 constexpr int kPrinterList = 951, kDialogOk = 1, kFileEntry = 1005, kOptionsPrint = 1;
 constexpr int kRangeScreen = 1013;
@@ -40,11 +40,6 @@ constexpr char kPagePrinted[] = "Multi page printing is on. This page has been p
 std::string& pdfFile() {
   static std::string name;
   return name;
-}
-
-void leave() {
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
 }
 
 int boxesSaying(const std::string& text) {
@@ -81,28 +76,24 @@ void zoomIn() {
 }
 
 void twoPagesRun() {
-  yv::test::runWhenIdle([] {
-    frametest::buildThreePenLines();
-    yv::test::postMenuCommand(kDrawAll);
+  frametest::onThreePenDrawing([] {
+    yv::test::answerNextDialogTyping(kPrinterList, "PDF file", kDialogOk);
+    // The options: the screen's view is printed (Space on its choice).
+    yv::test::answerNextDialogTyping(kRangeScreen, " ", kOptionsPrint);
+    yv::test::answerNextDialogTyping(kFileEntry, pdfFile(), kDialogOk);
+    yv::test::postMenuCommand(kStartMultiPage);
     yv::test::runWhenIdle([] {
-      yv::test::answerNextDialogTyping(kPrinterList, "PDF file", kDialogOk);
-      // The options: the screen's view is printed (Space on its choice).
-      yv::test::answerNextDialogTyping(kRangeScreen, " ", kOptionsPrint);
-      yv::test::answerNextDialogTyping(kFileEntry, pdfFile(), kDialogOk);
-      yv::test::postMenuCommand(kStartMultiPage);
+      reportState("first");
+      zoomIn();
       yv::test::runWhenIdle([] {
-        reportState("first");
-        zoomIn();
+        // No answer is queued: a dialog shown now ends the run.
+        yv::test::postMenuCommand(kPrintSameSetup);
         yv::test::runWhenIdle([] {
-          // No answer is queued: a dialog shown now ends the run.
-          yv::test::postMenuCommand(kPrintSameSetup);
+          reportState("second");
+          yv::test::postMenuCommand(kEndMultiPage);
           yv::test::runWhenIdle([] {
-            reportState("second");
-            yv::test::postMenuCommand(kEndMultiPage);
-            yv::test::runWhenIdle([] {
-              reportState("end");
-              leave();
-            });
+            reportState("end");
+            leaveProgram();
           });
         });
       });

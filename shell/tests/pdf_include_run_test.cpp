@@ -10,34 +10,31 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "bridge/message_box.h"
 #include "files/multi_page_command.h"
 #include "files/print_command.h"
-#include "gui/application_dialogs.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
-#include "gui/typed_dialog_answer.h"
 #include "output/pdf_print.h"
 #include "output/print_job_state.h"
 #include "shell/tests/command_output.h"
-#include "shell/tests/pdf_page_picture.h"
+#include "shell/tests/included_pages.h"
+#include "shell/tests/page_picture.h"
+#include "shell/tests/print_run_steps.h"
 #include "shell/tests/program_run.h"
-#include "shell/tests/three_pen_lines.h"
 
 namespace {
 
+using frametest::leaveProgram;
 using frametest::report;
 using ::testing::ExitedWithCode;
 using xserver::have;
 using xserver::output;
 
-constexpr int kExitCommand = 185, kDrawAll = 663, kPrint = 177;
-constexpr int kPrinterList = 951, kDialogOk = 1, kFileEntry = 1005, kOptionsPrint = 1;
+constexpr int kPrint = 177;
 // Two A5 pages, "Fixture page one" and "Fixture page two".
 const std::string kFixture = std::string(YV_SOURCE_DIR) + "/output/tests/data/fixture_pages.pdf";
 
@@ -47,11 +44,6 @@ struct Run_Files {
 Run_Files& files() {
   static Run_Files f;
   return f;
-}
-
-void leave() {
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
 }
 
 // A name as a compiled program holds it: blank-padded.
@@ -78,20 +70,14 @@ void compiledProgramSteps() {
 }
 
 void includeRun() {
-  yv::test::runWhenIdle([] {
-    frametest::buildThreePenLines();
-    yv::test::postMenuCommand(kDrawAll);
+  frametest::onThreePenDrawing([] {
+    // The user's File > Print: the PDF printer chosen and a PDF of its own.
+    frametest::answerPrintIntoPdfFile(files().first);
+    yv::test::postMenuCommand(kPrint);
     yv::test::runWhenIdle([] {
-      // The user's File > Print: the PDF printer chosen and a PDF of its own.
-      yv::test::answerNextDialogTyping(kPrinterList, "PDF file", kDialogOk);
-      yv::test::answerNextDialogClicking(kOptionsPrint);
-      yv::test::answerNextDialogTyping(kFileEntry, files().first, kDialogOk);
-      yv::test::postMenuCommand(kPrint);
-      yv::test::runWhenIdle([] {
-        yv::test::clearShownBoxes();
-        compiledProgramSteps();
-        leave();
-      });
+      yv::test::clearShownBoxes();
+      compiledProgramSteps();
+      leaveProgram();
     });
   });
 }
@@ -102,16 +88,6 @@ class PdfIncludeRun : public frametest::ProgramRunBase {
     ProgramRunBase::SetUp();
     files().first = root() + "/first.pdf";
     files().pdf = root() + "/joined.pdf";
-  }
-  // "W x H pts" of the page, as pdfinfo gives it.
-  static std::string pageSize(const std::string& pdf, int page) {
-    const std::string n = std::to_string(page);
-    const std::string info = output("pdfinfo -f " + n + " -l " + n + " '" + pdf + "'");
-    const std::size_t at = info.find(" size:");
-    if (at == std::string::npos) return info;
-    const std::size_t from = info.find_first_not_of(' ', at + 6);
-    const std::size_t end = info.find(" pts", from);
-    return info.substr(from, end - from);
   }
   static std::string pageText(const std::string& pdf, int page) {
     const std::string n = std::to_string(page);
@@ -138,28 +114,11 @@ TEST_F(PdfIncludeRun, ACompiledProgramsPdfHoldsItsPagesAndTheIncludedFileInOrder
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const std::string info = output("pdfinfo '" + pdf + "'");
   ASSERT_NE(info.find("Pages:           4\n"), std::string::npos) << info;
-  // The included pages as they were: their texts and their pictures.
+  // The included pages as they were: their texts in the PDF, and taken
+  // apart again, their texts, sizes and pictures.
   EXPECT_EQ(pageText(pdf, 2), pageText(kFixture, 1));
   EXPECT_EQ(pageText(pdf, 3), pageText(kFixture, 2));
-  ASSERT_EQ(
-      std::system(("pdfseparate -f 2 -l 3 '" + pdf + "' '" + root() + "/part%d.pdf'").c_str()), 0);
-  for (int page : {1, 2}) {
-    const std::string part = root() + "/part" + std::to_string(page + 1) + ".pdf";
-    EXPECT_EQ(pageSize(part, 1), pageSize(kFixture, page)) << part;
-    const std::string a = root() + "/fixture" + std::to_string(page);
-    const std::string b = root() + "/joined" + std::to_string(page);
-    ASSERT_EQ(std::system(("pdftoppm -r 20 -png -singlefile -f " + std::to_string(page) + " -l " +
-                           std::to_string(page) + " '" + kFixture + "' '" + a + "'")
-                              .c_str()),
-              0);
-    ASSERT_EQ(std::system(("pdftoppm -r 20 -png -singlefile '" + part + "' '" + b + "'").c_str()),
-              0);
-    std::ifstream fa(a + ".png", std::ios::binary), fb(b + ".png", std::ios::binary);
-    std::stringstream sa, sb;
-    sa << fa.rdbuf();
-    sb << fb.rdbuf();
-    EXPECT_EQ(sa.str(), sb.str()) << "the included page " << page << " renders as the fixture's";
-  }
+  frametest::expectIncludedPagesUnchanged(pdf, 2, kFixture, 2, root());
   // The drawing's pages before and after them.
   frametest::Page_Comparison first, last;
   EXPECT_TRUE(

@@ -29,7 +29,6 @@
 #include "files/multi_page_command.h"
 #include "files/print_command.h"
 #include "graphics/tests/golden_images.h"
-#include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
@@ -39,18 +38,21 @@
 #include "output/print_job_state.h"
 #include "shell/tests/command_output.h"
 #include "shell/tests/delete_undo_run.h"
-#include "shell/tests/pdf_page_picture.h"
+#include "shell/tests/included_pages.h"
+#include "shell/tests/page_picture.h"
+#include "shell/tests/print_run_steps.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/three_pen_lines.h"
 
 namespace {
 
+using frametest::leaveProgram;
 using frametest::report;
 using ::testing::ExitedWithCode;
 using xserver::have;
 using xserver::output;
 
-constexpr int kExitCommand = 185, kDrawAll = 663, kTrueTypeOn = 645;
+constexpr int kDrawAll = 663, kTrueTypeOn = 645;
 constexpr int kPrinterList = 951, kDialogOk = 1, kOptionsPrint = 1;
 constexpr int kHelvetFont = 3;
 
@@ -60,11 +62,6 @@ struct Run_Files {
 Run_Files& files() {
   static Run_Files f;
   return f;
-}
-
-void leave() {
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
 }
 
 // A text of the drawing at the client point in the font that maps to a
@@ -150,7 +147,7 @@ TEST_F(PdfProgramRun, ACompiledProgramsPdfHoldsItsPagesAndTheIncludedPdf) {
                         yv::test::postMenuCommand(kDrawAll);
                         yv::test::runWhenIdle([] {
                           programSequence();
-                          leave();
+                          leaveProgram();
                         });
                       });
                     });
@@ -188,18 +185,7 @@ TEST_F(PdfProgramRun, ACompiledProgramsPdfHoldsItsPagesAndTheIncludedPdf) {
   EXPECT_TRUE(frametest::pdfPageMatches(pdf, 4, root() + "/last", "pdf_program_page.png", c));
 
   // The fixture's pages, taken apart again, are its own.
-  ASSERT_EQ(
-      std::system(("pdfseparate -f 2 -l 3 '" + pdf + "' '" + root() + "/part%d.pdf'").c_str()), 0);
-  for (int page : {1, 2}) {
-    SCOPED_TRACE(page);
-    const std::string part = root() + "/part" + std::to_string(page + 1) + ".pdf";
-    const std::string n = std::to_string(page);
-    EXPECT_EQ(output("pdftotext '" + part + "' -"),
-              output("pdftotext -f " + n + " -l " + n + " '" + files().fixture + "' -"));
-    EXPECT_EQ(
-        output("pdftoppm -r 20 -png '" + part + "' | md5sum"),
-        output("pdftoppm -r 20 -png -f " + n + " -l " + n + " '" + files().fixture + "' | md5sum"));
-  }
+  frametest::expectIncludedPagesUnchanged(pdf, 2, files().fixture, 2, root());
 }
 
 }  // namespace

@@ -20,9 +20,7 @@
 #include "files/pen_colour_table.h"
 #include "files/pen_colours.h"
 #include "graphics/pen_attributes.h"
-#include "graphics/tests/golden_images.h"
 #include "graphics/view_window.h"
-#include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
@@ -31,16 +29,18 @@
 #include "output/print_job_state.h"
 #include "printlib/print_options_lists.h"
 #include "shell/tests/command_output.h"
+#include "shell/tests/page_picture.h"
+#include "shell/tests/print_run_steps.h"
 #include "shell/tests/program_run.h"
-#include "shell/tests/three_pen_lines.h"
 
 namespace {
 
+using frametest::leaveProgram;
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kExitCommand = 185, kDrawAll = 663, kPrint = 177, kPrintSameSetup = 178;
-constexpr int kPrinterList = 951, kDialogOk = 1, kFileEntry = 1005;
+constexpr int kPrint = 177, kPrintSameSetup = 178;
+constexpr int kPrinterList = 951, kDialogOk = 1;
 constexpr int kOptionsPrint = yvdll::print_options::kPrintButton;
 constexpr int kOptionsPreview = yvdll::print_options::kPreviewButton;
 constexpr int kOptionsCancel = 2;
@@ -70,11 +70,6 @@ void reportAfter() {
   report("screenChanged", changed);
   report("pagesPrinted", Print_Job_State.pagesPrinted);
   report("printing", Print_Job_State.dcAcquired);
-}
-
-void leave() {
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
 }
 
 // The print dialog answered with the printer's name typed into its list.
@@ -133,13 +128,9 @@ class PrintRun : public frametest::ProgramRunBase {
 void onDrawing(void (*step)()) {
   static void (*s_step)() = nullptr;
   s_step = step;
-  yv::test::runWhenIdle([] {
-    frametest::buildThreePenLines();
-    yv::test::postMenuCommand(kDrawAll);
-    yv::test::runWhenIdle([] {
-      rememberScreen();
-      s_step();
-    });
+  frametest::onThreePenDrawing([] {
+    rememberScreen();
+    s_step();
   });
 }
 
@@ -149,13 +140,11 @@ TEST_F(PrintRun, PrintToAPdfFileGivesOnePageOfThePaperThatRendersLikeTheReferenc
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     onDrawing([] {
-                      choosePrinter("PDF file");
-                      yv::test::answerNextDialogClicking(kOptionsPrint);
-                      yv::test::answerNextDialogTyping(kFileEntry, files().pdf, kDialogOk);
+                      frametest::answerPrintIntoPdfFile(files().pdf);
                       yv::test::postMenuCommand(kPrint);
                       yv::test::runWhenIdle([] {
                         reportAfter();
-                        leave();
+                        leaveProgram();
                       });
                     });
                   }),
@@ -175,32 +164,10 @@ TEST_F(PrintRun, PrintToAPdfFileGivesOnePageOfThePaperThatRendersLikeTheReferenc
       << "the document is named for the program: " << info;
 
   // The page at 20 dots per inch against the reference picture.
-  const std::string stem = root() + "/page";
-  ASSERT_EQ(
-      std::system(("pdftoppm -r 20 -png -singlefile '" + files().pdf + "' '" + stem + "'").c_str()),
-      0);
-  const std::string reference = devicetest::dataFile("print_page.png");
-  if (devicetest::updating())
-    std::filesystem::copy_file(stem + ".png", reference,
-                               std::filesystem::copy_options::overwrite_existing);
-  devicetest::Image page, expected;
-  ASSERT_TRUE(devicetest::readPng(stem + ".png", page));
-  ASSERT_TRUE(devicetest::readPng(reference, expected)) << reference;
-  ASSERT_EQ(page.width, expected.width);
-  ASSERT_EQ(page.height, expected.height);
-  int differing = 0, inked = 0;
-  for (int y = 0; y < page.height; ++y)
-    for (int x = 0; x < page.width; ++x) {
-      const unsigned a = page.pixel(x, y), b = expected.pixel(x, y);
-      inked += a != 0xFFFFFF ? 1 : 0;
-      for (int shift : {0, 8, 16})
-        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 48) {
-          ++differing;
-          break;
-        }
-    }
-  EXPECT_GT(inked, 20) << "the drawing is on the page";
-  EXPECT_LE(differing, page.width * page.height / 200) << "within the renderers' rounding";
+  frametest::Page_Comparison c;
+  EXPECT_TRUE(frametest::pdfPageMatches(files().pdf, 1, root() + "/page", "print_page.png", c))
+      << "within the renderers' rounding";
+  EXPECT_GT(c.inked, 20) << "the drawing is on the page";
 }
 
 TEST_F(PrintRun, PrintSameSetupPrintsAgainToTheQueueWithoutADialog) {
@@ -216,7 +183,7 @@ TEST_F(PrintRun, PrintSameSetupPrintsAgainToTheQueueWithoutADialog) {
                         yv::test::postMenuCommand(kPrintSameSetup);
                         yv::test::runWhenIdle([] {
                           reportAfter();
-                          leave();
+                          leaveProgram();
                         });
                       });
                     });
@@ -248,7 +215,7 @@ void printAnswered(void (*answerOptions)()) {
     yv::test::postMenuCommand(kPrint);
     yv::test::runWhenIdle([] {
       reportAfter();
-      leave();
+      leaveProgram();
     });
   });
 }
@@ -279,7 +246,7 @@ TEST_F(PrintRun, PrintSameSetupBeforeAnyPrinterWasChosenAsksForOneFirst) {
                       yv::test::postMenuCommand(kPrintSameSetup);
                       yv::test::runWhenIdle([] {
                         reportAfter();
-                        leave();
+                        leaveProgram();
                       });
                     });
                   }),
@@ -300,7 +267,7 @@ TEST_F(PrintRun, AnEmptyDrawingIsNotPrinted) {
                       yv::test::postMenuCommand(kPrint);
                       yv::test::runWhenIdle([] {
                         report("pagesPrinted", Print_Job_State.pagesPrinted);
-                        leave();
+                        leaveProgram();
                       });
                     });
                   }),
