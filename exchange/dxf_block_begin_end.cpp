@@ -4,6 +4,7 @@
 // them out of the drawing again.
 #include <string>
 
+#include "base/directories.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "bridge/bridge.h"
@@ -37,15 +38,27 @@ constexpr int kFirstSlot = 1;
 
 std::string trimmed(const std::string& s) { return std::string(yv::trimmedRight(s)); }
 
+bool partFileExists(const std::string& name) {
+  const bool rooted =
+      (!name.empty() && (name[0] == '\\' || name[0] == '/')) || (name.size() > 1 && name[1] == ':');
+  int exists = 0;
+  File_Exists(rooted ? name : yv::workDir() + name, exists);
+  return exists == 1;
+}
+
 // The block's entities written as a part file under Part_File_Name: status
 // 0 written, else the save's failure (a file that was there stays).
 void writePartFile(int& status) {
-  std::string field = yv::fixedField(yv::file_group::partFileNames().name, db::kNameChars);
+  const std::string& name = yv::file_group::partFileNames().name;
+  std::string field = yv::fixedField(name, db::kNameChars);
+  const bool existed = partFileExists(name);
   int result = 0;
-  // A negative kind opens the file under the name given, without asking.
+  // A negative kind opens the file under the name given, without a name
+  // prompt; a part file already there is replaced only when the user says
+  // so. Declined, the file stays as it was and the inserts show it.
   Open_Unit_File(yv::store::kUnit, field, -yv::file_group::kDf3Kind, result);
   if (result != 0) {
-    status = 1;
+    status = existed && partFileExists(name) ? 0 : 1;
     return;
   }
   Store_Io_Error = 0;

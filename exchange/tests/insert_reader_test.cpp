@@ -51,13 +51,16 @@ class InsertReader : public yv::test::ReaderTest {
     for (Rdwg_Block_Entry& e : Rdwg_Block_Table.entries)
       if (e.name == name) e.state = bt::kEmpty;
   }
-  // Every insert the reader hands on, in file order, with its block's name.
+  // Every model-space insert the reader hands on, in file order, with its
+  // block's name; the inserts inside block definitions are passed over.
   std::vector<Read_Insert> inserts() {
     std::vector<Read_Insert> out;
-    for (int i = 0; i < 200; ++i) {
+    bool inBlock = false;
+    for (int i = 0; i < 1000000; ++i) {
       const int code = next();
-      if (code == ITYPE_EOF) break;
-      if (code != ITYPE_INSERT) continue;
+      if (code == ITYPE_EOF || code == ITYPE_ENDSEC) break;
+      if (code == ITYPE_BLOCK || code == ITYPE_ENDBLK) inBlock = code == ITYPE_BLOCK;
+      if (code != ITYPE_INSERT || inBlock) continue;
       Read_Insert r;
       r.block = Rdwg_Block_Table.entries.at(static_cast<std::size_t>(blockIndex)).name;
       rdwg_insert_values(blockIndex, r.values);

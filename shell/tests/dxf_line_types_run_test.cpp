@@ -113,10 +113,11 @@ TEST_F(DxfLineTypesRun, FileOpenDxfShowsDashedAndDottedLines) {
   const auto r = reported();
   ASSERT_TRUE(r.count("types")) << "the run did not come back from the import";
   // The four lines and the GAS_LINE line, then the arc's circle record.
-  // The polyline is a curve; only the blocks are left untranslated.
+  // The polyline is a curve; the arrow blocks become part files: nothing is
+  // left untranslated.
   EXPECT_EQ(r.at("types"), "DASHED;DOT;DASHDOT;CENTER;GAS_LINE;|DASHED;");
   const std::string& said = r.at("said");
-  EXPECT_NE(said.find("Not translated yet"), std::string::npos) << said;
+  EXPECT_EQ(said.find("Not translated yet"), std::string::npos) << said;
   EXPECT_EQ(said.find("ARC"), std::string::npos) << said;
   EXPECT_EQ(said.find("POLYLINE"), std::string::npos) << said;
   EXPECT_EQ(r.at("picture"), "");
