@@ -25,6 +25,7 @@
 #include "console/drawing_counts.h"
 #include "database/entity_class.h"
 #include "database/records.h"
+#include "database/symbol_text.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/dwg_option_dialogs.h"
@@ -87,7 +88,19 @@ std::string recordsOfClass(int kind, int cls) {
 
 bool answered() { return yv::test::dialogStepsLeft() == 0; }
 
+// The symbols whose text is an attribute's value, in number order.
+std::string attributeTexts() {
+  std::string out;
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kSymbolClass); ++n) {
+    const std::string t = yv::symbolText(n);
+    for (const char* value : {"RED", "BLUE", "GREEN", "HIDDEN", "WHITE"})
+      if (t == value) out += t + ";";
+  }
+  return out;
+}
+
 void reportImport() {
+  report("texts", attributeTexts());
   report("symbols", recordsOfClass(kSymbolKind, yv::kSymbolClass));
   report("lines", recordsOfClass(kLineKind, yv::kLineClass));
   report("circles", recordsOfClass(kCircleKind, yv::kCircleClass));
@@ -133,6 +146,37 @@ void openDxf(void (*answer)()) {
 void typeControlFile() { yv::test::answerInDialog(controlFile()); }
 void cancelControlFile() { yv::test::pressKeyInDialog(yv::test::DialogKey::Escape); }
 
+// The options dialog's attribute boxes clicked before OK (the settings
+// start with records on and no texts), and whether the control file's
+// prompt comes (records make tags).
+struct Attribute_Options {
+  bool recordsOff;
+  int symbolsBox;  // 0 none clicked, else the box's id
+};
+Attribute_Options& options() {
+  static Attribute_Options o{};
+  return o;
+}
+
+void openWithOptions() {
+  yv::test::runWhenIdle([] {
+    fs::copy_file(std::string(YV_SOURCE_DIR) + "/exchange/tests/data/" + kFixture, drawingFile(),
+                  fs::copy_options::overwrite_existing);
+    yv::test::answerInDialog(drawingFile());
+    if (options().recordsOff) yv::test::clickInDialog(yv::dwg_options::kNgaBox);
+    if (options().symbolsBox != 0) yv::test::clickInDialog(options().symbolsBox);
+    yv::test::clickInDialog(yv::dwg_options::kOkId);
+    if (!options().recordsOff) typeControlFile();
+    yv::test::postMenuCommand(kOpenDxf);
+    frametest::runWhen(answered, [] {
+      yv::test::runWhenIdle([] {
+        reportImport();
+        leave();
+      });
+    });
+  });
+}
+
 constexpr const char* kSymbolRecords =
     "COLOR=RED;COLOR0=BLUE;color1=GREEN;SECRET=HIDDEN;|COLOR=WHITE;|";
 // IgnoreBlankText is on by default: the blank EMPTY makes no record.
@@ -172,5 +216,41 @@ TEST_F(DxfAttributesRun, ACancelledPromptGivesATemporaryControlFile) {
   EXPECT_FALSE(fs::exists(controlFile()));
   EXPECT_FALSE(fs::exists(yv::hostFileName(yv::upperCase(controlFile()))));
 }
+
+// CreateNGAsFromAttribs (records) and CreateSymbolsFromAttribs (texts of
+// all attributes, or of the visible ones) in each combination: the
+// invisible attribute never becomes a text; its record comes with the
+// others. Each case runs in a work folder of its own, since the options
+// dialog keeps its settings for the next import.
+struct Options_Case {
+  Attribute_Options options;
+  bool records;
+  const char* texts;
+};
+
+class DxfAttributesOptionsRun : public frametest::ProgramRunBase,
+                                public ::testing::WithParamInterface<Options_Case> {};
+
+TEST_P(DxfAttributesOptionsRun, RecordsAndTextsAsTheAttributeOptionsSay) {
+  const Options_Case& c = GetParam();
+  folder() = work();
+  options() = c.options;
+  EXPECT_EXIT(run({"yorvane"}, openWithOptions), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("symbols")) << "the run did not come back from the import";
+  EXPECT_EQ(r.at("symbols"), c.records ? kSymbolRecords : "");
+  EXPECT_EQ(r.at("texts"), c.texts);
+}
+
+constexpr const char* kVisibleTexts = "RED;BLUE;GREEN;WHITE;";
+INSTANTIATE_TEST_SUITE_P(
+    EachCombination, DxfAttributesOptionsRun,
+    ::testing::Values(
+        Options_Case{{false, 0}, true, ""},
+        Options_Case{{false, yv::dwg_options::kAllAttributeSymbolsBox}, true, kVisibleTexts},
+        Options_Case{{false, yv::dwg_options::kVisibleAttributeSymbolsBox}, true, kVisibleTexts},
+        Options_Case{{true, 0}, false, ""},
+        Options_Case{{true, yv::dwg_options::kAllAttributeSymbolsBox}, false, kVisibleTexts},
+        Options_Case{{true, yv::dwg_options::kVisibleAttributeSymbolsBox}, false, kVisibleTexts}));
 
 }  // namespace
