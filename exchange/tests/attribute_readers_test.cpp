@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/bridge.h"
 #include "exchange/attribute_readers.h"
 #include "exchange/attribute_tags.h"
 #include "exchange/import_readers.h"
@@ -273,6 +274,25 @@ TEST_F(AttributeReaders, HostileInsertsFillTheTableWithoutLosingTheWalk) {
   ASSERT_EQ(inserts[1].size(), 1u);
   EXPECT_EQ(inserts[1][0].status, ar::kDone);
   EXPECT_EQ(inserts[1][0].value, "LONG");
+}
+
+// The engine's view of the value in hand: at most 256 characters, in a
+// field of 256.
+TEST_F(AttributeReaders, TheEngineGetsTheValueInAFieldOf256) {
+  struct Case {
+    std::size_t chars;
+    int length;
+  } cases[] = {{0, 0}, {5, 5}, {256, 256}, {1000, 256}};
+  for (const Case& c : cases) {
+    Rdwg_Attribute_Names.value = std::string(c.chars, 'v');
+    std::string field;
+    int length = -1;
+    Get_Dwg_Attribute_Value(field, length);
+    EXPECT_EQ(length, c.length) << c.chars;
+    EXPECT_EQ(field.size(), 256u) << c.chars;
+    EXPECT_EQ(field.substr(0, static_cast<std::size_t>(length)),
+              std::string(static_cast<std::size_t>(length), 'v'));
+  }
 }
 
 }  // namespace
