@@ -14,6 +14,9 @@ inline constexpr int kDone = 0, kEmptyTag = 1, kSkipped = 2, kNoName = 1, kBlank
 // records from attributes off; a repeated tag gets the first free number
 // of 0..119.
 inline constexpr int kRecordsOffAbove = 117, kLastSuffix = 119, kNameChars = 251;
+// No record is made for the attribute in hand: the engine finds no current
+// tag (so no record goes under the name of an earlier one).
+void noCurrentTag();
 }  // namespace yv::attribute_readers
 
 // The names of the attribute records made from the ATTRIBs of the INSERT

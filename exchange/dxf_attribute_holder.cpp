@@ -1,14 +1,21 @@
 // The records kept on the attribute holder go to the entity the item became
-// (the curve of a POLYLINE whose header carried them).
+// (the curve of a POLYLINE whose header carried them); the holder is made
+// on first use and taken out of the drawing at the end of the read.
 #include <string>
 #include <vector>
 
 #include "attributes/nga.h"
 #include "base/fixed_text.h"
+#include "database/model_entities.h"
+#include "database/park_point.h"
+#include "exchange/drawing_nga.h"
 #include "exchange/dxf_attribute_holder.h"
+#include "exchange/dxf_header_step.h"
 
 namespace {
 constexpr int kPointClass = 1;
+constexpr int kXdataPending = 1;
+constexpr double kHolderX = -7779000.0, kHolderY = -1e19;
 }  // namespace
 
 void Dxf_Copy_Drawing_NGA(int kind, int number, int& status) {
@@ -27,4 +34,25 @@ void Dxf_Copy_Drawing_NGA(int kind, int number, int& status) {
       continue;
     Put_NGA(kind, number, codes[static_cast<std::size_t>(i)], value, length);
   }
+}
+
+void Dxf_Drop_Drawing_NGA() {
+  int& holder = Dxf_Attribute_Holder.point;
+  if (holder == 0) return;
+  Put_NGA_Head(kPointClass, holder, nullptr);
+  Park_Point(holder);
+  holder = 0;
+}
+
+void Dxf_Drawing_NGA() {
+  int& holder = Dxf_Attribute_Holder.point;
+  if (holder == 0) {
+    // Far below anything a drawing holds, so that it is never found or met.
+    const double at[3] = {kHolderX, kHolderY, 0.0};
+    New_Point_Unjournalled(at, holder);
+    if (holder == 0) return;
+  }
+  Put_NGA_Head(kPointClass, holder, nullptr);
+  int status = 0;
+  Dxf_Xdata_As_NGA(kXdataPending, kPointClass, holder, status);
 }

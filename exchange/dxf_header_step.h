@@ -1,6 +1,8 @@
 #pragma once
 // The engine side's header step of an import: the header values, the
 // translation offset of a drawing far from the origin, and the table step.
+#include <string>
+
 #include "exchange/import_file.h"
 
 struct Dxf_Header_Step_Record {
@@ -52,4 +54,9 @@ long Dxf_File_Exists(const char* name);
 // The attribute control file of the import and the extended data of the
 // current entity as attribute records.
 void Dxf_Open_NGA_File(int& status);
+namespace yv {
+// The control file's name from the import's file name: no folder, no
+// three-character extension, at most 8 characters, upper case, ".YVA".
+std::string ngaFileName(const std::string& importName);
+}  // namespace yv
 void Dxf_Xdata_As_NGA(int flags, int kind, int number, int& status);

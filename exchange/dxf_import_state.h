@@ -52,7 +52,8 @@ struct Dxf_Import_State_Record {
   // Values handed by the start of the read.
   int wholeDrawingSearch = 0;  // the double-point check: search from the first line
   int attributeRecords = 0;
-  int fillMode = 1;  // the header's fill option
+  int fillMode = 1;       // the header's fill option
+  int xdataFillCode = 0;  // the "FILL" value of a hatch plane's own extended data
   double tolerance = 0.004999999888241291;
   // Counters and flags reset by Dxf_Reset_State.
   int xrefCount = 0;

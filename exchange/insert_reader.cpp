@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/text_case.h"
+#include "exchange/attribute_readers.h"
 #include "exchange/block_table.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/import_accessors.h"
@@ -139,6 +140,8 @@ void commonValues(const Rdwg_Block_Entry* e, Rdwg_Insert_Values& v, bool xref) {
 int rdwg_read_insert(int& status, int& block_index) {
   Rdwg_Insert_State_Record& s = Rdwg_Insert_State;
   s = {};
+  // The record names of the ATTRIBs are unique within one INSERT.
+  Rdwg_Attribute_Names.names.clear();
   status = 0;
   block_index = -1;
   int paper = 0;

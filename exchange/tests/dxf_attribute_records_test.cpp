@@ -14,7 +14,12 @@
 #include "database/tests/entity_makers.h"
 #include "exchange/attribute_records.h"
 #include "exchange/attribute_tags.h"
+#include "exchange/drawing_nga.h"
 #include "exchange/dxf_attribute_holder.h"
+#include "exchange/dxf_header_step.h"
+#include "console/drawing_counts.h"
+#include "database/entity_class.h"
+#include "database/point_store.h"
 #include "exchange/tests/exchange_fixture.h"
 #include "files/tests/cleared_drawing.h"
 #include "shell/text_slots.h"
@@ -153,6 +158,38 @@ TEST_F(DxfAttributeRecords, WithoutAHolderNothingIsCopied) {
   int count = -1;
   List_NGA_Codes(kSymbol, symbol, codes, count);
   EXPECT_EQ(count, 0);
+}
+
+TEST_F(DxfAttributeRecords, TheHolderIsMadeOnDemandAndTakenOutAtTheEnd) {
+  Dxf_Attribute_Holder = {};
+  const int before = Drawing_Counts.inUse(yv::kPointClass);
+  Dxf_Drawing_NGA();
+  const int holder = Dxf_Attribute_Holder.point;
+  ASSERT_GT(holder, 0);
+  double x = 0, y = 0, z = 0;
+  Get_Point_Xyz(holder, x, y, z);
+  EXPECT_EQ(x, -7779000.0);
+  EXPECT_EQ(y, -1e19);
+  // A second item reuses it.
+  Dxf_Drawing_NGA();
+  EXPECT_EQ(Dxf_Attribute_Holder.point, holder);
+  Dxf_Drop_Drawing_NGA();
+  EXPECT_EQ(Dxf_Attribute_Holder.point, 0);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kPointClass), before);
+  Dxf_Drop_Drawing_NGA();  // nothing left to drop
+  EXPECT_EQ(Dxf_Attribute_Holder.point, 0);
+}
+
+TEST(DxfNgaFileName, TheControlFileIsNamedAfterTheImport) {
+  struct Case {
+    const char* import;
+    const char* name;
+  } cases[] = {
+      {"SITEPLAN_2019.DWG", "SITEPLAN.YVA"}, {"/home/u/plans/site.dxf", "SITE.YVA"},
+      {"C:\\PLANS\\Ab.c.dwg", "AB.C.YVA"},   {"noextension", "NOEXTENS.YVA"},
+      {"short.tx", "SHORT.TX.YVA"},          {"", ".YVA"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(yv::ngaFileName(c.import), c.name) << c.import;
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "database/symbol_record.h"
 #include "database/symbol_text.h"
 #include "database/unit_files.h"
+#include "database/tests/dialog_windows.h"
+#include "base/text_case.h"
+#include "gui/dialog_script.h"
 #include "exchange/block_table.h"
 #include "exchange/dxf_blocks.h"
 #include "exchange/dxf_import_state.h"
@@ -237,10 +240,24 @@ TEST_F(DxfInserts, AnExternalReferenceSymbolIsNamedAfterItsFileOrKeptFreeWithout
 
 // The blocks drawing imported whole: the import ends in order and leaves no
 // block open, whatever reaches the block converters.
-class DxfBlocksImport : public CurveImportTest {};
+class DxfBlocksImport : public CurveImportTest {
+ protected:
+  void SetUp() override {
+    CurveImportTest::SetUp();
+    // The drawing's attributes make the import offer its control file.
+    ASSERT_TRUE(yv::test::startDialogWindows());
+  }
+  void TearDown() override {
+    yv::test::stopDialogToolkit();
+    CurveImportTest::TearDown();
+  }
+};
 
 TEST_F(DxfBlocksImport, TheBlocksDrawingImportsAndLeavesNoBlockOpen) {
+  const std::string control = (importHome_->root() / "BLOCKS.YVA").string();
+  yv::test::answerInDialog(control);
   EXPECT_EQ(import("blocks_ac1015.dxf"), 0) << said();
+  EXPECT_TRUE(fs::exists(yv::hostFileName(yv::upperCase(control))));
   EXPECT_EQ(Dxf_Block_State.open, 0);
   EXPECT_EQ(Dxf_Import_State.inBlock, 0);
 }
