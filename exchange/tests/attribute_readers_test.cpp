@@ -88,11 +88,15 @@ class AttributeReaders : public yv::test::ReaderTest {
     return out;
   }
   // Walks on to the next item of the code: false when none comes.
+  // The next item of the kind wanted outside any block definition.
   bool nextOf(int wanted) {
-    for (int i = 0; i < 100; ++i) {
+    bool inBlock = false;
+    for (int i = 0; i < 1000; ++i) {
       const int code = next();
-      if (code == wanted || (wanted == ITYPE_LINE && code == ITYPE_LINE_CHAIN)) return true;
-      if (code == ITYPE_EOF) return false;
+      if (code == ITYPE_BLOCK || code == ITYPE_ENDBLK) inBlock = code == ITYPE_BLOCK;
+      if (!inBlock && (code == wanted || (wanted == ITYPE_LINE && code == ITYPE_LINE_CHAIN)))
+        return true;
+      if (code == ITYPE_EOF || code == ITYPE_ENDSEC) return false;
     }
     return false;
   }
