@@ -150,6 +150,9 @@ void Get_Dwg_Attribute_Value(std::string& text, int& length) {
 }
 
 void Get_Import_Xref_Name(std::string& name, int& count, int& flag, int& values) {
+  // The name service writes up to 256 characters and its terminator, as
+  // for the block names: the field is at least that wide.
+  if (name.size() < kBlockNameChars) name.resize(kBlockNameChars, ' ');
   intoField(name, count, [&](char* b) { dwgXrefName(b, count, flag, values); });
 }
 

@@ -154,4 +154,9 @@ bool rdwg_block_source(const std::string& name, int& external, std::string& file
   return true;
 }
 
-void rdwg_block_table_free() { Rdwg_Block_Table = {}; }
+// The layouts go with the blocks: a drawing without LAYOUT objects never
+// sees the layouts of the import before.
+void rdwg_block_table_free() {
+  Rdwg_Block_Table = {};
+  Rdwg_Layout_Table = {};
+}

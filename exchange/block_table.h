@@ -67,12 +67,15 @@ struct Rdwg_Layout_Entry {
   int counter = 0;      // the sub-drawing counter at that time
   int done = 0;
   std::string name;
+  int tabOrder = 0;           // group 71 of the LAYOUT object
+  adHandle layoutHandle = 0;  // the LAYOUT object, 0 until one was read
 };
 struct Rdwg_Layout_Table_Record {
   std::vector<Rdwg_Layout_Entry> entries;
   int current = -1;           // the current layout's index
   adHandle currentBlock = 0;  // the current layout block's handle
   int present = 0;            // layout blocks were met
+  int records = 0;            // LAYOUT objects taken in this import
 };
 extern Rdwg_Layout_Table_Record Rdwg_Layout_Table;
 

@@ -2,6 +2,7 @@
 // are made in the drawing above a mark, and ENDBLK writes them to a part
 // file (or a layout block to a sub-drawing of the import's store) and takes
 // them out of the drawing again.
+#include <chrono>
 #include <string>
 
 #include "base/directories.h"
@@ -75,6 +76,14 @@ void writePartFile(int& status) {
   }
   if (status == 0)
     yv::file_group::partFileNames().lastWritten = yv::file_group::partFileNames().name;
+}
+
+// The part file written, its time added to the read's total.
+void timedPartFileWrite(int& status) {
+  const auto start = std::chrono::steady_clock::now();
+  writePartFile(status);
+  Dxf_Block_State.partFileSeconds +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // A paper-space layout block as the next sub-drawing of the import's store:
@@ -164,7 +173,7 @@ void Dxf_Block_End(int& status) {
     if (s.layoutBlock != 0)
       state = writeLayoutSubdrawing(status);
     else
-      writePartFile(status);
+      timedPartFileWrite(status);
   }
   rdwg_block_set_state(s.blockIndex, state);
   dropBlockEntities();

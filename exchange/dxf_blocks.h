@@ -47,6 +47,9 @@ struct Dxf_Block_State_Record {
   std::string xrefFolder;
   // Sub-drawings of the import's store made for paper-space layouts.
   int subdrawingCounter = 0;
+  // Seconds spent writing part files in this read (the import benchmark
+  // reports them).
+  double partFileSeconds = 0;
 };
 extern Dxf_Block_State_Record Dxf_Block_State;
 

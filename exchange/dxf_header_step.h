@@ -21,6 +21,8 @@ struct Dxf_Header_Step_Record {
   int activeViewFlags = 0;
   double activeView[12]{};
   double viewTwist = 0;
+  // The view matrix the header's 3D view gave viewport 1.
+  double viewMatrix[16]{};
 };
 extern Dxf_Header_Step_Record Dxf_Header_Step;
 
@@ -47,6 +49,9 @@ void Dxf_Line_Types(int& status);
 // The user coordinate systems, the *ACTIVE view and the header's 3D view.
 void Dxf_Axes();
 void Dxf_Active_View();
+// Gives viewport 1 the header's view (twist in degrees): a plain view, or
+// a parallel 3D one when the view is not a plan; nothing during an
+// external reference's pass, nor in mode 0 when paper space was found.
 void Dxf_3D_View(double twist, int mode);
 // The size in bytes of the named file (0 when it cannot be opened); the
 // name is left in text slot 1.
