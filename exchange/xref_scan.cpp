@@ -8,6 +8,7 @@
 
 #include "exchange/attribute_tags.h"
 #include "exchange/block_table.h"
+#include "exchange/dxf_blocks.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
 #include "exchange/import_open.h"
@@ -108,6 +109,10 @@ int rdwg_examine_xref(int index) {
     addPair(index, referring);
   entry.found = 1;
   entry.state = xl::kWaiting;
+  // The engine learns that a reference waits for its pass; the count of
+  // them follows once the whole table is scanned.
+  int withoutCount = -1;
+  Dxf_Set_Xref_Pending(withoutCount);
   rdwg_header_point(entry.resolved, entry.insertionBase);
   return 0;
 }
