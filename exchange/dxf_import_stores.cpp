@@ -22,6 +22,7 @@
 #include "files/drawing_names.h"
 #include "files/drawing_place.h"
 #include "files/drawing_save.h"
+#include "files/drawing_title.h"
 
 namespace {
 
@@ -51,13 +52,8 @@ bool loadEntry(const std::string& path, const std::string& name) {
   double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
   int opt1 = 0, opt2 = 0;
   const yv::drawing::Drawing_Place source{path, name, false};
-  if (!yv::load::readStoreEntry(source, kKeepJournalOut, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1,
-                                opt2))
-    return false;
-  Current_Drawing_Names.nameInStore.set(name);
-  Current_Drawing_Names.fileName.set(path);
-  Current_Drawing_Names.storePath.set(path);
-  return true;
+  return yv::load::readStoreEntry(source, kKeepJournalOut, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1,
+                                  opt2);
 }
 
 // A missing store is made first, empty; an existing one is written at the
@@ -87,11 +83,18 @@ void Dxf_Store_Drawing(int& mode, std::string& store, std::string& name, int& st
   status = 0;
   const std::string path = storePath(store);
   const std::string entry = trimmed(name).substr(0, is::kDrawingNameChars);
-  if (mode == is::kLoad) {
-    if (!fileExists(path.c_str()) || !loadEntry(path, entry)) status = 1;
+  const bool done = mode == is::kLoad ? fileExists(path.c_str()) && loadEntry(path, entry)
+                                      : saveEntry(path, entry);
+  if (!done) {
+    status = 1;
     return;
   }
-  if (!saveEntry(path, entry)) status = 1;
+  // The drawing in hand is now the store's entry: its names and the title
+  // say so.
+  Current_Drawing_Names.nameInStore.set(entry);
+  Current_Drawing_Names.fileName.set(path);
+  Current_Drawing_Names.storePath.set(path);
+  Update_Drawing_Title(path);
 }
 
 void Dxf_Next_Xref(int& result) {
