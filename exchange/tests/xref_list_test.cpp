@@ -306,6 +306,30 @@ TEST_F(XrefList, TheReferencesWaitingAreTakenInTheirOrder) {
   EXPECT_EQ(index, -1);
 }
 
+// Once a reference's pass is done, the file being read is the main one
+// again: the main file's inserts of that reference are not taken for a
+// reference to itself.
+TEST_F(XrefList, AfterItsPassAReferenceIsNoLongerTheFileBeingRead) {
+  write("part.dxf", yv::test::drawing(""));
+  int count = 0, status = 0;
+  scan(xrefBlock("R1", "part.dxf"), count, status);
+  ASSERT_EQ(Rdwg_Xref_List.entries.size(), 1u);
+  int id = 0, index = -1, waiting = 0;
+  rdwg_next_pending_xref(id, index, waiting);
+  ASSERT_EQ(index, 0);
+  EXPECT_EQ(xl::fileBeingRead(), "PART");
+  rdwg_xref_done(index);
+  EXPECT_EQ(xl::fileBeingRead(), "MAIN");
+  EXPECT_DOUBLE_EQ(Rdwg_Xref_List.passBase[0], 0.0);
+  EXPECT_FALSE(rdwg_xref_is_cyclic(0));
+  int block = -1, notFound = 1;
+  yv::import_slots::setSlotText(1, "R1");
+  rdwg_find_block_record_name(block, notFound);
+  ASSERT_EQ(notFound, 0);
+  EXPECT_EQ(rdwg_xref_insert_state(block), bt::kTranslate);
+  EXPECT_EQ(Rdwg_Block_Table.entries[block].state, bt::kXrefTranslated);
+}
+
 // A drawing that refers to itself is not examined again, and its inserts
 // are passed over, whatever folder or case the path gives.
 TEST_F(XrefList, ADrawingReferringToItselfIsPassedOver) {
