@@ -35,6 +35,8 @@ constexpr int kNoneWaiting = -2, kSaveFailed = -2;
 constexpr const char* kSubdrawingExtension = ".DF3";
 // The end report's line under a reference whose existing store was kept.
 constexpr const char* kNotSavedLine = "  not saved: its drawing store was kept";
+// ... and under a reference whose file was not found.
+constexpr const char* kNotFoundLine = "  not found: every insert of it was passed over";
 
 std::string trimmed(const std::string& s) { return std::string(yv::trimmedRight(s)); }
 
@@ -78,6 +80,15 @@ bool saveEntry(const std::string& path, const std::string& name) {
 }
 
 }  // namespace
+
+void yv::import_stores::noteMissingXref(const std::string& name) {
+  if (name.empty() || Dxf_Import_State.xrefCount >= is::kMaxListedXrefs) return;
+  auto& names = Dxf_Import_State.xrefNames;
+  if (std::find(names.begin(), names.end(), name) != names.end()) return;
+  names.push_back(name);
+  names.push_back(kNotFoundLine);
+  ++Dxf_Import_State.xrefCount;
+}
 
 void Dxf_Store_Drawing(int& mode, std::string& store, std::string& name, int& status) {
   status = 0;

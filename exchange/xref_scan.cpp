@@ -9,6 +9,7 @@
 #include "exchange/attribute_tags.h"
 #include "exchange/block_table.h"
 #include "exchange/dxf_blocks.h"
+#include "exchange/dxf_import_stores.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
 #include "exchange/import_open.h"
@@ -97,6 +98,7 @@ int rdwg_examine_xref(int index) {
   if (sameName(xl::fileStem(entries[index].path), xl::fileBeingRead())) return 0;
   if (!rdwg_xref_find_file(index)) {
     entries[index].state = xl::kNotFound;
+    yv::import_stores::noteMissingXref(xl::fileStem(entries[index].path));
     return 0;
   }
   Dxf_Xref& entry = entries[index];

@@ -62,6 +62,8 @@ class XrefList : public yv::test::ReaderTest {
   void TearDown() override {
     Dwg_Import_Paths.current.clear();
     Dxf_Import_State.xrefPending = 0;
+    Dxf_Import_State.xrefNames.clear();
+    Dxf_Import_State.xrefCount = 0;
     fs::remove_all(folder);
     ReaderTest::TearDown();
   }
@@ -185,6 +187,8 @@ TEST_F(XrefList, AMissingFileIsLocatedWhenTheUserAgrees) {
   for (const Case& c : cases) {
     Rdwg_Xref_List = {};
     Dxf_Import_State.xrefPending = 0;
+    Dxf_Import_State.xrefNames.clear();
+    Dxf_Import_State.xrefCount = 0;
     boxes().clear();
     boxAnswer() = c.answer;
     if (c.answer == yv::answer::Yes) {
@@ -210,8 +214,14 @@ TEST_F(XrefList, AMissingFileIsLocatedWhenTheUserAgrees) {
       EXPECT_EQ(e.found, 1);
       EXPECT_EQ(yv::lastFileDialog().title, "Locate GONE.DXF");
       EXPECT_EQ(yv::lastFileDialog().extension, "dwg");
+      EXPECT_TRUE(Dxf_Import_State.xrefNames.empty());
     } else {
       EXPECT_EQ(e.found, 0);
+      // The end report names it and says its inserts were passed over.
+      const std::vector<std::string> lines{"GONE",
+                                           "  not found: every insert of it was passed over"};
+      EXPECT_EQ(Dxf_Import_State.xrefNames, lines);
+      EXPECT_EQ(Dxf_Import_State.xrefCount, 1);
     }
   }
 }

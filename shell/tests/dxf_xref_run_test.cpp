@@ -301,11 +301,14 @@ TEST_F(DxfXrefRun, AMovedReferenceIsLocatedInTheFileDialogOrPassedOver) {
           << s;
     } else {
       // Every insert of the reference is passed over: nothing is made for
-      // it, and the report names no reference.
+      // it, and the report says so under the reference's name.
       EXPECT_EQ(r.at("movedStore"), "0");
       EXPECT_EQ(r.at("movedSymbols"), "0");
       EXPECT_EQ(r.at("movedReferences"), "");
-      EXPECT_EQ(s.find("EXTERNAL REFERENCES TRANSLATED:"), std::string::npos) << s;
+      EXPECT_NE(s.find("EXTERNAL REFERENCES TRANSLATED:/XREF_PART_AC1015/"
+                       "  NOT FOUND: EVERY INSERT OF IT WAS PASSED OVER/"),
+                std::string::npos)
+          << s;
     }
     EXPECT_EQ(r.at("movedPicture"), "");
   }
