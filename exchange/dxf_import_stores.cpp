@@ -101,7 +101,9 @@ void Dxf_Store_Drawing(int& mode, std::string& store, std::string& name, int& st
     return;
   }
   // The drawing in hand is now the store's entry: its names and the title
-  // say so.
+  // say so. A reference's drawing is not: it is cleared for the next pass,
+  // and the title would name a drawing the user never sees.
+  if (Dxf_Import_State.xrefTranslating != 0) return;
   Current_Drawing_Names.nameInStore.set(entry);
   Current_Drawing_Names.fileName.set(path);
   Current_Drawing_Names.storePath.set(path);

@@ -116,6 +116,23 @@ TEST_F(DxfImportStores, TheDrawingSavedOrLoadedNamesTheTitle) {
   EXPECT_EQ(yv::mainWindowCaption().find("NONE"), std::string::npos) << yv::mainWindowCaption();
 }
 
+// A reference's pass saves its drawing, but the title stays the user's.
+TEST_F(DxfImportStores, AReferenceSavedLeavesTheTitle) {
+  yv::test::drawing_fixture::linesOf(2);
+  int mode = is::kSave, status = -1;
+  std::string store = "HOST.DTA", name = "HOST";
+  Dxf_Store_Drawing(mode, store, name, status);
+  ASSERT_EQ(status, 0);
+  const std::string title = yv::mainWindowCaption();
+  Rdwg_Xref_List.entries.resize(1);
+  Rdwg_Xref_List.entries[0].state = xl::kWaiting;
+  Dxf_Import_State.xrefIndex = 0;
+  referencePass("BRACKET", 3);
+  Dxf_Save_Xref(status);
+  EXPECT_TRUE(fs::exists(work("BRACKET.DTA")));
+  EXPECT_EQ(yv::mainWindowCaption(), title);
+}
+
 TEST_F(DxfImportStores, AMissingStoreOrDrawingLoadsNothing) {
   EXPECT_EQ(loaded("NONE.DTA", "MODEL"), 1);
   yv::test::drawing_fixture::linesOf(1);
