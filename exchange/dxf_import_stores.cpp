@@ -22,6 +22,7 @@
 #include "files/drawing_names.h"
 #include "files/drawing_place.h"
 #include "files/drawing_save.h"
+#include "files/drawing_title.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ constexpr int kNoneWaiting = -2, kSaveFailed = -2;
 constexpr const char* kSubdrawingExtension = ".DF3";
 // The end report's line under a reference whose existing store was kept.
 constexpr const char* kNotSavedLine = "  not saved: its drawing store was kept";
+// ... and under a reference whose file was not found.
+constexpr const char* kNotFoundLine = "  not found: every insert of it was passed over";
 
 std::string trimmed(const std::string& s) { return std::string(yv::trimmedRight(s)); }
 
@@ -51,13 +54,8 @@ bool loadEntry(const std::string& path, const std::string& name) {
   double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
   int opt1 = 0, opt2 = 0;
   const yv::drawing::Drawing_Place source{path, name, false};
-  if (!yv::load::readStoreEntry(source, kKeepJournalOut, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1,
-                                opt2))
-    return false;
-  Current_Drawing_Names.nameInStore.set(name);
-  Current_Drawing_Names.fileName.set(path);
-  Current_Drawing_Names.storePath.set(path);
-  return true;
+  return yv::load::readStoreEntry(source, kKeepJournalOut, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1,
+                                  opt2);
 }
 
 // A missing store is made first, empty; an existing one is written at the
@@ -83,15 +81,33 @@ bool saveEntry(const std::string& path, const std::string& name) {
 
 }  // namespace
 
+void yv::import_stores::noteMissingXref(const std::string& name) {
+  if (name.empty() || Dxf_Import_State.xrefCount >= is::kMaxListedXrefs) return;
+  auto& names = Dxf_Import_State.xrefNames;
+  if (std::find(names.begin(), names.end(), name) != names.end()) return;
+  names.push_back(name);
+  names.push_back(kNotFoundLine);
+  ++Dxf_Import_State.xrefCount;
+}
+
 void Dxf_Store_Drawing(int& mode, std::string& store, std::string& name, int& status) {
   status = 0;
   const std::string path = storePath(store);
   const std::string entry = trimmed(name).substr(0, is::kDrawingNameChars);
-  if (mode == is::kLoad) {
-    if (!fileExists(path.c_str()) || !loadEntry(path, entry)) status = 1;
+  const bool done = mode == is::kLoad ? fileExists(path.c_str()) && loadEntry(path, entry)
+                                      : saveEntry(path, entry);
+  if (!done) {
+    status = 1;
     return;
   }
-  if (!saveEntry(path, entry)) status = 1;
+  // The drawing in hand is now the store's entry: its names and the title
+  // say so. A reference's drawing is not: it is cleared for the next pass,
+  // and the title would name a drawing the user never sees.
+  if (Dxf_Import_State.xrefTranslating != 0) return;
+  Current_Drawing_Names.nameInStore.set(entry);
+  Current_Drawing_Names.fileName.set(path);
+  Current_Drawing_Names.storePath.set(path);
+  Update_Drawing_Title(path);
 }
 
 void Dxf_Next_Xref(int& result) {

@@ -10,6 +10,9 @@ inline constexpr int kDrawingNameChars = 32, kStoreNameChars = 256;
 // The translated references listed for the end report.
 inline constexpr int kMaxListedXrefs = 50;
 inline constexpr const char* kStoreExtension = ".DTA";
+// A reference whose file was not found: listed for the end report with a
+// line saying its inserts were passed over.
+void noteMissingXref(const std::string& name);
 }  // namespace yv::import_stores
 
 // Mode 1 saves the current drawing as drawing name of store, mode 2 loads

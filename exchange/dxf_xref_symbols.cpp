@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/directories.h"
 #include "base/fixed_text.h"
 #include "bridge/bridge.h"
 #include "console/pen_settings.h"
@@ -71,12 +72,14 @@ void Dxf_Xref_Subdrawing(int& block, int& status) {
   int slot = 1, length = 0;
   std::string file;
   Dxf_Get_Text_Slot(slot, file, length);
-  std::string drawing;
+  // The name part is written into the field as wide as it is given.
+  std::string drawing(db::kNameChars, ' ');
   File_Name_Part(yv::usedText(file), drawing);
   drawing = yv::usedText(drawing);
-  // The store is named after the drawing; the text names it without its
+  // The store is named after the drawing and lives in the work folder,
+  // where the reference's pass saved it; the text names it without its
   // ".DTA".
-  std::string store = yv::fixedField(drawing, db::kNameChars);
+  std::string store = yv::fixedField(yv::workDir() + drawing, db::kNameChars);
   int storeLength = 0;
   Full_File_Name(store, storeLength, kStoreKind);
   store = yv::usedText(store);

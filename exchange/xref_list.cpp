@@ -107,6 +107,10 @@ void rdwg_next_pending_xref(int& id, int& index, int& count) {
 
 void rdwg_xref_done(int index) {
   if (validEntry(index)) Rdwg_Xref_List.entries[index].state = xl::kTranslated;
+  // The reference's pass is over: the file read next is no longer it, or
+  // the main file's inserts of it would look like a reference to itself.
+  Rdwg_Xref_List.currentName.clear();
+  for (double& v : Rdwg_Xref_List.passBase) v = 0;
 }
 
 void rdwg_xref_list_free() { Rdwg_Xref_List = {}; }

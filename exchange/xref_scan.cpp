@@ -8,6 +8,8 @@
 
 #include "exchange/attribute_tags.h"
 #include "exchange/block_table.h"
+#include "exchange/dxf_blocks.h"
+#include "exchange/dxf_import_stores.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
 #include "exchange/import_open.h"
@@ -96,6 +98,7 @@ int rdwg_examine_xref(int index) {
   if (sameName(xl::fileStem(entries[index].path), xl::fileBeingRead())) return 0;
   if (!rdwg_xref_find_file(index)) {
     entries[index].state = xl::kNotFound;
+    yv::import_stores::noteMissingXref(xl::fileStem(entries[index].path));
     return 0;
   }
   Dxf_Xref& entry = entries[index];
@@ -108,6 +111,10 @@ int rdwg_examine_xref(int index) {
     addPair(index, referring);
   entry.found = 1;
   entry.state = xl::kWaiting;
+  // The engine learns that a reference waits for its pass; the count of
+  // them follows once the whole table is scanned.
+  int withoutCount = -1;
+  Dxf_Set_Xref_Pending(withoutCount);
   rdwg_header_point(entry.resolved, entry.insertionBase);
   return 0;
 }

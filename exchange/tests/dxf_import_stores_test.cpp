@@ -25,6 +25,7 @@
 #include "files/drawing_load.h"
 #include "files/drawing_names.h"
 #include "files/tests/drawing_fixture.h"
+#include "graphics/window_title.h"
 #include "gui/dialog_script.h"
 #include "shell/text_slots.h"
 
@@ -88,6 +89,48 @@ TEST_F(DxfImportStores, ADrawingSavedByNameLoadsAgain) {
   ASSERT_EQ(loaded("PLAN.DTA", "MODEL"), 0);
   EXPECT_EQ(lines(), 4);
   EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.nameInStore.view())), "MODEL");
+}
+
+// Saved or loaded, the drawing in hand is the store's entry: its names and
+// the main window's title say so.
+TEST_F(DxfImportStores, TheDrawingSavedOrLoadedNamesTheTitle) {
+  yv::test::drawing_fixture::linesOf(2);
+  int mode = is::kSave, status = -1;
+  std::string store = "SITE.DTA", name = "GROUND";
+  Dxf_Store_Drawing(mode, store, name, status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.nameInStore.view())), "GROUND");
+  EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.storePath.view())),
+            yv::workDir() + "SITE.DTA");
+  EXPECT_NE(yv::mainWindowCaption().find("SITE.DTA - GROUND"), std::string::npos)
+      << yv::mainWindowCaption();
+  yv::test::drawing_fixture::linesOf(1);
+  store = "OTHER.DTA";
+  name = "FIRST";
+  Dxf_Store_Drawing(mode, store, name, status);
+  ASSERT_EQ(loaded("SITE.DTA", "GROUND"), 0);
+  EXPECT_NE(yv::mainWindowCaption().find("SITE.DTA - GROUND"), std::string::npos)
+      << yv::mainWindowCaption();
+  // A load that fails leaves the title of the drawing in hand.
+  EXPECT_EQ(loaded("NONE.DTA", "MODEL"), 1);
+  EXPECT_EQ(yv::mainWindowCaption().find("NONE"), std::string::npos) << yv::mainWindowCaption();
+}
+
+// A reference's pass saves its drawing, but the title stays the user's.
+TEST_F(DxfImportStores, AReferenceSavedLeavesTheTitle) {
+  yv::test::drawing_fixture::linesOf(2);
+  int mode = is::kSave, status = -1;
+  std::string store = "HOST.DTA", name = "HOST";
+  Dxf_Store_Drawing(mode, store, name, status);
+  ASSERT_EQ(status, 0);
+  const std::string title = yv::mainWindowCaption();
+  Rdwg_Xref_List.entries.resize(1);
+  Rdwg_Xref_List.entries[0].state = xl::kWaiting;
+  Dxf_Import_State.xrefIndex = 0;
+  referencePass("BRACKET", 3);
+  Dxf_Save_Xref(status);
+  EXPECT_TRUE(fs::exists(work("BRACKET.DTA")));
+  EXPECT_EQ(yv::mainWindowCaption(), title);
 }
 
 TEST_F(DxfImportStores, AMissingStoreOrDrawingLoadsNothing) {

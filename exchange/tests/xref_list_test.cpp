@@ -10,6 +10,7 @@
 
 #include "base/box_styles.h"
 #include "exchange/block_table.h"
+#include "exchange/dxf_import_state.h"
 #include "exchange/import_open.h"
 #include "exchange/import_settings.h"
 #include "exchange/import_slots.h"
@@ -55,9 +56,14 @@ class XrefList : public yv::test::ReaderTest {
     connectHooks(true);
     Rdwg_Xref_List = {};
     Dxf_Import_Settings.transXrefs = 1;
+    Dxf_Import_State.xrefPending = 0;
+    Dxf_Import_State.xrefPendingCount = 0;
   }
   void TearDown() override {
     Dwg_Import_Paths.current.clear();
+    Dxf_Import_State.xrefPending = 0;
+    Dxf_Import_State.xrefNames.clear();
+    Dxf_Import_State.xrefCount = 0;
     fs::remove_all(folder);
     ReaderTest::TearDown();
   }
@@ -113,6 +119,24 @@ TEST_F(XrefList, AFileBesideTheDrawingIsListedOnceAndExamined) {
   }
 }
 
+// The examination tells the engine a reference waits, without a count:
+// the count is the pre-scan's, given once the table is scanned.
+TEST_F(XrefList, AnExaminedFileLeavesTheEngineWaitingWithItsCountKept) {
+  write("b.dxf", yv::test::drawing(""));
+  Dxf_Import_State.xrefPending = 0;
+  Dxf_Import_State.xrefPendingCount = 5;
+  int count = 0, status = 0;
+  scan(xrefBlock("R1", "b.dxf"), count, status);
+  ASSERT_EQ(Rdwg_Xref_List.entries.size(), 1u);
+  EXPECT_EQ(Rdwg_Xref_List.entries[0].state, xl::kWaiting);
+  EXPECT_EQ(Dxf_Import_State.xrefPending, 1);
+  EXPECT_EQ(Dxf_Import_State.xrefPendingCount, 5);
+  // Examined once: a second examination changes nothing.
+  Dxf_Import_State.xrefPending = 0;
+  EXPECT_EQ(rdwg_examine_xref(0), xl::kHandledBefore);
+  EXPECT_EQ(Dxf_Import_State.xrefPending, 0);
+}
+
 TEST_F(XrefList, PathsWithAndWithoutAnExtensionAreOneEntry) {
   int count = 0, status = 0;
   scan(xrefBlock("R1", "PARTS\\A.DWG") + xrefBlock("R2", "a"), count, status);
@@ -162,6 +186,9 @@ TEST_F(XrefList, AMissingFileIsLocatedWhenTheUserAgrees) {
                         {yv::answer::No, nullptr, xl::kNotFound}};
   for (const Case& c : cases) {
     Rdwg_Xref_List = {};
+    Dxf_Import_State.xrefPending = 0;
+    Dxf_Import_State.xrefNames.clear();
+    Dxf_Import_State.xrefCount = 0;
     boxes().clear();
     boxAnswer() = c.answer;
     if (c.answer == yv::answer::Yes) {
@@ -179,14 +206,22 @@ TEST_F(XrefList, AMissingFileIsLocatedWhenTheUserAgrees) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_NE(boxes()[0].text.find("'GONE.DXF'"), std::string::npos) << boxes()[0].text;
     EXPECT_EQ(boxes()[0].style, yv::box::YesNo | yv::box::IconExclamation);
+    // Only a file found leaves the engine waiting for a reference pass.
+    EXPECT_EQ(Dxf_Import_State.xrefPending, c.state == xl::kWaiting ? 1 : 0) << c.answer;
     if (c.state == xl::kWaiting) {
       EXPECT_EQ(e.path, moved);
       EXPECT_EQ(e.translation, moved);
       EXPECT_EQ(e.found, 1);
       EXPECT_EQ(yv::lastFileDialog().title, "Locate GONE.DXF");
       EXPECT_EQ(yv::lastFileDialog().extension, "dwg");
+      EXPECT_TRUE(Dxf_Import_State.xrefNames.empty());
     } else {
       EXPECT_EQ(e.found, 0);
+      // The end report names it and says its inserts were passed over.
+      const std::vector<std::string> lines{"GONE",
+                                           "  not found: every insert of it was passed over"};
+      EXPECT_EQ(Dxf_Import_State.xrefNames, lines);
+      EXPECT_EQ(Dxf_Import_State.xrefCount, 1);
     }
   }
 }
@@ -281,6 +316,30 @@ TEST_F(XrefList, TheReferencesWaitingAreTakenInTheirOrder) {
   EXPECT_EQ(index, -1);
 }
 
+// Once a reference's pass is done, the file being read is the main one
+// again: the main file's inserts of that reference are not taken for a
+// reference to itself.
+TEST_F(XrefList, AfterItsPassAReferenceIsNoLongerTheFileBeingRead) {
+  write("part.dxf", yv::test::drawing(""));
+  int count = 0, status = 0;
+  scan(xrefBlock("R1", "part.dxf"), count, status);
+  ASSERT_EQ(Rdwg_Xref_List.entries.size(), 1u);
+  int id = 0, index = -1, waiting = 0;
+  rdwg_next_pending_xref(id, index, waiting);
+  ASSERT_EQ(index, 0);
+  EXPECT_EQ(xl::fileBeingRead(), "PART");
+  rdwg_xref_done(index);
+  EXPECT_EQ(xl::fileBeingRead(), "MAIN");
+  EXPECT_DOUBLE_EQ(Rdwg_Xref_List.passBase[0], 0.0);
+  EXPECT_FALSE(rdwg_xref_is_cyclic(0));
+  int block = -1, notFound = 1;
+  yv::import_slots::setSlotText(1, "R1");
+  rdwg_find_block_record_name(block, notFound);
+  ASSERT_EQ(notFound, 0);
+  EXPECT_EQ(rdwg_xref_insert_state(block), bt::kTranslate);
+  EXPECT_EQ(Rdwg_Block_Table.entries[block].state, bt::kXrefTranslated);
+}
+
 // A drawing that refers to itself is not examined again, and its inserts
 // are passed over, whatever folder or case the path gives.
 TEST_F(XrefList, ADrawingReferringToItselfIsPassedOver) {
@@ -290,6 +349,7 @@ TEST_F(XrefList, ADrawingReferringToItselfIsPassedOver) {
   EXPECT_EQ(Rdwg_Xref_List.entries[0].state, xl::kListed);
   EXPECT_EQ(Rdwg_Xref_List.entries[0].found, 0);
   EXPECT_TRUE(boxes().empty()) << "nothing to locate";
+  EXPECT_EQ(Dxf_Import_State.xrefPending, 0);
   EXPECT_TRUE(rdwg_xref_is_cyclic(0));
   EXPECT_EQ(rdwg_xref_insert_state(0), bt::kSkip);
   int id = 0, index = 0, waiting = -1;

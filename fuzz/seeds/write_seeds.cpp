@@ -678,6 +678,16 @@ TEST(DxfImportSeeds, BlockInsertAndViewDrawingsOfTheImportTests) {
   }
 }
 
+// A drawing with an external reference inserted twice, and the drawing it
+// refers to.
+TEST(DxfImportSeeds, ExternalReferenceDrawingsOfTheImportTests) {
+  const std::string data = std::string(YV_SOURCE_DIR) + "/exchange/tests/data/";
+  for (const char* name : {"xref_host_ac1015.dxf", "xref_part_ac1015.dxf"}) {
+    ASSERT_TRUE(fs::exists(data + name)) << name;
+    copySeed("dxf_import", name, data + name);
+  }
+}
+
 }  // namespace
 
 // ---- the frames of the DDE-style service: a connect, a poke with its line
