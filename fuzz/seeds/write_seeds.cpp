@@ -664,12 +664,12 @@ TEST(DxfImportSeeds, CurveAndPlanDrawingsOfTheImportTests) {
 }
 
 // Blocks of every kind of name, an external reference, inserts with
-// scales, rotation, arrays, attributes and a layout block, and an active
-// 3D view.
+// scales, rotation, arrays, attributes and a layout block, nested and
+// mapped blocks, and an active 3D view.
 TEST(DxfImportSeeds, BlockInsertAndViewDrawingsOfTheImportTests) {
   const std::string data = std::string(YV_SOURCE_DIR) + "/exchange/tests/data/";
-  for (const char* name :
-       {"block_table_ac1015.dxf", "inserts_ac1015.dxf", "active_view_ac1015.dxf"}) {
+  for (const char* name : {"block_table_ac1015.dxf", "inserts_ac1015.dxf", "active_view_ac1015.dxf",
+                           "blocks_ac1015.dxf"}) {
     ASSERT_TRUE(fs::exists(data + name)) << name;
     copySeed("dxf_import", name, data + name);
   }
