@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -423,6 +424,11 @@ std::vector<std::pair<std::string, std::vector<Listed_Placement>>> listedPlaceme
 
 TEST_F(DxfBlocksImport, EachInsertIsAReferenceSymbolAtItsPlaceScaleAndRotation) {
   ASSERT_EQ(import("inserts_ac1015.dxf"), 0) << said();
+  // Each block is shown by its own name while it is written, and the saved
+  // message names the part file, not the copy it was written into first.
+  EXPECT_NE(said().find("Block: DOOR"), std::string::npos) << said();
+  EXPECT_NE(said().find("DF3/DOOR"), std::string::npos) << said();
+  EXPECT_EQ(said().find("DF3/."), std::string::npos) << said();
   const std::vector<Placed> got = referenceSymbols();
   struct Case {
     const char* text;
@@ -492,6 +498,17 @@ TEST_F(DxfBlocksImport, InsertsInsideABlockAreKeptInItsPartFileNotInTheDrawing) 
   EXPECT_EQ(inTable[1].at, (std::array<double, 3>{11, 1, 0}));
   EXPECT_EQ(inTable[1].scale[0], -1.0);
   // ATTRIBS: the attribute records of the chairs' TAG and COST go here.
+}
+
+TEST_F(DxfBlocksImport, AMappedBlockIsACharacterAndWritesNoPartFile) {
+  std::ofstream(hostFileName(workDir() + "dxfblock.ini")) << "MAPPED ARROWS.SYM A 1\n";
+  ASSERT_EQ(import("blocks_ac1015.dxf"), 0) << said();
+  EXPECT_FALSE(fs::exists(hostFileName(workDir() + "DF3\\MAPPED.DF3")));
+  // Its circle went nowhere: not into the part file of the chair, the
+  // block read before it, which holds its outline alone.
+  ASSERT_TRUE(loadPartFile("DF3\\CHAIR.DF3"));
+  EXPECT_EQ(circles().size(), 0u);
+  EXPECT_EQ(curves().size(), 1u);
 }
 
 TEST_F(DxfBlocksImport, HostileBlocksEndInAMessageOrAFiniteDrawing) {
