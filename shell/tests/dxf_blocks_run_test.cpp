@@ -144,8 +144,6 @@ void openAgain() {
   yv::test::clickInDialog(yv::prompt_form::kOk);  // Yes: replace CHAIR.DF3
   lookAtQuestion("tableQuestion");
   yv::test::clickInDialog(yv::prompt_form::kNo);  // No: keep TABLE.DF3
-  lookAtQuestion("chairAgainQuestion");
-  yv::test::clickInDialog(yv::prompt_form::kOk);
   yv::test::postMenuCommand(kOpenDxf);
   frametest::runWhen(answered, reopened);
 }
@@ -174,10 +172,6 @@ void openBlocks() {
     writeSettings();
     yv::test::answerInDialog(drawingFile());
     yv::test::clickInDialog(yv::dwg_options::kOkId);
-    // CHAIR.DF3 is written a second time in the same import (see
-    // "chairAgain" below): that question is answered Yes.
-    lookAtQuestion("firstQuestion");
-    yv::test::clickInDialog(yv::prompt_form::kOk);
     yv::test::postMenuCommand(kOpenDxf);
     frametest::runWhen(imported, firstImport);
   });
