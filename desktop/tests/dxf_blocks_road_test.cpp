@@ -35,6 +35,8 @@ class Dxf_Blocks_Road : public Desktop_Test {
 TEST_F(Dxf_Blocks_Road, BlocksBecomePartFilesShownWhereTheirInsertsStand) {
   Desktop_Session& s = session();
   const std::string work = programWorkFolder(s);
+  // The drawing's external reference lies beside it, as it was written.
+  copyImportDrawing("blocks_xref_ac1015.dxf", "blocks_xref_ac1015.dxf");
   ASSERT_NO_FATAL_FAILURE(openDxf(copyImportDrawing("blocks_ac1015.dxf", "BLOCKS.DXF")));
   EXPECT_TRUE(std::filesystem::exists(work + "/DF3/CHAIR.DF3"));
   EXPECT_TRUE(std::filesystem::exists(work + "/DF3/TABLE.DF3"));
