@@ -526,8 +526,8 @@ TEST_F(DxfBlocksImport, HostileBlocksEndInAMessageOrAFiniteDrawing) {
       // minutes while the held copies are looked up one by one.)
       {"array_cells_ac1015.dxf", 0, 2000, "DOT"},
       // The part name is cut at 250 characters; with the work folder in
-      // front the file's name is longer than a file name may be here: the
-      // import ends with its error message.
+      // front the file's path is longer than the 255 characters a unit can
+      // open: the import ends with its error message.
       {"long_block_name_ac1015.dxf", 1, 0, "Error while reading the DXF/DWG file"},
   };
   for (const Case& c : cases) {
