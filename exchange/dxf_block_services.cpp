@@ -13,8 +13,8 @@ constexpr int kFirstSlot = 1, kLastSlot = 10;
 
 void Dxf_Get_Text_Slot(int& slot, std::string& text, int& length) {
   const int n = slot >= kFirstSlot && slot <= kLastSlot ? slot : kFirstSlot;
-  // The slot fills only as much of the field as it already has: a field
-  // given empty would come back empty.
+  // The slot is copied into the field as wide as the field is: size it
+  // first, or an empty caller's string would receive nothing.
   text.assign(yv::dxf_blocks::kNameChars, ' ');
   Get_Text_Slot(n, text, length);
 }

@@ -105,11 +105,15 @@ void Dxf_Insert(int& block, int& status) {
   int last = 0;
   // Column by column, each column row by row; the rotation turns each cell,
   // not the array.
-  for (int c = 0; c < v.columns; ++c) {
-    for (int r = 0; r < v.rows; ++r) {
+  // A cell the store cannot take ends the array: the file may ask for up
+  // to 32767 x 32767 cells, and every further one would fail the same way.
+  bool full = false;
+  for (int c = 0; c < v.columns && !full; ++c) {
+    for (int r = 0; r < v.rows && !full; ++r) {
       const int n = placeCell(t, v, mode, v.point[0] + c * v.columnSpacing,
                               v.point[1] + r * v.rowSpacing, v.point[2]);
       if (n > 0) last = n;
+      full = n <= 0 && !t.mapped;
     }
   }
   if (last > 0 && (v.flags & bt::kOwnData) != 0) {

@@ -99,7 +99,10 @@ int readItem(int& code, int& block_index, int& error) {
     case ITYPE_HATCH: return rdwg_hatch_result(rdwg_read_hatch(error), code);
     case ITYPE_BLOCK: {
       const int result = rdwg_read_block(block_index, error);
-      if (result == kSkip || result == -4) {
+      // A block the block map makes a character is passed over with its
+      // definition, as a skipped one: handed on, its entities would be
+      // written into the part file of the block read before it.
+      if (result == kSkip || result == -4 || result == yv::block_definitions::kMapped) {
         if (!t.paperSpaceMarker) {
           t.nextBlock = 1;
           ++t.passIndex;

@@ -1,17 +1,38 @@
 // The part name of a block: the name of the part file (or sub-drawing) the
 // engine writes for it, made from the block's name so that it is a file
 // name on every system the files may go to and unique within the import.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/directories.h"
 #include "exchange/block_table.h"
+#include "exchange/dxf_blocks.h"
 
 namespace {
 
 namespace bt = yv::block_table;
+
+// A unit opens paths of at most this many characters; the part file's
+// path is the work folder, the part-file folder, the name, a counter of
+// four digits and ".DF3".
+constexpr std::size_t kUnitPathChars = 255;
+constexpr std::size_t kCounterAndExtensionChars = 8;
+constexpr std::size_t kFewestPartChars = 8;
+constexpr const char* kDefaultPartFolder = "DF3\\";
+
+// The characters of a part name that leave its file's path openable.
+std::size_t partNameRoom() {
+  const std::string& folder = Dxf_Block_State.partFolder;
+  const std::size_t used = yv::workDir().size() +
+                           (folder.empty() ? std::string(kDefaultPartFolder).size() : folder.size()) +
+                           kCounterAndExtensionChars;
+  const std::size_t room = used < kUnitPathChars ? kUnitPathChars - used : 0;
+  return std::clamp(room, kFewestPartChars, static_cast<std::size_t>(bt::kMaxPartChars));
+}
 
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -59,7 +80,8 @@ bool inUse(const std::string& part) { return Rdwg_Block_Table.partKeys.count(upp
 }  // namespace
 
 std::string rdwg_make_part_name(const std::string& name) {
-  const std::string base = folded(name.substr(0, bt::kMaxPartChars));
+  // A long name is cut so that its part file can still be opened.
+  const std::string base = folded(name.substr(0, partNameRoom()));
   std::string part = isDeviceName(base) ? base + bt::kDeviceSuffix : base;
   if (!inUse(part)) return part;
   // The counters below the one kept for this name are all in use: the

@@ -1,12 +1,12 @@
-// A DXF file of blocks and inserts opened on a desktop: File > Open > DXF,
-// the file's name typed into the file prompt, Enter in the import options
-// dialog. Each block with entities is written as a part file into the work
-// folder's DF3 folder (the empty block is not), and the drawing area shows
-// the inserts as reference symbols (against its reference picture).
-#include <algorithm>
-#include <cctype>
+// A DXF file with blocks opened on a desktop: File > Open > DXF, the file's
+// name typed into the file prompt, Enter in the import options dialog. Each
+// block is written as a part file into the work folder's DF3 folder and
+// each insert shows it where the file places it, the block named in
+// dxfblock.ini as one character of its symbol file; the drawing area shows
+// them (against its reference picture).
 #include <filesystem>
-#include <set>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "desktop/tests/desktop_fixture.h"
@@ -14,30 +14,34 @@
 namespace desktop {
 namespace {
 
-class Dxf_Blocks_Road : public Desktop_Test {};
-
-// The names of the non-empty files of the folder, upper-cased.
-std::set<std::string> partFiles(const std::string& folder) {
-  std::set<std::string> names;
-  std::error_code error;
-  for (const auto& f : std::filesystem::directory_iterator(folder, error)) {
-    if (!f.is_regular_file() || f.file_size() == 0) continue;
-    std::string name = f.path().filename().string();
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    names.insert(name);
+class Dxf_Blocks_Road : public Desktop_Test {
+ protected:
+  // The shipped dxf.ini with the external references left out (their road
+  // is a test of its own), and the block MAPPED drawn as character "A" of
+  // ARROWS.SYM.
+  void beforeStart(const std::string& work) override {
+    std::ifstream in(std::string(YV_SOURCE_DIR) + "/data/INIFILES/dxf.ini", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string ini = text.str();
+    const std::string on = "TransXrefs=1";
+    const std::size_t at = ini.find(on);
+    if (at != std::string::npos) ini.replace(at, on.size(), "TransXrefs=0");
+    writeFile(work, "dxf.ini", ini);
+    writeFile(work, "dxfblock.ini", "MAPPED ARROWS.SYM A 1\n");
   }
-  return names;
-}
+};
 
-TEST_F(Dxf_Blocks_Road, BlocksBecomePartFilesAndInsertsReferenceSymbols) {
+TEST_F(Dxf_Blocks_Road, BlocksBecomePartFilesShownWhereTheirInsertsStand) {
   Desktop_Session& s = session();
-  ASSERT_NO_FATAL_FAILURE(openDxf(copyImportDrawing("inserts_ac1015.dxf", "INSERTS.DXF")));
-  const std::set<std::string> written = partFiles(programWorkFolder(s) + "/DF3");
-  EXPECT_EQ(written.count("DOOR.DF3"), 1u) << "part files: " << written.size();
-  EXPECT_EQ(written.count("VALVE.DF3"), 1u);
-  EXPECT_EQ(written.count("EMPTY.DF3"), 0u);
-  EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "dxf_blocks_open.png"), "");
+  const std::string work = programWorkFolder(s);
+  // The drawing's external reference lies beside it, as it was written.
+  copyImportDrawing("blocks_xref_ac1015.dxf", "blocks_xref_ac1015.dxf");
+  ASSERT_NO_FATAL_FAILURE(openDxf(copyImportDrawing("blocks_ac1015.dxf", "BLOCKS.DXF")));
+  EXPECT_TRUE(std::filesystem::exists(work + "/DF3/CHAIR.DF3"));
+  EXPECT_TRUE(std::filesystem::exists(work + "/DF3/TABLE.DF3"));
+  EXPECT_FALSE(std::filesystem::exists(work + "/DF3/MAPPED.DF3"));
+  EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "dxf_blocks_road.png"), "");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "base/directories.h"
 #include "exchange/block_table.h"
+#include "exchange/dxf_blocks.h"
 
 namespace {
 
@@ -49,10 +51,19 @@ TEST_F(PartNames, CharactersAreFoldedOrDropped) {
   for (const Case& c : cases) EXPECT_EQ(rdwg_make_part_name(c.block), c.part) << c.block;
 }
 
-TEST_F(PartNames, ALongNameIsCutAtTwoHundredFiftyCharacters) {
-  EXPECT_EQ(rdwg_make_part_name(std::string(300, 'B')), std::string(250, 'B'));
+// A long name is cut at 250 characters at most, and short enough that the
+// work folder, the part-file folder, the name, a counter and ".DF3" fit the
+// 255 characters a file is opened with.
+TEST_F(PartNames, ALongNameIsCutSoItsPartFileCanBeOpened) {
+  Dxf_Block_State.partFolder = "DF3\\";
+  const std::string part = rdwg_make_part_name(std::string(300, 'B'));
+  EXPECT_EQ(part, std::string(part.size(), 'B'));
+  EXPECT_LE(part.size(), 250u);
+  EXPECT_LE(yv::workDir().size() + 4 + part.size() + 8, 255u) << yv::workDir();
+  EXPECT_GT(part.size(), 100u) << yv::workDir();
   // The cut comes first: blanks it leaves at the end go with the rest.
-  EXPECT_EQ(rdwg_make_part_name(std::string(248, 'B') + "...X"), std::string(248, 'B'));
+  const std::size_t room = part.size();
+  EXPECT_EQ(rdwg_make_part_name(std::string(room - 2, 'C') + "...X"), std::string(room - 2, 'C'));
 }
 
 TEST_F(PartNames, DeviceNamesOfTheFileSystemAreRefused) {

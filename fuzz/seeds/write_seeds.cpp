@@ -666,13 +666,14 @@ TEST(DxfImportSeeds, CurveAndPlanDrawingsOfTheImportTests) {
 // Blocks of every kind of name, an external reference, inserts with
 // scales, rotation, arrays, attributes and a layout block, an active 3D
 // view, attributes with repeated tags and the program's own extended data,
-// an insert of 200 attributes and one with a tag of 1,000 characters, and
-// layouts with their tabs and a side view.
+// an insert of 200 attributes and one with a tag of 1,000 characters,
+// layouts with their tabs and a side view, and nested and mapped blocks.
 TEST(DxfImportSeeds, BlockInsertAndViewDrawingsOfTheImportTests) {
   const std::string data = std::string(YV_SOURCE_DIR) + "/exchange/tests/data/";
   for (const char* name :
        {"block_table_ac1015.dxf", "inserts_ac1015.dxf", "active_view_ac1015.dxf",
-        "attributes_ac1015.dxf", "attributes_hostile_ac1015.dxf", "layouts_ac1015.dxf"}) {
+        "attributes_ac1015.dxf", "attributes_hostile_ac1015.dxf", "layouts_ac1015.dxf",
+        "blocks_ac1015.dxf"}) {
     ASSERT_TRUE(fs::exists(data + name)) << name;
     copySeed("dxf_import", name, data + name);
   }
