@@ -18,20 +18,27 @@ namespace bt = yv::block_table;
 
 // A unit opens paths of at most this many characters; the part file's
 // path is the work folder, the part-file folder, the name, a counter of
-// four digits and ".DF3".
+// four digits, ".DF3" and, while it is written, the hidden copy's marks.
 constexpr std::size_t kUnitPathChars = 255;
 constexpr std::size_t kCounterAndExtensionChars = 8;
 constexpr std::size_t kFewestPartChars = 8;
+// A file name (one folder's entry) holds at most 255 characters; the part
+// file is first written as a hidden copy beside it, a dot in front and a
+// suffix of ten characters behind.
+constexpr std::size_t kFileNameChars = 255, kCopyChars = 11;
 constexpr const char* kDefaultPartFolder = "DF3\\";
 
 // The characters of a part name that leave its file's path openable.
 std::size_t partNameRoom() {
   const std::string& folder = Dxf_Block_State.partFolder;
-  const std::size_t used = yv::workDir().size() +
-                           (folder.empty() ? std::string(kDefaultPartFolder).size() : folder.size()) +
-                           kCounterAndExtensionChars;
+  const std::size_t used =
+      yv::workDir().size() +
+      (folder.empty() ? std::string(kDefaultPartFolder).size() : folder.size()) +
+      kCounterAndExtensionChars + kCopyChars;
   const std::size_t room = used < kUnitPathChars ? kUnitPathChars - used : 0;
-  return std::clamp(room, kFewestPartChars, static_cast<std::size_t>(bt::kMaxPartChars));
+  const std::size_t entry = kFileNameChars - kCopyChars - kCounterAndExtensionChars;
+  return std::clamp(std::min(room, entry), kFewestPartChars,
+                    static_cast<std::size_t>(bt::kMaxPartChars));
 }
 
 std::string upper(std::string text) {

@@ -435,6 +435,8 @@ std::vector<std::pair<std::string, std::vector<Listed_Placement>>> listedPlaceme
 }
 
 TEST_F(DxfBlocksImport, EachInsertIsAReferenceSymbolAtItsPlaceScaleAndRotation) {
+  // The drawing's attributes make the import offer its control file.
+  yv::test::answerInDialog((importHome_->root() / "INSERTS.YVA").string());
   ASSERT_EQ(import("inserts_ac1015.dxf"), 0) << said();
   // Each block is shown by its own name while it is written, and the saved
   // message names the part file, not the copy it was written into first.
@@ -493,6 +495,7 @@ TEST_F(DxfBlocksImport, EachInsertIsAReferenceSymbolAtItsPlaceScaleAndRotation) 
 }
 
 TEST_F(DxfBlocksImport, InsertsInsideABlockAreKeptInItsPartFileNotInTheDrawing) {
+  yv::test::answerInDialog((importHome_->root() / "BLOCKS.YVA").string());
   ASSERT_EQ(import("blocks_ac1015.dxf"), 0) << said();
   std::vector<std::string> texts;
   for (const Placed& p : referenceSymbols()) texts.push_back(p.text);
@@ -514,6 +517,7 @@ TEST_F(DxfBlocksImport, InsertsInsideABlockAreKeptInItsPartFileNotInTheDrawing) 
 
 TEST_F(DxfBlocksImport, AMappedBlockIsACharacterAndWritesNoPartFile) {
   std::ofstream(hostFileName(workDir() + "dxfblock.ini")) << "MAPPED ARROWS.SYM A 1\n";
+  yv::test::answerInDialog((importHome_->root() / "BLOCKS.YVA").string());
   ASSERT_EQ(import("blocks_ac1015.dxf"), 0) << said();
   EXPECT_FALSE(fs::exists(hostFileName(workDir() + "DF3\\MAPPED.DF3")));
   // Its circle went nowhere: not into the part file of the chair, the
@@ -537,10 +541,9 @@ TEST_F(DxfBlocksImport, HostileBlocksEndInAMessageOrAFiniteDrawing) {
       // ends the array; 100,000 cells are each drawn as made, which takes
       // minutes while the held copies are looked up one by one.)
       {"array_cells_ac1015.dxf", 0, 2000, "DOT"},
-      // The part name is cut at 250 characters; with the work folder in
-      // front the file's path is longer than the 255 characters a unit can
-      // open: the import ends with its error message.
-      {"long_block_name_ac1015.dxf", 1, 0, "Error while reading the DXF/DWG file"},
+      // The part name is cut so that its file can be opened, with the work
+      // folder in front, in the 255 characters a unit opens.
+      {"long_block_name_ac1015.dxf", 0, 1, "LLLLLLLLLLLLLLLL"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(import(c.file), c.status) << c.file << said();

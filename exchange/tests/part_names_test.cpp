@@ -58,8 +58,8 @@ TEST_F(PartNames, ALongNameIsCutSoItsPartFileCanBeOpened) {
   Dxf_Block_State.partFolder = "DF3\\";
   const std::string part = rdwg_make_part_name(std::string(300, 'B'));
   EXPECT_EQ(part, std::string(part.size(), 'B'));
-  EXPECT_LE(part.size(), 250u);
-  EXPECT_LE(yv::workDir().size() + 4 + part.size() + 8, 255u) << yv::workDir();
+  EXPECT_LE(part.size() + 8 + 11, 255u);  // its hidden copy's name too
+  EXPECT_LE(yv::workDir().size() + 4 + part.size() + 8 + 11, 255u) << yv::workDir();
   EXPECT_GT(part.size(), 100u) << yv::workDir();
   // The cut comes first: blanks it leaves at the end go with the rest.
   const std::size_t room = part.size();

@@ -670,10 +670,9 @@ TEST(DxfImportSeeds, CurveAndPlanDrawingsOfTheImportTests) {
 // layouts with their tabs and a side view, and nested and mapped blocks.
 TEST(DxfImportSeeds, BlockInsertAndViewDrawingsOfTheImportTests) {
   const std::string data = std::string(YV_SOURCE_DIR) + "/exchange/tests/data/";
-  for (const char* name :
-       {"block_table_ac1015.dxf", "inserts_ac1015.dxf", "active_view_ac1015.dxf",
-        "attributes_ac1015.dxf", "attributes_hostile_ac1015.dxf", "layouts_ac1015.dxf",
-        "blocks_ac1015.dxf"}) {
+  for (const char* name : {"block_table_ac1015.dxf", "inserts_ac1015.dxf", "active_view_ac1015.dxf",
+                           "attributes_ac1015.dxf", "attributes_hostile_ac1015.dxf",
+                           "layouts_ac1015.dxf", "blocks_ac1015.dxf"}) {
     ASSERT_TRUE(fs::exists(data + name)) << name;
     copySeed("dxf_import", name, data + name);
   }
