@@ -4,10 +4,12 @@
 // each insert shows it where the file places it, the block named in
 // dxfblock.ini as one character of its symbol file; the drawing area shows
 // them (against its reference picture).
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "desktop/tests/desktop_fixture.h"
 
@@ -37,7 +39,16 @@ TEST_F(Dxf_Blocks_Road, BlocksBecomePartFilesShownWhereTheirInsertsStand) {
   const std::string work = programWorkFolder(s);
   // The drawing's external reference lies beside it, as it was written.
   copyImportDrawing("blocks_xref_ac1015.dxf", "blocks_xref_ac1015.dxf");
-  ASSERT_NO_FATAL_FAILURE(openDxf(copyImportDrawing("blocks_ac1015.dxf", "BLOCKS.DXF")));
+  const std::string drawingPath = copyImportDrawing("blocks_ac1015.dxf", "BLOCKS.DXF");
+  auto before = s.windows();
+  ASSERT_NO_FATAL_FAILURE(openDxf(drawingPath));
+  // The block's attributes bring the notes about the attribute control file
+  // and its prompt: the file goes beside the drawing.
+  const std::string control =
+      (std::filesystem::path(drawingPath).parent_path() / "BLOCKS.YVA").string();
+  ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {"", control}, "the attribute control file"));
+  for (int i = 0; i < 200 && !std::filesystem::exists(control); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_TRUE(std::filesystem::exists(work + "/DF3/CHAIR.DF3"));
   EXPECT_TRUE(std::filesystem::exists(work + "/DF3/TABLE.DF3"));
   EXPECT_FALSE(std::filesystem::exists(work + "/DF3/MAPPED.DF3"));

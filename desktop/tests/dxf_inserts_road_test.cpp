@@ -5,9 +5,11 @@
 // the inserts as reference symbols (against its reference picture).
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "desktop/tests/desktop_fixture.h"
 
@@ -32,7 +34,16 @@ std::set<std::string> partFiles(const std::string& folder) {
 
 TEST_F(Dxf_Inserts_Road, BlocksBecomePartFilesAndInsertsReferenceSymbols) {
   Desktop_Session& s = session();
-  ASSERT_NO_FATAL_FAILURE(openDxf(copyImportDrawing("inserts_ac1015.dxf", "INSERTS.DXF")));
+  const std::string drawingPath = copyImportDrawing("inserts_ac1015.dxf", "INSERTS.DXF");
+  auto before = s.windows();
+  ASSERT_NO_FATAL_FAILURE(openDxf(drawingPath));
+  // The inserts' attributes bring the notes about the attribute control
+  // file and its prompt: the file goes beside the drawing.
+  const std::string control =
+      (std::filesystem::path(drawingPath).parent_path() / "INSERTS.YVA").string();
+  ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {"", control}, "the attribute control file"));
+  for (int i = 0; i < 200 && !std::filesystem::exists(control); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   const std::set<std::string> written = partFiles(programWorkFolder(s) + "/DF3");
   EXPECT_EQ(written.count("DOOR.DF3"), 1u) << "part files: " << written.size();
   EXPECT_EQ(written.count("VALVE.DF3"), 1u);
