@@ -144,6 +144,8 @@ void openAgain() {
   yv::test::clickInDialog(yv::prompt_form::kOk);  // Yes: replace CHAIR.DF3
   lookAtQuestion("tableQuestion");
   yv::test::clickInDialog(yv::prompt_form::kNo);  // No: keep TABLE.DF3
+  // The attribute control file's prompt comes again.
+  yv::test::answerInDialog(folder() + "/BLOCKS.YVA");
   yv::test::postMenuCommand(kOpenDxf);
   frametest::runWhen(answered, reopened);
 }
@@ -172,6 +174,8 @@ void openBlocks() {
     writeSettings();
     yv::test::answerInDialog(drawingFile());
     yv::test::clickInDialog(yv::dwg_options::kOkId);
+    // The block's attributes bring the attribute control file's prompt.
+    yv::test::answerInDialog(folder() + "/BLOCKS.YVA");
     yv::test::postMenuCommand(kOpenDxf);
     frametest::runWhen(imported, firstImport);
   });
