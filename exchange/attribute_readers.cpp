@@ -44,18 +44,11 @@ bool topLevel() { return Rdwg_Traversal.paperSpaceList || Rdwg_Traversal.modelSp
 
 // The geometry of an attribute: a TEXT's, with the vertical justification
 // in group 74.
+constexpr int kAttributeVjustFlag = 4;
 void takeGeometry(const adEntityRecord& r) {
+  rdwg_take_text_geometry(r, kAttributeVjustFlag);
   Rdwg_Text_State_Record& t = Rdwg_Text_State;
-  frame::takePoint(r.pt[0], t.insertion);
-  frame::takePoint(r.pt[1], t.alignment);
-  t.alignment[2] = t.insertion[2];
-  t.height = r.real[0];
-  t.widthFactor = r.real[1] != 0.0 ? r.real[1] : 1.0;
-  t.rotation = r.angle[0];
-  t.oblique = r.angle[1];
-  t.generation = r.flag[1];
-  t.hjust = r.flag[2];
-  t.vjust = r.flag[4];
+  if (t.widthFactor == 0.0) t.widthFactor = 1.0;
   t.attrFlags = r.flag[0];
 }
 
