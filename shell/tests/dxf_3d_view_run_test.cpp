@@ -19,6 +19,7 @@
 #include "gui/dwg_option_dialogs.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
+#include "shell/tests/dxf_open_run.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 
@@ -26,8 +27,6 @@ namespace {
 
 using frametest::report;
 using ::testing::ExitedWithCode;
-
-constexpr int kOpenDxf = 103, kExitCommand = 185;
 
 std::string& file() {
   static std::string f;
@@ -53,30 +52,10 @@ std::string viewportText() {
   return text;
 }
 
-bool imported() {
-  return Drawing_Counts.inUse(yv::kLineClass) > 0 && yv::test::dialogStepsLeft() == 0;
-}
+// What the test looks at once the drawing is imported.
+void seen() { report("view", viewportText()); }
 
-void leave() {
-  yv::test::clearDialogScript();
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
-}
-
-void openDxf() {
-  yv::test::runWhenIdle([] {
-    std::ofstream(file(), std::ios::binary) << fixtureText();
-    yv::test::answerInDialog(file());
-    yv::test::clickInDialog(yv::dwg_options::kOkId);
-    yv::test::postMenuCommand(kOpenDxf);
-    frametest::runWhen(imported, [] {
-      yv::test::runWhenIdle([] {
-        report("view", viewportText());
-        leave();
-      });
-    });
-  });
-}
+void openDxf() { frametest::dxf_open::openThen(file(), fixtureText(), seen); }
 
 class Dxf3DViewRun : public frametest::ProgramRunBase {};
 

@@ -21,6 +21,7 @@
 #include "gui/dwg_option_dialogs.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
+#include "shell/tests/dxf_open_run.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 
@@ -28,8 +29,6 @@ namespace {
 
 using frametest::report;
 using ::testing::ExitedWithCode;
-
-constexpr int kOpenDxf = 103, kExitCommand = 185;
 
 std::string& file() {
   static std::string f;
@@ -58,30 +57,10 @@ std::string storedAxesText() {
   return text;
 }
 
-bool imported() {
-  return Drawing_Counts.inUse(yv::kLineClass) > 0 && yv::test::dialogStepsLeft() == 0;
-}
+// What the test looks at once the drawing is imported.
+void seen() { report("axes", storedAxesText()); }
 
-void leave() {
-  yv::test::clearDialogScript();
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
-}
-
-void openDxf() {
-  yv::test::runWhenIdle([] {
-    std::ofstream(file(), std::ios::binary) << fixtureText();
-    yv::test::answerInDialog(file());
-    yv::test::clickInDialog(yv::dwg_options::kOkId);
-    yv::test::postMenuCommand(kOpenDxf);
-    frametest::runWhen(imported, [] {
-      yv::test::runWhenIdle([] {
-        report("axes", storedAxesText());
-        leave();
-      });
-    });
-  });
-}
+void openDxf() { frametest::dxf_open::openThen(file(), fixtureText(), seen); }
 
 class DxfAxesRun : public frametest::ProgramRunBase {};
 

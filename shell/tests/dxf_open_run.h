@@ -13,6 +13,7 @@
 #include "gui/dwg_option_dialogs.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
+#include "gui/message_boxes.h"
 #include "shell/tests/run_when.h"
 
 namespace frametest::dxf_open {
