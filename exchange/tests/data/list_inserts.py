@@ -12,18 +12,13 @@ invisible ones (group 60) and those on frozen layers.
 """
 import sys
 
-from ezdxf_walk import frozen_layers, layer_name, read
+from ezdxf_walk import model_inserts, read
 
 
 def listing(path):
     doc = read(path)
-    frozen = frozen_layers(doc)
     out = ["FILE\t%s\n" % path]
-    for e in doc.modelspace():
-        if e.dxftype() != "INSERT" or e.dxf.get("invisible", 0) == 1:
-            continue
-        if layer_name(e.dxf.layer) in frozen:
-            continue
+    for e in model_inserts(doc):
         p = e.dxf.insert
         out.append("I\t%s\t%r %r %r %r %r %r %r %d %d\n" % (
             e.dxf.name.upper(), p.x, p.y, p.z, e.dxf.xscale, e.dxf.yscale, e.dxf.zscale,

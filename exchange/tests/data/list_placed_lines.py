@@ -15,18 +15,13 @@ invisible ones (group 60) and those on frozen layers.
 """
 import sys
 
-from ezdxf_walk import frozen_layers, layer_name, read
+from ezdxf_walk import model_inserts, read
 
 
 def listing(path):
     doc = read(path)
-    frozen = frozen_layers(doc)
     out = ["FILE\t%s\n" % path]
-    for e in doc.modelspace():
-        if e.dxftype() != "INSERT" or e.dxf.get("invisible", 0) == 1:
-            continue
-        if layer_name(e.dxf.layer) in frozen:
-            continue
+    for e in model_inserts(doc):
         out.append("I\t%s\n" % e.dxf.name.upper())
         for v in e.virtual_entities():
             if v.dxftype() != "LINE":
