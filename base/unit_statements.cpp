@@ -448,7 +448,10 @@ void Unit_File_Name(int unit, std::string& name, int& error) {
     error = finish(kStatusBadUnit);
     return;
   }
-  setAnswer(name, s->kind == UnitKind::Closed ? std::string() : s->name);
+  // A file written beside the one it replaces is, to the caller, the file
+  // it becomes when kept: its temporary name is never the one to show.
+  const std::string& shown = s->replaceTarget.empty() ? s->name : s->replaceTarget;
+  setAnswer(name, s->kind == UnitKind::Closed ? std::string() : shown);
   error = finish(0);
 }
 

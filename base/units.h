@@ -106,7 +106,8 @@ void File_Is_Open(std::string_view name, int& opened);
 void File_Open_Unit(std::string_view name, int& opened, int& unit);
 // INQUIRE(FILE, UNFORMATTED, DIRECT): "YES", "NO" or "UNKNOWN" into the fields.
 void File_Access_Kinds(std::string_view name, std::string& unformatted, std::string& direct);
-// INQUIRE(UNIT, NAME): the name the unit was opened with, blank-padded.
+// INQUIRE(UNIT, NAME): the name the unit was opened with, blank-padded; for a
+// unit that replaces a file when closed (replaceOnClose), that file's name.
 void Unit_File_Name(int unit, std::string& name, int& error);
 
 // ---- standard-file openers ---------------------------------------------

@@ -1,15 +1,18 @@
 // The DXF import of a drawing of 200,000 entities (of every twenty nine
 // LINEs, two POINTs and two 3DFACEs, a quarter curves: a CIRCLE, an ARC,
 // two LWPOLYLINEs with bulges and a SPLINE, and a tenth texts: a TEXT and
-// an MTEXT with formatting codes, in three styles; on 20 layers; a release
-// 2000 file that ezdxf writes), against three readers of the same file in the same
+// an MTEXT with formatting codes, in three styles; on 20 layers; then 20
+// blocks of four entities each inserted 1,000 times, every tenth insert an
+// array of 2 x 2 cells; a release 2000 file that ezdxf writes), against
+// three readers of the same file in the same
 // run: a plain group-code reader (the file in memory, codes and reals
 // converted, nothing kept), dxflib's parse alone (bench/reference/
 // dxflib_parse) and, for context, ezdxf.readfile; beside them the drawing-
 // file kit's load alone (adDrawingLoad, the import's first step), so its
 // share of the import shows. Each gives its rate in
 // millions of entities a second ("M_entities_per_s"); the import also gives
-// its rate over dxflib's ("times_dxflib", the goal is 2 or more).
+// its rate over dxflib's ("times_dxflib", the goal is 2 or more) and the
+// seconds of it spent writing the blocks' part files ("part_files_s").
 //
 // The import runs as the program's callers run it without asking: the file
 // name given, no options dialog (interaction mode 4). It is timed from the
@@ -28,8 +31,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/directories.h"
+#include "base/host_path.h"
 #include "database/entity_class.h"
 #include "database/records.h"
+#include "exchange/dxf_blocks.h"
 #include "exchange/dxf_import.h"
 #include "exchange/import_names.h"
 #include "platform/dwgkit/dwgkit.h"
@@ -56,6 +62,14 @@ constexpr int kCircles = kEntities / kRun * 2;  // a CIRCLE and an ARC
 constexpr int kSplines = kEntities / kRun;
 constexpr int kPolylinePieces = kEntities / kRun * 2 * 3;  // two LWPOLYLINEs of three
 constexpr int kTexts = kEntities / kRun * 2;               // a TEXT and an MTEXT
+// The blocks and their inserts, after the entities above; every tenth
+// insert of a block is an array of 2 x 2 cells.
+constexpr int kBlocks = 20, kInsertsPerBlock = 1000;
+constexpr int kInserts = kBlocks * kInsertsPerBlock;
+constexpr int kArrays = kInserts / 10, kArrayCells = 4;
+constexpr int kPlacedInserts = kInserts - kArrays + kArrays * kArrayCells;
+// Every entity of model space, the inserts included, as each reader counts.
+constexpr int kModelEntities = kEntities + kInserts;
 
 // The caller's option word: bit 0 the name is given, bit 2 interaction mode
 // 4 (the import's options dialog is not shown).
@@ -68,7 +82,8 @@ const std::string& drawingFile() {
     const std::string path = benchdrawing::runFolder() + "/ENTITIES.DXF";
     const std::string command = std::string(kPython) + " '" +
                                 referenceScript("write_import_drawing.py") + "' '" + path + "' " +
-                                std::to_string(kEntities);
+                                std::to_string(kEntities) + " " + std::to_string(kBlocks) + " " +
+                                std::to_string(kInsertsPerBlock);
     if (std::system(command.c_str()) != 0 || !fs::exists(path)) {
       std::fprintf(stderr, "the benchmark's DXF file could not be written (python3-ezdxf?)\n");
       std::abort();
@@ -85,11 +100,11 @@ std::map<std::string, double>& rates() {
 }
 
 void report(benchmark::State& state, const char* reader, double seconds) {
-  const double rate = kEntities / (seconds / static_cast<double>(state.iterations())) / 1e6;
+  const double rate = kModelEntities / (seconds / static_cast<double>(state.iterations())) / 1e6;
   rates()[reader] = rate;
   state.counters["M_entities_per_s"] = rate;
   state.counters["MB"] = static_cast<double>(fs::file_size(drawingFile())) / 1e6;
-  state.SetItemsProcessed(state.iterations() * kEntities);
+  state.SetItemsProcessed(state.iterations() * kModelEntities);
 }
 
 // The plain reader: a group-code line and its value line at a time from the
@@ -152,7 +167,7 @@ void BM_PlainGroupCodeReader(benchmark::State& state) {
     seconds += s;
   }
   benchmark::DoNotOptimize(sum);
-  if (entities != kEntities) {
+  if (entities != kModelEntities) {
     state.SkipWithError("the plain reader did not count every entity");
     return;
   }
@@ -174,7 +189,7 @@ void referenceRun(benchmark::State& state, const char* reader, const std::string
     state.SetIterationTime(s);
     seconds += s;
   }
-  if (entities != kEntities) {
+  if (entities != kModelEntities) {
     state.SkipWithError((std::string(reader) + " did not count every entity").c_str());
     return;
   }
@@ -225,7 +240,7 @@ void BM_KitLoad(benchmark::State& state) {
     entities = modelSpaceEntities(dwg);
     pl::adCloseFile(dwg);
   }
-  if (entities != kEntities) {
+  if (entities != kModelEntities) {
     state.SkipWithError("the kit did not load every entity");
     return;
   }
@@ -236,10 +251,13 @@ void BM_DxfImport(benchmark::State& state) {
   benchdrawing::startPromptDialogs();
   benchdrawing::startDrawingArea(1280, 1024, 0.1);
   const std::string& file = drawingFile();
-  double seconds = 0;
+  double seconds = 0, partFileSeconds = 0;
   int status = 0;
   for (auto _ : state) {
     benchdrawing::freshDrawing();
+    // Each import writes its part files afresh, never over the last one's
+    // (which would ask first).
+    fs::remove_all(yv::hostFileName(yv::workDir() + "DF3"));
     Dxf_Import_Names.dxfName = file;
     int format = 0, picker = 0, options = kNameGiven | kNoOptionsDialog;
     status = 0;
@@ -248,12 +266,14 @@ void BM_DxfImport(benchmark::State& state) {
     const double s = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetIterationTime(s);
     seconds += s;
+    partFileSeconds += Dxf_Block_State.partFileSeconds;
   }
   // Every LINE a line, every 3DFACE a plane with a line along each edge,
   // every CIRCLE and ARC a circle record, every SPLINE a curve, every
   // piece of an LWPOLYLINE a circle (bulged), a line (straight and alone)
   // or part of a curve (a straight run), and every TEXT a symbol, every
-  // MTEXT one or more (a symbol a piece).
+  // MTEXT one or more (a symbol a piece), and every cell of an INSERT a
+  // reference symbol.
   const int lines = Drawing_Counts.highest(yv::kLineClass);
   const int planes = Drawing_Counts.highest(yv::kPlaneClass);
   const int circles = Drawing_Counts.highest(yv::kCircleClass);
@@ -266,7 +286,7 @@ void BM_DxfImport(benchmark::State& state) {
   state.counters["symbols"] = symbols;
   const int pieces = circles - kCircles + lines - (kLines + 4 * kFaces) + curves - kSplines;
   if (lines < kLines || planes != kFaces || circles < kCircles || curves < kSplines ||
-      pieces < kPolylinePieces / 2 || symbols < kTexts) {
+      pieces < kPolylinePieces / 2 || symbols < kTexts + kPlacedInserts) {
     const std::string what = "the import made " + std::to_string(lines) + " lines, " +
                              std::to_string(planes) + " planes, " + std::to_string(circles) +
                              " circles, " + std::to_string(curves) + " curves and " +
@@ -276,6 +296,7 @@ void BM_DxfImport(benchmark::State& state) {
     return;
   }
   report(state, "import", seconds);
+  state.counters["part_files_s"] = partFileSeconds / static_cast<double>(state.iterations());
   if (rates().count("dxflib") != 0)
     state.counters["times_dxflib"] = rates()["import"] / rates()["dxflib"];
 }

@@ -116,6 +116,16 @@ void Get_Import_Block_Names(std::string& name, int& count, std::string& second, 
                             int& out);
 void Get_Import_Entity_Text(std::string& text, int& count, int& out);
 void Get_Dwg_Block_Name(std::string& name, int& count, int kind, int number, int& out);
+// The symbol file (256, blank-padded; one blank when empty), character code
+// and size of the block-map symbol of the insert in hand.
+void Get_Dwg_Block_Symbol(std::string& name, int& length, int& code, double& size, int& status);
+// The next user coordinate system of the import (name 32, blank-padded);
+// status -4 when the drawing has none.
+void Get_Dwg_Ucs(std::string& name, int& length, double (&origin)[3], double (&xAxis)[3],
+                 double (&yAxis)[3], int& status);
+// The value of the attribute in hand (256, blank-padded); none gives one
+// blank and length 1.
+void Get_Dwg_Attribute_Value(std::string& text, int& length);
 // The import's next symbol file (256 characters, blank-padded; blank when
 // the engine has it already) and its number on the conversion side.
 void Get_Dwg_Symbol_File(std::string& name, int& number);

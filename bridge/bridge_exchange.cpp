@@ -1,14 +1,20 @@
 // Bridge routines of KIRN program files, the DXF/DWG import and export and
 // the line-type fonts.
+#include <algorithm>
 #include <cstring>
 
 #include "bridge/bridge.h"
 #include "bridge/bridge_fields.h"
+#include "exchange/attribute_readers.h"
+#include "exchange/block_table.h"
 #include "exchange/exchange_names.h"
+#include "exchange/xref_list.h"
 #include "gui/line_type_fonts.h"
 #include "kirn/kirn_files.h"
 
 namespace {
+
+constexpr std::size_t kBlockNameChars = 256, kUcsNameChars = 32;
 
 // A text the service wrote into the caller's own field, padded again by
 // count (blank when below 1).
@@ -104,10 +110,49 @@ void Get_Import_Entity_Text(std::string& text, int& count, int& out) {
 }
 
 void Get_Dwg_Block_Name(std::string& name, int& count, int kind, int number, int& out) {
+  // The name service writes up to 256 characters and its terminator: the
+  // field is at least that wide, whatever the caller passed.
+  if (name.size() < kBlockNameChars) name.resize(kBlockNameChars, ' ');
   intoField(name, count, [&](char* b) { dwgBlockEntryName(b, count, kind, number, out); });
 }
 
+void Get_Dwg_Block_Symbol(std::string& name, int& length, int& code, double& size, int& status) {
+  std::string file;
+  rdwg_block_symbol_for_engine(file, length, code, size);
+  status = 0;
+  name.assign(kBlockNameChars, ' ');
+  if (length < 1 || file.empty()) {
+    length = 1;  // one blank
+    return;
+  }
+  yv::assignPadded(name, file.substr(0, kBlockNameChars));
+}
+
+void Get_Dwg_Ucs(std::string& name, int& length, double (&origin)[3], double (&xAxis)[3],
+                 double (&yAxis)[3], int& status) {
+  std::string text;
+  int more = 0;
+  rdwg_next_ucs(text, length, origin, xAxis, yAxis, more, status);
+  name.assign(kUcsNameChars, ' ');
+  yv::assignPadded(name, text.substr(0, kUcsNameChars));
+}
+
+void Get_Dwg_Attribute_Value(std::string& text, int& length) {
+  std::string value;
+  rdwg_attribute_value(value, length);
+  text.assign(kBlockNameChars, ' ');
+  if (length < 0) {
+    length = 1;  // one blank
+    return;
+  }
+  yv::assignPadded(text, value.substr(0, kBlockNameChars));
+  length = std::min<int>(length, static_cast<int>(kBlockNameChars));
+}
+
 void Get_Import_Xref_Name(std::string& name, int& count, int& flag, int& values) {
+  // The name service writes up to 256 characters and its terminator, as
+  // for the block names: the field is at least that wide.
+  if (name.size() < kBlockNameChars) name.resize(kBlockNameChars, ' ');
   intoField(name, count, [&](char* b) { dwgXrefName(b, count, flag, values); });
 }
 

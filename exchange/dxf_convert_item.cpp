@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "console/typed_input.h"
+#include "exchange/dxf_blocks.h"
 #include "exchange/dxf_converters.h"
 #include "exchange/dxf_curve_converters.h"
 #include "exchange/dxf_import_state.h"
@@ -155,7 +156,7 @@ void Dxf_Convert_Item(int& status) {
     if (item == ITYPE_ENDSEC || item == ITYPE_EOF) return;
     Dxf_Check_Attributes();
     if (item == ITYPE_ENDBLK) {
-      Dxf_Block_End(block, status);
+      Dxf_Block_End(status);
       if (status != 0) Dxf_Prompt_Message(kReadErrorMessage);
       return;
     }

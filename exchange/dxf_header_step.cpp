@@ -1,4 +1,5 @@
 #include "exchange/dxf_header_step.h"
+#include "exchange/dxf_import_state.h"
 
 #include <cmath>
 
@@ -65,6 +66,8 @@ void Store_Dxf_Offset(const double (&offset)[3]) {
 void Dxf_Header(int& status) {
   Dxf_Header_Step_Record& s = Dxf_Header_Step;
   status = 0;
+  // A reference's pass keeps the main drawing's header values and offset.
+  s.xrefPass = Dxf_Import_State.xrefTranslating != 0 ? 1 : 0;
   Set_Dxf_Offset();
   Put_Dxf_Message(kReadingHeaderMessage);
   clearKept();

@@ -7,8 +7,10 @@
 #include "database/numbering.h"
 #include "display/menu_view_commands.h"
 #include "exchange/dwg_messages.h"
+#include "exchange/dxf_blocks.h"
 #include "exchange/dxf_file_choice.h"
 #include "exchange/dxf_import.h"
+#include "exchange/dxf_import_stores.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_import_steps.h"
 #include "exchange/dxf_messages.h"
@@ -16,6 +18,7 @@
 #include "exchange/import_names.h"
 #include "exchange/import_session.h"
 #include "exchange/import_state.h"
+#include "exchange/xref_list.h"
 #include "geometry/clocks.h"
 #include "graphics/progress_switch.h"
 #include "graphics/small_services.h"
@@ -87,8 +90,13 @@ void YVRDXF(int& format, int& picker, int& options, int& status) {
   Dxf_Import_State.startTime = Clock_Hundredths();
   Dxf_Import_State.endTime = Dxf_Import_State.startTime;
   status = st::kDone;
+  // The folder the translated external references go into; a cancelled
+  // set-up imports nothing.
+  int folder = 0;
+  Dxf_Xref_Folder(folder);
+  if (folder != 0) status = st::kCancelled;
   bool firstPass = true;
-  for (;;) {
+  while (status == st::kDone) {
     Dxf_Reset_State();
     std::string name;
     Dxf_Choose_File(name, picker, options, status);
@@ -135,8 +143,28 @@ void YVRDXF(int& format, int& picker, int& options, int& status) {
 void Dxf_Translate_Xrefs(int& options, int& status) {
   rdwg_clear_temps();
   Dxf_Open_File(options, status);
-  // External references are translated by a later part of the import: the
-  // pre-scan finds none, so no pass runs for one here.
+  // Each external reference the pre-scan found is translated in a pass of
+  // its own, before the main file.
+  while (status == st::kDone && Dxf_Import_State.xrefPending != 0) {
+    // A DWG reference passes through the converter; Dxf_Next_Xref sets 0
+    // for a DXF one, which is read as it is.
+    Dwg_Input = 1;
+    int result = 0;
+    Dxf_Next_Xref(result);
+    if (Dxf_Import_State.xrefPendingCount <= 1) {
+      int none = 0;
+      Dxf_Set_Xref_Pending(none);
+    }
+    if (result == st::kNothingMore) break;
+    Dxf_Import_State.xrefTranslating = 1;
+    ++Dxf_Import_State.xrefPasses;
+    int passOptions = 0;
+    Dxf_Import_Pass(passOptions, status);
+    while (status == st::kRestart) {
+      passOptions = opt::kForceConversion;
+      Dxf_Import_Pass(passOptions, status);
+    }
+  }
   Dxf_Import_State.xrefTranslating = 0;
 }
 
@@ -148,13 +176,23 @@ void Dxf_Open_File(int& options, int& status) {
     status = st::kFailed;
     return;
   }
-  // With no external references the file stays open for the main pass.
+  // The pre-scan lists and examines the file's external references; with
+  // none the file stays open for the main pass.
+  int count = 0, scan = 0;
+  rdwg_scan_xrefs(count, scan);
+  // The references found wait for their passes, which run first.
+  if (count != 0 && scan == 0) Dxf_Set_Xref_Pending(count);
+  if (count != 0 || scan != 0) {
+    Dxf_Close_File();
+    return;
+  }
   Dxf_Import_State.keptOpen = 1;
 }
 
 void Dxf_Reset_State() {
   Dxf_Import_State_Record& s = Dxf_Import_State;
   s.xrefCount = 0;
+  s.xrefNames.clear();
   s.workName.clear();
   s.layoutCount = 0;
   s.currentLayout = 0;
@@ -164,6 +202,7 @@ void Dxf_Reset_State() {
   s.xrefTranslating = 0;
   s.xrefPasses = 0;
   s.xrefPending = 0;
+  s.xrefPendingCount = 0;
   s.scaleWord = 1.0;
   s.drawingNameFlag = 1;
 }

@@ -8,7 +8,10 @@
 #include "database/clear_drawing.h"
 #include "database/journal.h"
 #include "database/numbering.h"
+#include "exchange/dxf_attribute_holder.h"
+#include "exchange/dxf_blocks.h"
 #include "exchange/dxf_header_step.h"
+#include "exchange/dxf_import_stores.h"
 #include "exchange/dxf_layers_step.h"
 #include "exchange/dwg_messages.h"
 #include "exchange/dxf_file_choice.h"
@@ -21,6 +24,7 @@
 #include "exchange/import_items.h"
 #include "exchange/import_session.h"
 #include "exchange/import_settings.h"
+#include "exchange/attribute_tags.h"
 #include "geometry/clocks.h"
 #include "geometry/local_axes.h"
 #include "graphics/progress_switch.h"
@@ -49,11 +53,14 @@ void unpackOptions(int bits) {
   s.oneSubdrawing = (bits & kOneSubdrawing) != 0 ? 1 : 0;
 }
 
-void afterRead() {
+void afterRead(int& status) {
   Put_Dxf_Message(kFinishedMessage);
   Dxf_Find_Paper_Layers();
+  Dxf_3D_View(Dxf_Header_Step.viewTwist, 0);
   Set_Wait_Cursor(1);
   Dxf_Final_View();
+  // A translated external reference is kept as a drawing of its own store.
+  Dxf_Save_Xref(status);
   Dxf_Warn_Empty();
   Dxf_Restore_Layer();
   // The imported drawing is in no store yet: leaving or emptying it asks.
@@ -66,12 +73,19 @@ void Dxf_Import_Pass(int& options, int& status) {
   Dxf_Import_State.passStart = Clock_Hundredths();
   Progress_Counts_Off();
   status = st::kDone;
-  Dxf_Open_Drawing_File(options, status);
+  // The folder the blocks' part files go into.
+  Dxf_Part_File_Folder(status);
+  if (status == st::kDone) Dxf_Open_Drawing_File(options, status);
   if (status == st::kDone) {
     // Everything that may stop the import comes before the drawing is
     // emptied: the question over unsaved changes and the options dialog
     // (a restart asks neither again).
-    if (Dxf_Import_State.restarted == 0 && !yv::dxfMayEmptyDrawing()) {
+    // The question comes before the first pass empties the drawing, the
+    // first reference's pass when references come first; later passes
+    // only empty what the import itself made.
+    const Dxf_Import_State_Record& s = Dxf_Import_State;
+    const bool earlierPass = s.xrefTranslating != 0 ? s.xrefPasses > 1 : s.xrefPasses > 0;
+    if (s.restarted == 0 && !earlierPass && !yv::dxfMayEmptyDrawing()) {
       dwg_msg_line_quiet(kCancelledMessage);
       status = st::kCancelled;
     } else {
@@ -79,7 +93,9 @@ void Dxf_Import_Pass(int& options, int& status) {
     }
   }
   if (status == st::kDone) {
-    if (Dxf_Import_State.restarted == 0) Dxf_Name_Drawing(yv::dxfCurrentImportName());
+    // A reference's drawing goes into a store of its own name when saved.
+    if (Dxf_Import_State.restarted == 0 && Dxf_Import_State.xrefTranslating == 0)
+      Dxf_Name_Drawing(yv::dxfCurrentImportName());
     Clear_Drawing(yv::clear::kFull);
     const double axesOn = Local_Axes_On() != 0 ? 1.0 : 0.0;
     if (axesOn != 0) Save_Local_Axes(0);
@@ -89,7 +105,7 @@ void Dxf_Import_Pass(int& options, int& status) {
     Dxf_Import_State.readEnd = Clock_Hundredths();
     Dxf_Close_File();
     Set_Pen_And_Style(1, 0);
-    if (status == st::kDone) afterRead();
+    if (status == st::kDone) afterRead(status);
   } else {
     Dxf_Close_File();
   }
@@ -106,6 +122,11 @@ void Dxf_Begin_Read(int& status) {
   Last_Entity = {};
   Dxf_Import_State.cancelCounter = 0;
   Dxf_Import_State.inBlock = 0;
+  // No block is open when a read begins; the folders stay as set up.
+  Dxf_Block_State_Record fresh;
+  fresh.partFolder = Dxf_Block_State.partFolder;
+  fresh.xrefFolder = Dxf_Block_State.xrefFolder;
+  Dxf_Block_State = fresh;
   Put_Dxf_Message(kStartMessage);
   Set_Wait_Cursor(0);
   double tolerance = Dxf_Import_Settings.tolerance;
@@ -134,6 +155,8 @@ void Dxf_Read_Drawing(int& status) {
   if (status == st::kDone) Dxf_Line_Types(status);
   if (status == kTablesFailed) status = st::kFailed;
   if (status == st::kDone) Dxf_Item_Loop(status);
+  // The tags met become the import's attribute control file.
+  if (status == st::kDone && !Rdwg_Attribute_Tags.entries.empty()) Dxf_Open_NGA_File(status);
   if (status != st::kDone && status != st::kRestart && status != st::kCancelled)
     status = st::kFailed;
   Dxf_Finish_Read(status);
@@ -157,6 +180,7 @@ void Dxf_Item_Loop(int& status) {
 }
 
 void Dxf_Finish_Read(int& status) {
+  Dxf_Drop_Drawing_NGA();
   if (status == st::kDone) {
     // The header step set the display factor; the drawing's scale is 1.
     Set_Drawing_Scale(2, 1.0);

@@ -94,6 +94,7 @@ void Dxf_Report_End() {
   }
   if (s.xrefCount > 0) {
     dwg_msg_line_quiet(s.paperSpaceFound != 0 ? kXrefsWithLayers : kXrefsMessage);
+    for (const std::string& name : s.xrefNames) textLine(name);
     textLine("");
   }
   dwg_msg_line_quiet(kPressKeyMessage);

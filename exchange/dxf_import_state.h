@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 // Entity classes of Last_Entity.
 namespace yv::dxf_entity {
@@ -51,13 +52,17 @@ struct Dxf_Import_State_Record {
   // Values handed by the start of the read.
   int wholeDrawingSearch = 0;  // the double-point check: search from the first line
   int attributeRecords = 0;
-  int fillMode = 1;  // the header's fill option
+  int fillMode = 1;       // the header's fill option
+  int xdataFillCode = 0;  // the "FILL" value of a hatch plane's own extended data
   double tolerance = 0.004999999888241291;
   // Counters and flags reset by Dxf_Reset_State.
   int xrefCount = 0;
-  int xrefPending = 0;
+  std::vector<std::string> xrefNames;  // the references translated, for the end report
+  int xrefPending = 0;                 // translated references still wait for their passes
+  int xrefPendingCount = 0;            // how many
   int xrefTranslating = 0;
   int xrefPasses = 0;
+  int xrefIndex = -1;  // the list entry of the reference whose pass runs
   int layoutCount = 0;
   int currentLayout = 0;
   int viewportCount = 0;

@@ -35,7 +35,8 @@ bool rdwg_layer_table_full();
 // The name the program layer of entry index gets: the target name when
 // the layer map gave one, else the name; upper-cased in the table.
 std::string rdwg_layer_shown_name(int index);
-// The table pass's steps of kinds not translated yet: text styles; the
-// dimension styles, registered applications, viewports, layouts and objects.
+// The table pass's steps after the layers: text styles before them; the
+// dimension styles, registered applications, the *ACTIVE viewport and the
+// layouts after them.
 void rdwg_read_text_styles();
 void rdwg_read_other_tables();

@@ -3,6 +3,8 @@
 
 #include "base/engine_reset.h"
 #include "bridge/import_options_dialog.h"
+#include "exchange/block_definitions.h"
+#include "exchange/block_table.h"
 #include "exchange/dwg_dialog_settings.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/dxf_scaled_line_type.h"
@@ -18,6 +20,7 @@
 #include "exchange/import_open.h"
 #include "exchange/import_session_state.h"
 #include "exchange/import_settings.h"
+#include "exchange/import_ucs.h"
 #include "exchange/import_text_styles.h"
 #include "exchange/import_units.h"
 
@@ -68,7 +71,12 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
     mode_status = started;
     return;
   }
-  // The readers' per-file state and their defaults.
+  // The readers' per-file state and their defaults; the block table is
+  // filled afresh for each file.
+  rdwg_block_table_free();
+  Rdwg_Block_State = {};
+  rdwg_ucs_reset();
+  rdwg_reset_image_tables();
   rdwg_items_reset(caller_value);
   rdwg_ltype_reset();
   Dwg_Header_State.ltScale = 1.0;
@@ -124,6 +132,7 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
 }
 
 void rdwg_session_end() {
+  rdwg_block_table_free();
   // The maps live from the session start to its end.
   Dxf_Layer_Map = {};
   Dxf_Block_Map = {};

@@ -4,6 +4,7 @@
 // whoever made them, stay.
 #include "base/engine_reset.h"
 #include "base/private_work_folder.h"
+#include "exchange/xref_list.h"
 #include "exchange/import_file.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_open.h"
@@ -30,6 +31,9 @@ void rdwg_clear_temps() {
   // The registered applications are scanned again for the next drawing; the
   // external-reference counts are the pass's own (Dxf_Reset_State).
   Rdwg_Regapps = {};
+  // The external-reference list lives across the passes of one import:
+  // emptied before the first and after the last.
+  rdwg_xref_list_free();
   rdwg_close2();
   removeWorkFolder();
   Dwg_Import_Paths.conversions = 0;

@@ -4,6 +4,8 @@
 // engine's text converters fetch of it.
 #include <string>
 
+#include "bridge/dwg_kit.h"
+
 namespace yv::text_state {
 inline constexpr int kMaxPiece = 255;  // characters handed over at a time
 inline constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -38,6 +40,10 @@ void rdwg_reset_text_state();
 
 // Readers: 1 a text is ready, 2 nothing to hand over.
 int rdwg_read_text(int& error);
+// The placement of a TEXT-like entity (TEXT, ATTDEF, ATTRIB) into the text
+// state: its points, height, width factor, angles, generation and
+// justification, the vertical one from group 70 + vjust_flag.
+void rdwg_take_text_geometry(const adEntityRecord& r, int vjust_flag);
 int rdwg_read_arc_text(int& error);
 
 // The placement of the text in hand for the engine's text converter.

@@ -1,3 +1,6 @@
+#include "exchange/attribute_readers.h"
+#include "exchange/block_definitions.h"
+#include "exchange/block_table.h"
 #include "exchange/curve_readers.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_items.h"
@@ -62,7 +65,13 @@ int readItem(int& code, int& block_index, int& error) {
     case ITYPE_INSERT: {
       int status = 0;
       const int result = rdwg_read_insert(status, block_index);
-      return result == -3 ? kSkip : result;
+      if (result == kSkip || result == yv::block_table::kEmptyBlock) return kSkip;
+      // An insert of an external reference translated (or to be translated)
+      // into a sub-drawing shows that sub-drawing.
+      const int state = rdwg_block_state(block_index);
+      if (state == yv::block_table::kXrefTranslated || state == yv::block_table::kXrefWaiting)
+        code = ITYPE_XREF_TRANSLATED_TO_SUBD;
+      return result;
     }
     case ITYPE_2DPOLYLINE:
     case ITYPE_LWPOLYLINE: {
@@ -90,7 +99,10 @@ int readItem(int& code, int& block_index, int& error) {
     case ITYPE_HATCH: return rdwg_hatch_result(rdwg_read_hatch(error), code);
     case ITYPE_BLOCK: {
       const int result = rdwg_read_block(block_index, error);
-      if (result == kSkip || result == -4) {
+      // A block the block map makes a character is passed over with its
+      // definition, as a skipped one: handed on, its entities would be
+      // written into the part file of the block read before it.
+      if (result == kSkip || result == -4 || result == yv::block_definitions::kMapped) {
         if (!t.paperSpaceMarker) {
           t.nextBlock = 1;
           ++t.passIndex;

@@ -1,4 +1,5 @@
 #include "base/tracing.h"
+#include "exchange/block_table.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
@@ -48,8 +49,11 @@ void rdwg_xref_prepare(int& status) {
   t.nextBlock = 1;
   t.blocksDone = 0;
   t.savedHandle = 0;
-  if (dwg) adBlkhdrRewind(dwg);
   status = t.blockCount > 0 ? 0 : -1;
+  // Every block gets its entry of the block table before any entity is
+  // converted; the pass leaves the header table rewound for the walk.
+  if (status == 0) rdwg_read_block_headers(status);
+  if (dwg) adBlkhdrRewind(dwg);
 }
 
 void rdwg_items_reset(int acis_seen) {

@@ -15,15 +15,6 @@ int notTranslated() {
 
 }  // namespace
 
-int rdwg_read_attdef(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
-int rdwg_read_insert(int& status, int&) {
-  YV_PENDING();
-  status = 0;
-  return notTranslated();
-}
 int rdwg_read_dimension(int&, int&) {
   YV_PENDING();
   return notTranslated();
@@ -51,13 +42,4 @@ int rdwg_read_ole_frame() {
 int rdwg_read_wipeout(int&) {
   YV_PENDING();
   return notTranslated();
-}
-
-// Without the block reader a block definition is refused, so none of its
-// entities is read; each refused definition counts once as a BLOCK. The
-// paper-space pseudo block is refused too, but its entities are still read.
-int rdwg_read_block(int&, int&) {
-  YV_PENDING();
-  if (!Rdwg_Traversal.paperSpaceMarker) yv::countUntranslated("BLOCK");
-  return 2;
 }

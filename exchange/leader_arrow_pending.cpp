@@ -14,8 +14,3 @@ void rdwg_leader_arrow_values(double (&tip)[3], double& direction, double (&tilt
   size = 1.0;
   layer = pen = style = width = 0;
 }
-// Pending: the block part files come with the block import; no folder yet.
-std::string yv::partFileFolder() {
-  YV_PENDING();
-  return {};
-}

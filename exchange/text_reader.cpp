@@ -21,6 +21,9 @@ namespace frame = yv::frame;
 
 namespace {
 
+// A TEXT gives its vertical justification in group 73.
+constexpr int kTextVjustFlag = 3;
+
 constexpr int kReady = 1, kNotHandedOver = 2;
 constexpr int kLeft = 0, kRight = 2, kAligned = 3, kFit = 5;
 constexpr int kBaseline = 0;
@@ -36,21 +39,6 @@ int layOut(std::string raw) {
   Rdwg_Text_Buffers.source = raw;
   rdwg_layout_text(t.insertion, 0.0, t.height, t.style, t.font, t.face);
   return kNotHandedOver;
-}
-
-void takeGeometry(const adEntityRecord& r) {
-  Rdwg_Text_State_Record& t = Rdwg_Text_State;
-  frame::takePoint(r.pt[0], t.insertion);
-  frame::takePoint(r.pt[1], t.alignment);
-  t.alignment[2] = t.insertion[2];
-  t.height = r.real[0];
-  t.widthFactor = r.real[1];
-  // The kit gives groups 50 and 51 as the file has them: degrees.
-  t.rotation = r.angle[0];
-  t.oblique = r.angle[1];
-  t.generation = r.flag[1];
-  t.hjust = r.flag[2];
-  t.vjust = r.flag[3];
 }
 
 // Aligned and fit texts on a level base line end a quarter height further.
@@ -82,7 +70,7 @@ int rdwg_read_text(int&) {
   std::string raw = r->text[1];
   if (Dxf_Import_Settings.ignoreBlankText && rdwg_text_blank(raw)) return kNotHandedOver;
   yv::takeTextStyle(raw, r->text[7]);
-  takeGeometry(*r);
+  rdwg_take_text_geometry(*r, kTextVjustFlag);
   if (rdwg_check_own_data() == 0 && rdwg_text_blank(raw)) return kNotHandedOver;
   widenFit();
   Rdwg_Text_State_Record& t = Rdwg_Text_State;
@@ -95,4 +83,19 @@ int rdwg_read_text(int&) {
   frame::end(paper);
   if (needsLayout == 1) return layOut(kept);
   return kReady;
+}
+
+void rdwg_take_text_geometry(const adEntityRecord& r, int vjust_flag) {
+  Rdwg_Text_State_Record& t = Rdwg_Text_State;
+  frame::takePoint(r.pt[0], t.insertion);
+  frame::takePoint(r.pt[1], t.alignment);
+  t.alignment[2] = t.insertion[2];
+  t.height = r.real[0];
+  t.widthFactor = r.real[1];
+  // The kit gives groups 50 and 51 as the file has them: degrees.
+  t.rotation = r.angle[0];
+  t.oblique = r.angle[1];
+  t.generation = r.flag[1];
+  t.hjust = r.flag[2];
+  t.vjust = r.flag[vjust_flag];
 }

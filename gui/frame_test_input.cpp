@@ -57,6 +57,8 @@ void typeForFocus(std::string_view text) { pl::test::typeText(text); }
 void pressFunctionKeyForFocus(int n) { pressKeyForFocus(pl::key::f1 + n - 1, 0, false); }
 
 void answerNextMessageBoxOk() { pl::test::answerMessageBox(pl::id::ok); }
+void answerNextMessageBoxYes() { pl::test::answerMessageBox(pl::id::yes); }
+void answerNextMessageBoxNo() { pl::test::answerMessageBox(pl::id::no); }
 
 std::vector<std::string> messageBoxTextsShown() {
   std::vector<std::string> texts;

@@ -28,6 +28,9 @@ void pressFunctionKeyForFocus(int n);
 // next one is answered with OK as the user would click it; the texts of
 // those shown so far, oldest first.
 void answerNextMessageBoxOk();
+// The next one answered with Yes, or with No, clicked the same way.
+void answerNextMessageBoxYes();
+void answerNextMessageBoxNo();
 std::vector<std::string> messageBoxTextsShown();
 // Their captions, in the same order.
 std::vector<std::string> messageBoxCaptionsShown();

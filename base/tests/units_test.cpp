@@ -448,6 +448,22 @@ TEST_F(Units, Inquiries) {
   EXPECT_EQ(opened, 0);
 }
 
+TEST_F(Units, AUnitThatReplacesAFileIsNamedAfterThatFile) {
+  const std::string target = path("PART.DF3"), copy = path(".PART.DF3.~yv1");
+  int error = 9;
+  Open_Unit_Checked(21, copy, "UNFORMATTED", "REPLACE", "READWRITE", " ", error);
+  ASSERT_EQ(error, 0);
+  yv::replaceOnClose(21, target);
+  std::string name;
+  Unit_File_Name(21, name, error);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(std::string(yv::trimmedRight(name)), target);
+  writeWords(21, {5});
+  Close_Unit(21);
+  EXPECT_TRUE(std::filesystem::exists(target));
+  EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
 TEST_F(Units, ScratchStatusMakesAProgramScratchFileDeletedOnClose) {
   int error = 9;
   Open_Unit_Checked(20, " ", "UNFORMATTED", "SCRATCH", " ", " ", error);

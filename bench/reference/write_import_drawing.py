@@ -9,7 +9,13 @@ of two paragraphs with height, underline and font groups and a stacked
 fraction, each in one of three styles in turn (a stroke font, a bold
 TrueType face, a font no mapping names).
 
-    write_import_drawing.py FILE COUNT
+Given BLOCKS and INSERTS, the drawing also holds BLOCKS block definitions
+(a LINE, a CIRCLE, an LWPOLYLINE and a TEXT each, about their base
+point), and after the entities above INSERTS INSERTs of each block at
+places, scales and angles a second seed draws; every tenth INSERT of a
+block is an array of two columns and two rows.
+
+    write_import_drawing.py FILE COUNT [BLOCKS INSERTS]
 """
 import random
 import sys
@@ -69,6 +75,31 @@ def add_entity(msp, kind, draw, x, y, attribs, style):
         add_text(msp, kind, draw, x, y, attribs, style)
 
 
+def add_blocks(doc, msp, blocks, inserts):
+    draw = random.Random(160)
+    for b in range(blocks):
+        name = "BLOCK%02d" % b
+        block = doc.blocks.new(name, base_point=(5, 5))
+        block.add_line((0, 0), (10, 10))
+        block.add_circle((5, 5), 4)
+        block.add_lwpolyline([(0, 0, 0, 0, 0.5), (10, 0, 0, 0, 0), (10, 10, 0, 0, 0)],
+                             format="xyseb")
+        block.add_text("B%d" % b, dxfattribs={"height": 2}).dxf.insert = (1, 1)
+    for b in range(blocks):
+        name = "BLOCK%02d" % b
+        for i in range(inserts):
+            attribs = {"layer": "LAYER%02d" % (i % LAYERS),
+                       "xscale": draw.uniform(0.5, 2), "yscale": draw.uniform(0.5, 2),
+                       "rotation": draw.uniform(0, 360)}
+            insert = msp.add_blockref(name, (draw.uniform(0, 10000), draw.uniform(0, 10000)),
+                                      dxfattribs=attribs)
+            if i % 10 == 0:
+                insert.dxf.column_count = 2
+                insert.dxf.row_count = 2
+                insert.dxf.column_spacing = 20
+                insert.dxf.row_spacing = 15
+
+
 def main():
     path, count = sys.argv[1], int(sys.argv[2])
     doc = ezdxf.new("R2000")
@@ -82,6 +113,8 @@ def main():
         x, y = draw.uniform(0, 10000), draw.uniform(0, 10000)
         style = STYLES[i // len(KINDS) % len(STYLES)]
         add_entity(msp, KINDS[i % len(KINDS)], draw, x, y, attribs, style)
+    if len(sys.argv) > 4:
+        add_blocks(doc, msp, int(sys.argv[3]), int(sys.argv[4]))
     doc.saveas(path)
 
 

@@ -37,7 +37,7 @@ class AttributeResolution : public ReaderTest {
   };
   // The first item after the walk's start, with its attributes.
   int readOne(Attrs& a) {
-    const int code = next();
+    const int code = nextEntity();
     rdwg_get_attrs(a.layer, a.pen, a.style, a.width);
     return code;
   }

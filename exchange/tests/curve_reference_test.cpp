@@ -203,6 +203,7 @@ class CurveReference : public yv::test::ExchangeTest {
 
   Comparison importAndCompare(const Listed_Curves& d, Curve_Filter compared) {
     Clear_Drawing(yv::clear::kFull);
+    clearImportFolders();
     yv::clearTextWindowLines();
     boxes().clear();
     Dxf_Import_Names.dxfName = d.path;

@@ -7,6 +7,7 @@
 #include "database/records.h"
 #include "database/tests/drawing_state_reset.h"
 #include "exchange/dwg_kit_frame.h"
+#include "exchange/dxf_import_state.h"
 #include "exchange/import_settings.h"
 #include "exchange/tests/import_fixture.h"
 
@@ -26,6 +27,7 @@ class DxfHeaderStep : public yv::test::ImportTest {
     dwg_kit_stop();
     Dxf_Header_Step = {};
     Dxf_Import_Settings = {};
+    Dxf_Import_State.xrefTranslating = 0;
     for (double& v : Current.further) v = 0;
     Current.pointX = Current.pointY = Current.pointZ = 0;
     ImportTest::TearDown();
@@ -114,6 +116,36 @@ TEST_F(DxfHeaderStep, InvertedExtentsAreCleared) {
   EXPECT_DOUBLE_EQ(Dxf_Header_Step.extMin[0], 0);
   EXPECT_DOUBLE_EQ(Dxf_Header_Step.extMax[0], 0);
   EXPECT_EQ(Dxf_Header_Step.limitsGiven, 1);
+}
+
+// A reference's pass keeps the main drawing's limits and moves nothing:
+// the offset is the main drawing's.
+TEST_F(DxfHeaderStep, AReferencePassKeepsTheHeaderAndAppliesNoOffset) {
+  const std::string far =
+      "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$EXTMIN\n10\n-25300\n20\n200\n30\n0\n"
+      "9\n$EXTMAX\n10\n-12000\n20\n900\n30\n0\n9\n$LIMMIN\n10\n0\n20\n0\n9\n$LIMMAX\n10\n"
+      "420\n20\n297\n0\nENDSEC\n0\nEOF\n";
+  struct Case {
+    int translating;
+    int limitsGiven;
+    double offsetX;
+  };
+  const Case cases[] = {{1, 0, 0}, {0, 1, -25000}};
+  for (const Case& c : cases) {
+    Dxf_Header_Step = {};
+    for (double& v : Current.further) v = 0;
+    Dxf_Import_Settings.useOffset = 1;
+    Dxf_Import_State.xrefTranslating = c.translating;
+    open(far);
+    int status = 99;
+    Dxf_Header(status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Dxf_Header_Step.xrefPass, c.translating);
+    EXPECT_EQ(Dxf_Header_Step.limitsGiven, c.limitsGiven) << c.translating;
+    Dxf_Apply_Offset();
+    EXPECT_DOUBLE_EQ(Current.further[0], c.offsetX) << c.translating;
+    rdwg_close();
+  }
 }
 
 }  // namespace

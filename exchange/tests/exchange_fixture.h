@@ -3,9 +3,12 @@
 // window, and message boxes answered and noted here instead of on screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/directories.h"
+#include "base/host_path.h"
 #include "base/system_hooks.h"
 #include "base/text_window.h"
 #include "console/messages.h"
@@ -27,6 +30,13 @@ class ExchangeTest : public ::testing::Test {
     boxes().clear();
     boxAnswer() = yv::answer::Ok;
     connectHooks(false);
+    clearImportFolders();
+  }
+  // The part files and translated references of earlier imports go, so an
+  // import never finds a file of another test's to ask about.
+  static void clearImportFolders() {
+    for (const char* folder : {"DF3", "XREF"})
+      std::filesystem::remove_all(yv::hostFileName(yv::workDir() + folder));
   }
   // The bottom layer's hooks: message boxes noted here and, for the import,
   // the text slots connected as the program's start-up connects them.

@@ -50,20 +50,29 @@ TEST_F(ItemDispatcher, BlocksThenPaperSpaceThenModelSpaceThenEndsec) {
   const std::string text =
       drawing(line(0, 0, 1, 1) + point(5, 5, groups({{67, "1"}})),
               block("B1", line(0, 0, 2, 2)) + block("B2", point(3, 3) + circle(1)));
-  // The refused block definition gives no items; the refused paper-space
-  // block gives no BLOCK and no ENDBLK item, but its entities are read
-  // when paper-space entities are translated.
+  // Each block definition is read between its BLOCK and ENDBLK items; the
+  // paper-space block follows them, then model space. Without paper-space
+  // entities the paper-space block gives no BLOCK and no ENDBLK item and
+  // its entities are passed over.
   struct Case {
     int paperSpaceEntities;
     std::vector<int> items;
   };
+  const std::vector<int> blocks = {ITYPE_BLOCK, ITYPE_LINE,   ITYPE_ENDBLK, ITYPE_BLOCK,
+                                   ITYPE_POINT, ITYPE_CIRCLE, ITYPE_ENDBLK};
+  auto then = [&](std::vector<int> rest) {
+    std::vector<int> all = blocks;
+    all.insert(all.end(), rest.begin(), rest.end());
+    return all;
+  };
   for (const Case& c :
-       {Case{1, {ITYPE_POINT, ITYPE_LINE, ITYPE_ENDSEC}}, Case{0, {ITYPE_LINE, ITYPE_ENDSEC}}}) {
+       {Case{1, then({ITYPE_BLOCK, ITYPE_POINT, ITYPE_ENDBLK, ITYPE_LINE, ITYPE_ENDSEC})},
+        Case{0, then({ITYPE_LINE, ITYPE_ENDSEC})}}) {
     SCOPED_TRACE(c.paperSpaceEntities);
     Dxf_Import_Settings.paperSpaceEntities = c.paperSpaceEntities;
     open(text);
     EXPECT_EQ(items(), c.items);
-    EXPECT_EQ(yv::importUntranslated().at("BLOCK"), 2);
+    EXPECT_EQ(yv::importUntranslated().count("BLOCK"), 0u);
   }
   // ENDSEC repeats rather than running past the end.
   EXPECT_EQ(next(), ITYPE_ENDSEC);
@@ -110,15 +119,17 @@ TEST_F(ItemDispatcher, KindsNotTranslatedYetAreCountedByKind) {
   const std::string shape =
       groups({{0, "SHAPE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "1"}, {2, "S"}});
   open(drawing(text + text + insert + ellipse + shape + point(1, 1), block("B1", point(0, 0))));
-  // The TEXTs and the ELLIPSE are read now: items, not counted.
-  EXPECT_EQ(items(), (std::vector<int>{ITYPE_SYMBOL, ITYPE_SYMBOL, ITYPE_ELLIPSE, ITYPE_POINT,
-                                       ITYPE_ENDSEC}));
+  // The block, the TEXTs, the INSERT and the ELLIPSE are read: items, not
+  // counted.
+  EXPECT_EQ(items(),
+            (std::vector<int>{ITYPE_BLOCK, ITYPE_POINT, ITYPE_ENDBLK, ITYPE_SYMBOL, ITYPE_SYMBOL,
+                              ITYPE_INSERT, ITYPE_ELLIPSE, ITYPE_POINT, ITYPE_ENDSEC}));
   const auto& counted = yv::importUntranslated();
   EXPECT_EQ(counted.count("TEXT"), 0u);
-  EXPECT_EQ(counted.at("INSERT"), 1);
+  EXPECT_EQ(counted.count("INSERT"), 0u);
   EXPECT_EQ(counted.count("ELLIPSE"), 0u);
   EXPECT_EQ(counted.at("SHAPE"), 1);
-  EXPECT_EQ(counted.at("BLOCK"), 1);
+  EXPECT_EQ(counted.count("BLOCK"), 0u);
   // A new import starts its count afresh.
   open(drawing(point(1, 1)));
   EXPECT_TRUE(yv::importUntranslated().empty());

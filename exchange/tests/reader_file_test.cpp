@@ -28,15 +28,18 @@ TEST_F(ReaderFile, AnEzdxfDrawingIsWalkedInOrder) {
   const std::string text = fixture("reader_order_ac1015.dxf");
   ASSERT_FALSE(text.empty());
   open(text);
-  // Paper space's line is passed over (PaperSpaceEntities is 0), and so is
-  // the frozen layer's line; the insert is counted, the polyline read.
-  EXPECT_EQ(items(), (std::vector<int>{ITYPE_LINE_CHAIN, ITYPE_POINT, ITYPE_LINE_CHAIN,
-                                       ITYPE_3DFACE, ITYPE_SOLID, ITYPE_LWPOLYLINE, ITYPE_ENDSEC}));
+  // The block's line and circle are read between its BLOCK and ENDBLK;
+  // paper space's line is passed over (PaperSpaceEntities is 0), and so is
+  // the frozen layer's line; the insert and the polyline are read.
+  EXPECT_EQ(items(),
+            (std::vector<int>{ITYPE_BLOCK, ITYPE_LINE_CHAIN, ITYPE_CIRCLE, ITYPE_ENDBLK,
+                              ITYPE_LINE_CHAIN, ITYPE_POINT, ITYPE_LINE_CHAIN, ITYPE_INSERT,
+                              ITYPE_3DFACE, ITYPE_SOLID, ITYPE_LWPOLYLINE, ITYPE_ENDSEC}));
   const auto& counted = yv::importUntranslated();
-  EXPECT_EQ(counted.at("BLOCK"), 1);
-  EXPECT_EQ(counted.at("INSERT"), 1);
+  EXPECT_EQ(counted.count("BLOCK"), 0u);
+  EXPECT_EQ(counted.count("INSERT"), 0u);
   EXPECT_EQ(counted.count("LWPOLYLINE"), 0u);
-  EXPECT_EQ(counted.size(), 2u);
+  EXPECT_TRUE(counted.empty());
 }
 
 TEST_F(ReaderFile, ValuesOfTheItems) {
@@ -44,6 +47,9 @@ TEST_F(ReaderFile, ValuesOfTheItems) {
   for (int i = 0; i < 256; ++i) Dxf_Pen_Map.entries[i] = {i % 60 + 1, 100 + i};
   open(fixture("reader_order_ac1015.dxf"));
   int layer, pen, style, width, pending;
+  // The block DOOR comes first: its line and circle.
+  for (const int code : {ITYPE_BLOCK, ITYPE_LINE, ITYPE_CIRCLE, ITYPE_ENDBLK})
+    ASSERT_EQ(next(), code);
   ASSERT_EQ(next(), ITYPE_LINE);
   double segment[6];
   rdwg_segment_out(segment, layer, pen, style, width, pending);
@@ -64,6 +70,7 @@ TEST_F(ReaderFile, ValuesOfTheItems) {
   EXPECT_EQ(width, 35);
   EXPECT_EQ(rdwg_layer_on(layerIndex("DARK")), 0);
 
+  ASSERT_EQ(next(), ITYPE_INSERT);
   ASSERT_EQ(next(), ITYPE_3DFACE);
   int count, more, error;
   rdwg_face_out(count, layer, pen, style, width, more, error, pending);

@@ -136,6 +136,13 @@ class ReaderTest : public ExchangeTest {
     int status = 0;
     return next(status);
   }
+  // The next item that is not a block's BLOCK or ENDBLK.
+  int nextEntity() {
+    for (;;) {
+      const int code = next();
+      if (code != ITYPE_BLOCK && code != ITYPE_ENDBLK) return code;
+    }
+  }
   // Every item code up to ENDSEC or EOF (at most limit items).
   std::vector<int> items(int limit = 100) {
     std::vector<int> codes;

@@ -123,6 +123,7 @@ class RealWorldDrawings : public yv::test::ExchangeTest {
     // Each drawing goes into a new drawing, so no unsaved changes are asked
     // about.
     Clear_Drawing(yv::clear::kFull);
+    clearImportFolders();
     yv::clearTextWindowLines();
     boxes().clear();
     Dxf_Import_Names.dxfName = d.path;

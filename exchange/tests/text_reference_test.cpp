@@ -32,6 +32,7 @@
 #include "exchange/tests/exchange_fixture.h"
 #include "exchange/tests/text_listing.h"
 #include "shell/text_slots.h"
+#include "symbols/symbol_classes.h"
 #include "symbols/symbol_files.h"
 
 namespace {
@@ -67,7 +68,8 @@ std::vector<Record_Piece> recordPieces() {
   for (int n = 1; n <= Drawing_Counts.highest(yv::kSymbolClass); ++n) {
     Load_Symbol(n);
     const Symbol_Record r = Current.symbol.rec;
-    if (r.w[yv::symbol::kCode] == 0) continue;
+    // An insert's reference symbol names its part file: no text of the file.
+    if (r.w[yv::symbol::kCode] == 0 || Is_Refsym_Code(r.w[yv::symbol::kCode])) continue;
     Record_Piece p;
     p.symbol = yv::symbolText(n);
     if (yv::test::blanksFolded(p.symbol).empty()) continue;
@@ -191,6 +193,7 @@ class TextReference : public yv::test::ExchangeTest {
 
   Comparison importAndCompare(const Listed_Texts& d) {
     Clear_Drawing(yv::clear::kFull);
+    clearImportFolders();
     yv::clearTextWindowLines();
     boxes().clear();
     Dxf_Import_Names.dxfName = d.path;

@@ -646,17 +646,43 @@ TEST(DxfSeeds, EzdxfDrawingsOfReleases12To2018AsciiAndBinary) {
 }  // namespace
 
 // ---- DXF drawings imported whole: every curve kind in R12, R2000 (text and
-// binary) and R2018, the plan of lines and faces, and the texts of three
-// styles in R12, R2000 and R2018 (the import's test drawings, written by
-// ezdxf: exchange/tests/data/write_*_fixture.py)
+// binary) and R2018, the plan of lines and faces, the texts of three
+// styles in R12, R2000 and R2018 and a table of user coordinate systems
+// (the import's test drawings, written by ezdxf:
+// exchange/tests/data/write_*_fixture.py)
 
 namespace {
 
 TEST(DxfImportSeeds, CurveAndPlanDrawingsOfTheImportTests) {
   const std::string data = std::string(YV_SOURCE_DIR) + "/exchange/tests/data/";
-  for (const char* name :
-       {"curves_ac1009.dxf", "curves_ac1015.dxf", "curves_ac1015_bin.dxf", "curves_ac1032.dxf",
-        "import_plan_ac1015.dxf", "texts_ac1009.dxf", "texts_ac1015.dxf", "texts_ac1032.dxf"}) {
+  for (const char* name : {"curves_ac1009.dxf", "curves_ac1015.dxf", "curves_ac1015_bin.dxf",
+                           "curves_ac1032.dxf", "import_plan_ac1015.dxf", "texts_ac1009.dxf",
+                           "texts_ac1015.dxf", "texts_ac1032.dxf", "ucs_ac1015.dxf"}) {
+    ASSERT_TRUE(fs::exists(data + name)) << name;
+    copySeed("dxf_import", name, data + name);
+  }
+}
+
+// Blocks of every kind of name, an external reference, inserts with
+// scales, rotation, arrays, attributes and a layout block, an active 3D
+// view, attributes with repeated tags and the program's own extended data,
+// an insert of 200 attributes and one with a tag of 1,000 characters,
+// layouts with their tabs and a side view, and nested and mapped blocks.
+TEST(DxfImportSeeds, BlockInsertAndViewDrawingsOfTheImportTests) {
+  const std::string data = std::string(YV_SOURCE_DIR) + "/exchange/tests/data/";
+  for (const char* name : {"block_table_ac1015.dxf", "inserts_ac1015.dxf", "active_view_ac1015.dxf",
+                           "attributes_ac1015.dxf", "attributes_hostile_ac1015.dxf",
+                           "layouts_ac1015.dxf", "blocks_ac1015.dxf"}) {
+    ASSERT_TRUE(fs::exists(data + name)) << name;
+    copySeed("dxf_import", name, data + name);
+  }
+}
+
+// A drawing with an external reference inserted twice, and the drawing it
+// refers to.
+TEST(DxfImportSeeds, ExternalReferenceDrawingsOfTheImportTests) {
+  const std::string data = std::string(YV_SOURCE_DIR) + "/exchange/tests/data/";
+  for (const char* name : {"xref_host_ac1015.dxf", "xref_part_ac1015.dxf"}) {
     ASSERT_TRUE(fs::exists(data + name)) << name;
     copySeed("dxf_import", name, data + name);
   }

@@ -26,6 +26,7 @@
 #include "gui/dwg_option_dialogs.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
+#include "shell/tests/dxf_open_run.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 
@@ -33,8 +34,6 @@ namespace {
 
 using frametest::report;
 using ::testing::ExitedWithCode;
-
-constexpr int kOpenDxf = 103, kExitCommand = 185;
 
 std::string& file() {
   static std::string f;
@@ -76,34 +75,16 @@ std::string lineTypesText() {
   return text;
 }
 
-bool imported() {
-  return Drawing_Counts.inUse(yv::kLineClass) > 0 && yv::test::dialogStepsLeft() == 0;
+// What the test looks at once the drawing is imported.
+void seen() {
+  report("types", lineTypesText());
+  std::string said;
+  for (const std::string& line : yv::textWindowLines()) said += line + "/";
+  report("said", said);
+  report("picture", yv::test::drawingWindowDifference(reference("dxf_line_types.png")));
 }
 
-void leave() {
-  yv::test::clearDialogScript();
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
-}
-
-void openDxf() {
-  yv::test::runWhenIdle([] {
-    std::ofstream(file(), std::ios::binary) << fixtureText();
-    yv::test::answerInDialog(file());
-    yv::test::clickInDialog(yv::dwg_options::kOkId);
-    yv::test::postMenuCommand(kOpenDxf);
-    frametest::runWhen(imported, [] {
-      yv::test::runWhenIdle([] {
-        report("types", lineTypesText());
-        std::string said;
-        for (const std::string& line : yv::textWindowLines()) said += line + "/";
-        report("said", said);
-        report("picture", yv::test::drawingWindowDifference(reference("dxf_line_types.png")));
-        leave();
-      });
-    });
-  });
-}
+void openDxf() { frametest::dxf_open::openThen(file(), fixtureText(), seen); }
 
 class DxfLineTypesRun : public frametest::ProgramRunBase {};
 
@@ -113,12 +94,12 @@ TEST_F(DxfLineTypesRun, FileOpenDxfShowsDashedAndDottedLines) {
   const auto r = reported();
   ASSERT_TRUE(r.count("types")) << "the run did not come back from the import";
   // The four lines and the GAS_LINE line, then the arc's circle record.
-  // The polyline is a curve; only the blocks are left untranslated.
+  // The polyline is a curve; the arrow blocks become part files: nothing is
+  // left untranslated.
   EXPECT_EQ(r.at("types"), "DASHED;DOT;DASHDOT;CENTER;GAS_LINE;|DASHED;");
   const std::string& said = r.at("said");
-  EXPECT_NE(said.find("Not translated yet"), std::string::npos) << said;
-  EXPECT_EQ(said.find("ARC"), std::string::npos) << said;
-  EXPECT_EQ(said.find("POLYLINE"), std::string::npos) << said;
+  // No kind is reported untranslated: not the ARC, not the POLYLINE.
+  EXPECT_EQ(said.find("Not translated yet"), std::string::npos) << said;
   EXPECT_EQ(r.at("picture"), "");
 }
 

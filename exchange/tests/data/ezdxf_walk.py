@@ -56,3 +56,15 @@ def run(listing, usage):
     with multiprocessing.Pool(3) as pool, open(sys.argv[1], "w", encoding="utf-8") as out:
         for block in pool.imap(listing, paths, chunksize=8):
             out.write(block)
+
+
+def model_inserts(doc):
+    """The model-space INSERTs the import translates by its defaults: not
+    invisible ones (group 60), not those on frozen layers."""
+    frozen = frozen_layers(doc)
+    for e in doc.modelspace():
+        if e.dxftype() != "INSERT" or e.dxf.get("invisible", 0) == 1:
+            continue
+        if layer_name(e.dxf.layer) in frozen:
+            continue
+        yield e
