@@ -5,10 +5,12 @@
 #include <cctype>
 #include <string>
 
+#include "base/text_case.h"
 #include "exchange/block_table.h"
 #include "exchange/dxf_messages.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_settings.h"
+#include "exchange/reader_small_services.h"
 #include "exchange/xref_list.h"
 
 namespace {
@@ -18,19 +20,6 @@ namespace bt = yv::block_table;
 constexpr int kXrefFlag = 4;
 constexpr const char* kTilde = "~";
 constexpr const char* kTildeWord = "_tilde_";
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// The header's name without backslashes and plus signs.
-std::string headerName(const std::string& name) {
-  std::string out;
-  std::copy_if(name.begin(), name.end(), std::back_inserter(out),
-               [](char c) { return c != '\\' && c != '+'; });
-  return out;
-}
 
 // The flags of the block's BLOCK entity (group 70), the first entity of its
 // list: the block record of a newer file keeps other values in its own 70.
@@ -90,7 +79,7 @@ void rdwg_read_block_headers(int& status) {
   adBlkhdrRewind(dwg);
   adBlkhdr record;
   for (long i = 0; i < count && adBlkhdrNext(dwg, &record); ++i) {
-    const std::string name = upper(headerName(record.name));
+    const std::string name = yv::upperCase(rdwg_block_header_name(record.name));
     if (name.empty()) continue;
     // The last two records are the paper-space and model-space blocks.
     const bool space = i >= count - 2;
@@ -98,7 +87,7 @@ void rdwg_read_block_headers(int& status) {
                             space ? 0 : record.base.z};
     const int flags = space ? record.flag : record.flag | blockEntityFlags(dwg, record);
     const bool xref = (flags & kXrefFlag) != 0;
-    Rdwg_Block_Table.pendingXrefPath = xref ? upper(record.xrefpath) : std::string();
+    Rdwg_Block_Table.pendingXrefPath = xref ? yv::upperCase(record.xrefpath) : std::string();
     int added = 0;
     rdwg_add_block_entry(name, flags, record.handle, base, added);
     if (added != 0) {

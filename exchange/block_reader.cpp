@@ -3,7 +3,6 @@
 // entities are translated (1), passed over because the block map makes it
 // a character (0) or skipped (2).
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "base/text_case.h"
@@ -16,36 +15,15 @@
 #include "exchange/import_readers.h"
 #include "exchange/import_settings.h"
 #include "exchange/reader_frame.h"
+#include "exchange/reader_small_services.h"
+#include "exchange/xref_list.h"
 
 namespace {
 
 namespace bd = yv::block_definitions;
 
-constexpr std::size_t kLayoutPrefixChars = 12;
-constexpr const char* kLayoutPrefixes[] = {"*paper_space", "$paper_space"};
 // Releases above this code give the block header a second handle.
 constexpr int kSecondHandleRelease = 4;
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool isPaperSpaceName(const std::string& name) {
-  if (name.size() < kLayoutPrefixChars) return false;
-  const std::string_view head = std::string_view(name).substr(0, kLayoutPrefixChars);
-  return std::any_of(std::begin(kLayoutPrefixes), std::end(kLayoutPrefixes),
-                     [&](const char* prefix) { return yv::sameIgnoringCase(head, prefix); });
-}
-
-// A reference's path as the list of references keys it: with an extension.
-std::string xrefPath(std::string path) {
-  const std::size_t slash = path.find_last_of("\\/");
-  const std::size_t dot = path.rfind('.');
-  if (!path.empty() && (dot == std::string::npos || (slash != std::string::npos && dot < slash)))
-    path += ".dwg";
-  return upper(path);
-}
 
 // The state left from the block before.
 void clearBlockState() {
@@ -86,19 +64,18 @@ int rdwg_read_block(int& block_index, int& error) {
     if ((b.flags & bd::kXrefFlag) != 0) b.xrefPath = r.text[1];
   }
 
-  std::string name;
-  std::copy_if(header.name.begin(), header.name.end(), std::back_inserter(name),
-               [](char c) { return c != '\\' && c != '+'; });
+  std::string name = rdwg_block_header_name(header.name);
   if (name.empty() || name[0] == ' ') {
     ctracePrintf("NULL BLOCKNAME\n");
     return bd::kSkip;
   }
-  if (Dxf_Import_Settings.modelSpaceOnly != 0 && isPaperSpaceName(name)) return bd::kSkip;
+  if (Dxf_Import_Settings.modelSpaceOnly != 0 && rdwg_has_layout_prefix(name)) return bd::kSkip;
 
   b.handle = header.handle;
   if (Dwg_Header_State.releaseCode > kSecondHandleRelease) b.secondHandle = header.owner;
-  if (!b.xrefPath.empty()) b.xrefPath = xrefPath(b.xrefPath);
-  name = upper(name);
+  // A reference's path as the list of references keys it: with an extension.
+  if (!b.xrefPath.empty()) b.xrefPath = yv::upperCase(yv::xref_list::withExtension(b.xrefPath));
+  name = yv::upperCase(name);
 
   // A block the block map makes a character of a symbol file is not defined.
   int index = -1;

@@ -16,6 +16,7 @@
 #include "exchange/import_slots.h"
 #include "exchange/ocs_geometry.h"
 #include "exchange/reader_frame.h"
+#include "exchange/reader_small_services.h"
 #include "exchange/xref_list.h"
 
 namespace {
@@ -30,9 +31,6 @@ constexpr double kHugeScale = 1e20;
 constexpr int kAttributesFollowGroup = 66;
 constexpr int kNameSlot = 1;
 constexpr const char* kTildeWord = "_tilde_";
-// Layout blocks, compared over their first 12 characters.
-constexpr const char* kLayoutPrefixes[] = {"*paper_space", "$paper_space"};
-constexpr std::size_t kLayoutPrefixChars = 12;
 
 // The value of a group of the entity, or fallback when it has none.
 double groupReal(const adEntityRecord& r, int code, double fallback) {
@@ -49,19 +47,9 @@ long groupInteger(const adEntityRecord& r, int code, long fallback) {
 // The block name as the table keeps it: no backslashes or plus signs, the
 // first tilde spelt out.
 std::string blockName(const std::string& name) {
-  std::string out;
-  for (const char c : name)
-    if (c != '\\' && c != '+') out += c;
+  std::string out = rdwg_block_header_name(name);
   if (const std::size_t at = out.find('~'); at != std::string::npos) out.replace(at, 1, kTildeWord);
   return out;
-}
-
-bool isLayoutBlock(const std::string& name) {
-  for (const char* prefix : kLayoutPrefixes)
-    if (name.size() >= kLayoutPrefixChars &&
-        yv::sameIgnoringCase(std::string_view(name).substr(0, kLayoutPrefixChars), prefix))
-      return true;
-  return false;
 }
 
 void takeScales(const adEntityRecord& r, double (&scale)[3]) {
@@ -171,7 +159,7 @@ int rdwg_read_insert(int& status, int& block_index) {
     return bt::kSkip;
   }
   const std::string name = blockName(header.name);
-  if (Dxf_Import_Settings.paperSpaceEntities == 0 && isLayoutBlock(name)) return bt::kSkip;
+  if (Dxf_Import_Settings.paperSpaceEntities == 0 && rdwg_has_layout_prefix(name)) return bt::kSkip;
   takeAngles(s);
   if (name.empty()) return bt::kSkip;
 

@@ -1,7 +1,6 @@
 // The paper-space layout blocks of an import: an unnamed one is numbered
 // from the import's layout counter, and the block becomes the current
 // layout of the layout table.
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -13,25 +12,16 @@
 
 namespace {
 
-constexpr const char* kLayoutPrefixes[] = {"*paper_space", "$paper_space"};
-constexpr std::size_t kPrefixChars = 12;
+constexpr std::size_t kPrefixChars = 12;  // "*paper_space": the digits follow
 constexpr int kNotTranslated = -1;
-
-bool isLayoutName(const std::string& name) {
-  if (name.size() < kPrefixChars) return false;
-  for (const char* prefix : kLayoutPrefixes)
-    if (yv::sameIgnoringCase(std::string_view(name).substr(0, kPrefixChars), prefix)) return true;
-  return false;
-}
 
 }  // namespace
 
 int rdwg_layout_block(std::string& name, adHandle handle) {
-  if (Dxf_Import_Settings.modelSpaceOnly != 0 || !isLayoutName(name)) return 0;
+  if (Dxf_Import_Settings.modelSpaceOnly != 0 || !rdwg_has_layout_prefix(name)) return 0;
   if (Dxf_Import_Settings.paperSpaceEntities == 0) return kNotTranslated;
   if (name.size() == kPrefixChars) {
-    name += std::to_string(Rdwg_Block_State.layoutCounter++);
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    name = yv::upperCase(name + std::to_string(Rdwg_Block_State.layoutCounter++));
   }
   const int number = std::atoi(name.c_str() + kPrefixChars);
   Rdwg_Layout_Table_Record& t = Rdwg_Layout_Table;

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "base/directories.h"
+#include "base/text_case.h"
 #include "exchange/block_table.h"
 #include "exchange/dxf_blocks.h"
 
@@ -41,17 +42,12 @@ std::size_t partNameRoom() {
                     static_cast<std::size_t>(bt::kMaxPartChars));
 }
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool isDigitIn(char c, char first, char last) { return c >= first && c <= last; }
 
 // The names the file system keeps for devices: AUX, CON, PRN, LPT1..LPT9,
 // COM1..COM4, in any case.
 bool isDeviceName(const std::string& name) {
-  const std::string u = upper(name);
+  const std::string u = yv::upperCase(name);
   if (u == "AUX" || u == "CON" || u == "PRN") return true;
   if (u.size() != 4) return false;
   const std::string stem = u.substr(0, 3);
@@ -82,7 +78,9 @@ std::string folded(const std::string& name) {
 }
 
 // Part names are compared as file names of a system that ignores case.
-bool inUse(const std::string& part) { return Rdwg_Block_Table.partKeys.count(upper(part)) != 0; }
+bool inUse(const std::string& part) {
+  return Rdwg_Block_Table.partKeys.count(yv::upperCase(part)) != 0;
+}
 
 }  // namespace
 
@@ -93,7 +91,7 @@ std::string rdwg_make_part_name(const std::string& name) {
   if (!inUse(part)) return part;
   // The counters below the one kept for this name are all in use: the
   // names in use only grow within an import.
-  unsigned& counter = Rdwg_Block_Table.nextCounter[upper(base)];
+  unsigned& counter = Rdwg_Block_Table.nextCounter[yv::upperCase(base)];
   do {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%04u", counter++);
@@ -102,4 +100,6 @@ std::string rdwg_make_part_name(const std::string& name) {
   return part;
 }
 
-void rdwg_keep_part_name(const std::string& part) { Rdwg_Block_Table.partKeys.insert(upper(part)); }
+void rdwg_keep_part_name(const std::string& part) {
+  Rdwg_Block_Table.partKeys.insert(yv::upperCase(part));
+}

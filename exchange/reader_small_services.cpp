@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <strings.h>
 
 #include "base/directories.h"
@@ -61,6 +62,19 @@ int rdwg_is_layout_name(const std::string& name) {
   for (std::size_t i = 1 + kPrefix; i < name.size(); ++i)
     if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
   return 1;
+}
+
+bool rdwg_has_layout_prefix(const std::string& name) {
+  constexpr std::size_t kPrefix = 12;  // "*paper_space"
+  return name.size() >= kPrefix && (name[0] == '*' || name[0] == '$') &&
+         strncasecmp(name.c_str() + 1, "paper_space", kPrefix - 1) == 0;
+}
+
+std::string rdwg_block_header_name(const std::string& name) {
+  std::string out;
+  std::copy_if(name.begin(), name.end(), std::back_inserter(out),
+               [](char c) { return c != '\\' && c != '+'; });
+  return out;
 }
 
 void rdwg_set_direct_ttf(int value) { g_state.directTtf = value; }

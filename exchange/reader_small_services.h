@@ -24,6 +24,12 @@ int rdwg_direct_ttf();
 // 1 when a block name, after its first character, begins with
 // "paper_space" (any case) and every character from the 13th on is a digit.
 int rdwg_is_layout_name(const std::string& name);
+// True when a block name begins with "*paper_space" or "$paper_space" (any
+// case): a paper-space layout block, numbered or not.
+bool rdwg_has_layout_prefix(const std::string& name);
+// A block header's name as the import keys it: without its backslashes and
+// plus signs.
+std::string rdwg_block_header_name(const std::string& name);
 // Block index of the block table: is_layout 1 for a paper-space layout
 // block ("*Paper_Space" and digits); index -1 beyond the table.
 void rdwg_block_is_layout(int& index, int& is_layout, int& spare);
