@@ -68,6 +68,9 @@ struct Dxf_Import_State_Record {
   int viewportCount = 0;
   int layoutMode = 0;
   int layerSets = 0;
+  // While set, a drawing the import writes leaves out its hidden entities
+  // and the points only they use (the layer-set drawings of viewports).
+  int renumberHidden = 0;
   int paperSpaceFound = 0;
   int cancelCounter = 0;
   int inBlock = 0;
