@@ -231,6 +231,9 @@ void yv::renumber::linePointRow(int n, int& low, int& high) {
 
 void Renumber_Entities() {
   show(kNumbering);
+  // The hidden test of a line leaves its words in the current attribute
+  // words; the entities made after the save take the ones set before it.
+  const int style = Current.attrStyleWord, layerWord = Current.attrLayerWord;
   Drawing_Counts.w[kCountsWord40] = 40;
   // The passes walk the records under the old highest numbers: the new
   // ones are set when every class is done.
@@ -249,4 +252,6 @@ void Renumber_Entities() {
     Drawing_Counts.inUse(kLineClass) = count[kLineClass];
   else
     show(kLinesUnchanged);
+  Current.attrStyleWord = style;
+  Current.attrLayerWord = layerWord;
 }

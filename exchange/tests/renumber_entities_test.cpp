@@ -215,8 +215,13 @@ TEST_F(RenumberEntities, HiddenEntitiesAndThePointsOnlyTheyUseGo) {
     Set_Layer_State(hidden, c.layerState);
     if (c.penOff) Set_Pen_Off_Masks(1 << Pen_Tables.penMap[kHiddenPen], 0);
     Dxf_Import_State.renumberHidden = c.flag ? 1 : 0;
+    Current.attrStyleWord = 7;
+    Current.attrLayerWord = 1;
     Renumber_Entities();
     Set_Pen_Off_Masks(0, 0);
+    // The next entity made takes the attributes set before the numbering.
+    EXPECT_EQ(Current.attrStyleWord, 7);
+    EXPECT_EQ(Current.attrLayerWord, 1);
     if (c.flag) {
       EXPECT_EQ(Get_Work_Int_1(p[1]), 0);
       EXPECT_EQ(Get_Work_Int_1(p[2]), 1);
