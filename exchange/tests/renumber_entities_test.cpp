@@ -242,6 +242,33 @@ TEST_F(RenumberEntities, HiddenEntitiesAndThePointsOnlyTheyUseGo) {
   }
 }
 
+// A line or circle marked for the moment (selected, or met by a fast-draw
+// pass: its first word negative) is written like the others, with the
+// hidden flag off and on.
+TEST_F(RenumberEntities, MarkedLinesAndCirclesAreStillWritten) {
+  for (int flag : {0, 1}) {
+    SCOPED_TRACE(flag);
+    yv::test::clearDrawingForFiles();
+    yv::resetPenTables();
+    const std::vector<int> p = points(3);
+    const int marked = addLine(p[1], p[2]);
+    Put_Line_Points(marked, -p[1], p[2]);
+    const int ring = addCircle(p[3], p[2]);
+    Load_Circle(ring);
+    Current.circle.rec.w[circle::kCentre] = -p[3];
+    Put_Circle(ring);
+    Dxf_Import_State.renumberHidden = flag;
+    Renumber_Entities();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(Get_Work_Int_1(p[static_cast<std::size_t>(i)]), i);
+    EXPECT_EQ(Get_Work_Int_2(marked), 1);
+    int low = 0, high = 0;
+    yv::renumber::linePointRow(marked, low, high);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 2);
+    EXPECT_EQ(newNumber(kCircleClass, ring), 1);
+  }
+}
+
 // Above the table's bound the lines are tested as they are numbered: the
 // two lines at a deleted point go, the table keeps what it held.
 TEST_F(RenumberEntities, AboveTheLineTableBoundTheTableIsUntouched) {
