@@ -389,6 +389,7 @@ TEST_F(RenumberedStoreDrawing, ALayerSetDrawingLeavesOutItsHiddenLayer) {
   ASSERT_EQ(Drawing_Counts.highest(kLineClass), 1);
   EXPECT_EQ(xOf(1), (std::vector<double>{2, 3}));
   EXPECT_EQ(Drawing_Counts.highest(kCircleClass), 0);
+  EXPECT_EQ(Drawing_Counts.inUse(kCircleClass), 0);
 }
 
 }  // namespace
