@@ -58,8 +58,10 @@ msp.add_linear_dim(base=(0, 3), p1=(0, 0), p2=(10, 0), text="about <> mm",
                    dimstyle="YV_ARROWS", dxfattribs=a).render()
 msp.add_linear_dim(base=(20, 3), p1=(20, 0), p2=(30, 2), angle=200,
                    dimstyle="YV_TICKS", text="text", dxfattribs=a).render()
-msp.add_aligned_dim(p1=(40, 0), p2=(50, 5), distance=2, dimstyle="YV_ZERO",
-                    text="", dxfattribs=a).render()
+aligned = msp.add_aligned_dim(p1=(40, 0), p2=(50, 5), distance=2,
+                              dimstyle="YV_ZERO", text="", dxfattribs=a)
+aligned.render()
+aligned.dimension.dxf.dimtype = 33  # ezdxf writes it as a rotated one
 msp.add_angular_dim_2l(base=(65, 5), line1=((60, 0), (70, 0)),
                        line2=((60, 0), (67, 7)), dimstyle="YV_TOL",
                        dxfattribs=a).render()
