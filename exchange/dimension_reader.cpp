@@ -97,7 +97,8 @@ void keepBlockText(int block_index, const std::string& text) {
 bool showsThroughBlock(const Rdwg_Current_Dimension_Record& d) {
   if (Dxf_Import_Settings.useDimBlocks != 0) return true;
   if (std::fabs(d.horizontal) > kTiny || std::fabs(d.textRotation) > kTiny) return true;
-  return d.type == dr::kDiameter || d.type == dr::kRadius || d.type == dr::kOrdinate;
+  // A type the file format does not define (7) is drawn as its block.
+  return d.type == dr::kDiameter || d.type == dr::kRadius || d.type >= dr::kOrdinate;
 }
 
 double distance2d(const double (&a)[3], const double (&b)[3]) {
