@@ -5,7 +5,8 @@
 // terminators and texts, the other kinds reference symbols of their
 // blocks, and the drawing area shows them (a golden picture). The run ends
 // the process, so it runs in a death test; what it saw goes to a report
-// file.
+// file. In the options dialog the user may ask for two decimal places, or
+// for every dimension to be shown through its block.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "shell/tests/program_run.h"
+#include "symbols/dimension_settings.h"
 #include "shell/tests/run_when.h"
 
 namespace {
@@ -43,6 +45,13 @@ std::string& folder() {
   return f;
 }
 std::string drawingFile() { return folder() + "/DIMENSIONS.DXF"; }
+
+// What the user does in the import options dialog before OK.
+enum class Choice { kDefaults, kTwoPlaces, kDimensionBlocks };
+Choice& choice() {
+  static Choice c = Choice::kDefaults;
+  return c;
+}
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
 std::string textOf(const std::string& path) {
@@ -62,9 +71,11 @@ std::string dimensionWords() {
     if (r.w[dim::kFirstPoint] <= 0) continue;
     int kind = 0, code = 0;
     Split_Halves(r.w[dim::kKind], kind, code);
+    Dimension_Format format;
+    Unpack_Dimension_Format(code, format);
     words += std::to_string(kind) + " " + std::to_string(r.w[dim::kReference]) + " " +
-             std::to_string(r.w[dim::kWord5] % 16) + " " + std::to_string(r.w[dim::kTextLengths]) +
-             ";";
+             std::to_string(format.decimals) + " " + std::to_string(r.w[dim::kWord5] % 16) + " " +
+             std::to_string(r.w[dim::kTextLengths]) + ";";
   }
   return words;
 }
@@ -84,8 +95,13 @@ std::string said() {
   return text;
 }
 
+// The import is over when its last item is in: a dimension record, or
+// with the blocks chosen the eleventh reference symbol.
 bool imported() {
-  return Drawing_Counts.inUse(yv::kDimensionClass) > 0 && yv::test::dialogStepsLeft() == 0;
+  const bool in = choice() == Choice::kDimensionBlocks
+                      ? Drawing_Counts.inUse(yv::kSymbolClass) >= 11
+                      : Drawing_Counts.inUse(yv::kDimensionClass) > 0;
+  return in && yv::test::dialogStepsLeft() == 0;
 }
 
 void leave() {
@@ -99,7 +115,8 @@ void seen() {
     report("dimensions", dimensionWords());
     report("references", std::to_string(referenceSymbols()));
     report("said", said());
-    report("picture", yv::test::drawingWindowDifference(reference("dxf_dimensions.png")));
+    if (choice() == Choice::kDefaults)
+      report("picture", yv::test::drawingWindowDifference(reference("dxf_dimensions.png")));
     leave();
   });
 }
@@ -111,6 +128,10 @@ void openDimensions() {
     std::ofstream(folder() + "/dxf.ini", std::ios::binary)
         << textOf(std::string(YV_SOURCE_DIR) + "/data/INIFILES/dxf.ini");
     yv::test::answerInDialog(drawingFile());
+    if (choice() == Choice::kTwoPlaces)
+      yv::test::typeInDialog(yv::dwg_options::kDimPlacesEdit, "2");
+    if (choice() == Choice::kDimensionBlocks)
+      yv::test::clickInDialog(yv::dwg_options::kDimBlocksRadio);
     yv::test::clickInDialog(yv::dwg_options::kOkId);
     yv::test::postMenuCommand(kOpenDxf);
     frametest::runWhen(imported, seen);
@@ -121,6 +142,7 @@ class DxfDimensionsRun : public frametest::ProgramRunBase {};
 
 TEST_F(DxfDimensionsRun, FileOpenDxfMakesDimensionRecordsAndDimensionBlocks) {
   folder() = work();
+  choice() = Choice::kDefaults;
   EXPECT_EXIT(run({"yorvane"}, openDimensions), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("dimensions")) << "the run did not come back from the import";
@@ -128,14 +150,43 @@ TEST_F(DxfDimensionsRun, FileOpenDxfMakesDimensionRecordsAndDimensionBlocks) {
   // and "text"; aligned; the two angular ones; the overrides' dots and
   // " cm"; the unknown style's arch ticks; the one whose block is empty.
   EXPECT_EQ(r.at("dimensions"),
-            "4 3010000 13 60300100;4 3012000 9 40000100;1 3001200 3 100;7 3010000 9 100;"
-            "7 3010000 3 100;4 3010000 8 300100;4 3010000 9 100;4 3010000 3 100;");
+            "4 3010000 0 13 60300100;4 3012000 0 9 40000100;1 3001200 0 3 100;"
+            "7 3010000 0 9 100;7 3010000 0 3 100;4 3010000 0 8 300100;4 3010000 0 9 100;"
+            "4 3010000 0 3 100;");
   // Diameter, radius, ordinate and the turned text through their blocks.
   EXPECT_EQ(r.at("references"), "4");
   const std::string& s = r.at("said");
   EXPECT_NE(s.find("Time taken: "), std::string::npos) << s;
   EXPECT_EQ(s.find("Not translated yet"), std::string::npos) << s;
   EXPECT_EQ(r.at("picture"), "");
+}
+
+TEST_F(DxfDimensionsRun, TwoPlacesTypedInTheOptionsDialogGiveEveryDimensionTwoDecimals) {
+  folder() = work();
+  choice() = Choice::kTwoPlaces;
+  EXPECT_EXIT(run({"yorvane"}, openDimensions), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("dimensions")) << "the run did not come back from the import";
+  const std::string& d = r.at("dimensions");
+  std::size_t records = 0;
+  for (std::size_t at = d.find(';'); at != std::string::npos; at = d.find(';', at + 1)) ++records;
+  EXPECT_EQ(records, 8u) << d;
+  for (std::size_t at = 0; at < d.size(); at = d.find(';', at) + 1) {
+    // kind, direction, then the decimals of each record.
+    const std::size_t first = d.find(' ', at), second = d.find(' ', first + 1);
+    EXPECT_EQ(d.substr(second + 1, 2), "2 ") << d.substr(at, d.find(';', at) - at);
+  }
+}
+
+TEST_F(DxfDimensionsRun, DimensionBlocksChosenInTheOptionsDialogShowEveryDimensionAsItsBlock) {
+  folder() = work();
+  choice() = Choice::kDimensionBlocks;
+  EXPECT_EXIT(run({"yorvane"}, openDimensions), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("dimensions")) << "the run did not come back from the import";
+  EXPECT_EQ(r.at("dimensions"), "");
+  // Every dimension but the one whose block is empty.
+  EXPECT_EQ(r.at("references"), "11");
 }
 
 }  // namespace
