@@ -194,6 +194,7 @@ void Dxf_Reset_State() {
   Dxf_Import_State_Record& s = Dxf_Import_State;
   s.xrefCount = 0;
   s.xrefNames.clear();
+  s.xrefUnlisted = 0;
   s.workName.clear();
   s.layoutCount = 0;
   s.currentLayout = 0;
