@@ -125,12 +125,15 @@ void Dxf_Viewport_Symbol(int i) {
   std::string name;
   Dxf_Viewport_Name(i, name);
   const int layer = modelSpaceLayer();
+  const int keptLayer = Current_Layer();
   yv::dxfTakeAttributes(layer, kLayerPen, 0, 0);
+  Set_Current_Layer(layer);
   Set_Pen_And_Style(kLayerPen, kLayerStyle);
   int n = 0;
   Store_Symbol_Record(n, name, point[0], point[1], point[2], scale[0], scale[1], scale[2],
                       angles[0], angles[1], angles[2], kCurrentAttributes, db::kReferenceCode,
                       kNewJournalled, db::kOwnPenMode);
+  Set_Current_Layer(keptLayer);
   if (n <= 0) return;
   double largest = std::max({scale[0], scale[1], scale[2]});
   Dxf_Set_Symbol_Scale(n, largest);
