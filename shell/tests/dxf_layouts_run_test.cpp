@@ -45,7 +45,15 @@ namespace opt = yv::dwg_options;
 constexpr int kOpenDxf = 103, kExitCommand = 185;
 constexpr int kReferenceCode = 998;
 constexpr int kLayerMask = 0xFFF;
-constexpr const char* kFixture = "viewports_ac1015.dxf";
+// The run's fixture and whether one drawing is made for each viewport.
+struct Run_Choice {
+  const char* fixture = "viewports_ac1015.dxf";
+  bool eachViewport = true;
+};
+Run_Choice& choice() {
+  static Run_Choice c;
+  return c;
+}
 constexpr const char* kDrawings[] = {"MODEL", "1", "2", "3", "SHEET 1", "SHEET 2"};
 
 std::string& folder() {
@@ -53,7 +61,7 @@ std::string& folder() {
   return f;
 }
 std::string fixtureText() {
-  std::ifstream in(std::string(YV_SOURCE_DIR) + "/exchange/tests/data/" + kFixture);
+  std::ifstream in(std::string(YV_SOURCE_DIR) + "/exchange/tests/data/" + choice().fixture);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -124,16 +132,19 @@ void leave() {
 
 void importLayouts() {
   yv::test::runWhenIdle([] {
-    const std::string file = folder() + "/" + kFixture;
+    const std::string file = folder() + "/" + choice().fixture;
     std::ofstream(file, std::ios::binary) << fixtureText();
     yv::test::answerInDialog(file);
     yv::test::clickInDialog(opt::kPaperSpaceBox);
-    yv::test::clickInDialog(opt::kViewportSubdBox);
+    if (choice().eachViewport) yv::test::clickInDialog(opt::kViewportSubdBox);
+    // The choices stay this run's: the next run starts from the defaults.
+    yv::test::clickInDialog(opt::kSaveDefaultsBox);
     yv::test::clickInDialog(opt::kOkId);
     yv::test::postMenuCommand(kOpenDxf);
     frametest::runWhen(imported, [] {
       yv::test::runWhenIdle([] {
         report("final lines", Drawing_Counts.inUse(yv::kLineClass));
+        report("final references", references());
         report("said", said());
         reportStore();
         leave();
@@ -146,6 +157,7 @@ class DxfLayoutsRun : public frametest::ProgramRunBase {};
 
 TEST_F(DxfLayoutsRun, TheStoreHoldsModelTheLayerSetsAndTheLayouts) {
   folder() = work();
+  choice() = Run_Choice{};
   EXPECT_EXIT(run({"yorvane"}, importLayouts), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("final lines")) << "the run did not come back from the import";
@@ -174,6 +186,42 @@ TEST_F(DxfLayoutsRun, TheStoreHoldsModelTheLayerSetsAndTheLayouts) {
   EXPECT_NE(sheet2.find("|MODEL@_MODEL_SPACE#40000002;"), std::string::npos) << sheet2;
   const std::string& s = r.at("said");
   EXPECT_NE(s.find("LAYER-SET DRAWINGS MADE: 2"), std::string::npos) << s;
+}
+
+// One drawing for all viewports: every viewport shows "MODEL" and no
+// layer-set drawing is made. A drawing saved on a layout ends its import on
+// that layout (paper space itself: "Sheet 1").
+TEST_F(DxfLayoutsRun, OneDrawingForAllViewportsAndTheLayoutTheFileShowed) {
+  struct Case {
+    Run_Choice run;
+    const char* finalReferences;
+  };
+  const Case cases[] = {
+      {{"viewports_ac1015.dxf", false}, ""},
+      {{"viewports_on_layout_ac1015.dxf", true},
+       "|1@_MODEL_SPACE#40000001;|1@_MODEL_SPACE#40000002;|2@_MODEL_SPACE#40000003;"
+       "|MODEL@_MODEL_SPACE#40000005;|MODEL@_MODEL_SPACE#40000006;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.run.fixture) + (c.run.eachViewport ? " each" : " one"));
+    folder() = work();
+    choice() = c.run;
+    fs::remove(frametest::reportFile());
+    EXPECT_EXIT(run({"yorvane"}, importLayouts), ExitedWithCode(0), "");
+    const auto r = reported();
+    ASSERT_TRUE(r.count("final lines")) << "the run did not come back from the import";
+    EXPECT_EQ(r.at("final references"), c.finalReferences);
+    EXPECT_EQ(r.at("drawing MODEL"), "found");
+    EXPECT_EQ(r.at("drawing SHEET 1"), "found");
+    if (c.run.eachViewport) continue;
+    EXPECT_EQ(r.at("final lines"), "3") << "the import ends on MODEL";
+    EXPECT_EQ(r.at("drawing 1"), "missing");
+    EXPECT_EQ(r.at("drawing SHEET 1 references"),
+              "|MODEL@_MODEL_SPACE#40000001;|MODEL@_MODEL_SPACE#40000002;"
+              "|MODEL@_MODEL_SPACE#40000003;|MODEL@_MODEL_SPACE#40000005;"
+              "|MODEL@_MODEL_SPACE#40000006;");
+    EXPECT_EQ(r.at("said").find("LAYER-SET DRAWINGS MADE"), std::string::npos);
+  }
 }
 
 }  // namespace
