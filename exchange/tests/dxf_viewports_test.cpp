@@ -14,6 +14,7 @@
 #include "exchange/dxf_viewports.h"
 #include "exchange/import_names.h"
 #include "exchange/tests/exchange_fixture.h"
+#include "geometry/local_axes.h"
 
 namespace yv::test {
 namespace {
@@ -103,6 +104,39 @@ TEST_F(DxfViewports, AScaleOutOfRangeGivesNoFrame) {
     int failed = -1;
     Dxf_Viewport_Frame(i, point, scale, angles, failed);
     EXPECT_EQ(failed, c.failed) << c.viewHeight << " / " << c.height;
+  }
+}
+
+// The symbol's angles turn the model as the viewport's view shows it: the
+// model's axes land where the view puts them on the layout.
+TEST_F(DxfViewports, TheViewDirectionTurnsTheModel) {
+  struct Case {
+    double direction[3];
+    double yLands[3], zLands[3];
+  };
+  const Case cases[] = {
+      {{0, 0, 1}, {0, 1, 0}, {0, 0, 1}},    // plan: no turn
+      {{1, 0, 0}, {1, 0, 0}, {0, 1, 0}},    // from +x: y to the right, z up
+      {{0, -1, 0}, {0, 0, -1}, {0, 1, 0}},  // from the front: z up
+  };
+  for (const Case& c : cases) {
+    Dxf_Viewport_Table = {};
+    const int i = add();
+    for (int k = 0; k < 3; ++k) vp::entry(i)->direction[k] = c.direction[k];
+    double point[3], scale[3], angles[3];
+    int failed = 1;
+    Dxf_Viewport_Frame(i, point, scale, angles, failed);
+    ASSERT_EQ(failed, 0);
+    Set_Local_Axes(0, 0, 0, angles[0], angles[1], angles[2], nullptr, yv::kAxesFromAngles);
+    double y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    Local_To_World(y[0], y[1], y[2]);
+    Local_To_World(z[0], z[1], z[2]);
+    Save_Local_Axes(2);
+    yv::resetLocalAxes();
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(y[k], c.yLands[k], 1e-9) << c.direction[0] << c.direction[1] << c.direction[2];
+      EXPECT_NEAR(z[k], c.zLands[k], 1e-9) << c.direction[0] << c.direction[1] << c.direction[2];
+    }
   }
 }
 
