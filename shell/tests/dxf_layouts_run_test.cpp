@@ -4,8 +4,9 @@
 // drawing for each viewport chosen in the options dialog: the import store
 // holds "MODEL", a layer-set drawing for each distinct set of frozen
 // layers, and a drawing for each layout whose viewports are reference
-// symbols on "_MODEL_SPACE". The end report says how many layer-set
-// drawings were made. Each run ends the process, so it runs in a death
+// symbols on "_MODEL_SPACE", which File > Open > Sub-Drawing opens again.
+// The end report says how many layer-set drawings were made. Each run ends
+// the process, so it runs in a death
 // test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/directories.h"
 #include "base/fixed_text.h"
 #include "base/text_window.h"
 #include "console/prompt_form.h"
@@ -42,13 +44,15 @@ using ::testing::ExitedWithCode;
 namespace fs = std::filesystem;
 namespace opt = yv::dwg_options;
 
-constexpr int kOpenDxf = 103, kExitCommand = 185;
+constexpr int kOpenDxf = 103, kOpenSubDrawing = 101, kExitCommand = 185;
+constexpr int kSheet1Entry = 2;  // the layouts' drawings are saved first, Sheet 2's first
 constexpr int kReferenceCode = 998;
 constexpr int kLayerMask = 0xFFF;
 // The run's fixture and whether one drawing is made for each viewport.
 struct Run_Choice {
   const char* fixture = "viewports_ac1015.dxf";
   bool eachViewport = true;
+  bool openSheet = false;
 };
 Run_Choice& choice() {
   static Run_Choice c;
@@ -130,6 +134,24 @@ void leave() {
   yv::test::postMenuCommand(kExitCommand);
 }
 
+bool symbolsShown() {
+  return Drawing_Counts.inUse(yv::kSymbolClass) > 0 && yv::test::dialogStepsLeft() == 0;
+}
+
+// File > Open > Sub-Drawing of Sheet 1's drawing, as the user opens it.
+void openSheet() {
+  Clear_Drawing(yv::clear::kFull);
+  yv::test::answerInDialog(yv::workDir() + Dxf_Import_Names.storeName);
+  yv::test::chooseInDialog(kSheet1Entry);
+  yv::test::postMenuCommand(kOpenSubDrawing);
+  frametest::runWhen(symbolsShown, [] {
+    yv::test::runWhenIdle([] {
+      report("sheet references", references());
+      leave();
+    });
+  });
+}
+
 void importLayouts() {
   yv::test::runWhenIdle([] {
     const std::string file = folder() + "/" + choice().fixture;
@@ -147,7 +169,10 @@ void importLayouts() {
         report("final references", references());
         report("said", said());
         reportStore();
-        leave();
+        if (choice().openSheet)
+          openSheet();
+        else
+          leave();
       });
     });
   });
@@ -158,6 +183,7 @@ class DxfLayoutsRun : public frametest::ProgramRunBase {};
 TEST_F(DxfLayoutsRun, TheStoreHoldsModelTheLayerSetsAndTheLayouts) {
   folder() = work();
   choice() = Run_Choice{};
+  choice().openSheet = true;
   EXPECT_EXIT(run({"yorvane"}, importLayouts), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("final lines")) << "the run did not come back from the import";
@@ -186,6 +212,8 @@ TEST_F(DxfLayoutsRun, TheStoreHoldsModelTheLayerSetsAndTheLayouts) {
   EXPECT_NE(sheet2.find("|MODEL@_MODEL_SPACE#40000002;"), std::string::npos) << sheet2;
   const std::string& s = r.at("said");
   EXPECT_NE(s.find("LAYER-SET DRAWINGS MADE: 2"), std::string::npos) << s;
+  ASSERT_TRUE(r.count("sheet references")) << "Sheet 1 was not opened";
+  EXPECT_EQ(r.at("sheet references"), r.at("drawing SHEET 1 references"));
 }
 
 // One drawing for all viewports: every viewport shows "MODEL" and no
