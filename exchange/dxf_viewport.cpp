@@ -1,15 +1,19 @@
 // Item 39 VIEWPORT: the viewport's values recorded for the layouts composed
 // after the read, and its border: the clipping entity the viewport names,
 // or a rectangle round the viewport.
+#include <cmath>
 #include <string>
 
 #include "base/engine_reset.h"
 #include "console/drawing_counts.h"
+#include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/entity_operations.h"
 #include "display/plane_points.h"
 #include "exchange/dxf_blocks.h"
 #include "exchange/dxf_converters.h"
 #include "exchange/dxf_curve_converters.h"
+#include "exchange/dxf_curve_records.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_import_steps.h"
 #include "exchange/dxf_later_converters.h"
@@ -24,6 +28,8 @@ namespace vp = yv::viewports;
 
 constexpr int kClippedByEntity = 2;
 constexpr int kBorderCorners = 5;
+constexpr int kCircleSides = 72, kPolylineKind = 6;
+constexpr double kPi = 3.14159265358979323846;
 
 // The number an entity made inside a layout block has in the layout's
 // drawing: the drawing saved at the block's end numbers from 1.
@@ -53,6 +59,27 @@ void takeValues(const Rdwg_Viewport_Values& v, Dxf_Viewport_Entry& e) {
   e.frozenList = v.layerSetIndex;
 }
 
+// A viewport symbol is clipped by a curve or its rectangle: a clipping
+// circle becomes the closed polyline of its outline, which takes the
+// circle's place (a circle word would be dropped when the drawing is
+// stored, and the viewport then shown unclipped).
+Dxf_Last_Entity_Record circleAsCurve(int circle) {
+  double ratio = 0, cx = 0, cy = 0, cz = 0, sx = 0, sy = 0, sz = 0, radius = 0;
+  Get_Circle_Ends_Xyz(circle, ratio, cx, cy, cz, sx, sy, sz, radius);
+  if (!(radius > 0)) return {};
+  yv::Dxf_Curve_Run run;
+  for (int k = 0; k <= kCircleSides; ++k) {
+    const double a = 2 * kPi * (k % kCircleSides) / kCircleSides;
+    run.points.insert(run.points.end(), {cx + radius * std::cos(a), cy + radius * std::sin(a), cz});
+  }
+  run.count = kCircleSides + 1;
+  int status = 0;
+  if (yv::dxfMakeCurve(kPolylineKind, run, status) != yv::Dxf_Run_Made::kCurve) return {};
+  const Dxf_Last_Entity_Record curve = Last_Entity;
+  Circle_Operation(circle, yv::entity_mode::kDeleteLast);
+  return curve;
+}
+
 // The clipping entity converted as the next item: its number as the
 // viewport's clip word.
 bool clipByEntity(Dxf_Viewport_Entry& e, int& status) {
@@ -60,10 +87,9 @@ bool clipByEntity(Dxf_Viewport_Entry& e, int& status) {
   if (rdwg_viewport_clip_ready() == 0) return false;
   Last_Entity = {};
   Dxf_Convert_Item(status);
-  const Dxf_Last_Entity_Record made = Last_Entity;
-  if (made.kind == yv::dxf_entity::kCircle)
-    e.clipEntity = vp::kCircleClip + numberInLayout(yv::kCircleClass, made.number);
-  else if (made.kind == yv::dxf_entity::kCurve)
+  Dxf_Last_Entity_Record made = Last_Entity;
+  if (made.kind == yv::dxf_entity::kCircle) made = circleAsCurve(made.number);
+  if (made.kind == yv::dxf_entity::kCurve)
     e.clipEntity = vp::kCurveClip + numberInLayout(yv::kCurveClass, made.number);
   rdwg_viewport_clip(1);
   return true;

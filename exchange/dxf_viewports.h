@@ -10,7 +10,7 @@
 namespace yv::viewports {
 inline constexpr int kMaxViewports = 256;
 inline constexpr int kOverall = 1;  // the layout's own viewport
-inline constexpr int kCurveClip = 40000000, kCircleClip = 50000000, kNoClip = 50000000;
+inline constexpr int kCurveClip = 40000000, kNoClip = 50000000;
 inline constexpr const char* kModelName = "MODEL";
 inline constexpr const char* kModelSpaceLayer = "_MODEL_SPACE";
 // Layout mode bits.

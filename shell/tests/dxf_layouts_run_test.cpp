@@ -110,6 +110,7 @@ void reportStore() {
     report(key, status == 0 ? "found" : "missing");
     if (status != 0) continue;
     report(key + " lines", Drawing_Counts.inUse(yv::kLineClass));
+    report(key + " circles", Drawing_Counts.inUse(yv::kCircleClass));
     std::string shown;
     for (const char* layer : {"A", "B", "C"}) {
       const int n = Layer_Number_Of(layer);
@@ -204,12 +205,13 @@ TEST_F(DxfLayoutsRun, TheStoreHoldsModelTheLayerSetsAndTheLayouts) {
   EXPECT_EQ(r.at("drawing SHEET 1 references"),
             "|1@_MODEL_SPACE#40000001;|1@_MODEL_SPACE#40000002;|2@_MODEL_SPACE#40000003;"
             "|MODEL@_MODEL_SPACE#40000005;|MODEL@_MODEL_SPACE#40000006;");
-  // Sheet 2: its line and both clipped viewports; the polyline clip is the
-  // second curve of the layout (the first is the polyline itself).
+  // Sheet 2: its line, its circle and both clipped viewports. The circle's
+  // clip is the layout's first curve, its outline; the polyline clip is the
+  // third (the second is the polyline itself).
   EXPECT_EQ(r.at("drawing SHEET 2 lines"), "1");
+  EXPECT_EQ(r.at("drawing SHEET 2 circles"), "1") << "the circle itself; its clip is its outline";
   const std::string& sheet2 = r.at("drawing SHEET 2 references");
-  EXPECT_EQ(std::count(sheet2.begin(), sheet2.end(), ';'), 2) << sheet2;
-  EXPECT_NE(sheet2.find("|MODEL@_MODEL_SPACE#40000002;"), std::string::npos) << sheet2;
+  EXPECT_EQ(sheet2, "|MODEL@_MODEL_SPACE#40000001;|MODEL@_MODEL_SPACE#40000003;");
   const std::string& s = r.at("said");
   EXPECT_NE(s.find("LAYER-SET DRAWINGS MADE: 2"), std::string::npos) << s;
   ASSERT_TRUE(r.count("sheet references")) << "Sheet 1 was not opened";
