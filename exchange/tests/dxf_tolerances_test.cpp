@@ -36,8 +36,7 @@ class DxfTolerances : public CurveImportTest {
     for (const auto& [a, b] : linePoints()) {
       if (a <= 0 || b <= 0) continue;
       const auto p = point(a), q = point(b);
-      if ((near(p, x1, y1) && near(q, x2, y2)) || (near(p, x2, y2) && near(q, x1, y1)))
-        return true;
+      if ((near(p, x1, y1) && near(q, x2, y2)) || (near(p, x2, y2) && near(q, x1, y1))) return true;
     }
     return false;
   }
