@@ -36,8 +36,9 @@ struct Int_Field {
 constexpr Int_Field kInts[] = {
     {71, &Rdwg_Dim_Style::dimtol},   {72, &Rdwg_Dim_Style::dimlim},
     {75, &Rdwg_Dim_Style::dimse1},   {76, &Rdwg_Dim_Style::dimse2},
-    {173, &Rdwg_Dim_Style::dimsah},  {176, &Rdwg_Dim_Style::dimclrd},
-    {178, &Rdwg_Dim_Style::dimclrt}, {284, &Rdwg_Dim_Style::dimtzin},
+    {77, &Rdwg_Dim_Style::dimtad},   {173, &Rdwg_Dim_Style::dimsah},
+    {176, &Rdwg_Dim_Style::dimclrd}, {178, &Rdwg_Dim_Style::dimclrt},
+    {284, &Rdwg_Dim_Style::dimtzin},
 };
 struct Name_Field {
   int code;
@@ -82,10 +83,21 @@ double realOf(const adGroup& g) {
 
 // The name of the block header of a handle; empty when none.
 std::string blockName(adHandle handle) {
-  adDrawing* dwg = rdwg_drawing();
+  if (handle == 0) return {};
+  for (const auto& [h, name] : rdwg_dimstyle_table.blockNames)
+    if (h == handle) return name;
+  return {};
+}
+
+// The names of the drawing's blocks; the block header table is left
+// rewound, as the walk over the blocks expects it before its start.
+void takeBlockNames(adDrawing* dwg) {
+  auto& names = rdwg_dimstyle_table.blockNames;
+  names.clear();
+  adBlkhdrRewind(dwg);
   adBlkhdr block;
-  if (!dwg || handle == 0 || !adBlkhdrSeekHandle(dwg, handle, &block)) return {};
-  return block.name;
+  while (adBlkhdrNext(dwg, &block)) names.emplace_back(block.handle, block.name);
+  adBlkhdrRewind(dwg);
 }
 
 // One group of a style record into its field; false for a code no field has.
@@ -198,6 +210,7 @@ void rdwg_read_dimstyles(int& status) {
   t.zeroScale.assign(1, 0);
   adDrawing* dwg = rdwg_drawing();
   if (!dwg) return;
+  takeBlockNames(dwg);
   adDimstyleRewind(dwg);
   adDimstyle record;
   while (adDimstyleNext(dwg, &record)) {
