@@ -22,6 +22,7 @@
 #include "database/visibility.h"
 #include "database/work_arrays.h"
 #include "exchange/dxf_import_state.h"
+#include "files/save_numbering.h"
 #include "files/stored_records.h"
 
 YV_ENGINE_RECORD(Renumber_Line_Point_Table, Renumber_Line_Points);
@@ -33,16 +34,6 @@ using yv::drawing::storedDimension;
 using yv::drawing::storedPlane;
 
 namespace {
-
-using Getter = int (*)(int);
-using Setter = void (*)(int, int);
-// The work array of each class: 1 points, 2 lines, 3 curves (array 4),
-// 4 circles (array 3), 5 symbols (array 6), 6 planes (array 5),
-// 7 dimensions.
-constexpr Getter kGet[8] = {nullptr,        Get_Work_Int_1, Get_Work_Int_2, Get_Work_Int_4,
-                            Get_Work_Int_3, Get_Work_Int_6, Get_Work_Int_5, Get_Work_Int_7};
-constexpr Setter kSet[8] = {nullptr,        Set_Work_Int_1, Set_Work_Int_2, Set_Work_Int_4,
-                            Set_Work_Int_3, Set_Work_Int_6, Set_Work_Int_5, Set_Work_Int_7};
 
 constexpr int kNumbering = 610, kPointsDone = 665, kLinesUnchanged = 636;
 constexpr int kCountsWord40 = 40;
@@ -84,7 +75,7 @@ bool hidden(int cls, int n) { return hiding() && entityHidden(cls, n) != 0; }
 // writers walk every class from number 1).
 int firstOf(int cls) {
   const int first = cls == kDimensionClass ? 1 : std::max(Drawing_Counts.first(cls), 1);
-  for (int n = 1; n < first; ++n) kSet[cls](n, 0);
+  for (int n = 1; n < first; ++n) yv::drawing::setNewNumber(cls, n, 0);
   return first;
 }
 
@@ -96,10 +87,10 @@ int numberMarked(int cls, int first, Written written) {
   int k = 0;
   const int highest = Drawing_Counts.highest(cls);
   for (int n = first; n <= highest; ++n) {
-    if (kGet[cls](n) > 0 && written(n))
-      kSet[cls](n, ++k);
+    if (yv::drawing::numberEntry(cls, n) > 0 && written(n))
+      yv::drawing::setNewNumber(cls, n, ++k);
     else
-      kSet[cls](n, 0);
+      yv::drawing::setNewNumber(cls, n, 0);
   }
   return k;
 }
@@ -111,7 +102,7 @@ int numberMarked(int cls, int first) {
 template <class Keep>
 void mark(int cls, int first, Keep keep) {
   const int highest = Drawing_Counts.highest(cls);
-  for (int n = first; n <= highest; ++n) kSet[cls](n, keep(n) ? n : 0);
+  for (int n = first; n <= highest; ++n) yv::drawing::setNewNumber(cls, n, keep(n) ? n : 0);
 }
 
 int numberPoints() {
