@@ -10,7 +10,7 @@
 // Entity classes of Last_Entity.
 namespace yv::dxf_entity {
 inline constexpr int kNone = 0, kPoint = 1, kLine = 2, kCurve = 3, kCircle = 4, kSymbol = 5,
-                     kPlane = 6;
+                     kPlane = 6, kDimension = 7;
 }  // namespace yv::dxf_entity
 
 // Number and class of the last record a converter made (0, 0 none).

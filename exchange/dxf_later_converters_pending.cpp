@@ -16,13 +16,3 @@ void Dxf_Leader(int& status) {
   yv::dxfNotTranslated(nullptr);
   status = 0;
 }
-void Dxf_Dimension(int&, int& status) {
-  YV_PENDING();
-  yv::dxfNotTranslated(nullptr);
-  status = 0;
-}
-void Dxf_Dimension_Block(int&, int& status) {
-  YV_PENDING();
-  yv::dxfNotTranslated(nullptr);
-  status = 0;
-}

@@ -15,10 +15,6 @@ int notTranslated() {
 
 }  // namespace
 
-int rdwg_read_dimension(int&, int&) {
-  YV_PENDING();
-  return notTranslated();
-}
 int rdwg_read_hatch(int&) {
   YV_PENDING();
   return notTranslated();
