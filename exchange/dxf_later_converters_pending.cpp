@@ -11,8 +11,3 @@ void Dxf_Viewport(int& status) {
   yv::dxfNotTranslated(nullptr);
   status = 0;
 }
-void Dxf_Leader(int& status) {
-  YV_PENDING();
-  yv::dxfNotTranslated(nullptr);
-  status = 0;
-}
