@@ -58,6 +58,7 @@ struct Dxf_Import_State_Record {
   // Counters and flags reset by Dxf_Reset_State.
   int xrefCount = 0;
   std::vector<std::string> xrefNames;  // the references translated, for the end report
+  int xrefUnlisted = 0;                // translated beyond the listed ones
   int xrefPending = 0;                 // translated references still wait for their passes
   int xrefPendingCount = 0;            // how many
   int xrefTranslating = 0;

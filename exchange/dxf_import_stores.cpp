@@ -150,6 +150,9 @@ void Dxf_Save_Xref_Drawing(int& status) {
   if (Dxf_Import_State.xrefCount < is::kMaxListedXrefs) {
     names.push_back(name);
     ++Dxf_Import_State.xrefCount;
+  } else {
+    // Saved all the same; the end report counts what it does not list.
+    ++Dxf_Import_State.xrefUnlisted;
   }
   // The same question as for the import's own store; the answer is the
   // reference's, not the main drawing's.
