@@ -17,12 +17,14 @@
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_messages.h"
 #include "exchange/import_slots.h"
+#include "exchange/renumber_entities.h"
 #include "exchange/xref_list.h"
 #include "files/drawing_load.h"
 #include "files/drawing_names.h"
 #include "files/drawing_place.h"
 #include "files/drawing_save.h"
 #include "files/drawing_title.h"
+#include "files/import_save_numbering.h"
 
 namespace {
 
@@ -74,7 +76,13 @@ bool saveEntry(const std::string& path, const std::string& name) {
   if (st != 0) return false;
   Current_Drawing_Names.nameInStore.set(name);
   int mode = kWholeSubDrawing, keep = yv::save::kSameEntry, err = 0;
-  Save_Drawing(mode, keep, err);
+  {
+    // The drawings of the import's stores are numbered by the import.
+    const Import_Save_Numbering_Record before = Import_Save_Numbering;
+    Import_Save_Numbering = {1, Renumber_Entities};
+    Save_Drawing(mode, keep, err);
+    Import_Save_Numbering = before;
+  }
   if (yv::store::storeOpen()) Close_Store(err == 0 ? 1 : -1);
   return err == 0;
 }
