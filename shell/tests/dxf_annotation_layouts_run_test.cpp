@@ -219,7 +219,27 @@ void leave() {
   yv::test::postMenuCommand(kExitCommand);
 }
 
-bool answered() { return yv::test::dialogStepsLeft() == 0; }
+int& pathWarnings() {
+  static int n = 0;
+  return n;
+}
+
+// The layouts' reference symbols name the import store by its path in the
+// work folder: a drawing that holds them is saved (and may be opened)
+// after a warning about absolute paths, which the user takes with Enter,
+// as often as it comes. The step waiting for the next one is dropped once
+// the program is idle again.
+void answerPathWarnings() {
+  yv::test::lookAtDialog([](int row) {
+    bool warning = false;
+    for (const std::string& t : yv::test::textsShown(row))
+      warning = warning || t == "Absolute path warning";
+    if (!warning) return;
+    ++pathWarnings();
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);
+    answerPathWarnings();
+  });
+}
 bool drawingEmpty() {
   for (int cls = 1; cls <= yv::kClassCount; ++cls)
     if (Drawing_Counts.inUse(cls) > 0) return false;
@@ -254,6 +274,10 @@ std::string& awaited() {
   static std::string name;
   return name;
 }
+bool& gaveUp() {
+  static bool given = false;
+  return given;
+}
 
 // The store's drawings as the list shows them; the one of the name is
 // chosen (none when it is not there: Escape, and the drawing stays), and
@@ -270,12 +294,16 @@ void chooseInList(const std::string& key, const std::string& name) {
     }
     report(key + "List", shown);
     yv::test::chooseInDialog(chosen);
-    if (chosen == 0) return;
+    if (chosen == 0) {
+      gaveUp() = true;
+      return;
+    }
     awaited() = name;
     yv::test::lookAtDialog([](int row2) {
       const std::vector<std::string> texts = yv::test::textsShown(row2);
       if (!texts.empty() && texts[0] == "Question")
         yv::test::clickInDialog(yv::prompt_form::kNo);  // Keep the current scale? No
+      answerPathWarnings();
     });
   });
 }
@@ -283,7 +311,7 @@ void chooseInList(const std::string& key, const std::string& name) {
 // The open has ended: the drawing of the name is in hand (a question
 // about the scale may not have come), or the list was left.
 bool openEnded() {
-  if (awaited().empty()) return answered();
+  if (gaveUp()) return true;
   return upper(trimmed(std::string(Current_Drawing_Names.nameInStore.view()))) == awaited();
 }
 
@@ -304,10 +332,11 @@ void openStored() {
       yv::test::answerInDialog(storePath());
       chooseInList(key, name);
       awaited().clear();
+      gaveUp() = false;
       yv::test::postMenuCommand(kOpenSubDrawing);
       frametest::runWhen(openEnded, [] {
         yv::test::runWhenIdle([] {
-          yv::test::clearDialogScript();  // no question about the scale came
+          yv::test::clearDialogScript();  // no question about the scale, no warning
           const Stored& d = kStored[opened()];
           reportDrawing(d.key);
           if (d.picture != nullptr)
@@ -329,7 +358,7 @@ void openNext() {
   openStored();
 }
 
-bool imported() { return answered() && said().find("Time taken: ") != std::string::npos; }
+bool imported() { return said().find("Time taken: ") != std::string::npos; }
 
 void openAnnotated() {
   yv::test::runWhenIdle([] {
@@ -340,9 +369,12 @@ void openAnnotated() {
     yv::test::clickInDialog(yv::dwg_options::kPaperSpaceBox);
     yv::test::clickInDialog(yv::dwg_options::kViewportSubdBox);
     yv::test::clickInDialog(yv::dwg_options::kOkId);
+    answerPathWarnings();
     yv::test::postMenuCommand(kOpenDxf);
     frametest::runWhen(imported, [] {
       yv::test::runWhenIdle([] {
+        yv::test::clearDialogScript();  // no more warnings come
+        report("pathWarnings", pathWarnings());
         report("said", said());
         report("store", fs::exists(storePath()) ? 1 : 0);
         reportDrawing("imported");
@@ -376,7 +408,9 @@ class DxfAnnotationLayoutsRun : public frametest::ProgramRunBase {
   // program a while, and every test looks at another part of what it saw.
   void SetUp() override {
     frametest::ProgramRunBase::SetUp();
-    if (!seen().empty()) return;
+    static bool ran = false;
+    if (ran) return;
+    ran = true;
     folder() = work();
     fs::create_directories(folder());
     fs::remove(frametest::reportFile());
@@ -442,18 +476,32 @@ TEST_F(DxfAnnotationLayoutsRun, RotatedAlignedAndAngularDimensionsAreRebuiltAsRe
   EXPECT_EQ(at("detailDimensions"), "");
 }
 
+// The reference symbols of the dimensions shown through their blocks, in
+// file order, up to their scales.
+constexpr const char* kDimensionBlocks[] = {
+    "REF DIMS \"DF3\\XD5.DF3|\" at (0.000,0.000,0.000) scale 1.000,1.000,1.000",
+    "REF DIMS \"DF3\\XD6.DF3|\" at (0.000,0.000,0.000) scale 1.000,1.000,1.000",
+    "REF DIMS \"DF3\\XD7.DF3|\" at (0.000,0.000,0.000) scale 1.000,1.000,1.000",
+};
+
+// Each line begins with the line expected at its place.
+void expectStarts(const std::vector<std::string>& lines, const std::vector<std::string>& starts) {
+  ASSERT_EQ(lines.size(), starts.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].substr(0, starts[i].size()), starts[i]);
+}
+
 // Diameter, radius and ordinate dimensions are shown through their blocks,
-// the leader is a curve and the frame's cells are lines and texts.
+// the leader is a curve with its arrow at the first vertex, and the
+// frame's cells are lines and texts.
 TEST_F(DxfAnnotationLayoutsRun, TheOtherAnnotationsOfModelSpace) {
-  const std::vector<std::string> refs = linesOf(at("modelReferences"));
-  ASSERT_EQ(refs.size(), 3u) << at("modelReferences");
-  const char* blocks[] = {"XD5", "XD6", "XD7"};
-  for (std::size_t i = 0; i < refs.size(); ++i) {
-    EXPECT_TRUE(holds(refs[i], std::string("REF DIMS \"DF3\\") + blocks[i] + ".DF3|\"")) << refs[i];
-  }
+  std::vector<std::string> expected(std::begin(kDimensionBlocks), std::end(kDimensionBlocks));
+  expected.push_back("REF NOTES \"DIMARROW|\" at (56.000,33.000,0.000) scale 2.500,2.500,");
+  expectStarts(linesOf(at("modelReferences")), expected);
   const std::string& records = at("modelRecords");
-  EXPECT_TRUE(holds(records, "CURVE NOTES ")) << records;
-  EXPECT_TRUE(holds(records, " (56.000,33.000,0.000) (76.000,50.000,0.000)")) << records;
+  EXPECT_TRUE(
+      holds(records, "CURVE NOTES kind=6 points=3 (56.000,33.000,0.000) (76.000,50.000,0.000)"))
+      << records;
   const std::string& texts = at("modelTexts");
   for (const char* t : {"NOTES:LIVING;", "DIMS:0.5;", "DIMS:A;"})
     EXPECT_TRUE(holds(texts, t)) << t << " in " << texts;
@@ -466,7 +514,9 @@ TEST_F(DxfAnnotationLayoutsRun, TheLayerSetDrawingLeavesOutTheFrozenLayers) {
   EXPECT_EQ(at("layerSetLineLayers"), "WALLS;FURNITURE;DIMS;");
   EXPECT_FALSE(holds(at("layerSetRecords"), "NOTES")) << at("layerSetRecords");
   EXPECT_FALSE(holds(at("layerSetTexts"), "NOTES:")) << at("layerSetTexts");
-  EXPECT_EQ(at("layerSetReferences"), at("modelReferences"));
+  // The dimensions' blocks stay; the leader's arrow on "NOTES" goes.
+  expectStarts(linesOf(at("layerSetReferences")),
+               std::vector<std::string>(std::begin(kDimensionBlocks), std::end(kDimensionBlocks)));
 }
 
 struct Layout_Case {
