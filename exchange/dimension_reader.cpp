@@ -4,6 +4,7 @@
 // shown through its own block.
 #include "exchange/dimension_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -97,7 +98,8 @@ void keepBlockText(int block_index, const std::string& text) {
 bool showsThroughBlock(const Rdwg_Current_Dimension_Record& d) {
   if (Dxf_Import_Settings.useDimBlocks != 0) return true;
   if (std::fabs(d.horizontal) > kTiny || std::fabs(d.textRotation) > kTiny) return true;
-  return d.type == dr::kDiameter || d.type == dr::kRadius || d.type == dr::kOrdinate;
+  // A type the file format does not define (7) is drawn as its block.
+  return d.type == dr::kDiameter || d.type == dr::kRadius || d.type >= dr::kOrdinate;
 }
 
 double distance2d(const double (&a)[3], const double (&b)[3]) {
@@ -275,7 +277,9 @@ void rdwg_dim_geometry(Rdwg_Dim_Geometry& g) {
   }
   const bool noExtensionLines = d.style.dimse1 != 0 && d.style.dimse2 != 0;
   if (noExtensionLines) g.gap = 0;
-  if (d.style.dimexo > 1e-6 && g.gap != 0) g.gap = -static_cast<int>(d.style.dimexo * 100);
+  // The offset's code must fit the format word of the record.
+  if (d.style.dimexo > 1e-6 && g.gap != 0)
+    g.gap = -static_cast<int>(std::min(d.style.dimexo * 100, dr::kMostGap));
   switch (d.type) {
     case dr::kRotated:
       g.kind = noExtensionLines ? dr::kSingleKind : dr::kStandardKind;

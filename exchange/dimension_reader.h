@@ -16,6 +16,7 @@ inline constexpr int kRotated = 0, kAligned = 1, kAngular = 2, kDiameter = 3, kR
 // Program dimension kinds the import makes.
 inline constexpr int kSingleKind = 1, kStandardKind = 4, kAngularKind = 7;
 inline constexpr int kDefaultGap = -6;
+inline constexpr double kMostGap = 124;  // |gap| x 4 stays below the format's step of 500
 inline constexpr std::size_t kMaxOverrideText = 127, kMaxBlockText = 64, kMaxBlockName = 31;
 }  // namespace yv::dimension_read
 

@@ -43,6 +43,15 @@ constexpr double kLeastOblique = 0.01;
 
 int hundredths(double degrees) { return Nearest_Int(degrees * 100.0); }
 
+// An angle of the file in hundredths of a degree within a full turn (0 ..
+// 35999); one that is no number counts as 0.
+int turnHundredths(double degrees) {
+  if (!std::isfinite(degrees)) return 0;
+  int a = hundredths(std::fmod(degrees, 360.0)) % kFullTurn;
+  if (a < 0) a += kFullTurn;
+  return a;
+}
+
 // A text into the text store; its reference, 0 for an empty text.
 int storedText(const std::string& text) {
   if (text.empty()) return 0;
@@ -56,8 +65,9 @@ int storedText(const std::string& text) {
 
 // The oblique angle brought into 0..180 as word 13 counts it.
 double obliqueForWord(double oblique) {
-  while (oblique > 180.0) oblique -= 180.0;
-  while (oblique < -180.0) oblique += 180.0;
+  if (!std::isfinite(oblique)) return 0;
+  // Steps of 180 taken at once: a huge angle must not take forever.
+  oblique = std::fmod(oblique, 180.0);
   if (oblique < 0) oblique = 180.0 - oblique;
   return oblique;
 }
@@ -76,16 +86,13 @@ bool storePoints(const double (*points)[3], int* numbers, int count) {
 
 int Dxf_Direction_Word(int aligned, double rotation) {
   if (aligned != 0) return dc::kAligned;
-  int a = hundredths(rotation) % kFullTurn;
-  if (a < 0) a += kFullTurn;
-  return dc::kAngleBase + a % dc::kAngleSteps;
+  return dc::kAngleBase + turnHundredths(rotation) % dc::kAngleSteps;
 }
 
 int Dxf_Second_Direction_Word(int type, double rotation, double oblique) {
   if (type != dr::kRotated) return dc::kAligned;
-  int a = hundredths(rotation) % kFullTurn;
-  if (a < 0) a += kFullTurn;
-  return dc::kAngleBase + a % dc::kAngleSteps + hundredths(obliqueForWord(oblique));
+  return dc::kAngleBase + turnHundredths(rotation) % dc::kAngleSteps +
+         hundredths(obliqueForWord(oblique));
 }
 
 void Pack_Dimension_Code(int& out, int code, int b, int c, int gap) {
@@ -148,7 +155,8 @@ void Dxf_Dimension(int&, int& status) {
 
   const int direction = Dxf_Direction_Word(g.aligned, g.rotation);
   r.w[dim::kReference2] = Dxf_Second_Direction_Word(g.type, g.rotation, g.oblique);
-  if (std::fabs(g.oblique) > kLeastOblique) lengthFactor = -lengthFactor;
+  if (std::isfinite(g.oblique) && std::fabs(g.oblique) > kLeastOblique)
+    lengthFactor = -lengthFactor;
   r.setDbl(dim::kFactors, lengthFactor);
 
   // The kind word: the program kind, and the decimals, extension code and

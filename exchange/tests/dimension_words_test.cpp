@@ -2,6 +2,7 @@
 // "<>", the terminator kinds of arrow blocks, and the direction words.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "exchange/dimension_reader.h"
@@ -99,6 +100,24 @@ TEST(DimensionDirections, TheSecondWordAddsTheObliqueAngle) {
                {dr::kAligned, 10.0, 30.0, 3001200}, {dr::kAngular, 0.0, 0.0, 3001200}};
   for (const auto& c : cases)
     EXPECT_EQ(Dxf_Second_Direction_Word(c.type, c.rotation, c.oblique), c.word) << c.oblique;
+}
+
+// Angles a file may hold but no drawing means: huge ones (which stepping
+// by half turns would take forever over) and ones that are no number.
+TEST(DimensionDirections, HostileAnglesGiveWordsWithinTheirRange) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (double angle : {1e300, -1e300, inf, -inf, nan, 1e18}) {
+    SCOPED_TRACE(angle);
+    for (int type : {dr::kRotated, dr::kAligned}) {
+      const int first = Dxf_Direction_Word(type == dr::kAligned, angle);
+      EXPECT_GE(first, 3001200);
+      EXPECT_LT(first, 3010000 + 18000);
+      const int second = Dxf_Second_Direction_Word(type, angle, angle);
+      EXPECT_GE(second, 3001200);
+      EXPECT_LE(second, 3010000 + 18000 + 36000);
+    }
+  }
 }
 
 TEST(DimensionCodes, TheKindCodePacksDecimalsGapAndTextFlag) {

@@ -14,6 +14,7 @@
 #include "database/entities.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
+#include "database/symbol_text.h"
 #include "database/text_store.h"
 #include "console/text_buffers.h"
 #include "database/utilities.h"
@@ -89,13 +90,16 @@ class DxfDimensions : public CurveImportTest {
     }
     return out;
   }
-  static int referenceSymbols() {
-    int count = 0;
+  static int referenceSymbols() { return static_cast<int>(referenceTexts().size()); }
+  // The part files the reference symbols show, in number order.
+  static std::vector<std::string> referenceTexts() {
+    std::vector<std::string> texts;
     for (int n = 1; n <= highest(kSymbolClass); ++n) {
       Load_Symbol(n);
-      if (Current.symbol.rec.w[yv::symbol::kCode] == yv::dxf_blocks::kReferenceCode) ++count;
+      if (Current.symbol.rec.w[yv::symbol::kCode] == yv::dxf_blocks::kReferenceCode)
+        texts.push_back(yv::symbolText(n));
     }
-    return count;
+    return texts;
   }
   Dxf_Import_Settings_Record saved_;
 };
@@ -190,8 +194,9 @@ TEST_F(DxfDimensions, RebuiltDimensionsCarryTheirWords) {
     EXPECT_EQ(d.suffix, c.suffix);
   }
   // Diameter, radius, ordinate and the turned text come in through their
-  // blocks.
-  EXPECT_EQ(referenceSymbols(), 4);
+  // blocks' part files.
+  EXPECT_EQ(referenceTexts(), (std::vector<std::string>{"DF3\\XD6.DF3|", "DF3\\XD7.DF3|",
+                                                        "DF3\\XD8.DF3|", "DF3\\XD10.DF3|"}));
 }
 
 TEST_F(DxfDimensions, PointsAreSharedAndChained) {
