@@ -115,9 +115,12 @@ TEST_F(DxfLeaders, TheArrowIsPlacedAtTheTipOrLeftOff) {
     const char* what;
     double x;
     const char* name;  // nullptr: no arrow
-  } cases[] = {{"straight", 0, "DIMARROW|"},          {"spline", 100, "DIMARROW|"},
-               {"short first segment", 200, nullptr}, {"block arrow", 300, "MYARROW|"},
-               {"60 vertices", 500, "DIMARROW|"},     {"no arrowhead", 600, nullptr}};
+  } cases[] = {{"straight", 0, "DIMARROW|"},
+               {"spline", 100, "DIMARROW|"},
+               {"short first segment", 200, nullptr},
+               {"block arrow", 300, "MYARROW|"},
+               {"60 vertices, first segment 5.1 long", 500, nullptr},
+               {"no arrowhead", 600, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::vector<int> arrows = arrowsAt(c.x);

@@ -15,6 +15,8 @@
 #       EMPTY at (0, 100): a line that begins with a separator and has two
 #           separators in a row between its two texts;
 #       MIRRORED at (0, 150), seen from below (extrusion 0, 0, -1)
+#   leaders_frames_ac1015.dxf  both: the leaders, and below them the frames
+#       four times as large (style scale 4, from (0, -300) on)
 #   leaders_hostile_ac1015.dxf  what no drawing program writes: LEADERs of
 #       two equal vertices, 20,000 vertices, coordinates of 1e300 with a
 #       hook line (ezdxf writes no leader of fewer than two vertices); TOLERANCEs of an empty text, a lone
@@ -41,8 +43,7 @@ def export_every_group(self, tagwriter):
 Leader.export_entity = export_every_group
 
 
-def leaders():
-    doc = ezdxf.new("R2000")
+def leaders(doc):
     lead = doc.dimstyles.new("LEAD")
     lead.dxf.dimasz = 2.0
     lead.dxf.dimscale = 1.5
@@ -69,15 +70,13 @@ def leaders():
     add(4, [(0, 0), (20, 10), (40, 10)], has_hookline=1, horizontal_direction=(1, 0, 0))
     add(5, [(i, (i % 2) * 5) for i in range(60)])
     add(6, [(0, 0), (20, 10), (40, 10)], has_arrowhead=0)
-    doc.saveas("leaders_ac1015.dxf")
 
 
-def tolerances():
-    doc = ezdxf.new("R2000")
+def tolerances(doc, x=0, y=0, scale=1.0):
     doc.styles.new("FRAMES", dxfattribs={"font": "simplex.shx"})
     tol = doc.dimstyles.new("TOL")
     tol.dxf.dimtxt = 1.0
-    tol.dxf.dimscale = 1.0
+    tol.dxf.dimscale = scale
     tol.dxf.dimclrd = 1
     tol.dxf.dimclrt = 3
     tol.dxf.dimtxsty = "FRAMES"
@@ -85,14 +84,13 @@ def tolerances():
 
     def frame(content, at, extrusion=(0, 0, 1)):
         msp.new_entity("TOLERANCE", dxfattribs={
-            "dimstyle": "TOL", "insert": at, "content": content,
+            "dimstyle": "TOL", "insert": (x + scale * at[0], y + scale * at[1]), "content": content,
             "x_axis_vector": (1, 0, 0), "extrusion": extrusion})
 
     frame("{\\Fgdt;j}%%v0.5%%vA%%vB", (0, 0))
     frame("{\\Fgdt;j}%%v0.5%%vA^J{\\Fgdt;j}%%v0.1%%vB", (0, 50))
     frame("%%vA%%v%%vB", (0, 100))
     frame("{\\Fgdt;j}%%v0.5", (0, 150), extrusion=(0, 0, -1))
-    doc.saveas("tolerances_ac1015.dxf")
 
 
 def hostile():
@@ -113,6 +111,15 @@ def hostile():
     doc.saveas("leaders_hostile_ac1015.dxf")
 
 
-leaders()
-tolerances()
+def saved(name, *adds):
+    doc = ezdxf.new("R2000")
+    for add in adds:
+        add(doc)
+    doc.saveas(name)
+
+
+saved("leaders_ac1015.dxf", leaders)
+saved("tolerances_ac1015.dxf", tolerances)
+# The leaders with the frames below them, for the run test and its picture.
+saved("leaders_frames_ac1015.dxf", leaders, lambda doc: tolerances(doc, 0, -300, 4.0))
 hostile()
