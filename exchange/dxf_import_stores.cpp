@@ -2,6 +2,7 @@
 // current drawing saved as a named drawing of a store or loaded from one,
 // and each translated external reference saved into the store of its own
 // name, which is replaced only when the user agrees.
+#include "links/current_drawing.h"
 #include "exchange/dxf_import_stores.h"
 
 #include <algorithm>
@@ -101,7 +102,16 @@ void yv::import_stores::noteMissingXref(const std::string& name) {
 void Dxf_Store_Drawing(int& mode, std::string& store, std::string& name, int& status) {
   status = 0;
   const std::string path = storePath(store);
-  const std::string entry = trimmed(name).substr(0, is::kDrawingNameChars);
+  // The store keeps a name's inner blanks as "_": a layout "SHEET 1" is
+  // saved and found again as "SHEET_1".
+  std::string entry = trimmed(name).substr(0, is::kDrawingNameChars);
+  std::replace(entry.begin(), entry.end(), ' ', '_');
+  // The drawing's file names (the texts of its reference symbols) are
+  // written relative to the folder of the store that receives it.
+  if (mode != is::kLoad) {
+    const std::size_t cut = path.find_last_of("\\/");
+    if (cut != std::string::npos) yv::setCurrentDrawingFolder(path.substr(0, cut + 1));
+  }
   const bool done = mode == is::kLoad ? fileExists(path.c_str()) && loadEntry(path, entry)
                                       : saveEntry(path, entry);
   if (!done) {

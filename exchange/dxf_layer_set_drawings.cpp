@@ -18,7 +18,6 @@ namespace {
 namespace vp = yv::viewports;
 
 constexpr int kAllOn = 1, kOff = 0, kOn = 1;
-constexpr int kUnusedOnly = 0;
 // The hatch layers stay on in every layer-set drawing.
 constexpr const char* kHatchLayers[] = {"VWHATCONS", "VWHATSYM"};
 
@@ -73,7 +72,7 @@ void Dxf_Layer_Set_Drawing(int i) {
   for (Dxf_Viewport_Entry& other : Dxf_Viewport_Table.entries)
     if (other.layerSet == set || (other.layerSet == 0 && other.frozenList == e->frozenList))
       other.layerSet = -set;
-  Save_Layer_On_Flags();
+  // The layer states need no keeping: "MODEL" is loaded again after.
   Set_All_Layers_Flag(kAllOn);
   switchOffFrozen(*e);
   for (const char* hatch : kHatchLayers) {
@@ -84,7 +83,6 @@ void Dxf_Layer_Set_Drawing(int i) {
   int mode = yv::import_stores::kSave, status = 0;
   Dxf_Store_Drawing(mode, store, name, status);
   Dxf_Import_State.renumberHidden = 0;
-  Restore_Saved_On_Flags();
   Clear_Drawing(yv::clear::kInteractive);
   Dxf_Load_Model();
 }
@@ -93,5 +91,7 @@ void Dxf_Viewport_Layer_Sets() {
   const int count = static_cast<int>(Dxf_Viewport_Table.entries.size());
   for (int i = 1; i <= count; ++i)
     if (wantsLayerSet(*vp::entry(i))) Dxf_Layer_Set_Drawing(i);
-  Purge_Layers(kUnusedOnly);
+  // No purge of unused layers here: "MODEL" was just loaded from the store,
+  // whose load leaves the layers' use marks unset, so a purge would drop
+  // the layers its entities lie on.
 }

@@ -55,8 +55,9 @@ void takeValues(const Rdwg_Viewport_Values& v, Dxf_Viewport_Entry& e) {
 
 // The clipping entity converted as the next item: its number as the
 // viewport's clip word.
-void clipByEntity(Dxf_Viewport_Entry& e, int& status) {
+bool clipByEntity(Dxf_Viewport_Entry& e, int& status) {
   rdwg_viewport_clip(0);
+  if (rdwg_viewport_clip_ready() == 0) return false;
   Last_Entity = {};
   Dxf_Convert_Item(status);
   const Dxf_Last_Entity_Record made = Last_Entity;
@@ -65,6 +66,7 @@ void clipByEntity(Dxf_Viewport_Entry& e, int& status) {
   else if (made.kind == yv::dxf_entity::kCurve)
     e.clipEntity = vp::kCurveClip + numberInLayout(yv::kCurveClass, made.number);
   rdwg_viewport_clip(1);
+  return true;
 }
 
 // The rectangle round the viewport as a polyline.
@@ -120,13 +122,10 @@ void Dxf_Viewport(int& status) {
   int layer = 0, pen = 0, style = 0, width = 0, flags = 0;
   rdwg_viewport_attrs(layer, pen, style, width, flags);
   const bool noBorder = e.number == vp::kOverall || (e.on == 0 && inBlock);
-  if ((flags & kClippedByEntity) != 0) {
-    yv::dxfTakeAttributes(layer, pen, style, width);
-    clipByEntity(e, status);
-  } else if (!noBorder) {
-    yv::dxfTakeAttributes(layer, pen, style, width);
-    border(e);
-  }
+  yv::dxfTakeAttributes(layer, pen, style, width);
+  // A clipping entity the file does not hold leaves the viewport its border.
+  const bool clipped = (flags & kClippedByEntity) != 0 && clipByEntity(e, status);
+  if (!clipped && !noBorder) border(e);
   t.entries.push_back(e);
   Dxf_Import_State.viewportCount = static_cast<int>(t.entries.size());
 }

@@ -19,7 +19,6 @@
 #include "exchange/dxf_viewports.h"
 #include "exchange/import_names.h"
 #include "geometry/local_axes.h"
-#include "geometry/matrices.h"
 #include "geometry/view_projection.h"
 #include "symbols/symbol_record_store.h"
 
@@ -30,6 +29,7 @@ namespace db = yv::dxf_blocks;
 
 constexpr double kLeastRatio = 1e-6, kLargestRatio = 1e20;
 constexpr double kAlongZ = 0.99;
+constexpr double kGimbalLimit = 1e-9;
 constexpr int kNewJournalled = 1, kCurrentAttributes = -1;
 constexpr int kWindowWords = 30;
 constexpr int kLayerPen = 1, kLayerStyle = 1, kLayerColour = 1, kOn = 1, kNoBackground = 0;
@@ -44,6 +44,25 @@ int modelSpaceLayer() {
 }
 
 double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+// The symbol's angles (about z, then x, then y, as the local axes take
+// them: the turn is Rz(a1) Rx(a2) Ry(a3)) of the turn the view matrix gives
+// the model; a plan view gives no turn at all.
+void anglesOfTurn(const double (&m)[16], double (&angles)[3]) {
+  const auto r = [&m](int row, int column) { return m[4 * row + column]; };
+  const double sinX = std::clamp(r(2, 1), -1.0, 1.0);
+  const double x = std::asin(sinX);
+  double z = 0, y = 0;
+  if (std::cos(x) > kGimbalLimit) {
+    z = std::atan2(-r(0, 1), r(1, 1));
+    y = std::atan2(-r(2, 0), r(2, 2));
+  } else {
+    z = std::atan2(r(1, 0), r(0, 0));
+  }
+  angles[0] = degrees(z);
+  angles[1] = degrees(x);
+  angles[2] = degrees(y);
+}
 
 }  // namespace
 
@@ -74,10 +93,7 @@ void Dxf_Viewport_Frame(int i, double (&point)[3], double (&scale)[3], double (&
   double distance = 0;
   Build_View_Matrix(e->direction[0], e->direction[1], e->direction[2], 0, 0, 0, up[0], up[1], up[2],
                     matrix, distance);
-  int error = 0;
-  angles[0] = angles[1] = angles[2] = 0;
-  View_Matrix_To_Angles(matrix, angles[0], angles[1], angles[2], error);
-  if (error != 0) angles[0] = angles[1] = angles[2] = 0;
+  anglesOfTurn(matrix, angles);
   angles[0] += degrees(e->twist);
   // The view target, turned as the symbol is, is what the symbol's point
   // must move by so that the target lies where the view centre says.
@@ -125,12 +141,15 @@ void Dxf_Viewport_Symbol(int i) {
   std::string name;
   Dxf_Viewport_Name(i, name);
   const int layer = modelSpaceLayer();
+  const int keptLayer = Current_Layer();
   yv::dxfTakeAttributes(layer, kLayerPen, 0, 0);
+  Set_Current_Layer(layer);
   Set_Pen_And_Style(kLayerPen, kLayerStyle);
   int n = 0;
   Store_Symbol_Record(n, name, point[0], point[1], point[2], scale[0], scale[1], scale[2],
                       angles[0], angles[1], angles[2], kCurrentAttributes, db::kReferenceCode,
                       kNewJournalled, db::kOwnPenMode);
+  Set_Current_Layer(keptLayer);
   if (n <= 0) return;
   double largest = std::max({scale[0], scale[1], scale[2]});
   Dxf_Set_Symbol_Scale(n, largest);

@@ -90,7 +90,23 @@ void takeValues(const adenhd& h, const adEntityRecord& r, Rdwg_Viewport_Values& 
   s.clipHandle = clip ? handleOf(clip->text) : 0;
   for (const adGroup& g : r.groups)
     if (g.code == kFrozenLayerGroup) rdwg_mark_layer(g.text, 0);
-  s.clipped = (flags & kClippedByEntity) != 0 && s.clipHandle != 0 ? 1 : 0;
+  // A viewport that names itself as its clip would be read again and again.
+  s.clipped =
+      (flags & kClippedByEntity) != 0 && s.clipHandle != 0 && s.clipHandle != s.viewportHandle ? 1
+                                                                                               : 0;
+}
+
+// The list on the entity after the viewport (the next item), or on the
+// viewport itself when it ended its list (the next read moves past it).
+void backToWalk(const Rdwg_Viewport_State_Record& s, Rdwg_Traversal_Record& t, adenhd* h,
+                adEntityRecord* r) {
+  if (s.followingHandle != 0) {
+    adEntSeekHandle(t.list, s.followingHandle, h, r);
+    t.readNeeded = 0;
+  } else {
+    adEntSeekHandle(t.list, s.viewportHandle, h, r);
+    t.readNeeded = 1;
+  }
 }
 
 }  // namespace
@@ -142,20 +158,20 @@ void rdwg_viewport_clip(int done) {
   if (done == 0) {
     s.savedLayerIndex = Rdwg_Resolved.layerIndex;
     s.followingHandle = adEntListNext(t.list, h, r) ? h->enthandle : 0;
-    // The clipping entity is in hand: the next item is that entity.
-    adEntSeekHandle(t.list, s.clipHandle, h, r);
+    // The clipping entity is in hand: the next item is that entity. One
+    // that is not in the list leaves the walk where it was.
+    if (!adEntSeekHandle(t.list, s.clipHandle, h, r)) {
+      s.clipMode = 0;
+      backToWalk(s, t, h, r);
+      return;
+    }
     t.readNeeded = 0;
     s.clipMode = 1;
     return;
   }
   s.clipMode = 0;
   rdwg_select_layer(s.savedLayerIndex);
-  if (s.followingHandle != 0) {
-    adEntSeekHandle(t.list, s.followingHandle, h, r);
-    t.readNeeded = 0;
-  } else {
-    // The viewport ended its list: the next read moves past it.
-    adEntSeekHandle(t.list, s.viewportHandle, h, r);
-    t.readNeeded = 1;
-  }
+  backToWalk(s, t, h, r);
 }
+
+int rdwg_viewport_clip_ready() { return Rdwg_Viewport_State.clipMode; }

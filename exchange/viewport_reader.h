@@ -40,5 +40,7 @@ void rdwg_viewport_attrs(int& layer, int& pen, int& style, int& width, int& flag
 // done 0: the clipping entity becomes the next item; done 1: the walk goes
 // on where the viewport left it.
 void rdwg_viewport_clip(int done);
+// 1 while the clipping entity is the next item; 0 when it was not found.
+int rdwg_viewport_clip_ready();
 // The layout reading asks for viewport numbers to start at 1 again.
 void rdwg_viewport_number_restart();

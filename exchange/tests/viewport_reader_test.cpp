@@ -5,6 +5,7 @@
 // going on after the viewport.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -220,6 +221,45 @@ TEST_F(ViewportReader, TheClippingEntityIsTheNextItemAndTheWalkGoesOn) {
   EXPECT_EQ(after[1], ITYPE_LWPOLYLINE) << "the polyline follows the round viewport";
   EXPECT_EQ(after[2], ITYPE_LWPOLYLINE);
   EXPECT_EQ(after[3], ITYPE_ENDBLK) << "the last viewport of its block: the block ends";
+}
+
+// Hostile clips: a viewport that names itself is not clipped; one that
+// names an entity the list does not hold leaves the walk where it was, and
+// the entity after the viewport comes next, once.
+TEST_F(ViewportReader, AClipThatCannotBeHandedOutLeavesTheWalkAsItWas) {
+  struct Case {
+    const char* clip;
+    int clipped;
+  };
+  for (const Case c : {Case{"A1", 0}, Case{"FFFF", 1}}) {
+    SCOPED_TRACE(c.clip);
+    const std::string entities =
+        groups({{0, "VIEWPORT"}, {5, "A1"},   {8, "0"},  {67, "1"}, {10, "5"}, {20, "5"},
+                {30, "0"},       {40, "4"},   {41, "3"}, {68, "1"}, {69, "2"}, {90, "65536"},
+                {340, c.clip},   {0, "LINE"}, {5, "A2"}, {8, "0"},  {67, "1"}, {10, "0"},
+                {20, "0"},       {30, "0"},   {11, "1"}, {21, "1"}, {31, "0"}});
+    open(drawing(entities));
+    std::vector<int> after;
+    bool seen = false;
+    for (int i = 0; i < 50; ++i) {
+      const int code = next();
+      if (code == ITYPE_ENDSEC || code == ITYPE_EOF) break;
+      if (seen) after.push_back(code);
+      if (code != ITYPE_VIEWPORT) continue;
+      Rdwg_Viewport_Values v;
+      ASSERT_EQ(rdwg_read_viewport(v), 0);
+      seen = true;
+      int layer = 0, pen = 0, style = 0, width = 0, flags = 0;
+      rdwg_viewport_attrs(layer, pen, style, width, flags);
+      EXPECT_EQ((flags & 2) != 0, c.clipped != 0);
+      if ((flags & 2) == 0) continue;
+      rdwg_viewport_clip(0);
+      EXPECT_EQ(rdwg_viewport_clip_ready(), 0);
+    }
+    ASSERT_TRUE(seen);
+    // The line follows the viewport once (handed out as a chain of one).
+    EXPECT_EQ(std::count(after.begin(), after.end(), ITYPE_LINE_CHAIN), 1);
+  }
 }
 
 }  // namespace

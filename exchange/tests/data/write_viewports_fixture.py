@@ -2,7 +2,8 @@
 # and two layouts. "Sheet 1" has its own viewport, two viewports that both
 # freeze A and B, one that freezes C, one switched off, two without numbers
 # and one looking along x; "Sheet 2" has a line of paper space and two
-# viewports clipped by a circle and by a polyline. Run with Debian's
+# viewports clipped by a circle and by a polyline; viewports_on_layout_ac1015.dxf
+# is the same drawing saved while it showed a layout. Run with Debian's
 # /usr/bin/python3 (python3-ezdxf 0.18.1).
 import ezdxf
 
@@ -56,3 +57,7 @@ polygon_vp.dxf.clipping_boundary_handle = frame.dxf.handle
 polygon_vp.dxf.flags = 65536
 doc.header["$TILEMODE"] = 1
 doc.saveas("viewports_ac1015.dxf")
+
+# The same drawing saved while it showed a layout: the import ends there.
+doc.header["$TILEMODE"] = 0
+doc.saveas("viewports_on_layout_ac1015.dxf")
