@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/engine_reset.h"
 #include "console/prompt_line.h"
+#include "database/chain_visibility.h"
 #include "database/entities.h"
+#include "database/line_record.h"
+#include "database/paged_store.h"
 #include "database/entity_class.h"
 #include "database/records.h"
 #include "database/text_store.h"
@@ -53,13 +57,28 @@ void show(int message) {
 
 bool hiding() { return Dxf_Import_State.renumberHidden != 0; }
 
-// With the renumber-hidden flag on, an entity on a layer that is off or
-// frozen, or drawn with a pen that is off, is not written. Symbols are
-// asked as any symbol: reference and bitmap symbols are shown symbols too.
-bool hidden(int cls, int n) {
-  if (!hiding()) return false;
-  return Is_Entity_Hidden(cls == kSymbolClass ? visibility::kAnySymbol : cls, n) != 0;
+// Whether an entity is hidden: on a layer that is off or frozen, or drawn
+// with a pen that is off. A line or circle marked for the moment (its
+// first word negative: selected, or met by a fast-draw pass) is still a
+// line or circle of the drawing: it is asked by its style and layer words.
+// Symbols are asked as any symbol: reference and bitmap symbols are shown
+// symbols too.
+int entityHidden(int cls, int n) {
+  if (cls == kLineClass) {
+    std::int32_t pair[2];
+    Get_Store_Pair(Stores.lineAttrs, n, pair);
+    return Style_Layer_Hidden(pair[line::kStyle], pair[line::kLayer]);
+  }
+  if (cls == kCircleClass) {
+    const Circle_Record r = storedCircle(n);
+    if (r.w[circle::kCentre] == 0) return 1;
+    return Style_Layer_Hidden(r.w[circle::kStyle], r.w[circle::kLayer]);
+  }
+  return Is_Entity_Hidden(cls == kSymbolClass ? visibility::kAnySymbol : cls, n);
 }
+
+// With the renumber-hidden flag on, hidden entities are not written.
+bool hidden(int cls, int n) { return hiding() && entityHidden(cls, n) != 0; }
 
 // The first record a pass visits; the entries below it are left out (the
 // writers walk every class from number 1).
@@ -100,10 +119,9 @@ int numberPoints() {
   mark(kPointClass, first, [](int p) {
     if (Point_Exists(p) != 0) return false;
     if (!hiding()) return true;
-    // Only a point some shown entity uses.
-    int shown = 0;
-    Chain_Visibility(p, shown);
-    return shown >= 2;
+    // Only a point some shown entity uses: all or some of its chain shown.
+    constexpr int kAllShown = 2;
+    return chainVisibilityWith(p, 0, entityHidden) >= kAllShown;
   });
   return numberMarked(kPointClass, first);
 }
@@ -116,7 +134,7 @@ int newPoint(int p) {
 bool endsWritten(int n, int& low, int& high) {
   int p1 = 0, p2 = 0;
   Get_Line_Points(n, p1, p2);
-  const int a = newPoint(p1), b = newPoint(p2);
+  const int a = newPoint(std::abs(p1)), b = newPoint(p2);
   low = std::min(a, b);
   high = std::max(a, b);
   return a != 0 && b != 0 && a != b;
@@ -136,7 +154,7 @@ int numberLines() {
   auto exists = [](int n) {
     int p1 = 0, p2 = 0;
     Get_Line_Points(n, p1, p2);
-    return p1 > 0 && !hidden(kLineClass, n);
+    return p1 != 0 && !hidden(kLineClass, n);
   };
   int k = 0;
   if (highest <= renumber::kLinePointRows) {
@@ -231,6 +249,9 @@ void yv::renumber::linePointRow(int n, int& low, int& high) {
 
 void Renumber_Entities() {
   show(kNumbering);
+  // The hidden test of a line leaves its words in the current attribute
+  // words; the entities made after the save take the ones set before it.
+  const int style = Current.attrStyleWord, layerWord = Current.attrLayerWord;
   Drawing_Counts.w[kCountsWord40] = 40;
   // The passes walk the records under the old highest numbers: the new
   // ones are set when every class is done.
@@ -249,4 +270,6 @@ void Renumber_Entities() {
     Drawing_Counts.inUse(kLineClass) = count[kLineClass];
   else
     show(kLinesUnchanged);
+  Current.attrStyleWord = style;
+  Current.attrLayerWord = layerWord;
 }

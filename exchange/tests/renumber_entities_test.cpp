@@ -215,8 +215,13 @@ TEST_F(RenumberEntities, HiddenEntitiesAndThePointsOnlyTheyUseGo) {
     Set_Layer_State(hidden, c.layerState);
     if (c.penOff) Set_Pen_Off_Masks(1 << Pen_Tables.penMap[kHiddenPen], 0);
     Dxf_Import_State.renumberHidden = c.flag ? 1 : 0;
+    Current.attrStyleWord = 7;
+    Current.attrLayerWord = 1;
     Renumber_Entities();
     Set_Pen_Off_Masks(0, 0);
+    // The next entity made takes the attributes set before the numbering.
+    EXPECT_EQ(Current.attrStyleWord, 7);
+    EXPECT_EQ(Current.attrLayerWord, 1);
     if (c.flag) {
       EXPECT_EQ(Get_Work_Int_1(p[1]), 0);
       EXPECT_EQ(Get_Work_Int_1(p[2]), 1);
@@ -234,6 +239,33 @@ TEST_F(RenumberEntities, HiddenEntitiesAndThePointsOnlyTheyUseGo) {
       EXPECT_EQ(newNumber(kCircleClass, hiddenCircle), 2);
       EXPECT_EQ(Get_Work_Int_6(reference), 2);
     }
+  }
+}
+
+// A line or circle marked for the moment (selected, or met by a fast-draw
+// pass: its first word negative) is written like the others, with the
+// hidden flag off and on.
+TEST_F(RenumberEntities, MarkedLinesAndCirclesAreStillWritten) {
+  for (int flag : {0, 1}) {
+    SCOPED_TRACE(flag);
+    yv::test::clearDrawingForFiles();
+    yv::resetPenTables();
+    const std::vector<int> p = points(3);
+    const int marked = addLine(p[1], p[2]);
+    Put_Line_Points(marked, -p[1], p[2]);
+    const int ring = addCircle(p[3], p[2]);
+    Load_Circle(ring);
+    Current.circle.rec.w[circle::kCentre] = -p[3];
+    Put_Circle(ring);
+    Dxf_Import_State.renumberHidden = flag;
+    Renumber_Entities();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(Get_Work_Int_1(p[static_cast<std::size_t>(i)]), i);
+    EXPECT_EQ(Get_Work_Int_2(marked), 1);
+    int low = 0, high = 0;
+    yv::renumber::linePointRow(marked, low, high);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 2);
+    EXPECT_EQ(newNumber(kCircleClass, ring), 1);
   }
 }
 
@@ -357,6 +389,7 @@ TEST_F(RenumberedStoreDrawing, ALayerSetDrawingLeavesOutItsHiddenLayer) {
   ASSERT_EQ(Drawing_Counts.highest(kLineClass), 1);
   EXPECT_EQ(xOf(1), (std::vector<double>{2, 3}));
   EXPECT_EQ(Drawing_Counts.highest(kCircleClass), 0);
+  EXPECT_EQ(Drawing_Counts.inUse(kCircleClass), 0);
 }
 
 }  // namespace
