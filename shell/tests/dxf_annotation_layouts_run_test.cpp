@@ -219,27 +219,6 @@ void leave() {
   yv::test::postMenuCommand(kExitCommand);
 }
 
-int& pathWarnings() {
-  static int n = 0;
-  return n;
-}
-
-// The layouts' reference symbols name the import store by its path in the
-// work folder: a drawing that holds them is saved (and may be opened)
-// after a warning about absolute paths, which the user takes with Enter,
-// as often as it comes. The step waiting for the next one is dropped once
-// the program is idle again.
-void answerPathWarnings() {
-  yv::test::lookAtDialog([](int row) {
-    bool warning = false;
-    for (const std::string& t : yv::test::textsShown(row))
-      warning = warning || t == "Absolute path warning";
-    if (!warning) return;
-    ++pathWarnings();
-    yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);
-    answerPathWarnings();
-  });
-}
 bool drawingEmpty() {
   for (int cls = 1; cls <= yv::kClassCount; ++cls)
     if (Drawing_Counts.inUse(cls) > 0) return false;
@@ -303,7 +282,6 @@ void chooseInList(const std::string& key, const std::string& name) {
       const std::vector<std::string> texts = yv::test::textsShown(row2);
       if (!texts.empty() && texts[0] == "Question")
         yv::test::clickInDialog(yv::prompt_form::kNo);  // Keep the current scale? No
-      answerPathWarnings();
     });
   });
 }
@@ -336,7 +314,7 @@ void openStored() {
       yv::test::postMenuCommand(kOpenSubDrawing);
       frametest::runWhen(openEnded, [] {
         yv::test::runWhenIdle([] {
-          yv::test::clearDialogScript();  // no question about the scale, no warning
+          yv::test::clearDialogScript();  // no question about the scale came
           const Stored& d = kStored[opened()];
           reportDrawing(d.key);
           if (d.picture != nullptr)
@@ -369,12 +347,9 @@ void openAnnotated() {
     yv::test::clickInDialog(yv::dwg_options::kPaperSpaceBox);
     yv::test::clickInDialog(yv::dwg_options::kViewportSubdBox);
     yv::test::clickInDialog(yv::dwg_options::kOkId);
-    answerPathWarnings();
     yv::test::postMenuCommand(kOpenDxf);
     frametest::runWhen(imported, [] {
       yv::test::runWhenIdle([] {
-        yv::test::clearDialogScript();  // no more warnings come
-        report("pathWarnings", pathWarnings());
         report("said", said());
         report("store", fs::exists(storePath()) ? 1 : 0);
         reportDrawing("imported");
@@ -449,6 +424,9 @@ TEST_F(DxfAnnotationLayoutsRun, TheEndReportNamesThePaperSpaceAndTheLayerSets) {
   for (const char* kind : {"DIMENSION", "LEADER", "TOLERANCE", "VIEWPORT"})
     EXPECT_FALSE(holds(s, std::string(" ") + kind + "/")) << kind << " in " << s;
   EXPECT_FALSE(holds(s, "Not translated yet")) << s;
+  // Every rebuilt dimension is drawn.
+  EXPECT_FALSE(holds(s, "Dimension not drawn")) << s;
+  EXPECT_FALSE(holds(s, "All points at the same place")) << s;
 }
 
 // The dimensions the program's kinds express are its own dimension
@@ -506,6 +484,10 @@ TEST_F(DxfAnnotationLayoutsRun, TheOtherAnnotationsOfModelSpace) {
   for (const char* t : {"NOTES:LIVING;", "DIMS:0.5;", "DIMS:A;"})
     EXPECT_TRUE(holds(texts, t)) << t << " in " << texts;
   EXPECT_EQ(at("modelLineLayers"), "WALLS;DOORS;NOTES;FURNITURE;DIMS;");
+  // The table and the stool keep their layer.
+  for (const char* circle : {"CIRCLE FURNITURE (50.000,25.000,0.000) r=10.000",
+                             "CIRCLE FURNITURE (20.000,45.000,0.000) r=5.000"})
+    EXPECT_TRUE(holds(records, circle)) << circle << " in " << records;
 }
 
 // "1" is "MODEL" without the layers the viewport of "Plan" freezes: their
