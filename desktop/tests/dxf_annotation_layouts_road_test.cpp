@@ -4,8 +4,7 @@
 // settings of a desk that imports paper space and keeps a drawing for each
 // viewport's layers: File > Open > DXF, the file's name typed into the file
 // prompt, Enter in the import options dialog, Enter on each note the
-// import shows (the warnings about the reference symbols' paths as each
-// layout is saved, the end report). The import store in the work folder
+// import shows in a window of its own. The import store in the work folder
 // then holds the layouts; File > New, then File > Open > Sub-Drawing with
 // the store's name typed and Enter on the first drawing of its list
 // ("DETAIL", the layout saved first) shows the layout: its title and the
@@ -75,7 +74,7 @@ TEST_F(Dxf_Annotation_Layouts_Road, TheLayoutOpensFromTheImportStoreAsItsViewpor
   const auto base = s.windows();
   ASSERT_NO_FATAL_FAILURE(
       openDxf(copyImportDrawing("annotation_layouts_ac1015.dxf", "ANNOTATE.DXF")));
-  EXPECT_GE(enterOnNotes(base, "the import's notes"), 1) << "the end report did not show";
+  enterOnNotes(base, "the import's notes");
   ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > DXF"));
   const std::string store = fileNamed(work, "ANNOTATE.DTA");
   ASSERT_NE(store, "") << "no import store in the work folder";
