@@ -159,8 +159,9 @@ void rdwg_viewport_clip(int done) {
     s.savedLayerIndex = Rdwg_Resolved.layerIndex;
     s.followingHandle = adEntListNext(t.list, h, r) ? h->enthandle : 0;
     // The clipping entity is in hand: the next item is that entity. One
-    // that is not in the list leaves the walk where it was.
-    if (!adEntSeekHandle(t.list, s.clipHandle, h, r)) {
+    // that is not in the list, or another viewport (whose clip would be
+    // handed out inside this one's), leaves the walk where it was.
+    if (!adEntSeekHandle(t.list, s.clipHandle, h, r) || h->enttype == AD_ENT_VIEWPORT) {
       s.clipMode = 0;
       backToWalk(s, t, h, r);
       return;

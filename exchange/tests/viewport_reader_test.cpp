@@ -224,16 +224,28 @@ TEST_F(ViewportReader, TheClippingEntityIsTheNextItemAndTheWalkGoesOn) {
 }
 
 // Hostile clips: a viewport that names itself is not clipped; one that
-// names an entity the list does not hold leaves the walk where it was, and
-// the entity after the viewport comes next, once.
+// names an entity the list does not hold, or another viewport, leaves the
+// walk where it was, and the entity after the viewport comes next, once.
 TEST_F(ViewportReader, AClipThatCannotBeHandedOutLeavesTheWalkAsItWas) {
   struct Case {
     const char* clip;
     int clipped;
   };
-  for (const Case c : {Case{"A1", 0}, Case{"FFFF", 1}}) {
+  for (const Case c : {Case{"A1", 0}, Case{"FFFF", 1}, Case{"A0", 1}}) {
     SCOPED_TRACE(c.clip);
     const std::string entities =
+        groups({{0, "VIEWPORT"},
+                {5, "A0"},
+                {8, "0"},
+                {67, "1"},
+                {10, "50"},
+                {20, "5"},
+                {30, "0"},
+                {40, "4"},
+                {41, "3"},
+                {68, "0"},
+                {69, "3"},
+                {90, "131072"}}) +
         groups({{0, "VIEWPORT"}, {5, "A1"},   {8, "0"},  {67, "1"}, {10, "5"}, {20, "5"},
                 {30, "0"},       {40, "4"},   {41, "3"}, {68, "1"}, {69, "2"}, {90, "65536"},
                 {340, c.clip},   {0, "LINE"}, {5, "A2"}, {8, "0"},  {67, "1"}, {10, "0"},
@@ -248,6 +260,7 @@ TEST_F(ViewportReader, AClipThatCannotBeHandedOutLeavesTheWalkAsItWas) {
       if (code != ITYPE_VIEWPORT) continue;
       Rdwg_Viewport_Values v;
       ASSERT_EQ(rdwg_read_viewport(v), 0);
+      if (v.number != 2) continue;  // the first viewport, switched off, clips nothing
       seen = true;
       int layer = 0, pen = 0, style = 0, width = 0, flags = 0;
       rdwg_viewport_attrs(layer, pen, style, width, flags);
