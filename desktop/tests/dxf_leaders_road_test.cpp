@@ -14,8 +14,7 @@ class Dxf_Leaders_Road : public Desktop_Test {};
 
 TEST_F(Dxf_Leaders_Road, TheLeadersAndFramesOfADxfFileAreDrawnAndCounted) {
   Desktop_Session& s = session();
-  ASSERT_NO_FATAL_FAILURE(
-      openDxf(copyImportDrawing("leaders_frames_ac1015.dxf", "LEADERS.DXF")));
+  ASSERT_NO_FATAL_FAILURE(openDxf(copyImportDrawing("leaders_frames_ac1015.dxf", "LEADERS.DXF")));
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "dxf_leaders_open.png"), "");
   EXPECT_EQ(differenceFromGolden(s, s.statusBox(), "dxf_leaders_counts.png"), "");
 }
