@@ -58,6 +58,7 @@ using ::testing::ExitedWithCode;
 namespace fs = std::filesystem;
 
 constexpr int kOpenDxf = 103, kNewDrawing = 100, kOpenSubDrawing = 101, kExitCommand = 185;
+constexpr int kZoomToFit = 534;
 constexpr int kReferenceCode = 998;
 constexpr int kStoreList = 3;  // the list of the store's drawings
 constexpr const char* kFixture = "annotation_layouts_ac1015.dxf";
@@ -317,11 +318,20 @@ void openStored() {
           yv::test::clearDialogScript();  // no question about the scale came
           const Stored& d = kStored[opened()];
           reportDrawing(d.key);
-          if (d.picture != nullptr)
-            report(std::string(d.key) + "Picture",
-                   yv::test::drawingWindowDifference(reference(d.picture)));
-          ++opened();
-          openNext();
+          if (d.picture == nullptr) {
+            ++opened();
+            openNext();
+            return;
+          }
+          // Seen whole, as View > Zoom to Fit shows it.
+          yv::test::postMenuCommand(kZoomToFit);
+          yv::test::runWhenIdle([] {
+            const Stored& shown = kStored[opened()];
+            report(std::string(shown.key) + "Picture",
+                   yv::test::drawingWindowDifference(reference(shown.picture)));
+            ++opened();
+            openNext();
+          });
         });
       });
     });
@@ -506,14 +516,14 @@ struct Layout_Case {
   const char* title;
   const char* shown;   // the drawing its viewport shows
   const char* placed;  // insertion point and scales
-  const char* window;  // x2, x1, y2, y1 of the viewport on the layout
+  const char* window;  // x1, x2, y1, y2 of the viewport on the layout
   bool byCircle;       // clipped by a circle of the layout, else by its border
 };
 constexpr Layout_Case kLayouts[] = {
     {"plan", "P_S_TITLE:PLAN;", "ANNOTATE|1", "at (113.750,116.250,0.000) scale 1.750,1.750,1.750",
-     "window 330.000,90.000,230.000,90.000", false},
+     "window 90.000,330.000,90.000,230.000", false},
     {"detail", "P_S_TITLE:DETAIL;", "ANNOTATE|MODEL",
-     "at (10.000,50.000,0.000) scale 4.000,4.000,4.000", "window 290.000,130.000,230.000,70.000",
+     "at (10.000,50.000,0.000) scale 4.000,4.000,4.000", "window 130.000,290.000,70.000,230.000",
      true},
 };
 
@@ -534,10 +544,16 @@ TEST_F(DxfAnnotationLayoutsRun, EachLayoutShowsItsViewportThroughAReferenceSymbo
     EXPECT_TRUE(holds(ref, c.window)) << ref;
     const std::string& records = at(key + "Records");
     if (c.byCircle) {
-      // Word 7 names the layout's circle, the one circle it holds.
-      EXPECT_TRUE(holds(ref, "clip=circle:CIRCLE P_S_TITLE (210.000,150.000,0.000) r=70.000"))
-          << ref;
-      EXPECT_EQ(linesOf(records).size(), 3u) << "one circle, no lines, no planes: " << records;
+      // Word 7 names the circle's outline, a closed curve of 72 sides
+      // beside the layout's circle itself.
+      const std::size_t clip = ref.find("clip=");
+      const int word = std::atoi(ref.c_str() + clip + 5);
+      EXPECT_GT(word, yv::kCurveWordBase) << ref;
+      EXPECT_LE(word, yv::kCircleWordBase) << ref;
+      EXPECT_TRUE(holds(records, "CIRCLE P_S_TITLE (210.000,150.000,0.000) r=70.000")) << records;
+      EXPECT_TRUE(holds(records, "CURVE P_S_TITLE kind=6 points=73 (280.000,150.000,0.000)"))
+          << records;
+      EXPECT_EQ(linesOf(records).size(), 4u) << "a circle, its outline, no lines, no planes";
     } else {
       // Word 7 names the viewport's border, a closed curve of five points.
       const std::size_t clip = ref.find("clip=");
