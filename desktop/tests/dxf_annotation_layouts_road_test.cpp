@@ -98,6 +98,9 @@ TEST_F(Dxf_Annotation_Layouts_Road, TheLayoutOpensFromTheImportStoreAsItsViewpor
   ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {store, ""}, "File > Open > Sub-Drawing"));
   enterOnNotes(base, "the notes of the opened layout");
   ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > Sub-Drawing"));
+  // Seen whole: View > Zoom > Zoom to Fit.
+  s.keys("alt+z");
+  s.settle();
   redrawWithPointerAway();
   EXPECT_EQ(differenceFromGolden(s, s.drawingArea(), "dxf_annotation_detail_road.png"), "");
 }
