@@ -138,7 +138,9 @@ int rdwg_read_viewport(Rdwg_Viewport_Values& v) {
     v.layerSetCount = rdwg_count_marked();
   }
   rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
-  Rdwg_Entity_Words.inPaperSpace = 0;
+  // A viewport of paper space takes the paper-space twin of its layer in
+  // rdwg_viewport_attrs, as every other paper-space entity does.
+  Rdwg_Entity_Words.inPaperSpace = rdwg_in_paper_space();
   s.restartRequested = 0;
   return 0;
 }
