@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kBuiltinFonts = 14;
-constexpr int kTxt = 0, kMonotxt = 1;
+constexpr int kTxt = 1, kMonotxt = 7;
 constexpr double kTall = 25.0 / 21.0;
 constexpr double kDotted = 22.0 / 21.0;
 constexpr const char* kShortLetters = "acegmnopqrsuvwxyz";
@@ -23,22 +23,23 @@ struct Builtin_Metrics {
   double shortHeight;  // short lower-case letters
 };
 
-// In the order of the built-in font index.
+// In the order of the built-in font index (rdwg_builtin_font); the fonts
+// that dxf.ini does not map (ITALICT, GDT, AS_SYM) are drawn from rowmans.
 constexpr Builtin_Metrics kMetrics[kBuiltinFonts] = {
-    {"#$()/[]{}|", "ij", 14.0 / 21},  // txt (rowmans)
-    {"#$()/[]{}|", "ij", 14.0 / 21},  // monotxt (rowmans)
     {"#$()/[]{}|", "ij", 14.0 / 21},  // simplex (rowmans)
-    {"#$()/[]{}|", "ij", 14.0 / 21},  // romans (rowmans)
-    {"$()/[]{}|", "", 14.0 / 21},     // romand (rowmand)
-    {"#$()/[]{}|", "", 14.0 / 21},    // romanc (timesr)
-    {"$()/[]{}|", "", 14.0 / 21},     // romant (rowmant)
-    {"#$()/[]{}|", "", 14.0 / 21},    // complex (timesr)
-    {"#$()/[]{}|", "", 14.0 / 21},    // italic (timesi)
-    {"#$()/[]{}|", "", 14.0 / 21},    // italicc (timesi)
-    {"#$()/[]{}|", "", 14.0 / 21},    // italict (timesib)
-    {"#$()/[]{}|", "", 9.0 / 21},     // scripts (scripts)
+    {"#$()/[]{}|", "ij", 14.0 / 21},  // txt (rowmans)
+    {"#$()/[]{}|", "", 9.0 / 21},     // scripts (cursive)
     {"$()/[]{}|", "", 9.0 / 21},      // scriptc (scriptc)
-    {"#$()/[]{}|", "", 14.0 / 21},    // greeks (greeks)
+    {"#$()/[]{}|", "ij", 14.0 / 21},  // romans (rowmans)
+    {"$()/[]{}|", "", 14.0 / 21},     // romant (rowmant)
+    {"$()/[]{}|", "", 14.0 / 21},     // romanc (rowmant)
+    {"#$()/[]{}|", "ij", 14.0 / 21},  // monotxt (rowmans)
+    {"#$()/[]{}|", "ij", 14.0 / 21},  // italict (rowmans)
+    {"#$()/[]{}|", "", 9.0 / 21},     // italic (cursive)
+    {"#$()/[]{}|", "", 14.0 / 21},    // isocp (futural)
+    {"$()/[]{}|", "", 14.0 / 21},     // complex (rowmand)
+    {"#$()/[]{}|", "ij", 14.0 / 21},  // gdt (rowmans)
+    {"#$()/[]{}|", "ij", 14.0 / 21},  // as_sym (rowmans)
 };
 
 bool holds(const char* set, unsigned char c) { return c != 0 && std::strchr(set, c) != nullptr; }

@@ -4,6 +4,7 @@
 // an entity carries in its extended data. Dimensions, leaders and
 // tolerance frames take their sizes, colours and arrow blocks from them.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/dwg_kit.h"
@@ -14,8 +15,9 @@ struct Rdwg_Dim_Style {
   double dimscale = 1.0, dimasz = 0.18, dimtsz = 0.0, dimtxt = 0.18, dimgap = 0.09;
   double dimlfac = 1.0, dimexo = 0.0625, dimtp = 0.0, dimtm = 0.0;
   int dimclrd = 0, dimclrt = 0, dimsah = 0, dimtzin = 0;
-  int dimtol = 0, dimlim = 0;                     // the two text-form flags
-  int dimse1 = 0, dimse2 = 0;                     // extension lines suppressed
+  int dimtol = 0, dimlim = 0;  // the two text-form flags
+  int dimse1 = 0, dimse2 = 0;  // extension lines suppressed
+  int dimtad = 0;              // text above the line: the line is not broken at the text
   std::string dimblk, dimblk1, dimblk2, dimpost;  // arrow block names and the text form
   adHandle dimblkHandle = 0, dimblk1Handle = 0, dimblk2Handle = 0;
   adHandle dimtxsty = 0, dimldrblk = 0;
@@ -30,6 +32,9 @@ struct Rdwg_Dimstyle_Table {
   // The dimension's own text per block-table index, for the insert
   // converter (at most 64 characters each).
   std::vector<std::string> dimText;
+  // The drawing's block names by handle, taken once: looking a block up in
+  // the kit's table would move the walk's place in it.
+  std::vector<std::pair<adHandle, std::string>> blockNames;
 };
 extern Rdwg_Dimstyle_Table rdwg_dimstyle_table;
 

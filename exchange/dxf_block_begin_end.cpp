@@ -20,6 +20,8 @@
 #include "exchange/dxf_blocks.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_import_stores.h"
+#include "exchange/dxf_viewports.h"
+#include "exchange/import_readers.h"
 #include "exchange/import_names.h"
 #include "exchange/reader_small_services.h"
 #include "files/drawing_mark.h"
@@ -104,6 +106,8 @@ int writeLayoutSubdrawing(int& status) {
   int mode = kStoreSubdrawing;
   std::string store = Dxf_Import_Names.storeName;
   Dxf_Store_Drawing(mode, store, name, status);
+  // The layout at which model space begins is the one the file shows.
+  Dxf_Layout_Read(name, rdwg_model_space_reached());
   return bt::kWritten;
 }
 

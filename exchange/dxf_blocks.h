@@ -58,6 +58,10 @@ extern Dxf_Block_State_Record Dxf_Block_State;
 void Dxf_Block_Begin(int& block, int& status);
 void Dxf_Block_End(int& status);
 void Dxf_Insert(int& block, int& status);
+// One reference symbol of the block at the values' point, as an insert of
+// one cell without attributes makes it (a dimension shown by its block).
+struct Rdwg_Insert_Values;
+void Dxf_Block_Symbol(int& block, Rdwg_Insert_Values& values, int& status);
 void Dxf_Xref_Item(int& block, int& status);
 void Dxf_Xref_Subdrawing(int& block, int& status);
 // The ATTRIBs that follow an INSERT, onto its last reference symbol.

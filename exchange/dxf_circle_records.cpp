@@ -63,7 +63,14 @@ void dxfTakeRunAttributes(int layer, int pen, int style, int width, double defau
 }
 
 void dxfStartCircle(int n, const double (&angles)[3]) {
+  // A number handed out again after circles were taken out (a layout
+  // block's entities, a clipping circle's copy) still holds the removed
+  // circle's words, and loading it makes that circle's layer word the
+  // current one; the converter's layer word, which dxfFinishCircle gives
+  // the record, is kept.
+  const int layerWord = Current.attrLayerWord;
   Load_Circle(n);
+  Current.attrLayerWord = layerWord;
   Circle_Record& rec = Current.circle.rec;
   rec.zero(0, circle::kWords);
   rec.w[circle::kRatio] = circle::kRatioScale;

@@ -11,8 +11,10 @@
 #include "display/menu_view_commands.h"
 #include "exchange/dwg_messages.h"
 #include "exchange/dxf_file_choice.h"
+#include "exchange/dxf_header_step.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_import_steps.h"
+#include "exchange/dxf_viewports.h"
 #include "exchange/import_names.h"
 #include "geometry/local_axes.h"
 #include "shell/path_services.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kEmptyFirstMessage = 3181, kEmptyMessages = 3;
 constexpr int kZoomExtents = -1;
+constexpr int kActiveViewFound = 2;
 // The files that belong to a drawing store: the store, its texts and its
 // pictures.
 constexpr const char* kStoreFiles[] = {".DTA", ".TTA", ".PTA"};
@@ -88,8 +91,13 @@ void Dxf_Final_View() {
       Dxf_Set_Drawing_Off(0);
     return;
   }
-  // No active viewport is taken from the file yet: the drawing is shown
-  // whole.
-  Dxf_Set_Drawing_Off(0);
-  Zoom_Command(code, flag);
+  // Without the file's active view, or when the import is to end on the
+  // whole drawing and no layout was composed, the drawing is shown whole.
+  const bool noActiveView = (Dxf_Header_Step.activeViewFlags & kActiveViewFound) == 0;
+  if (noActiveView || (Dxf_Import_State.finalViewMode != 0 && Dxf_Import_State.layoutMode == 0)) {
+    Dxf_Set_Drawing_Off(0);
+    Zoom_Command(code, flag);
+    return;
+  }
+  Dxf_Show_Result();
 }

@@ -19,6 +19,7 @@
 #include "exchange/import_session.h"
 #include "exchange/import_state.h"
 #include "exchange/xref_list.h"
+#include "exchange/dxf_viewports.h"
 #include "geometry/clocks.h"
 #include "graphics/progress_switch.h"
 #include "graphics/small_services.h"
@@ -193,12 +194,14 @@ void Dxf_Reset_State() {
   Dxf_Import_State_Record& s = Dxf_Import_State;
   s.xrefCount = 0;
   s.xrefNames.clear();
+  s.xrefUnlisted = 0;
   s.workName.clear();
   s.layoutCount = 0;
   s.currentLayout = 0;
   s.viewportCount = 0;
   s.layoutMode = 0;
   s.layerSets = 0;
+  Dxf_Viewport_Table = {};
   s.xrefTranslating = 0;
   s.xrefPasses = 0;
   s.xrefPending = 0;

@@ -19,6 +19,7 @@
 #include "exchange/dxf_import_steps.h"
 #include "exchange/dxf_messages.h"
 #include "exchange/dxf_text_converters.h"
+#include "exchange/dxf_viewports.h"
 #include "exchange/dxf_point_store.h"
 #include "exchange/import_file.h"
 #include "exchange/import_items.h"
@@ -58,6 +59,7 @@ void afterRead(int& status) {
   Dxf_Find_Paper_Layers();
   Dxf_3D_View(Dxf_Header_Step.viewTwist, 0);
   Set_Wait_Cursor(1);
+  Dxf_Compose_Layouts();
   Dxf_Final_View();
   // A translated external reference is kept as a drawing of its own store.
   Dxf_Save_Xref(status);

@@ -11,12 +11,14 @@
 #include "exchange/dwg_messages.h"
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_import_steps.h"
+#include "exchange/dxf_viewports.h"
 #include "exchange/import_items.h"
 
 namespace {
 
 constexpr int kPaperLayersFirst = 3931, kLayerSetsMessage = 3934, kXrefsWithLayers = 3929;
 constexpr int kXrefsMessage = 3928, kPressKeyMessage = 3933;
+constexpr int kMoreXrefsMessage = 3927, kViewportsLeftOutMessage = 3930;
 
 struct Kind_Name {
   int item;
@@ -61,6 +63,11 @@ void textLine(const std::string& text) {
   Write_Text_Window_Line(text, static_cast<int>(text.size()));
 }
 
+// Message n followed by a count, as one line.
+void countLine(int n, int count) {
+  textLine(std::string(dwg_msg_text(n)) + " " + std::to_string(count));
+}
+
 }  // namespace
 
 namespace yv {
@@ -81,20 +88,26 @@ void Dxf_Report_End() {
                 static_cast<double>(hundredths) / 100.0);
   textLine(taken);
   const Dxf_Import_State_Record& s = Dxf_Import_State;
-  if (s.paperSpaceFound == 0 && s.xrefCount == 0) return;
+  const int leftOut = Dxf_Viewport_Table.leftOut;
+  if (s.paperSpaceFound == 0 && s.xrefCount == 0 && leftOut == 0) return;
   Open_Message_Window();
   if (s.paperSpaceFound != 0) {
     dwg_msg_line_quiet(kPaperLayersFirst);
     dwg_msg_line_quiet(kPaperLayersFirst + 1);
     textLine("");
     if (s.layerSets > 0) {
-      dwg_msg_line_quiet(kLayerSetsMessage);
+      countLine(kLayerSetsMessage, s.layerSets);
       textLine("");
     }
+  }
+  if (leftOut > 0) {
+    countLine(kViewportsLeftOutMessage, leftOut);
+    textLine("");
   }
   if (s.xrefCount > 0) {
     dwg_msg_line_quiet(s.paperSpaceFound != 0 ? kXrefsWithLayers : kXrefsMessage);
     for (const std::string& name : s.xrefNames) textLine(name);
+    if (s.xrefUnlisted > 0) countLine(kMoreXrefsMessage, s.xrefUnlisted);
     textLine("");
   }
   dwg_msg_line_quiet(kPressKeyMessage);

@@ -10,7 +10,7 @@
 // Entity classes of Last_Entity.
 namespace yv::dxf_entity {
 inline constexpr int kNone = 0, kPoint = 1, kLine = 2, kCurve = 3, kCircle = 4, kSymbol = 5,
-                     kPlane = 6;
+                     kPlane = 6, kDimension = 7;
 }  // namespace yv::dxf_entity
 
 // Number and class of the last record a converter made (0, 0 none).
@@ -58,6 +58,7 @@ struct Dxf_Import_State_Record {
   // Counters and flags reset by Dxf_Reset_State.
   int xrefCount = 0;
   std::vector<std::string> xrefNames;  // the references translated, for the end report
+  int xrefUnlisted = 0;                // translated beyond the listed ones
   int xrefPending = 0;                 // translated references still wait for their passes
   int xrefPendingCount = 0;            // how many
   int xrefTranslating = 0;

@@ -2,6 +2,7 @@
 // current drawing saved as a named drawing of a store or loaded from one,
 // and each translated external reference saved into the store of its own
 // name, which is replaced only when the user agrees.
+#include "links/current_drawing.h"
 #include "exchange/dxf_import_stores.h"
 
 #include <algorithm>
@@ -17,12 +18,14 @@
 #include "exchange/dxf_import_state.h"
 #include "exchange/dxf_messages.h"
 #include "exchange/import_slots.h"
+#include "exchange/renumber_entities.h"
 #include "exchange/xref_list.h"
 #include "files/drawing_load.h"
 #include "files/drawing_names.h"
 #include "files/drawing_place.h"
 #include "files/drawing_save.h"
 #include "files/drawing_title.h"
+#include "files/import_save_numbering.h"
 
 namespace {
 
@@ -74,7 +77,13 @@ bool saveEntry(const std::string& path, const std::string& name) {
   if (st != 0) return false;
   Current_Drawing_Names.nameInStore.set(name);
   int mode = kWholeSubDrawing, keep = yv::save::kSameEntry, err = 0;
-  Save_Drawing(mode, keep, err);
+  {
+    // The drawings of the import's stores are numbered by the import.
+    const Import_Save_Numbering_Record before = Import_Save_Numbering;
+    Import_Save_Numbering = {1, Renumber_Entities};
+    Save_Drawing(mode, keep, err);
+    Import_Save_Numbering = before;
+  }
   if (yv::store::storeOpen()) Close_Store(err == 0 ? 1 : -1);
   return err == 0;
 }
@@ -93,7 +102,16 @@ void yv::import_stores::noteMissingXref(const std::string& name) {
 void Dxf_Store_Drawing(int& mode, std::string& store, std::string& name, int& status) {
   status = 0;
   const std::string path = storePath(store);
-  const std::string entry = trimmed(name).substr(0, is::kDrawingNameChars);
+  // The store keeps a name's inner blanks as "_": a layout "SHEET 1" is
+  // saved and found again as "SHEET_1".
+  std::string entry = trimmed(name).substr(0, is::kDrawingNameChars);
+  std::replace(entry.begin(), entry.end(), ' ', '_');
+  // The drawing's file names (the texts of its reference symbols) are
+  // written relative to the folder of the store that receives it.
+  if (mode != is::kLoad) {
+    const std::size_t cut = path.find_last_of("\\/");
+    if (cut != std::string::npos) yv::setCurrentDrawingFolder(path.substr(0, cut + 1));
+  }
   const bool done = mode == is::kLoad ? fileExists(path.c_str()) && loadEntry(path, entry)
                                       : saveEntry(path, entry);
   if (!done) {
@@ -150,6 +168,9 @@ void Dxf_Save_Xref_Drawing(int& status) {
   if (Dxf_Import_State.xrefCount < is::kMaxListedXrefs) {
     names.push_back(name);
     ++Dxf_Import_State.xrefCount;
+  } else {
+    // Saved all the same; the end report counts what it does not list.
+    ++Dxf_Import_State.xrefUnlisted;
   }
   // The same question as for the import's own store; the answer is the
   // reference's, not the main drawing's.

@@ -124,6 +124,19 @@ void Dxf_Insert(int& block, int& status) {
   Set_Pen_And_Style(keptPen, keptCode);
 }
 
+void Dxf_Block_Symbol(int& block, Rdwg_Insert_Values& v, int& status) {
+  status = 0;
+  const int keptPen = Pen_State.currentPen, keptCode = Pen_State.lineStyleCode;
+  yv::dxfTakeAttributes(v.layer, v.pen, v.style, v.width);
+  Target t;
+  if (targetOf(block, v, t)) {
+    const int mode = v.useInsertPen != 0 ? db::kInsertPenMode : db::kOwnPenMode;
+    if (v.useInsertPen != 0) Set_Pen_And_Style(Pen_State.currentPen, Pen_State.lineStyleCode);
+    if (placeCell(t, v, mode, v.point[0], v.point[1], v.point[2]) <= 0 && !t.mapped) status = 1;
+  }
+  Set_Pen_And_Style(keptPen, keptCode);
+}
+
 void Dxf_Set_Symbol_Scale(int& symbol, double& scale) {
   if (symbol <= 0) return;
   Load_Symbol(symbol);

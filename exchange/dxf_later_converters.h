@@ -5,6 +5,8 @@
 // external-reference converters are in dxf_blocks.h.
 
 void Dxf_Viewport(int& status);
+// LEADER: Dxf_Leader_Curve, then the arrowhead.
 void Dxf_Leader(int& status);
+void Dxf_Leader_Curve(int& status);
 void Dxf_Dimension(int& block, int& status);
 void Dxf_Dimension_Block(int& block, int& status);

@@ -18,7 +18,3 @@ void dxfTableName(char* buffer, int& count, int, int& values) {
   none(buffer, count);
   values = 0;
 }
-void dwgPaperName(char* buffer, int& count) {
-  YV_PENDING();
-  none(buffer, count);
-}

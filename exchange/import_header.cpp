@@ -6,6 +6,7 @@
 
 #include "base/engine_reset.h"
 #include "exchange/dwg_kit_frame.h"
+#include "exchange/dxf_viewports.h"
 #include "exchange/import_file.h"
 #include "exchange/import_header_state.h"
 #include "exchange/import_units.h"
@@ -78,6 +79,10 @@ void rdwg_read_header(Dwg_Header_Values& values) {
     for (int i = 0; i < 5; ++i) headerWord(h, words[i], values.values16[i]);
     int tileMode = 0;
     headerWord(h, "$TILEMODE", tileMode);
+    // A drawing saved on a layout ends its import on that layout.
+    int tileFlag = 1;
+    headerWord(h, "$TILEMODE", tileFlag);
+    Dxf_Set_Layout_Mode(tileFlag == 0 ? 1 : 0);
     headerWord(h, "$FILLMODE", values.fillMode);
     values.viewportMode = -tileMode;
     if (h.ltscale > kLeastScale) values.ltScale = h.ltscale;

@@ -35,6 +35,10 @@ int rdwg_mark_hidden_layers() {
   return count;
 }
 
+void rdwg_clear_marks() {
+  for (Dwg_Import_Layer& layer : Dwg_Import_Layer_Table.layers) layer.used = 0;
+}
+
 int rdwg_mark_layer(const std::string& handle_or_name, int by_name) {
   const unsigned long long handle = by_name != 0 ? 0 : handleOf(handle_or_name);
   for (Dwg_Import_Layer& layer : Dwg_Import_Layer_Table.layers) {

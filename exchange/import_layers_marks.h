@@ -16,6 +16,8 @@ extern Dxf_Layer_Sets_Record Dxf_Layer_Sets;
 // Starts a selection with the layers that are off or frozen marked; their
 // number.
 int rdwg_mark_hidden_layers();
+// Clears every mark.
+void rdwg_clear_marks();
 // Marks the layer of the handle (hexadecimal, by_name 0) or of the name (any
 // case, by_name 1); 1 when it was not marked before, else 0 (also when no
 // layer has it).

@@ -5,6 +5,7 @@
 #include "bridge/import_options_dialog.h"
 #include "exchange/block_definitions.h"
 #include "exchange/block_table.h"
+#include "exchange/dimension_styles.h"
 #include "exchange/dwg_dialog_settings.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/dxf_scaled_line_type.h"
@@ -75,6 +76,8 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
   // filled afresh for each file.
   rdwg_block_table_free();
   Rdwg_Block_State = {};
+  int tablesStatus = 0;
+  rdwg_dim_tables_init(tablesStatus);
   rdwg_ucs_reset();
   rdwg_reset_image_tables();
   rdwg_items_reset(caller_value);
@@ -145,6 +148,7 @@ void rdwg_session_end() {
 
 void rdwg_import_end() {
   Dwg_Import_Layer_Table.layers.clear();
+  rdwg_dim_tables_free();
   rdwg_free_layer_sets();
   rdwg_ltype_reset();
   rdwg_free_width_styles();

@@ -6,6 +6,7 @@
 #include "exchange/import_session.h"
 #include "exchange/import_untranslated.h"
 #include "exchange/polyline_state.h"
+#include "exchange/viewport_reader.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void rdwg_items_reset(int acis_seen) {
   Rdwg_Entity_Words = {};
   yv::clearUntranslated();
   rdwg_curve_state_reset();
+  Rdwg_Viewport_State = {};
   rdwg_scan_regapps();
   int status = 0;
   rdwg_xref_prepare(status);

@@ -15,19 +15,7 @@ int notTranslated() {
 
 }  // namespace
 
-int rdwg_read_dimension(int&, int&) {
-  YV_PENDING();
-  return notTranslated();
-}
 int rdwg_read_hatch(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
-int rdwg_read_leader() {
-  YV_PENDING();
-  return notTranslated();
-}
-int rdwg_read_tolerance() {
   YV_PENDING();
   return notTranslated();
 }

@@ -9,6 +9,7 @@
 #include "exchange/block_table.h"
 #include "exchange/import_settings.h"
 #include "exchange/reader_small_services.h"
+#include "exchange/viewport_reader.h"
 
 namespace {
 
@@ -41,5 +42,7 @@ int rdwg_layout_block(std::string& name, adHandle handle) {
     rdwg_trace_handle("layout_handle=", handle);
   }
   t.currentBlock = handle;
+  // Viewports without a number of their own are numbered per layout.
+  rdwg_viewport_number_restart();
   return 0;
 }

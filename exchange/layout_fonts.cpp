@@ -7,14 +7,10 @@
 #include "exchange/import_text_styles.h"
 #include "exchange/mtext_layout.h"
 #include "exchange/mtext_steps.h"
+#include "exchange/stroke_font_metrics.h"
 #include "exchange/text_codes.h"
 
 namespace {
-
-// The usual shape-font names of the built-in fonts, by index.
-constexpr std::array<const char*, 14> kBuiltinNames = {
-    "txt",     "monotxt", "simplex", "romans",  "romand",  "romanc",  "romant",
-    "complex", "italic",  "italicc", "italict", "scripts", "scriptc", "greeks"};
 
 // The file name without its folder and extension.
 std::string baseName(const std::string& file) {
@@ -46,13 +42,6 @@ const Rdwg_Paragraph* paragraphAt(int paragraph) {
 }
 
 }  // namespace
-
-int rdwg_builtin_font(const std::string& font) {
-  const std::string name = baseName(font);
-  for (std::size_t i = 0; i < kBuiltinNames.size(); ++i)
-    if (yv::sameIgnoringCase(name, kBuiltinNames[i])) return static_cast<int>(i);
-  return -1;
-}
 
 int rdwg_layout_font(const std::string& style, const std::string& font, const std::string& face) {
   std::vector<Rdwg_Layout_Font>& fonts = Rdwg_Layout.fonts;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/stroke_font_metrics.h"
+
 namespace yv::mtext {
 inline constexpr int kBufferBytes = 32768;  // source, work and spare texts
 inline constexpr int kMaxRun = 255;         // characters of one piece
@@ -104,5 +106,3 @@ double rdwg_height_at(int paragraph, int position, int& nextChange);
 // Enters a style, font and face combination in the layout's font table
 // (the known entry when it is there); its index.
 int rdwg_layout_font(const std::string& style, const std::string& font, const std::string& face);
-// The built-in font of a font name (0..13), -1 for others.
-int rdwg_builtin_font(const std::string& font);

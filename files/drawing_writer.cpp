@@ -32,6 +32,7 @@
 #include "files/attribute_section.h"
 #include "files/drawing_chain.h"
 #include "files/drawing_place.h"
+#include "files/import_save_numbering.h"
 #include "files/loaded_settings.h"
 #include "console/drawing_settings.h"
 #include "files/line_type_section.h"
@@ -535,7 +536,11 @@ void writeChain(int& status, const Drawing_Place& target, const Write_Options& o
   Count_Used_Line_Types(userTypes, usedTypes, usedLayers);
   numberLineTypes();
   int cancelled = 0, limits = 0;
-  Prepare_Save_Numbering(cancelled, limits, options.askOptions ? 0 : 1, selection ? 1 : 0);
+  // An import writing the drawings of its store numbers them its own way.
+  if (importNumbers())
+    Import_Save_Numbering.numbering();
+  else
+    Prepare_Save_Numbering(cancelled, limits, options.askOptions ? 0 : 1, selection ? 1 : 0);
   if (cancelled != 0) return abandon();
   // New drawing limits spanned by two points; no point given writes nothing.
   if (full && limits != 0 && !askDrawingLimits()) return abandon();

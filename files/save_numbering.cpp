@@ -470,6 +470,7 @@ int newNumber(int cls, int n) {
   const int v = kGet[cls](n);
   return v < 0 ? -v : v;
 }
+int numberEntry(int cls, int n) { return cls >= 1 && cls <= 7 && n > 0 ? kGet[cls](n) : 0; }
 void setNewNumber(int cls, int n, int value) {
   if (cls >= 1 && cls <= 7 && n > 0) kSet[cls](n, value);
 }

@@ -6,6 +6,8 @@ namespace yv::drawing {
 // New number of entity n of class cls (1..7), 0 when it is not written.
 int newNumber(int cls, int n);
 void setNewNumber(int cls, int n, int value);
+// The entry itself, sign and all (0 for a class or number out of range).
+int numberEntry(int cls, int n);
 // True when entity n of class cls is written under a number of its own (a
 // merged point or a duplicate is written as the entity it joins).
 bool isWritten(int cls, int n);

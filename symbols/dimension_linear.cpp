@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #include "console/point_prompts.h"
@@ -15,6 +16,7 @@
 #include "database/records.h"
 #include "database/utilities.h"
 #include "display/transform_stack.h"
+#include "geometry/plane_geometry.h"
 #include "graphics/dimension_export_blocks.h"
 #include "graphics/terminators.h"
 #include "symbols/dimension_generation.h"
@@ -82,6 +84,25 @@ void brokenLine(Generation& g, P a, P b, int s0, int z0, int s1, int z1, bool br
   g.line(a, b, s0, z0, s1, z1);
 }
 
+// The normal of the dimension line of a direction code: an angle code
+// 3010000 + k puts the line at k / 100 degrees (3019000 is vertical);
+// line references and the vertical code are the line codes' own.
+void dimensionLineNormal(int code, double& na, double& nb, double& nc, int& error) {
+  if (code <= kAngleBase || code >= kAngleBase + kAngleSteps) {
+    Direction_From_Code(code, na, nb, nc, error);
+    return;
+  }
+  error = 0;
+  double degrees = (code - kAngleBase) / 100.0;
+  if (degrees > 90.0) degrees -= 180.0;
+  double sine = 0, cosine = 0;
+  int exact = 0;
+  Sin_Cos_Snapped(degrees * std::numbers::pi / 180.0, sine, cosine, exact);
+  na = -sine;
+  nb = cosine;
+  nc = 0.0;
+}
+
 // The measured points of list[0..count) as the dimension line orders them
 // (repeats dropped; a multiple or running dimension starts at the end
 // nearer the position point), with the line's normal and offset; false
@@ -112,7 +133,7 @@ bool orderedRows(const Generation& g, const std::vector<int>& list, int count, b
     nb = u.x;
   } else {
     int error = 0;
-    Direction_From_Code(code == 0 ? kAngleBase : code, na, nb, nc, error);
+    dimensionLineNormal(code == 0 ? kAngleBase : code, na, nb, nc, error);
     const double l = std::hypot(na, nb);
     if (error != 0 || l < 1e-12) return false;
     na /= l;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/directories.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/prompt_line.h"
@@ -34,6 +35,18 @@ struct Opened {
   std::string heldSuffix;
 };
 Opened g_opened;
+
+// A relative file name not found from the current folder is looked for in
+// the work folder: the drawings kept there (an import's store among them)
+// name the files beside them relative to it, whatever folder the program
+// was started in.
+std::string locatedFile(const std::string& path) {
+  const bool absolute =
+      !path.empty() && (path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':'));
+  if (absolute || path.empty() || fileExists(path.c_str())) return path;
+  const std::string inWork = yv::workDir() + path;
+  return fileExists(inWork.c_str()) ? inWork : path;
+}
 
 // The reference text: the first 256 characters of the text buffer.
 std::string referenceText() {
@@ -120,7 +133,7 @@ void Open_Reference_Entry(const std::string& file, const std::string& entry, int
   std::string path = yv::fixedField(file, 256);
   int length = 0;
   Full_File_Name(path, length, kStoreKind);
-  path = yv::usedText(path);
+  path = locatedFile(yv::usedText(path));
   const std::string name = upper(entry);
   g_opened.key = sourceKey(Reference_Form::storeEntry, path, name);
   if (!mayEnter(g_opened.key)) {
@@ -152,6 +165,7 @@ void Open_Reference_Part_File(const std::string& file, int printing, int& status
   std::string path = yv::fixedField(file, 256);
   int length = 0;
   Full_File_Name(path, length, Instance_Draw_State.partFileVersion + kPartKindOffset);
+  path = yv::fixedField(locatedFile(yv::usedText(path)), 256);
   g_opened.key = sourceKey(Reference_Form::partFile, yv::usedText(path), "");
   if (!mayEnter(g_opened.key)) {
     status = kRefusedSource;
@@ -190,7 +204,7 @@ std::string referenceKeyOf(std::string_view text) {
                        ? kStoreKind
                        : Instance_Draw_State.partFileVersion + kPartKindOffset;
   Full_File_Name(path, length, kind);
-  return sourceKey(form, yv::usedText(path), entry);
+  return sourceKey(form, locatedFile(yv::usedText(path)), entry);
 }
 void setHeldKeySuffix(const std::string& suffix) { g_opened.heldSuffix = suffix; }
 }  // namespace yv::instance

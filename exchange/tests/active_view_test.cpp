@@ -16,12 +16,7 @@
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(YV_TEST_DATA) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using yv::test::fixture;
 
 class ActiveView : public yv::test::ReaderTest {
  protected:

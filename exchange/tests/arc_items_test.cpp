@@ -16,13 +16,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(YV_TEST_DATA) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 using ArcItems = ReaderTest;
 
 TEST_F(ArcItems, ArcsOfTheFileComeOutOfTheArcAccessor) {

@@ -22,12 +22,7 @@ namespace {
 
 namespace ar = yv::attribute_readers;
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(YV_TEST_DATA) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using yv::test::fixture;
 
 struct Read_Attrib {
   int status = 0;

@@ -7,6 +7,7 @@
 #include "exchange/import_readers.h"
 #include "exchange/import_settings.h"
 #include "exchange/tests/reader_fixture.h"
+#include "exchange/viewport_reader.h"
 #include "graphics/small_services.h"
 
 namespace yv::test {
@@ -176,6 +177,37 @@ TEST_F(AttributeResolution, PaperSpaceEntitiesGoToTwinLayersWhileAnImportRuns) {
   ASSERT_EQ(readOne(plain), ITYPE_POINT);
   EXPECT_EQ(plain.layer, programLayer("WALLS"));
   EXPECT_EQ(layerIndex("P_S_WALLS"), -1);
+}
+
+// A paper-space viewport takes the twin of its layer, as the entities
+// around it do: the border made for it lies on the layout's twin layers.
+TEST_F(AttributeResolution, APaperSpaceViewportGoesToTheTwinLayerToo) {
+  const std::string viewport = groups({{0, "VIEWPORT"},
+                                       {8, "WALLS"},
+                                       {67, "1"},
+                                       {10, "50"},
+                                       {20, "40"},
+                                       {30, "0"},
+                                       {40, "60"},
+                                       {41, "30"},
+                                       {68, "1"},
+                                       {69, "2"}});
+  Dxf_Import_Settings.paperSpaceEntities = 1;
+  set_import_mode(1);
+  open(drawing(pointOn("WALLS", "67\n1\n") + viewport, {}, kLayers));
+  Attrs point;
+  ASSERT_EQ(readOne(point), ITYPE_POINT);
+  ASSERT_EQ(nextEntity(), ITYPE_VIEWPORT);
+  Rdwg_Viewport_Values v;
+  ASSERT_EQ(rdwg_read_viewport(v), 0);
+  int layer = 0, pen = 0, style = 0, width = 0, flags = 0;
+  rdwg_viewport_attrs(layer, pen, style, width, flags);
+  const int twin = layerIndex("P_S_WALLS");
+  ASSERT_GT(twin, 0);
+  EXPECT_EQ(point.layer, Dwg_Import_Layer_Table.layers[twin].programLayer);
+  EXPECT_EQ(layer, point.layer);
+  set_import_mode(0);
+  Rdwg_Viewport_State = {};
 }
 
 TEST_F(AttributeResolution, AFullLayerTableGivesTwinsLayerZero) {

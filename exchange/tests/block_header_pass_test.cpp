@@ -17,12 +17,7 @@ namespace {
 
 namespace bt = yv::block_table;
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(YV_TEST_DATA) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using yv::test::fixture;
 
 const Rdwg_Block_Entry* entryNamed(const std::string& name) {
   for (const Rdwg_Block_Entry& e : Rdwg_Block_Table.entries)

@@ -21,12 +21,7 @@
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(YV_TEST_DATA) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using yv::test::fixture;
 
 class OtherTables : public yv::test::ReaderTest {
  protected:

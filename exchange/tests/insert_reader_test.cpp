@@ -20,12 +20,7 @@ namespace {
 
 namespace bt = yv::block_table;
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(YV_TEST_DATA) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using yv::test::fixture;
 
 struct Read_Insert {
   std::string block;

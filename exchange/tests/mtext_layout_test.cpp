@@ -121,15 +121,10 @@ TEST_F(MtextLayout, BuiltinFonts) {
     const char* font;
     int index;
   };
-  const Case cases[] = {{"txt", 0},
-                        {"MONOTXT.SHX", 1},
-                        {"simplex.shx", 2},
-                        {"romans", 3},
-                        {"C:\\Fonts\\romand.shx", 4},
-                        {"italict.shx", 10},
-                        {"greeks.shx", 13},
-                        {"arial.ttf", -1},
-                        {"", -1},
+  const Case cases[] = {{"simplex.shx", 0}, {"txt", 1},         {"romans", 4},
+                        {"MONOTXT.SHX", 7}, {"italict.shx", 8}, {"C:\\Fonts\\complex.shx", 11},
+                        {"GDT", 12},        {"as_sym.shx", 13}, {"romand.shx", -1},
+                        {"greeks.shx", -1}, {"arial.ttf", -1},  {"", -1},
                         {"txt2.shx", -1}};
   for (const Case& c : cases) EXPECT_EQ(rdwg_builtin_font(c.font), c.index) << c.font;
 }

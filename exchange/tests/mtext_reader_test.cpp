@@ -190,7 +190,7 @@ TEST_F(MtextReader, StyleOfTheText) {
   EXPECT_DOUBLE_EQ(Rdwg_Text_State.widthFactor, 0.8);
   ASSERT_FALSE(Rdwg_Layout.fonts.empty());
   EXPECT_EQ(Rdwg_Layout.fonts[0].font, "romans");
-  EXPECT_EQ(Rdwg_Layout.fonts[0].builtin, 3);
+  EXPECT_EQ(Rdwg_Layout.fonts[0].builtin, 4);
   ASSERT_EQ(Rdwg_Layout.lines.size(), 1u);
   EXPECT_NEAR(Rdwg_Layout.lines[0].largestPieceHeight, 25 / 21., kTolerance);
 }

@@ -15,13 +15,6 @@
 namespace yv::test {
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(YV_TEST_DATA) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 using ReaderFile = ReaderTest;
 
 TEST_F(ReaderFile, AnEzdxfDrawingIsWalkedInOrder) {

@@ -3,6 +3,8 @@
 // as the drawing open for import, and the items the dispatcher gives.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,14 @@
 #include "files/tests/cleared_drawing.h"
 
 namespace yv::test {
+
+// The text of a file of the tests' data folder (empty when it is missing).
+inline std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(YV_TEST_DATA) + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // DXF groups written one pair a line.
 inline std::string groups(std::initializer_list<std::pair<int, std::string>> pairs) {

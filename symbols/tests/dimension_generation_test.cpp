@@ -81,6 +81,25 @@ TEST_F(DimensionGeneration, DrawingLeavesTheCallersPenAsItWas) {
   EXPECT_EQ(Pen_State.chosenPen, before.chosenPen);
 }
 
+// An angle code puts the dimension line at its angle: two points on a
+// line at that angle are measured apart, not seen at one place.
+TEST_F(DimensionGeneration, AnAngleCodeMeasuresAlongItsAngle) {
+  const struct {
+    int code;
+    double degrees;
+  } cases[] = {{3019000, 90}, {3013000, 30}, {3025000, 150}, {3014500, 45}, {3010000, 0}};
+  for (const auto& c : cases) {
+    const double a = c.degrees * 3.14159265358979323846 / 180.0;
+    const int p = yv::test::makePoint(0, 0);
+    const int q = yv::test::makePoint(100 * std::cos(a), 100 * std::sin(a));
+    const int x = yv::test::makePoint(-30 * std::sin(a), 30 * std::cos(a));
+    const int n = place(4, {p, q}, x, c.code);
+    int status = -1;
+    Generate_Dimension(n, 0, status);
+    EXPECT_EQ(status, kDrawn) << c.code;
+  }
+}
+
 TEST_F(DimensionGeneration, DegenerateDimensionIsSkippedKeptAndReportedOnce) {
   const int a = yv::test::makePoint(10, 10), x = yv::test::makePoint(20, 30);
   const int b = yv::test::makePoint(10, 10.0000001);
