@@ -140,8 +140,6 @@ int rdwg_read_dimension(int& block_index, int& error) {
     // The dimension keeps the last style's values.
     dwg_kit_error(kUnknownStyleError);
   }
-  d.lineColour = byHandle.dimclrd;
-  d.textColour = byHandle.dimclrt;
 
   for (int i = 0; i < 7; ++i) frame::takePoint(r->pt[static_cast<std::size_t>(i)], d.points[i]);
   d.type = r->flag[0] & kTypeBits;
@@ -161,11 +159,7 @@ int rdwg_read_dimension(int& block_index, int& error) {
   // dimension takes.
   const int index = rdwg_find_dimstyle(d.styleName);
   d.style = index > 0 ? rdwg_dimstyle_table.styles[static_cast<std::size_t>(index)] : byHandle;
-  d.lineColour = d.style.dimclrd;
-  d.textColour = d.style.dimclrt;
   takeOverrides(d.style, overridden, flags);
-  d.lineColour = d.style.dimclrd;
-  d.textColour = d.style.dimclrt;
   frame::end(paper);
 
   int result = dr::kRebuild;
@@ -213,8 +207,8 @@ void rdwg_dim_values(Rdwg_Dim_Values& v) {
   const Rdwg_Dim_Style& s = d.style;
   v = {};
   // The dimension line's colour gives the pen.
-  if (d.lineColour >= 1 && d.lineColour <= 255) {
-    Rdwg_Entity_Words.colour = d.lineColour;
+  if (s.dimclrd >= 1 && s.dimclrd <= 255) {
+    Rdwg_Entity_Words.colour = s.dimclrd;
     rdwg_resolve_colour(-1, Rdwg_Entity_Words.ltype);
   }
   v.pen = rdwg_get_pen();
@@ -328,5 +322,5 @@ void rdwg_dim_block_values(Rdwg_Insert_Values& v) {
   if (!Rdwg_Entity_Words.extrusion) v.angles[0] = 0;
   rdwg_get_attrs(v.layer, v.pen, v.style, v.width);
   v.colour = Rdwg_Entity_Words.colour;
-  v.useInsertPen = d.lineColour == d.textColour ? 1 : 0;
+  v.useInsertPen = d.style.dimclrd == d.style.dimclrt ? 1 : 0;
 }

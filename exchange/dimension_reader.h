@@ -26,8 +26,7 @@ struct Rdwg_Current_Dimension_Record {
   double rotation = 0, textRotation = 0, horizontal = 0, oblique = 0;  // degrees
   std::string styleName = "*UNNAMED";
   std::string blockName = "*D";
-  Rdwg_Dim_Style style;
-  int lineColour = 0, textColour = 0;
+  Rdwg_Dim_Style style;  // its DIMCLRD and DIMCLRT colour line and text
   std::string overrideText;
   int hasOverrideText = 0;
 };
