@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kEmptyFirstMessage = 3181, kEmptyMessages = 3;
-constexpr int kZoomExtents = -1;
 constexpr int kActiveViewFound = 2;
 // The files that belong to a drawing store: the store, its texts and its
 // pictures.
@@ -83,10 +82,15 @@ void Dxf_Make_Store(std::string& store) {
   for (const char* extension : kStoreFiles) Delete_File_If_Exists(base + extension);
 }
 
-void Dxf_Final_View() {
+void yv::dxfZoomExtents() {
+  constexpr int kZoomExtents = -1;
   int code = kZoomExtents, flag = 0;
+  Zoom_Command(code, flag);
+}
+
+void Dxf_Final_View() {
   if (Dxf_Import_State.xrefTranslating != 0) {
-    Zoom_Command(code, flag);
+    yv::dxfZoomExtents();
     if (Dxf_Import_State.xrefPending == 0 && Dxf_Import_State.xrefPasses == 0)
       Dxf_Set_Drawing_Off(0);
     return;
@@ -96,7 +100,7 @@ void Dxf_Final_View() {
   const bool noActiveView = (Dxf_Header_Step.activeViewFlags & kActiveViewFound) == 0;
   if (noActiveView || (Dxf_Import_State.finalViewMode != 0 && Dxf_Import_State.layoutMode == 0)) {
     Dxf_Set_Drawing_Off(0);
-    Zoom_Command(code, flag);
+    yv::dxfZoomExtents();
     return;
   }
   Dxf_Show_Result();

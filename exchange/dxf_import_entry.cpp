@@ -32,7 +32,6 @@ namespace opt = yv::dxf_option;
 constexpr int kDefaultInteraction = 128, kQuietInteraction = 4;
 constexpr const char* kPartialDrawing =
     "The drawing holds only what was read before the stop; no store is written.";
-constexpr int kZoomExtents = -1;
 constexpr int kReadErrorMessage = 2421;
 
 // The journal stays suspended, and Dxf_Translating set, for the whole call.
@@ -123,8 +122,7 @@ void YVRDXF(int& format, int& picker, int& options, int& status) {
     }
     if (Dxf_Import_State.xrefPasses > 0) {
       Dxf_Set_Drawing_Off(0);
-      int code = kZoomExtents, flag = 0;
-      Zoom_Command(code, flag);
+      yv::dxfZoomExtents();
     }
     break;
   }

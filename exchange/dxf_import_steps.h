@@ -35,4 +35,6 @@ bool dxfMayEmptyDrawing();
 bool dxfTakeRestart(int& options);
 // Counts an item that reached a converter that is not built yet.
 void dxfNotTranslated(const char* kind);
+// The drawing shown whole (View > Zoom's extents).
+void dxfZoomExtents();
 }  // namespace yv

@@ -20,13 +20,6 @@ namespace {
 
 namespace vp = yv::viewports;
 
-constexpr int kZoomExtents = -1;
-
-void zoomExtents() {
-  int code = kZoomExtents, flag = 0;
-  Zoom_Command(code, flag);
-}
-
 void storeDrawing(int mode, const std::string& name, int& status) {
   std::string store = Dxf_Import_Names.storeName;
   std::string drawing = name;
@@ -68,7 +61,7 @@ void Dxf_Model_Setup() {
 
 void Dxf_Save_Model() {
   if (Dxf_Import_State.saveModel == 0) return;
-  zoomExtents();
+  yv::dxfZoomExtents();
   int status = 0;
   storeDrawing(yv::import_stores::kSave, vp::kModelName, status);
 }

@@ -13,14 +13,9 @@ namespace {
 
 namespace vp = yv::viewports;
 
-constexpr int kZoomExtents = -1, kNoZoomWord = 0, kFitBox = -3;
+constexpr int kNoZoomWord = 0, kFitBox = -3;
 // The words of the kept active view.
 constexpr int kCentre = 0, kHeight = 2, kAspect = 3;
-
-void zoomExtents() {
-  int code = kZoomExtents, flag = 0;
-  Zoom_Command(code, flag);
-}
 
 }  // namespace
 
@@ -32,18 +27,18 @@ void Dxf_Show_Result() {
       Clear_Drawing(yv::clear::kInteractive);
       Dxf_Load_Layout();
     }
-    zoomExtents();
+    yv::dxfZoomExtents();
     return;
   }
   if (s.finalViewMode == 1) {
-    zoomExtents();
+    yv::dxfZoomExtents();
     return;
   }
   const double* v = Dxf_Header_Step.activeView;
   const double half = v[kHeight] / 2;
   const double halfWidth = half * v[kAspect];
   if (!(half > 0) || !(halfWidth > 0)) {
-    zoomExtents();
+    yv::dxfZoomExtents();
     return;
   }
   const double box[6] = {v[kCentre] - halfWidth - Current.pointX,
