@@ -4,7 +4,6 @@
 #include "exchange/viewport_reader.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <string>
 
@@ -42,12 +41,6 @@ const adGroup* group(const adEntityRecord& r, int code) {
 std::int64_t integer(const adEntityRecord& r, int code) {
   const adGroup* g = group(r, code);
   return g ? g->integer : 0;
-}
-unsigned long long handleOf(const std::string& text) {
-  if (text.empty() || text.size() > 16) return 0;
-  char* end = nullptr;
-  const unsigned long long h = std::strtoull(text.c_str(), &end, 16);
-  return end && *end == '\0' ? h : 0;
 }
 
 // A layout's block is being walked: paper space itself or another layout.
@@ -87,7 +80,7 @@ void takeValues(const adenhd& h, const adEntityRecord& r, Rdwg_Viewport_Values& 
     v.direction[i] = std::fabs(d) < kLeastComponent ? 0.0 : d;
   }
   const adGroup* clip = group(r, kClipGroup);
-  s.clipHandle = clip ? handleOf(clip->text) : 0;
+  s.clipHandle = clip ? adHandleFromHex(clip->text) : 0;
   for (const adGroup& g : r.groups)
     if (g.code == kFrozenLayerGroup) rdwg_mark_layer(g.text, 0);
   // A viewport that names itself as its clip would be read again and again.
