@@ -47,6 +47,15 @@ void writeFile(const std::string& folder, const std::string& name, const std::st
   std::ofstream(folder + "/" + name, std::ios::binary) << text;
 }
 
+std::string shippedDxfIni(const std::vector<std::pair<std::string, std::string>>& changes) {
+  std::string ini = fileText(std::string(YV_SOURCE_DIR) + "/data/INIFILES/dxf.ini");
+  for (const auto& [from, to] : changes) {
+    const std::size_t at = ini.find(from);
+    if (at != std::string::npos) ini.replace(at, from.size(), to);
+  }
+  return ini;
+}
+
 std::vector<Shown_Window> windowsAdded(const std::vector<Shown_Window>& before,
                                        const std::vector<Shown_Window>& now) {
   std::vector<Shown_Window> out;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/tests/desktop_session.h"
@@ -102,6 +103,9 @@ std::string programWorkFolder(const Desktop_Session& s);
 std::string fileText(const std::string& path);
 // Writes the text as the whole of the file `name` in the folder.
 void writeFile(const std::string& folder, const std::string& name, const std::string& text);
+// The shipped dxf.ini with the first occurrence of each setting line
+// ("TransXrefs=1") replaced by its new form ("TransXrefs=0").
+std::string shippedDxfIni(const std::vector<std::pair<std::string, std::string>>& changes);
 // The main INI file the program copied into its work folder at its start
 // (the name's case as it is there); empty when there is none.
 std::string mainIniFile(const Desktop_Session& s);

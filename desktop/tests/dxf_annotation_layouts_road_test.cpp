@@ -14,8 +14,6 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,16 +40,9 @@ class Dxf_Annotation_Layouts_Road : public Desktop_Test {
   // The shipped dxf.ini with paper space translated and one drawing for
   // each viewport's frozen layers.
   void beforeStart(const std::string& work) override {
-    std::ifstream in(std::string(YV_SOURCE_DIR) + "/data/INIFILES/dxf.ini", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string ini = text.str();
-    for (const auto& [off, on] : {std::pair{"PaperSpaceEntities=0", "PaperSpaceEntities=1"},
-                                  std::pair{"Store1SubdEachVport=0", "Store1SubdEachVport=1"}}) {
-      const std::size_t at = ini.find(off);
-      if (at != std::string::npos) ini.replace(at, std::string(off).size(), on);
-    }
-    writeFile(work, "dxf.ini", ini);
+    writeFile(work, "dxf.ini",
+              shippedDxfIni({{"PaperSpaceEntities=0", "PaperSpaceEntities=1"},
+                             {"Store1SubdEachVport=0", "Store1SubdEachVport=1"}}));
   }
   // Every window beside those of `base` that shows within a few seconds,
   // one after the other, taken with Enter as the user takes a note; how

@@ -6,8 +6,6 @@
 // them (against its reference picture).
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -22,14 +20,7 @@ class Dxf_Blocks_Road : public Desktop_Test {
   // is a test of its own), and the block MAPPED drawn as character "A" of
   // ARROWS.SYM.
   void beforeStart(const std::string& work) override {
-    std::ifstream in(std::string(YV_SOURCE_DIR) + "/data/INIFILES/dxf.ini", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string ini = text.str();
-    const std::string on = "TransXrefs=1";
-    const std::size_t at = ini.find(on);
-    if (at != std::string::npos) ini.replace(at, on.size(), "TransXrefs=0");
-    writeFile(work, "dxf.ini", ini);
+    writeFile(work, "dxf.ini", shippedDxfIni({{"TransXrefs=1", "TransXrefs=0"}}));
     writeFile(work, "dxfblock.ini", "MAPPED ARROWS.SYM A 1\n");
   }
 };
