@@ -81,7 +81,26 @@ int imgLzwNextCode(Picture_File& file, Picture_Input_Buffer& in, Tiff_Lzw& lzw);
 // prefixes longer than the stack or a code not in the table.
 bool imgLzwString(Tiff_Lzw& lzw, int code, std::vector<std::uint8_t>& out);
 
+// What the readers keep between reads: the size of the last JPEG file read
+// (before any reduction) and whether it is set, and the switch that hands
+// the private words of a TIFF file to the shaded view as they are read.
+struct Picture_Reader_State {
+  int jpegSizeKnown = 0;
+  int jpegWidth = 0, jpegHeight = 0;
+  int shadingWords = 0;
+};
+extern Picture_Reader_State Picture_Reader;
+
+// The picture of a BMP, TIFF or JPEG file, the reader chosen by the name's
+// extension; empty when it cannot be read. status is set to 0. JPEG files
+// are decoded at the scale of Image_Settings (size only: empty, with the
+// size kept).
+Raster_Bitmap imgLoadFile(const std::string& name, int& status);
+// The loaded picture's size; after a JPEG read, the JPEG file's own size.
+void imgPictureSize(const Raster_Bitmap& bitmap, int& width, int& height);
 // A BMP file read from its start.
 Raster_Bitmap imgReadBmpPicture(Picture_File& file);
-// The picture of the file (BMP or TIFF); empty when it cannot be read.
+// The picture of the file (BMP or TIFF, by its first two bytes, also the
+// picture of the read slot of a picture container while container reading
+// is on); empty when it cannot be read.
 Raster_Bitmap imgLoadPicture(const std::string& name);
