@@ -7,9 +7,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/text_window.h"
 #include "database/point_operations.h"
 #include "files/pen_colours.h"
 #include "graphics/pen_attributes.h"
@@ -100,10 +102,42 @@ TEST_F(SaveJpgRun, TheDrawingAreaIsWrittenAsTheTypedJpegFile) {
   EXPECT_LE(std::stod(r.at("meanError")), 4.0) << "within the error of quality 90";
 }
 
-TEST(SaveJpgPictureSize, IsTheAreaLessFourEachWay) {
+// A file the writer cannot open (its folder does not exist) is named in the
+// text window, and nothing is left behind.
+TEST_F(SaveJpgRun, AFileThatCannotBeWrittenIsNamed) {
+  jpegFile() = root() + "/no such folder/drawing.jpg";
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    yv::test::runWhenIdle([] {
+                      frametest::buildThreePenLines();
+                      yv::test::postMenuCommand(kDrawAll);
+                      yv::test::runWhenIdle([] {
+                        clearTextWindowLines();
+                        yv::test::answerNextDialogTyping(kFileEntry, jpegFile(), kOkButton);
+                        yv::test::postMenuCommand(kSaveJpg);
+                        yv::test::runWhenIdle([] {
+                          int named = 0;
+                          for (const std::string& line : textWindowLines())
+                            named += line.find(jpegFile()) != std::string::npos ? 1 : 0;
+                          report("named", named);
+                          report("exists", std::filesystem::exists(jpegFile()) ? 1 : 0);
+                          leave();
+                        });
+                      });
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_EQ(r.count("named"), 1u) << "the run did not reach the report";
+  EXPECT_EQ(r.at("named"), "1");
+  EXPECT_EQ(r.at("exists"), "0");
+}
+
+TEST(SaveJpgPictureSize, IsTheAreaLessFourEachWayInFoursAcross) {
   const struct {
     int areaWidth, areaHeight, width, height;
-  } cases[] = {{1005, 600, 1001, 596}, {4, 3, 0, 0}, {5, 100, 1, 96}, {0, 0, 0, 0}};
+  } cases[] = {{1005, 600, 1000, 596}, {1008, 600, 1004, 596}, {4, 3, 0, 0},
+               {7, 100, 0, 96},        {8, 8, 4, 4},           {0, 0, 0, 0}};
   for (const auto& c : cases) {
     int w = -1, h = -1;
     yv::saveJpgPictureSize(c.areaWidth, c.areaHeight, w, h);
