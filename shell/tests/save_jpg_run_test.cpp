@@ -5,7 +5,10 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -102,24 +105,40 @@ TEST_F(SaveJpgRun, TheDrawingAreaIsWrittenAsTheTypedJpegFile) {
   EXPECT_LE(std::stod(r.at("meanError")), 4.0) << "within the error of quality 90";
 }
 
-// A file the writer cannot open (its folder does not exist) is named in the
-// text window, and nothing is left behind.
+// Files may grow to a few hundred bytes, so a JPEG of the drawing area
+// cannot be written in full (the name itself passes the dialog's check);
+// with the limit gone files are written again.
+void limitFileSizes(bool on) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = on ? 300 : limit.rlim_max;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A file the writer cannot finish is named in the text window after the
+// JPEG library's own box, and nothing of it is left behind.
 TEST_F(SaveJpgRun, AFileThatCannotBeWrittenIsNamed) {
-  jpegFile() = root() + "/no such folder/drawing.jpg";
+  jpegFile() = root() + "/drawing.jpg";
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     yv::test::runWhenIdle([] {
                       frametest::buildThreePenLines();
                       yv::test::postMenuCommand(kDrawAll);
                       yv::test::runWhenIdle([] {
-                        clearTextWindowLines();
+                        yv::clearTextWindowLines();
+                        limitFileSizes(true);
                         yv::test::answerNextDialogTyping(kFileEntry, jpegFile(), kOkButton);
+                        yv::test::answerNextMessageBoxOk();
                         yv::test::postMenuCommand(kSaveJpg);
                         yv::test::runWhenIdle([] {
+                          limitFileSizes(false);
                           int named = 0;
-                          for (const std::string& line : textWindowLines())
+                          for (const std::string& line : yv::textWindowLines())
                             named += line.find(jpegFile()) != std::string::npos ? 1 : 0;
                           report("named", named);
+                          report("boxes",
+                                 static_cast<int>(yv::test::messageBoxTextsShown().size()));
                           report("exists", std::filesystem::exists(jpegFile()) ? 1 : 0);
                           leave();
                         });
@@ -130,6 +149,7 @@ TEST_F(SaveJpgRun, AFileThatCannotBeWrittenIsNamed) {
   const auto r = reported();
   ASSERT_EQ(r.count("named"), 1u) << "the run did not reach the report";
   EXPECT_EQ(r.at("named"), "1");
+  EXPECT_EQ(r.at("boxes"), "1") << "the library's box";
   EXPECT_EQ(r.at("exists"), "0");
 }
 
