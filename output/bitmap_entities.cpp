@@ -1,5 +1,6 @@
 #include "output/bitmap_entities.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/device_primitives.h"
@@ -26,7 +27,7 @@ void cutAxis(int& at, int& length, int limit, int& from, int& count) {
     at = 0;
   }
   if (length > 0 && at + length > limit) {
-    const int kept = limit - at;
+    const int kept = std::max(0, limit - at);
     count = rounded(static_cast<double>(count) * kept / length);
     length = kept;
   }
