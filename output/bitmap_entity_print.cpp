@@ -104,5 +104,7 @@ void yv::printBitmapEntity(int slot, double x, double y, double width, double he
   x1 = std::min(x1, dib.width);
   if (x1 <= x0) return;
   const std::vector<unsigned char> rows = part(dib, x0, x1 - x0, y0, y1 - y0);
-  print_stretch_image(tx, ty, tw, th, x1 - x0, y1 - y0, rows.data());
+  // The page's rows run downwards from its top: the target's top edge,
+  // turned over, is where the picture starts.
+  print_stretch_image(tx, -(ty + th), tw, th, x1 - x0, y1 - y0, rows.data());
 }

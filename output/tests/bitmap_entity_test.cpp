@@ -128,8 +128,8 @@ void writeQuadrants(const std::string& name, int width, int height) {
       std::uint8_t* p = &f[54 + static_cast<std::size_t>(y) * row + 3 * x];
       p[0] = c & 255, p[1] = (c >> 8) & 255, p[2] = c >> 16;
     }
-  std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(f.data()),
-                                              static_cast<std::streamsize>(f.size()));
+  std::ofstream(name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
 }
 
 struct Folders : installtest::TempInstall {
@@ -265,7 +265,9 @@ TEST_F(BitmapEntityWindow, PrintingSendsOnlyThePixelsInsideThePrintableArea) {
   const yv::Printed_Image p = yv::lastPrintedImage();
   EXPECT_EQ(p.imageWidth, 21);
   EXPECT_EQ(p.imageHeight, 20);
+  // The page's rows run downwards: y is the top edge turned over.
   EXPECT_EQ(p.x, 10);
+  EXPECT_EQ(p.y, -30);
   EXPECT_EQ(p.width, 21);
   EXPECT_EQ(p.height, 20);
   Print_Page_View.clip = {25, 15, 100, 100};  // 15 pixels out on the left, 5 below
@@ -274,7 +276,7 @@ TEST_F(BitmapEntityWindow, PrintingSendsOnlyThePixelsInsideThePrintableArea) {
   EXPECT_EQ(q.imageWidth, 40 - 14);
   EXPECT_EQ(q.imageHeight, 20 - 4);
   EXPECT_EQ(q.x, 24);
-  EXPECT_EQ(q.y, 14);
+  EXPECT_EQ(q.y, -(14 + 16));
   Print_Page_View = Print_Page_View_Record{};
 }
 
