@@ -62,8 +62,9 @@ Packed_Dib imgPackedDib(const Raster_Bitmap& bitmap);
 // Draws the entity: (x, y) its lower-left corner, width x height its world
 // size; the frame (origin, size) maps the clip curve onto it. pw and ph
 // are set to the picture's pixel size. slot keeps the loaded picture (the
-// file named in text slot 1, loaded at 1/loadSize); area is the viewport
-// drawn into. A picture that does not load draws nothing.
+// file named in text slot 1, loaded at 1/loadSize); area is the output
+// area drawn into, whose viewport is the current one while it is drawn. A
+// picture that does not load draws nothing.
 void imgDrawBitmapEntity(double x, double y, double frameX, double frameY, double width,
                          double height, double frameWidth, double frameHeight, int& pw, int& ph,
                          int& slot, int flags, int curve, int area, int loadSize);

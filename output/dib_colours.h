@@ -1,7 +1,9 @@
 #pragma once
 // The colour table of a device-independent bitmap, read from its header:
 // a core header (12 bytes, bit count at offset 10) or an info header (bit
-// count at offset 14, colours used at offset 32), little-endian.
+// count at offset 14, colours used at offset 32), little-endian. The
+// header holds its whole size: 12 bytes for a core header, 40 or more
+// otherwise.
 #include <cstdint>
 
 // The number of colours in the table: a non-zero colours-used word (its
