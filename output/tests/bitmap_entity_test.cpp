@@ -277,6 +277,13 @@ TEST_F(BitmapEntityWindow, PrintingSendsOnlyThePixelsInsideThePrintableArea) {
   EXPECT_EQ(q.imageHeight, 20 - 4);
   EXPECT_EQ(q.x, 24);
   EXPECT_EQ(q.y, -(14 + 16));
+  // A target wider than the printer takes is not printed.
+  Print_Page_View.clip = {0, 0, 50000, 50000};
+  yv::lastPrintedImage() = {};
+  draw(0, 0, 40000, 20000);
+  EXPECT_EQ(yv::lastPrintedImage().imageWidth, 0);
+  draw(0, 0, 32000, 16000);
+  EXPECT_EQ(yv::lastPrintedImage().width, 32000) << "within the limits";
   Print_Page_View = Print_Page_View_Record{};
 }
 
