@@ -5,11 +5,16 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/text_window.h"
 #include "database/point_operations.h"
 #include "files/pen_colours.h"
 #include "graphics/pen_attributes.h"
@@ -100,10 +105,59 @@ TEST_F(SaveJpgRun, TheDrawingAreaIsWrittenAsTheTypedJpegFile) {
   EXPECT_LE(std::stod(r.at("meanError")), 4.0) << "within the error of quality 90";
 }
 
-TEST(SaveJpgPictureSize, IsTheAreaLessFourEachWay) {
+// Files may grow to a few hundred bytes, so a JPEG of the drawing area
+// cannot be written in full (the name itself passes the dialog's check);
+// with the limit gone files are written again.
+void limitFileSizes(bool on) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = on ? 300 : limit.rlim_max;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A file the writer cannot finish is named in the text window after the
+// JPEG library's own box, and nothing of it is left behind.
+TEST_F(SaveJpgRun, AFileThatCannotBeWrittenIsNamed) {
+  jpegFile() = root() + "/drawing.jpg";
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    yv::test::runWhenIdle([] {
+                      frametest::buildThreePenLines();
+                      yv::test::postMenuCommand(kDrawAll);
+                      yv::test::runWhenIdle([] {
+                        yv::clearTextWindowLines();
+                        limitFileSizes(true);
+                        yv::test::answerNextDialogTyping(kFileEntry, jpegFile(), kOkButton);
+                        yv::test::answerNextMessageBoxOk();
+                        yv::test::postMenuCommand(kSaveJpg);
+                        yv::test::runWhenIdle([] {
+                          limitFileSizes(false);
+                          int named = 0;
+                          for (const std::string& line : yv::textWindowLines())
+                            named += line.find(jpegFile()) != std::string::npos ? 1 : 0;
+                          report("named", named);
+                          report("boxes",
+                                 static_cast<int>(yv::test::messageBoxTextsShown().size()));
+                          report("exists", std::filesystem::exists(jpegFile()) ? 1 : 0);
+                          leave();
+                        });
+                      });
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_EQ(r.count("named"), 1u) << "the run did not reach the report";
+  EXPECT_EQ(r.at("named"), "1");
+  EXPECT_EQ(r.at("boxes"), "1") << "the library's box";
+  EXPECT_EQ(r.at("exists"), "0");
+}
+
+TEST(SaveJpgPictureSize, IsTheAreaLessFourEachWayInFoursAcross) {
   const struct {
     int areaWidth, areaHeight, width, height;
-  } cases[] = {{1005, 600, 1001, 596}, {4, 3, 0, 0}, {5, 100, 1, 96}, {0, 0, 0, 0}};
+  } cases[] = {{1005, 600, 1000, 596}, {1008, 600, 1004, 596}, {4, 3, 0, 0},
+               {7, 100, 0, 96},        {8, 8, 4, 4},           {0, 0, 0, 0}};
   for (const auto& c : cases) {
     int w = -1, h = -1;
     yv::saveJpgPictureSize(c.areaWidth, c.areaHeight, w, h);
