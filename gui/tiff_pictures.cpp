@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-
 namespace yv::tiff {
 namespace {
 enum Type : std::uint16_t { kShort = 3, kLong = 4, kRational = 5 };
