@@ -82,8 +82,8 @@ void imgPaintBackupSlot(const Dlg_Graphic_Area& area) {
 }
 
 void imgPaintAutoBackupCell(const Dlg_Graphic_Area& area) {
-  const int number = imgAutoBackupNumber(chooser::firstShownNumber(),
-                                         area.id - chooser::kFirstPicture, chooser::automaticSlots());
+  const int number = imgAutoBackupNumber(
+      chooser::firstShownNumber(), area.id - chooser::kFirstPicture, chooser::automaticSlots());
   paintFile(area.index, imgAutoBackupThumbName(number));
 }
 
