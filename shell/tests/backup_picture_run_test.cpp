@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/safe_replace.h"
 #include "base/settings.h"
 #include "database/records.h"
 #include "display/entity_drawing.h"
@@ -26,7 +27,6 @@
 #include "gui/tiff_pictures.h"
 #include "output/picture_reading.h"
 #include "output/raster_images.h"
-#include "platform/files.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 
@@ -48,9 +48,8 @@ void writeBaselinePicture(const std::string& name) {
     for (int x = 0; x < kW; ++x)
       pixels.push_back(x < kW / 2 ? 0xD02020 : (y < kH / 2 ? 0x2020D0 : 0x20A020));
   const auto bytes = yv::tiff::rgbFileBytes(pixels, kW, kH);
-  std::ofstream(pl::nativePath(name), std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  yv::writeWholeFile(name,
+                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void reportPicture() {
