@@ -43,7 +43,7 @@ extern int Image_Output_Switch;
 extern int Image_Once_Switch;
 
 namespace yv {
-// What the raster and print services were last asked (not built yet).
+// What the bridge last asked of the grab and the picture display.
 struct RasterLog {
   std::string name;
   int a = 0, b = 0, mode = 0, calls = 0;

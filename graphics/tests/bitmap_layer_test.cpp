@@ -267,5 +267,21 @@ TEST_F(BitmapLayerWindow, AGrabAtItsOwnSizeStartsAtThePointGiven) {
   EXPECT_EQ(topPixel(b, 1), 0u);
 }
 
+// At a display depth of 8 bits the picture holds colour numbers of the
+// display's colour list: the window's pixel comes back as its entry.
+TEST_F(BitmapLayerWindow, AGrabOfColourNumbersTakesTheDisplaysColourList) {
+  ASSERT_GT(drawingPalette.entries.size(), 6u);
+  const Palette_Entry& e = drawingPalette.entries[6];
+  const std::uint32_t colour =
+      (std::uint32_t{e.red} << 16) | (std::uint32_t{e.green} << 8) | e.blue;
+  window().fill(colour);
+  Raster_Bitmap b;
+  ASSERT_TRUE(imgCreateDIB(b, 8, 2, 8));
+  ASSERT_TRUE(imgStretchBitmap(0, 0, 1, b));
+  ASSERT_EQ(b.colours.size(), 256u);
+  EXPECT_EQ(b.colours[b.bits[0]], colour);
+  EXPECT_EQ(b.bits[0], b.bits[7]);
+}
+
 }  // namespace
 }  // namespace devicetest
