@@ -73,8 +73,9 @@ std::string imgPictureFileName() {
 
 void imgSetPictureSlot(int slot) {
   Picture_Container.readSlot = slot;
-  const int area = Picture_Slot_Table.slots[0].areaWord % kPictureFitFactor;
-  if (area > 0) gxInvalidate(area);
+  // The current dialog's first graphic area shows the thumbnail.
+  const Dlg_Row* row = yv::dialogRow(dlgCurrentRow());
+  if (row != nullptr && !row->graphicAreas.empty()) gxInvalidate(row->graphicAreas.front().index);
 }
 
 void imgPaintBackupSlot(const Dlg_Graphic_Area& area) {
