@@ -148,7 +148,8 @@ bool stretchOpaque(pl::Hdc dc, int sourceX, int sourceY, int sourceWidth, int so
 
 // The key-colour pixels keep what is under them: the mask clears the target
 // where the picture is opaque (AND), then the picture, its key pixels made
-// black, is merged in (OR).
+// black, is merged in (OR). Both are stretched colour on colour, so that
+// they take the same source pixels and no key colour is blended into an edge.
 bool stretchKeyed(pl::Hdc dc, int sourceX, int sourceY, int sourceWidth, int sourceHeight, int x,
                   int y, int width, int height, const Raster_Bitmap& bitmap, int mode) {
   Raster_Bitmap picture = bitmap;
