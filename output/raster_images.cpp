@@ -42,6 +42,7 @@ namespace {
 constexpr int kWholeArea = 3, kContainerArea = -7, kPlainGrab = -999;
 constexpr int kMostPrivateWords = 64;
 constexpr int kNameLength = 256;
+constexpr long long kMostGrabSide = 65535;
 
 // The name field as the engine passes it: 256 characters, blank-padded (a
 // blank inside a Linux path is kept), completed against the work folders.
@@ -76,14 +77,20 @@ Window_Grab imgWindowGrab(int modeWord, int area, int x1, int y1, int x2, int y2
     g.left = 1;
     g.top = 1;
   } else {
-    g.width = x2 - x1;
-    g.height = y2 - y1;
-    g.left = x1;
-    g.top = areaHeight - y2 - 1;
+    // Words of any size may come in: the sizes are kept within what a
+    // picture can hold, and nothing wraps around.
+    const auto within = [](long long v) {
+      return static_cast<int>(std::clamp<long long>(v, -kMostGrabSide, kMostGrabSide));
+    };
+    g.width = within(static_cast<long long>(x2) - x1);
+    g.height = within(static_cast<long long>(y2) - y1);
+    g.left = within(x1);
+    g.top = within(static_cast<long long>(areaHeight) - y2 - 1);
   }
   const int w = g.width / g.factor, h = g.height / g.factor;
   g.width = w - w % 4;
   g.height = w > 0 ? static_cast<int>(static_cast<long long>(g.width) * h / w) : 0;
+  if (g.width <= 0 || g.height <= 0) g.width = g.height = 0;
   const bool oneSample = colourDepth <= 8 && colourDepth > 0 && g.privateSwitch != -1;
   g.bitsPerSample = oneSample ? colourDepth : 8;
   g.samples = oneSample ? 1 : 3;

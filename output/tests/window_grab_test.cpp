@@ -41,6 +41,16 @@ TEST(WindowGrab, TheModeWordAndAreaKindChooseWhatIsTaken) {
        24,
        {-1, 0, 1, 10, 529, 100, 50, 8, 3, 0}},
       {"a rectangle to fours", 0, 1, 0, 0, 103, 50, 24, {-1, 0, 1, 0, 549, 100, 48, 8, 3, 0}},
+      {"a reversed rectangle", 0, 1, 100, 100, 10, 10, 24, {-1, 0, 1, 100, 589, 0, 0, 8, 3, 0}},
+      {"words beyond any picture",
+       0,
+       1,
+       -2147483647,
+       0,
+       2147483647,
+       10,
+       24,
+       {-1, 0, 1, -65535, 589, 65532, 9, 8, 3, 0}},
   };
   for (const Case& c : cases) {
     const Window_Grab g =
@@ -86,6 +96,23 @@ TEST_F(WindowGrabFile, AShrunkGrabIsWrittenAndReadsBack) {
   };
   EXPECT_EQ(pixel(picture.height - 1), 0xC00000u) << "the top row";
   EXPECT_EQ(pixel(0), 0x00C000u) << "the bottom row";
+}
+
+// The words of a grab go to the writer's private word block, at most 64 of
+// them; the switch is on only for the write.
+TEST_F(WindowGrabFile, TheGrabsWordsGoToThePrivateWordBlock) {
+  std::vector<std::int32_t> words(70);
+  for (int i = 0; i < 70; ++i) words[static_cast<std::size_t>(i)] = 100 + i;
+  const std::string name = ::testing::TempDir() + "window_grab_words.tif";
+  const struct { int mode, count; } cases[] = {{3, 3}, {70, 64}, {0, 0}};
+  for (const auto& c : cases) {
+    Image_Writer = Image_Writer_State{};
+    ASSERT_EQ(imgSaveWindowImage(c.mode, words.data(), name.c_str(), 3, 0, 0, 0, 0), 0) << c.mode;
+    EXPECT_EQ(Image_Writer.wordCount, c.count) << c.mode;
+    EXPECT_EQ(Image_Writer.privateSwitch, 0) << c.mode;
+    for (int i = 0; i < c.count; ++i) EXPECT_EQ(Image_Writer.words[i], 100 + i) << c.mode;
+  }
+  Image_Writer = Image_Writer_State{};
 }
 
 TEST_F(WindowGrabFile, NoNameOrNoAreaWritesNothing) {
