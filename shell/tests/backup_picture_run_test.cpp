@@ -3,7 +3,9 @@
 // size in 24 bits; File > Backup again shows that picture in slot 1 of the
 // chooser, and beside it slot 2's picture written in the first, baseline
 // layout (against data/backup_chooser_pictures.png; YV_UPDATE_REFERENCES=1
-// writes it anew). The run ends the process, so it runs in a death test.
+// writes it anew). The automatic backup made with it shows its picture on
+// File > Retrieve's automatic page. The runs end the process, so they run in
+// death tests.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 
 #include "base/safe_replace.h"
 #include "base/settings.h"
+#include "console/prompt_form.h"
 #include "database/records.h"
 #include "display/entity_drawing.h"
 #include "files/backup_commands.h"
@@ -21,6 +24,8 @@
 #include "gui/application_dialogs.h"
 #include "gui/backup_chooser.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
+#include "gui/window_table.h"
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "gui/tests/dialog_picture.h"
@@ -36,7 +41,7 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 namespace B = yv::backup_chooser;
 
-constexpr int kBackup = 114, kExitCommand = 185;
+constexpr int kBackup = 114, kRetrieve = 115, kExitCommand = 185;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
@@ -100,6 +105,48 @@ void backUpWithAPicture() {
   });
 }
 
+// The automatic backup made with the backup has its picture too: File >
+// Retrieve, the automatic page, and the cells that show a picture counted
+// (a cell without one keeps the dialog's face colour).
+void countPaintedCells(int row) {
+  int painted = 0;
+  for (const Dlg_Graphic_Area& a : yv::dialogRow(row)->graphicAreas) {
+    const pl::Surface cell = pl::test::windowPixels(pl::Window{gxWindowHandle(a.index)});
+    const pl::Pixel face = cell.pixel(0, 0);
+    bool drawn = false;
+    for (int y = 0; y < cell.height() && !drawn; y += 3)
+      for (int x = 0; x < cell.width() && !drawn; x += 3) drawn = cell.pixel(x, y) != face;
+    painted += drawn ? 1 : 0;
+  }
+  report("painted", painted);
+}
+
+void retrieveFromTheRing() {
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // add the backup to the drawing: yes
+  yv::test::clickInDialog(B::kPageButton);        // the automatic backups
+  yv::test::lookAtDialog(countPaintedCells);
+  yv::test::clickInDialog(B::kCancelButton);
+  yv::test::postMenuCommand(kRetrieve);
+  frametest::runWhen([] { return yv::lastBackupChoice().calls >= 2; },
+                     [] {
+                       yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+                       yv::test::postMenuCommand(kExitCommand);
+                     });
+}
+
+void backUpThenLookAtTheRing() {
+  yv::test::runWhenIdle([] {
+    int st = 0;
+    const int a = yv::drawing::newPointRecord(10, 10, 0, st);
+    const int b = yv::drawing::newPointRecord(200, 150, 0, st);
+    yv::drawing::newLineRecord(a, b, 3, 1, st);
+    Redraw_Picture();
+    yv::test::clickInDialog(B::kFirstSlotButton);
+    yv::test::postMenuCommand(kBackup);
+    frametest::runWhen([] { return yv::lastBackupChoice().calls >= 1; }, retrieveFromTheRing);
+  });
+}
+
 class BackupPictureRun : public frametest::ProgramRunBase {};
 
 TEST_F(BackupPictureRun, ABackupPictureReadsBackAndShowsInTheChooser) {
@@ -109,6 +156,17 @@ TEST_F(BackupPictureRun, ABackupPictureReadsBackAndShowsInTheChooser) {
   EXPECT_EQ(seen.at("picture"), "24");
   EXPECT_EQ(seen.at("baseline"), "160") << seen.at("baselineName");
   EXPECT_EQ(seen.at("chooser"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BackupPictureRun, TheAutomaticBackupsPictureShowsOnTheRingsPage) {
+  EXPECT_EXIT(run({"yorvane"}, backUpThenLookAtTheRing), ExitedWithCode(0), "");
+  const auto seen = reported();
+  ASSERT_TRUE(seen.count("painted")) << "the run did not come to the automatic page";
+  EXPECT_EQ(seen.at("painted"), "1");
 }
 
 }  // namespace
