@@ -4,8 +4,8 @@
 // width that is not such a multiple does not shift the later rows.
 #include <algorithm>
 
-#include "base/box_styles.h"
-#include "base/system_hooks.h"
+#include "output/picture_containers.h"
+#include "output/picture_messages.h"
 #include "output/picture_reading.h"
 
 namespace {
@@ -39,18 +39,19 @@ bool eachStrip(Picture_File& file, const Tiff_Directory& d, DecodeStrip decode) 
     const long long first = static_cast<long long>(s) * d.rowsPerStrip;
     if (first >= d.height) break;
     const int count = static_cast<int>(std::min<long long>(d.rowsPerStrip, d.height - first));
-    if (!file.seek(d.stripOffsets[s]) || !decode(static_cast<int>(first), count)) return false;
+    if (!imgContainerSeek(file, d.stripOffsets[s]) || !decode(static_cast<int>(first), count))
+      return false;
   }
   return true;
 }
 
-void fatal() { yv::above::showBox("Fatal error decoding TIFF file", "", yv::box::IconExclamation); }
+void fatal() { imgFaultBox("Fatal error decoding TIFF file"); }
 
 }  // namespace
 
 bool Picture_Input_Buffer::fill(Picture_File& file) {
   if (data.size() < kInputBytes) data.resize(kInputBytes);
-  size = file.read(data.data(), data.size());
+  size = imgContainerRead(data.data(), 1, data.size(), file);
   next = 0;
   return size > 0;
 }
@@ -78,7 +79,7 @@ bool imgTiffReadRaw(Picture_File& file, const Tiff_Directory& d, Raster_Bitmap& 
   std::vector<std::uint8_t> line(rows.fileRow);
   return eachStrip(file, d, [&](int first, int count) {
     for (int r = first; r < first + count; ++r) {
-      if (file.read(line.data(), line.size()) != line.size()) return false;
+      if (imgContainerRead(line.data(), 1, line.size(), file) != line.size()) return false;
       std::copy_n(line.data(), rows.stored, rows.row(r));
     }
     return true;
