@@ -84,11 +84,12 @@ struct Reader {
       for (std::uint32_t i = 0; i < e.count; ++i) out.push_back(get(e.value + i * size, size));
       return true;
     }
-    // The file's length bounds what a stored picture holds too.
+    // The file's length bounds what a stored picture holds too, and no
+    // list may take more memory than a picture's pixels.
     const std::uint32_t offset = get(e.value, 4);
-    if (offset > file.bytes.size() ||
-        static_cast<std::uint64_t>(e.count) * size > file.bytes.size() - offset ||
-        !imgContainerSeek(file, offset))
+    const std::uint64_t bytes = static_cast<std::uint64_t>(e.count) * size;
+    if (offset > file.bytes.size() || bytes > file.bytes.size() - offset ||
+        bytes > static_cast<std::uint64_t>(kMostBitmapBytes) || !imgContainerSeek(file, offset))
       return false;
     out.resize(e.count);
     for (std::uint32_t& v : out) {
