@@ -42,8 +42,7 @@ std::uint32_t little(const std::uint8_t* p, int size) {
 
 bool readHeader(Picture_File& file, Bmp_Header& h) {
   std::uint8_t b[kFileHeader + kInfoHeader];
-  if (!imgContainerSeek(file, 0) || imgContainerRead(b, 1, sizeof b, file) != sizeof b)
-    return false;
+  if (!imgContainerSeek(file, 0) || imgContainerRead(b, sizeof b, 1, file) != 1) return false;
   h.fileSize = little(b + 2, 4);
   h.offBits = little(b + 10, 4);
   h.infoSize = little(b + 14, 4);
@@ -143,7 +142,7 @@ Raster_Bitmap readBmp(Picture_File& file, const Bmp_Rules& rules) {
     }
     std::vector<std::uint8_t> table(4 * std::size_t{colours});
     if (!imgContainerSeek(file, static_cast<std::uint32_t>(colourAt)) ||
-        imgContainerRead(table.data(), 1, table.size(), file) != table.size()) {
+        imgContainerRead(table.data(), table.size(), 1, file) != 1) {
       imgFaultBox(kCorrupt);
       return {};
     }
@@ -168,24 +167,22 @@ Raster_Bitmap readBmp(Picture_File& file, const Bmp_Rules& rules) {
       filled = 0;
     }
   };
-  if (!imgContainerSeek(file, h.offBits)) {
-    imgFaultBox(kCorrupt);
-    return {};
-  }
-  imgReadBmpBits(file, static_cast<std::size_t>(count), take);
+  imgReadBmpBits(file, h.offBits, static_cast<std::size_t>(count), take);
   if (topDown) imgFlipMonoRows(bitmap);
   return bitmap;
 }
 
 }  // namespace
 
-std::size_t imgReadBmpBits(Picture_File& file, std::size_t count,
+std::size_t imgReadBmpBits(Picture_File& file, std::uint32_t from, std::size_t count,
                            const std::function<void(const std::uint8_t*, std::size_t)>& take) {
   std::vector<std::uint8_t> piece(std::min(count, kPiece));
   std::size_t done = 0;
+  if (!imgContainerSeek(file, from)) return 0;
   while (done < count) {
     const std::size_t want = std::min(count - done, kPiece);
-    const std::size_t got = imgContainerRead(piece.data(), 1, want, file);
+    const std::size_t got =
+        imgReadWhatRemains(file, from + static_cast<std::uint32_t>(done), piece.data(), want);
     take(piece.data(), got);
     done += got;
     if (got < want) break;

@@ -1,5 +1,6 @@
 // Container reading switched off: the stored picture is the file itself,
-// seeks and reads are the file's own. The picture containers replace these.
+// seeks and reads are the file's own (reads count whole items, as fread
+// does). The picture containers replace these.
 #include "output/picture_containers.h"
 
 bool imgContainerOpenImage(Picture_File& /*file*/) { return true; }

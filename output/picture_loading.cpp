@@ -34,7 +34,7 @@ int pictureType(const std::string& name) {
 
 int readMark(Picture_File& file) {
   std::uint8_t mark[2] = {};
-  if (imgContainerRead(mark, 1, 2, file) != 2) return 0;
+  if (imgContainerRead(mark, 2, 1, file) != 1) return 0;
   return mark[0] | mark[1] << 8;
 }
 

@@ -27,8 +27,16 @@ struct Picture_File {
 struct Picture_Input_Buffer {
   std::vector<std::uint8_t> data;
   std::size_t size = 0, next = 0;
+  std::uint32_t at = 0;  // the offset of the next byte to fill from
+  // Empty, the next fill reading from the offset (where the file was sought).
+  void start(std::uint32_t offset);
   bool fill(Picture_File& file);
 };
+// Up to n bytes from the offset (where the file stands) into out: all of
+// them, or as many as there are before the picture ends; the bytes read.
+// Each read asks for whole pieces, halved after one that does not fit.
+std::size_t imgReadWhatRemains(Picture_File& file, std::uint32_t offset, std::uint8_t* out,
+                               std::size_t n);
 // The next byte; false at the end of the file.
 bool imgReadByte(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t& byte);
 // The next n bytes; false when the file ends first.
@@ -101,10 +109,9 @@ extern Picture_Reader_State Picture_Reader;
 // counts other than 1, 4 and 8 (256, or none).
 Raster_Bitmap imgReadBmpFile(Picture_File& file);
 Raster_Bitmap imgReadBmpPicture(Picture_File& file);
-// Reads up to count bytes from the file's current position in pieces of
-// 7168 bytes, handing each to take, until done or a piece comes back short;
-// the bytes read.
-std::size_t imgReadBmpBits(Picture_File& file, std::size_t count,
+// Reads up to count bytes from the offset in pieces of 7168 bytes, handing
+// each to take, until done or a piece comes back short; the bytes read.
+std::size_t imgReadBmpBits(Picture_File& file, std::uint32_t from, std::size_t count,
                            const std::function<void(const std::uint8_t*, std::size_t)>& take);
 // Turns the picture upside down: row k exchanged with row height - 1 - k.
 void imgFlipMonoRows(Raster_Bitmap& bitmap);

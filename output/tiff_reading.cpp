@@ -23,6 +23,23 @@ std::size_t Picture_File::read(void* out, std::size_t n) {
   return got;
 }
 
+std::size_t imgReadWhatRemains(Picture_File& file, std::uint32_t offset, std::uint8_t* out,
+                               std::size_t n) {
+  // A read that does not fit fails whole; the file is sought back to where
+  // it began before half as much is asked for.
+  std::size_t done = 0;
+  for (std::size_t piece = n; piece > 0 && done < n;) {
+    piece = std::min(piece, n - done);
+    if (imgContainerRead(out + done, piece, 1, file) == 1) {
+      done += piece;
+      continue;
+    }
+    if (!imgContainerSeek(file, offset + static_cast<std::uint32_t>(done))) break;
+    piece /= 2;
+  }
+  return done;
+}
+
 namespace {
 
 constexpr const char* kBadFile = "Bad TIFF file";
@@ -62,13 +79,13 @@ struct Reader {
   }
   bool u16(std::uint32_t& v) {
     std::uint8_t b[2];
-    if (imgContainerRead(b, 1, 2, file) != 2) return false;
+    if (imgContainerRead(b, 2, 1, file) != 1) return false;
     v = get(b, 2);
     return true;
   }
   bool u32(std::uint32_t& v) {
     std::uint8_t b[4];
-    if (imgContainerRead(b, 1, 4, file) != 4) return false;
+    if (imgContainerRead(b, 4, 1, file) != 1) return false;
     v = get(b, 4);
     return true;
   }
@@ -94,7 +111,7 @@ struct Reader {
     out.resize(e.count);
     for (std::uint32_t& v : out) {
       std::uint8_t b[4];
-      if (imgContainerRead(b, 1, size, file) != size) return false;
+      if (imgContainerRead(b, size, 1, file) != 1) return false;
       v = get(b, size);
     }
     return true;
@@ -179,7 +196,7 @@ Raster_Bitmap imgTiffReadDirectory(Picture_File& file, bool swap, std::uint32_t 
     Entry e;
     std::uint32_t tag = 0, type = 0;
     if (!imgContainerSeek(file, ifd + 2 + kEntryBytes * i) || !r.u16(tag) || !r.u16(type) ||
-        !r.u32(e.count) || imgContainerRead(e.value, 1, 4, file) != 4) {
+        !r.u32(e.count) || imgContainerRead(e.value, 4, 1, file) != 1) {
       imgFaultBox(kBadFile);
       return {};
     }

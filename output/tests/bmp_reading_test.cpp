@@ -194,12 +194,14 @@ TEST_F(BmpReading, PixelsComeInPiecesUntilOneComesBackShort) {
   file.bytes.assign(20000, 'x');
   std::vector<std::size_t> pieces;
   auto take = [&](const std::uint8_t*, std::size_t n) { pieces.push_back(n); };
-  EXPECT_EQ(imgReadBmpBits(file, 15000, take), 15000u);
+  EXPECT_EQ(imgReadBmpBits(file, 0, 15000, take), 15000u);
   EXPECT_EQ(pieces, (std::vector<std::size_t>{7168, 7168, 664}));
   pieces.clear();
-  ASSERT_TRUE(file.seek(15000));
-  EXPECT_EQ(imgReadBmpBits(file, 15000, take), 5000u);
+  EXPECT_EQ(imgReadBmpBits(file, 15000, 15000, take), 5000u);
   EXPECT_EQ(pieces, (std::vector<std::size_t>{5000}));
+  pieces.clear();
+  EXPECT_EQ(imgReadBmpBits(file, 30000, 10, take), 0u) << "from beyond the file";
+  EXPECT_TRUE(pieces.empty());
 }
 
 TEST_F(BmpReading, FlippingExchangesTheRows) {
