@@ -5,6 +5,7 @@
 
 #include "graphics/device_internal.h"
 #include "graphics/device_records.h"
+#include "graphics/raster_surface.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
@@ -70,8 +71,9 @@ std::uint32_t colourOf(const Raster_Bitmap& b, unsigned index) {
   return index < b.colours.size() ? b.colours[index] & 0xFFFFFFu : 0u;
 }
 
-// The picture as a surface, top row first.
-pl::SurfacePtr surfaceOf(const Raster_Bitmap& b) {
+}  // namespace
+
+pl::SurfacePtr yv::rasterSurface(const Raster_Bitmap& b) {
   auto surface = pl::makeSurface(b.width, b.height);
   const std::size_t rowBytes = static_cast<std::size_t>(imgRowBytes(b.bitCount, b.width));
   for (int y = 0; y < b.height; ++y) {
@@ -92,6 +94,10 @@ pl::SurfacePtr surfaceOf(const Raster_Bitmap& b) {
   }
   return surface;
 }
+
+namespace {
+
+pl::SurfacePtr surfaceOf(const Raster_Bitmap& b) { return yv::rasterSurface(b); }
 
 bool hasRows(const Raster_Bitmap& b) {
   return !b.empty() &&

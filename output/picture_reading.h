@@ -1,8 +1,11 @@
 #pragma once
-// Reading picture files (TIFF and BMP) into pictures in memory, the reader
-// chosen by the file's first two bytes. A file that cannot be read gives an
-// empty picture and, where it is malformed, a message box saying why.
+// Reading picture files (TIFF, BMP and JPEG) into pictures in memory, the
+// reader chosen by the file's extension or by its first two bytes. A file
+// that cannot be read gives an empty picture and, where it is malformed, a
+// message box saying why.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +27,16 @@ struct Picture_File {
 struct Picture_Input_Buffer {
   std::vector<std::uint8_t> data;
   std::size_t size = 0, next = 0;
+  std::uint32_t at = 0;  // the offset of the next byte to fill from
+  // Empty, the next fill reading from the offset (where the file was sought).
+  void start(std::uint32_t offset);
   bool fill(Picture_File& file);
 };
+// Up to n bytes from the offset (where the file stands) into out: all of
+// them, or as many as there are before the picture ends; the bytes read.
+// Each read asks for whole pieces, halved after one that does not fit.
+std::size_t imgReadWhatRemains(Picture_File& file, std::uint32_t offset, std::uint8_t* out,
+                               std::size_t n);
 // The next byte; false at the end of the file.
 bool imgReadByte(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t& byte);
 // The next n bytes; false when the file ends first.
@@ -91,6 +102,28 @@ struct Picture_Reader_State {
 };
 extern Picture_Reader_State Picture_Reader;
 
+// The BMP readers, from the start of the file: imgReadBmpFile for
+// imgLoadFile, imgReadBmpPicture for imgLoadPicture. They differ in the
+// pixel count of a header that gives none (the file's size after the pixel
+// offset, or the rows the picture takes) and in the colour count of bit
+// counts other than 1, 4 and 8 (256, or none).
+Raster_Bitmap imgReadBmpFile(Picture_File& file);
+Raster_Bitmap imgReadBmpPicture(Picture_File& file);
+// Reads up to count bytes from the offset in pieces of 7168 bytes, handing
+// each to take, until done or a piece comes back short; the bytes read.
+std::size_t imgReadBmpBits(Picture_File& file, std::uint32_t from, std::size_t count,
+                           const std::function<void(const std::uint8_t*, std::size_t)>& take);
+// Turns the picture upside down: row k exchanged with row height - 1 - k.
+void imgFlipMonoRows(Raster_Bitmap& bitmap);
+
+// The picture of a JPEG file at the scale of Image_Settings, through
+// libjpeg; empty for a greyscale or damaged file and in the size-only mode
+// (the size is then kept in Picture_Reader).
+Raster_Bitmap imgReadJpeg(const char* name);
+// libjpeg's exit on an error: its message printed, then back to the reader.
+struct jpeg_common_struct;
+void imgJpegErrorExit(jpeg_common_struct* info);
+
 // The picture of a BMP, TIFF or JPEG file, the reader chosen by the name's
 // extension; empty when it cannot be read. status is set to 0. JPEG files
 // are decoded at the scale of Image_Settings (size only: empty, with the
@@ -98,8 +131,6 @@ extern Picture_Reader_State Picture_Reader;
 Raster_Bitmap imgLoadFile(const std::string& name, int& status);
 // The loaded picture's size; after a JPEG read, the JPEG file's own size.
 void imgPictureSize(const Raster_Bitmap& bitmap, int& width, int& height);
-// A BMP file read from its start.
-Raster_Bitmap imgReadBmpPicture(Picture_File& file);
 // The picture of the file (BMP or TIFF, by its first two bytes, also the
 // picture of the read slot of a picture container while container reading
 // is on); empty when it cannot be read.

@@ -4,8 +4,8 @@
 // width that is not such a multiple does not shift the later rows.
 #include <algorithm>
 
-#include "base/box_styles.h"
-#include "base/system_hooks.h"
+#include "output/picture_containers.h"
+#include "output/picture_messages.h"
 #include "output/picture_reading.h"
 
 namespace {
@@ -39,19 +39,28 @@ bool eachStrip(Picture_File& file, const Tiff_Directory& d, DecodeStrip decode) 
     const long long first = static_cast<long long>(s) * d.rowsPerStrip;
     if (first >= d.height) break;
     const int count = static_cast<int>(std::min<long long>(d.rowsPerStrip, d.height - first));
-    if (!file.seek(d.stripOffsets[s]) || !decode(static_cast<int>(first), count)) return false;
+    if (!imgContainerSeek(file, d.stripOffsets[s]) ||
+        !decode(static_cast<int>(first), count, d.stripOffsets[s]))
+      return false;
   }
   return true;
 }
 
-void fatal() { yv::above::showBox("Fatal error decoding TIFF file", "", yv::box::IconExclamation); }
+void fatal() { imgFaultBox("Fatal error decoding TIFF file"); }
 
 }  // namespace
 
+void Picture_Input_Buffer::start(std::uint32_t offset) {
+  size = next = 0;
+  at = offset;
+}
+
 bool Picture_Input_Buffer::fill(Picture_File& file) {
   if (data.size() < kInputBytes) data.resize(kInputBytes);
-  size = file.read(data.data(), data.size());
-  next = 0;
+  next = size = 0;
+  const std::size_t got = imgReadWhatRemains(file, at, data.data(), data.size());
+  size = got;
+  at += static_cast<std::uint32_t>(got);
   return size > 0;
 }
 
@@ -76,9 +85,9 @@ bool imgReadBytes(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t* ou
 bool imgTiffReadRaw(Picture_File& file, const Tiff_Directory& d, Raster_Bitmap& bitmap) {
   Rows rows(d, bitmap);
   std::vector<std::uint8_t> line(rows.fileRow);
-  return eachStrip(file, d, [&](int first, int count) {
+  return eachStrip(file, d, [&](int first, int count, std::uint32_t) {
     for (int r = first; r < first + count; ++r) {
-      if (file.read(line.data(), line.size()) != line.size()) return false;
+      if (imgContainerRead(line.data(), line.size(), 1, file) != 1) return false;
       std::copy_n(line.data(), rows.stored, rows.row(r));
     }
     return true;
@@ -88,8 +97,8 @@ bool imgTiffReadRaw(Picture_File& file, const Tiff_Directory& d, Raster_Bitmap& 
 bool imgTiffUnpackBits(Picture_File& file, const Tiff_Directory& d, Raster_Bitmap& bitmap) {
   Rows rows(d, bitmap);
   Picture_Input_Buffer in;
-  return eachStrip(file, d, [&](int first, int count) {
-    in.size = in.next = 0;
+  return eachStrip(file, d, [&](int first, int count, std::uint32_t offset) {
+    in.start(offset);
     for (int r = first; r < first + count; ++r) {
       std::uint8_t* out = rows.row(r);
       std::size_t made = 0;
@@ -149,12 +158,12 @@ bool imgTiffDecodeLzw(Picture_File& file, const Tiff_Directory& d, Raster_Bitmap
   lzw.stack.reserve(kStack);
   Picture_Input_Buffer in;
   std::vector<std::uint8_t> text, previous;
-  const bool decoded = eachStrip(file, d, [&](int first, int count) {
+  const bool decoded = eachStrip(file, d, [&](int first, int count, std::uint32_t offset) {
     lzw.width = 9;
     lzw.nextFree = kFirstFree;
     lzw.reservoir = 0;
     lzw.reservoirBits = 0;
-    in.size = in.next = 0;
+    in.start(offset);
     // The strip's bytes, written row by row; a strip that has filled its
     // rows is done, whatever more its codes would make.
     const std::size_t total = rows.fileRow * static_cast<std::size_t>(count);
