@@ -12,7 +12,7 @@
 #include <string>
 
 #include "desktop/tests/pdf_printer_road.h"
-#include "graphics/tests/golden_images.h"
+#include "platform/window/test.h"
 #include "shell/tests/command_output.h"
 
 namespace desktop {
@@ -118,11 +118,11 @@ TEST_F(Picture_Road, AnLzwTiffImportedByTwoClicksShowsEveryStripAndPrints) {
   const std::string stem = s.workFolder() + "/picture_page";
   ASSERT_EQ(std::system(("pdftoppm -r 20 -png -singlefile '" + pdf + "' '" + stem + "'").c_str()),
             0);
-  devicetest::Image page;
-  ASSERT_TRUE(devicetest::readPng(stem + ".png", page));
+  pl::Surface page;
+  ASSERT_TRUE(pl::test::readPng(stem + ".png", page));
   int coloured = 0;
-  for (int y = 0; y < page.height; ++y)
-    for (int x = 0; x < page.width; ++x) coloured += channelSpread(page.pixel(x, y)) > 60 ? 1 : 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) coloured += channelSpread(page.pixel(x, y)) > 60 ? 1 : 0;
   // At 20 dots per inch the box covers some 1000 pixels of the page.
   EXPECT_GT(coloured, 300) << "the picture is printed";
 }
