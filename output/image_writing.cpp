@@ -127,7 +127,9 @@ bool imgWriteImageFile(const Raster_Bitmap& bitmap, const char* name, const Imag
         bitmap.bits.begin() + static_cast<std::ptrdiff_t>(d.rowBytes) * d.height);
     const Palette_Words palette =
         d.bitsPerPixel < 24 ? imgPaletteWords(bitmap, d.bitsPerSample) : Palette_Words{};
-    if (Image_Settings.outputFormat != kImageFormatTiff) {
+    // A container slot always takes a TIFF picture: a BMP file of the
+    // container's name would replace every picture the container holds.
+    if (Image_Settings.outputFormat != kImageFormatTiff && d.slot < 0) {
       error = imgWriteBmp(buffer, name, d, palette);
       if (error == ENOMEM) {
         report("Unable to allocate colourtable", kMemoryCaption, kMemoryStyle);

@@ -35,7 +35,7 @@ extern Image_Writer_State Image_Writer;
 Image_Description imgDescribeBitmap(const Raster_Bitmap& bitmap, int slot = -1);
 
 // Writes the bitmap as the current output format (Image_Settings) to the
-// file named; failures show their message (or count it when quiet) and
+// file named, or as TIFF into the container slot of the description; failures show their message (or count it when quiet) and
 // give false. The description must tell the bitmap's own size and layout
 // (as imgDescribeBitmap gives it): one that does not is refused as pixels
 // that cannot be had, and a slot above 126 is refused too.

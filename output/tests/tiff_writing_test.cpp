@@ -369,4 +369,20 @@ TEST_F(TiffWriting, ThePictureIsWrittenAsBmpUnlessTiffIsAsked) {
   EXPECT_EQ(contentOf(file("plain")).substr(0, 4), std::string("II*\0", 4));
 }
 
+// A BMP file of the container's name would take the place of every picture
+// in it: a slot is written as TIFF whatever the output format.
+TEST_F(TiffWriting, AContainerSlotTakesATiffPictureEvenWhileBmpIsSet) {
+  const Raster_Bitmap b = testPicture(8, 2, 8);
+  Image_Settings.outputFormat = kImageFormatTiff;
+  ASSERT_TRUE(imgWriteImageFile(b, file("box.tta").c_str(), imgDescribeBitmap(b, 0)));
+  Image_Settings.outputFormat = kImageFormatBmp;
+  ASSERT_TRUE(imgWriteImageFile(b, file("box.tta").c_str(), imgDescribeBitmap(b, 1)));
+  const std::string f = contentOf(file("box.tta"));
+  ASSERT_GE(f.size(), 1024u);
+  EXPECT_EQ(imgtest::s32(f, 0), 1) << "slot 0 kept";
+  const int first = imgtest::s32(f, 4);
+  ASSERT_GT(first, 1);
+  EXPECT_EQ(f.substr(512 * static_cast<std::size_t>(first), 4), std::string("II*\0", 4));
+}
+
 }  // namespace
