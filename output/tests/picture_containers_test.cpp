@@ -340,7 +340,9 @@ TEST_F(PictureContainers, ATiffPictureInASlotIsTheFileByteForByte) {
     std::string stored;
     ASSERT_TRUE(readPicture(box(), slot, plain.size(), stored));
     EXPECT_EQ(stored, plain) << slot;
-    // The reader decodes the stored picture to the same pixels and words.
+    // The reader decodes the stored picture, taken out of the container, to
+    // the same pixels and words.
+    Picture_Container.reading = 0;
     Picture_File p;
     p.bytes = stored;
     std::uint8_t mark[2];
