@@ -11,15 +11,6 @@ namespace {
 
 constexpr std::uint32_t kFileHeaderBytes = 14, kInfoHeaderBytes = 40;
 
-void put16(std::string& out, std::uint32_t v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-void put32(std::string& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
-
 }  // namespace
 
 std::string imgBmpFileBytes(const std::vector<std::uint8_t>& buffer, const Image_Description& d,
@@ -34,22 +25,22 @@ std::string imgBmpFileBytes(const std::vector<std::uint8_t>& buffer, const Image
   std::string out;
   out.reserve(pixelOffset + imageBytes);
   out += "BM";
-  put32(out, pixelOffset + imageBytes);
-  put32(out, 0);  // the two reserved words
-  put32(out, pixelOffset);
-  put32(out, kInfoHeaderBytes);
-  put32(out, static_cast<std::uint32_t>(d.width));
-  put32(out, static_cast<std::uint32_t>(d.height));
-  put16(out, 1);
-  put16(out, static_cast<std::uint32_t>(d.bitsPerPixel));
-  put32(out, 0);  // not compressed
-  put32(out, imageBytes);
-  put32(out, static_cast<std::uint32_t>(d.xPixelsPerMetre));
-  put32(out, static_cast<std::uint32_t>(d.yPixelsPerMetre));
-  put32(out, colours);
-  put32(out, static_cast<std::uint32_t>(d.coloursImportant) <= colours
-                 ? static_cast<std::uint32_t>(d.coloursImportant)
-                 : 0);
+  imgPut32(out, pixelOffset + imageBytes);
+  imgPut32(out, 0);  // the two reserved words
+  imgPut32(out, pixelOffset);
+  imgPut32(out, kInfoHeaderBytes);
+  imgPut32(out, static_cast<std::uint32_t>(d.width));
+  imgPut32(out, static_cast<std::uint32_t>(d.height));
+  imgPut16(out, 1);
+  imgPut16(out, static_cast<std::uint32_t>(d.bitsPerPixel));
+  imgPut32(out, 0);  // not compressed
+  imgPut32(out, imageBytes);
+  imgPut32(out, static_cast<std::uint32_t>(d.xPixelsPerMetre));
+  imgPut32(out, static_cast<std::uint32_t>(d.yPixelsPerMetre));
+  imgPut32(out, colours);
+  imgPut32(out, static_cast<std::uint32_t>(d.coloursImportant) <= colours
+                    ? static_cast<std::uint32_t>(d.coloursImportant)
+                    : 0);
   for (std::uint32_t i = 0; i < colours; ++i) {
     out.push_back(static_cast<char>(palette[2 * colours + i]));
     out.push_back(static_cast<char>(palette[colours + i]));

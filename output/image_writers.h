@@ -9,6 +9,16 @@
 
 #include "output/image_writing.h"
 
+// Little-endian words appended to a file's bytes, as both files store them.
+inline void imgPut16(std::string& out, std::uint32_t v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+inline void imgPut32(std::string& out, std::uint32_t v) {
+  imgPut16(out, v & 0xFFFF);
+  imgPut16(out, v >> 16);
+}
+
 // The colours of a picture below 24 bits: 1 << bits per sample values in
 // three runs, the reds, then the greens, then the blues (0 to 255 each).
 using Palette_Words = std::vector<std::uint16_t>;

@@ -14,15 +14,6 @@ constexpr std::uint32_t kPlainHeader = 8;
 constexpr int kMostWords = 64;
 constexpr char kSoftware[kTiffSoftwareBytes] = "Yorvane 7.0";
 
-void put16(std::string& out, std::uint32_t v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-void put32(std::string& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
-
 bool trueColour(const Image_Description& d) { return d.bitsPerPixel >= 24; }
 std::uint32_t colourCount(const Image_Description& d) {
   return trueColour(d) ? 0 : 1u << std::clamp(d.bitsPerSample, 1, 8);
@@ -55,23 +46,23 @@ void imgTiffWriteHeader(std::string& out, const Image_Writer_State& words) {
   const bool withWords = words.privateSwitch == 1;
   const int n = withWords ? std::clamp(words.wordCount, 0, kMostWords) : 0;
   out += "II";
-  put16(out, 42);
-  put32(out, withWords ? 12 + 4 * static_cast<std::uint32_t>(n) : kPlainHeader);
+  imgPut16(out, 42);
+  imgPut32(out, withWords ? 12 + 4 * static_cast<std::uint32_t>(n) : kPlainHeader);
   if (!withWords) return;
-  put32(out, static_cast<std::uint32_t>(n));
-  for (int i = 0; i < n; ++i) put32(out, static_cast<std::uint32_t>(words.words[i]));
+  imgPut32(out, static_cast<std::uint32_t>(n));
+  for (int i = 0; i < n; ++i) imgPut32(out, static_cast<std::uint32_t>(words.words[i]));
 }
 
 void imgTiffWriteEntry(std::string& out, std::uint16_t tag, std::uint16_t type, std::uint32_t count,
                        std::uint32_t value) {
-  put16(out, tag);
-  put16(out, type);
-  put32(out, count);
+  imgPut16(out, tag);
+  imgPut16(out, type);
+  imgPut32(out, count);
   if (type == kShort) {
-    put16(out, value);
-    put16(out, 0);
+    imgPut16(out, value);
+    imgPut16(out, 0);
   } else {
-    put32(out, value);
+    imgPut32(out, value);
   }
 }
 
@@ -84,7 +75,7 @@ void imgTiffWriteDirectory(std::string& out, const Image_Description& d,
   const std::uint32_t colourMap = text + kTiffSoftwareBytes;
   const std::uint32_t pixels = colourMap + 6 * colours;
   constexpr std::uint16_t kRgb = 2, kPalette = 3;
-  put16(out, entries);
+  imgPut16(out, entries);
   imgTiffWriteEntry(out, 254, kLong, 1, 0);
   sizeEntry(out, 256, d.width);
   sizeEntry(out, 257, d.height);
@@ -97,11 +88,11 @@ void imgTiffWriteDirectory(std::string& out, const Image_Description& d,
   imgTiffWriteEntry(out, 284, kShort, 1, 1);
   imgTiffWriteEntry(out, 305, kAscii, kTiffSoftwareBytes, text);
   if (!trueColour(d)) imgTiffWriteEntry(out, 320, kShort, 3 * colours, colourMap);
-  put32(out, 0);  // no further directory
+  imgPut32(out, 0);  // no further directory
   out.append(kSoftware, kTiffSoftwareBytes);
   // Each colour value v as the 16-bit value v x 256.
   for (std::uint32_t i = 0; i < 3 * colours; ++i)
-    put16(out, i < palette.size() ? std::uint32_t{palette[i]} << 8 : 0);
+    imgPut16(out, i < palette.size() ? std::uint32_t{palette[i]} << 8 : 0);
 }
 
 void imgTiffWritePixels(std::string& out, std::vector<std::uint8_t>& buffer,

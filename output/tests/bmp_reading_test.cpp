@@ -27,7 +27,7 @@ Raster_Bitmap readAs(Entry entry, const Bytes& bytes) {
   return imgLoadPicture(writeFile("picture.pic", bytes));
 }
 
-std::uint32_t expected(const Bmp_Spec& s, int x, int y) {
+std::uint32_t expected(const Bmp_Layout& s, int x, int y) {
   if (s.bits <= 8) return paletteColour(indexPattern(x, y, s.bits));
   return s.bits == 16 ? fiveBitColour(pattern(x, y)) : pattern(x, y);
 }
@@ -43,7 +43,7 @@ TEST_F(BmpReading, EveryDepthReadsBottomUpAndTopDownThroughBothEntries) {
   };
   for (const auto& c : cases)
     for (Entry entry : {Entry::ByName, Entry::ByContent}) {
-      Bmp_Spec s;
+      Bmp_Layout s;
       s.bits = c.bits, s.width = c.width, s.height = c.height;
       SCOPED_TRACE(testing::Message() << c.bits << " bits, " << c.width << " x " << c.height
                                       << (entry == Entry::ByName ? " by name" : " by content"));
@@ -67,7 +67,7 @@ TEST_F(BmpReading, TheColourCountIsTheHeadersOrTheDepths) {
   } cases[] = {{1, 0, 2}, {4, 0, 16}, {8, 0, 256}, {8, 5, 5}, {4, 3, 3}};
   for (const auto& c : cases)
     for (Entry entry : {Entry::ByName, Entry::ByContent}) {
-      Bmp_Spec s;
+      Bmp_Layout s;
       s.bits = c.bits, s.coloursUsed = c.used, s.width = 4, s.height = 1;
       // Colour numbers beyond a short table are not drawn by the pattern.
       const Raster_Bitmap b = readAs(entry, bmpFile(s));
@@ -82,7 +82,7 @@ TEST_F(BmpReading, TheColourCountIsTheHeadersOrTheDepths) {
 // after the pixels' offset, the reader by content the rows the picture
 // takes.
 TEST_F(BmpReading, APixelCountOfZeroIsTakenFromTheFileSizeOrTheRows) {
-  Bmp_Spec s;
+  Bmp_Layout s;
   s.width = 8, s.height = 4, s.sizeImageZero = true;
   const Bytes whole = bmpFile(s);
   const std::size_t offBits = 54, fileRow = 24;
@@ -112,10 +112,10 @@ TEST_F(BmpReading, APixelCountOfZeroIsTakenFromTheFileSizeOrTheRows) {
 // read past the file or the picture's rows.
 TEST_F(BmpReading, FilesWhoseCountsDoNotFitAreRefused) {
   constexpr const char* kCorrupt = "BMP file is corrupt|";
-  Bmp_Spec plain;
+  Bmp_Layout plain;
   const Bytes good = bmpFile(plain);
   auto with = [&](auto change) {
-    Bmp_Spec s;
+    Bmp_Layout s;
     change(s);
     return bmpFile(s);
   };
@@ -127,30 +127,30 @@ TEST_F(BmpReading, FilesWhoseCountsDoNotFitAreRefused) {
     putLittle(b, at, v, n);
     return b;
   };
-  Bytes padded = with([](Bmp_Spec& s) { s.sizeImage = 8 * 3 * 4 + 64; });
+  Bytes padded = with([](Bmp_Layout& s) { s.sizeImage = 8 * 3 * 4 + 64; });
   padded.resize(padded.size() + 64, 0);  // in the file, beyond the rows
   const struct {
     const char* what;
     Bytes bytes;
     const char* message;
   } cases[] = {
-      {"compressed", with([](Bmp_Spec& s) { s.compression = 1; }),
+      {"compressed", with([](Bmp_Layout& s) { s.compression = 1; }),
        "BMP Compression unimplemented|"},
-      {"run-length 8 bits", with([](Bmp_Spec& s) { s.bits = 8, s.compression = 1; }),
+      {"run-length 8 bits", with([](Bmp_Layout& s) { s.bits = 8, s.compression = 1; }),
        "BMP Compression unimplemented|"},
       {"cut in the header", cut(30), kCorrupt},
       {"cut in the rows", cut(good.size() - 10), kCorrupt},
-      {"pixel count beyond the file", with([](Bmp_Spec& s) { s.sizeImage = 1 << 20; }), kCorrupt},
+      {"pixel count beyond the file", with([](Bmp_Layout& s) { s.sizeImage = 1 << 20; }), kCorrupt},
       {"pixel count beyond the rows", padded, kCorrupt},
       {"pixels' offset beyond the file", patched(10, 1 << 24, 4), kCorrupt},
       {"no width", patched(18, 0, 4), kCorrupt},
       {"no height", patched(22, 0, 4), kCorrupt},
       {"2 bits a pixel", patched(28, 2, 2), kCorrupt},
       {"a core header", patched(14, 12, 4), kCorrupt},
-      {"300 colours", with([](Bmp_Spec& s) { s.bits = 8, s.coloursUsed = 300; }), kCorrupt},
+      {"300 colours", with([](Bmp_Layout& s) { s.bits = 8, s.coloursUsed = 300; }), kCorrupt},
       {"a colour table beyond the file",
        [&] {
-         Bmp_Spec s;
+         Bmp_Layout s;
          s.bits = 8, s.width = 4, s.height = 1;
          Bytes b = bmpFile(s);
          b.resize(54 + 100);
@@ -159,7 +159,7 @@ TEST_F(BmpReading, FilesWhoseCountsDoNotFitAreRefused) {
          return b;
        }(),
        kCorrupt},
-      {"too narrow for a picture", with([](Bmp_Spec& s) { s.width = 3; }),
+      {"too narrow for a picture", with([](Bmp_Layout& s) { s.width = 3; }),
        "Couldn't allocate data for image|"},
       {"rows beyond the size limit",
        [&] {
@@ -179,7 +179,7 @@ TEST_F(BmpReading, FilesWhoseCountsDoNotFitAreRefused) {
 // A pixel count below the rows' bytes reads what it counts; the rows it
 // does not reach stay as the picture was made.
 TEST_F(BmpReading, AShortPixelCountLeavesTheRemainingRowsEmpty) {
-  Bmp_Spec s;
+  Bmp_Layout s;
   s.width = 8, s.height = 4, s.sizeImage = 24;  // the bottom row alone
   for (Entry entry : {Entry::ByName, Entry::ByContent}) {
     const Raster_Bitmap b = readAs(entry, bmpFile(s));

@@ -77,7 +77,7 @@ TEST_F(JpegReading, SizeOnlyKeepsTheSizeUntilTheNextRead) {
   imgPictureSize(none, w, h);
   EXPECT_EQ(w, 120);
   EXPECT_EQ(h, 30);
-  Bmp_Spec s;
+  Bmp_Layout s;
   const Raster_Bitmap bmp = load("after.bmp", bmpFile(s));
   ASSERT_FALSE(bmp.empty());
   imgPictureSize(bmp, w, h);

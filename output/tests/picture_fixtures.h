@@ -96,7 +96,7 @@ inline std::uint32_t paletteColour(unsigned i) {
 
 // ---- BMP -------------------------------------------------------------
 
-struct Bmp_Spec {
+struct Bmp_Layout {
   int width = 8, height = 4;  // height below 0: rows top first
   int bits = 24;
   std::uint32_t coloursUsed = 0;  // 0: the full table (1 << bits, none above 8 bits)
@@ -113,7 +113,7 @@ inline void putLittle(Bytes& b, std::size_t at, std::uint32_t v, int n) {
 
 // A BMP file of the pattern (24 and 32 bits), its 5-bit steps (16 bits) or
 // of the index pattern over paletteColour (1, 4 and 8 bits).
-inline Bytes bmpFile(const Bmp_Spec& s) {
+inline Bytes bmpFile(const Bmp_Layout& s) {
   const int rows = s.height < 0 ? -s.height : s.height;
   const std::size_t fileRow = (static_cast<std::size_t>(s.width) * s.bits + 31) / 32 * 4;
   const std::uint32_t colours =
@@ -310,7 +310,7 @@ inline Bytes tiffRows(int width, int height, int bitsPerPixel) {
 
 // ---- TIFF through libtiff ------------------------------------------------
 
-struct Libtiff_Spec {
+struct Libtiff_Layout {
   int width = 16, height = 8;
   int bits = 8, samples = 3;  // 8 x 3: the pattern; below: the index pattern
   int compression = COMPRESSION_NONE;
@@ -320,7 +320,7 @@ struct Libtiff_Spec {
 };
 
 // Writes the file with libtiff; false when libtiff refuses.
-inline bool writeLibtiff(const std::string& name, const Libtiff_Spec& s) {
+inline bool writeLibtiff(const std::string& name, const Libtiff_Layout& s) {
   TIFF* t = TIFFOpen(name.c_str(), s.bigEndian ? "wb" : "wl");
   if (t == nullptr) return false;
   TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(s.width));

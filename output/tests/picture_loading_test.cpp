@@ -22,7 +22,7 @@ Bytes tiffFile() {
 }
 
 TEST_F(PictureLoading, TheExtensionChoosesTheReader) {
-  const Bytes bmp = bmpFile(Bmp_Spec{}), tiff = tiffFile(), jpeg = jpegFile(8, 4);
+  const Bytes bmp = bmpFile(Bmp_Layout{}), tiff = tiffFile(), jpeg = jpegFile(8, 4);
   const struct {
     const char* leaf;
     const Bytes& bytes;
@@ -53,7 +53,7 @@ TEST_F(PictureLoading, TheExtensionChoosesTheReader) {
 // A file whose name says one kind and whose bytes another: by name the
 // reader of the name refuses it; by content the bytes decide.
 TEST_F(PictureLoading, TheFirstBytesChooseTheReaderWhateverTheName) {
-  const std::string bmpNamedTiff = writeFile("bitmap.tif", bmpFile(Bmp_Spec{}));
+  const std::string bmpNamedTiff = writeFile("bitmap.tif", bmpFile(Bmp_Layout{}));
   int status = 0;
   EXPECT_TRUE(imgLoadFile(bmpNamedTiff, status).empty());
   EXPECT_EQ(shownTexts(), "Image file " + bmpNamedTiff + " can not be read|");

@@ -17,8 +17,8 @@ using namespace picturetest;
 
 class TiffReading : public PictureTest {};
 
-// The colour the reader must give pixel (x, y) of a file of the spec.
-std::uint32_t expected(const Libtiff_Spec& s, int x, int y) {
+// The colour the reader must give pixel (x, y) of a file of that layout.
+std::uint32_t expected(const Libtiff_Layout& s, int x, int y) {
   const int bpp = s.bits * s.samples;
   if (bpp == 24) return pattern(x, y);
   const unsigned i = indexPattern(x, y, bpp);
@@ -27,7 +27,7 @@ std::uint32_t expected(const Libtiff_Spec& s, int x, int y) {
   return grey << 16 | grey << 8 | grey;
 }
 
-void expectPixels(const Raster_Bitmap& b, const Libtiff_Spec& s) {
+void expectPixels(const Raster_Bitmap& b, const Libtiff_Layout& s) {
   ASSERT_FALSE(b.empty());
   EXPECT_EQ(b.width, s.width / 4 * 4);
   EXPECT_EQ(b.height, s.height);
@@ -40,7 +40,7 @@ TEST_F(TiffReading, LibtiffFilesReadPixelForPixel) {
   constexpr int kNone = COMPRESSION_NONE, kLzw = COMPRESSION_LZW, kPack = COMPRESSION_PACKBITS;
   const struct {
     const char* what;
-    Libtiff_Spec spec;
+    Libtiff_Layout layout;
   } cases[] = {
       {"raw II", {16, 8, 8, 3, kNone, 0, false, true}},
       {"raw MM", {16, 8, 8, 3, kNone, 0, true, true}},
@@ -66,10 +66,10 @@ TEST_F(TiffReading, LibtiffFilesReadPixelForPixel) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string name = tempName("libtiff.tif");
-    ASSERT_TRUE(writeLibtiff(name, c.spec));
-    expectPixels(imgLoadPicture(name), c.spec);
+    ASSERT_TRUE(writeLibtiff(name, c.layout));
+    expectPixels(imgLoadPicture(name), c.layout);
     int status = -1;
-    expectPixels(imgLoadFile(name, status), c.spec);
+    expectPixels(imgLoadFile(name, status), c.layout);
     EXPECT_EQ(shownTexts(), "");
   }
 }
@@ -234,7 +234,7 @@ TEST_F(TiffReading, FilesThatCannotBeReadSayWhy) {
 // An LZW strip with Clear codes in the middle of a strip decodes on to
 // its end; all twelve strips of the picture are decoded.
 TEST_F(TiffReading, LzwDecodesEveryStripAcrossClearCodes) {
-  Libtiff_Spec s;
+  Libtiff_Layout s;
   s.width = 400, s.height = 120, s.compression = COMPRESSION_LZW, s.rowsPerStrip = 10;
   const std::string name = tempName("lzw_long.tif");
   ASSERT_TRUE(writeLibtiff(name, s));
