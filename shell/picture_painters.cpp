@@ -78,17 +78,17 @@ void imgSetPictureSlot(int slot) {
   if (row != nullptr && !row->graphicAreas.empty()) gxInvalidate(row->graphicAreas.front().index);
 }
 
-void imgPaintBackupSlot(const Dlg_Graphic_Area& area) {
+void imgShowBackupThumb(const Dlg_Graphic_Area& area) {
   paintFile(area.index, imgBackupThumbName(area.id - chooser::kFirstPicture + 1));
 }
 
-void imgPaintAutoBackupCell(const Dlg_Graphic_Area& area) {
+void imgShowAutoBackupThumb(const Dlg_Graphic_Area& area) {
   const int number = imgAutoBackupNumber(
       chooser::firstShownNumber(), area.id - chooser::kFirstPicture, chooser::automaticSlots());
   paintFile(area.index, imgAutoBackupThumbName(number));
 }
 
-void imgPaintPictureSlot(const Dlg_Graphic_Area& area) {
+void imgShowDialogPicture(const Dlg_Graphic_Area& area) {
   const int slot = yv::picture_areas::slotOfId(area.id);
   if (slot < 0) return;
   const Picture_Slot& s = Picture_Slot_Table.slots[slot];
@@ -113,10 +113,6 @@ void imgPaintPictureSlot(const Dlg_Graphic_Area& area) {
   imgShowFilledIn(t.dc, t.width, t.height, picture, mode);
 }
 
-void imgPaintPreview(const Dlg_Graphic_Area& area) {
-  paintFile(area.index, Picture_Slot_Table.slots[0].fileName);
-}
-
 void imgShowDrawingThumb(const Dlg_Graphic_Area& area) {
   const std::string file = imgPictureFileName();
   if (file.empty() || !fileExists(file.c_str())) return;
@@ -131,9 +127,9 @@ void imgShowDrawingThumb(const Dlg_Graphic_Area& area) {
 
 namespace yv {
 void installPicturePainters() {
-  picture_areas::setSlotPainter(imgPaintPictureSlot);
-  picture_areas::setPreviewPainter(imgPaintPreview);
-  backup_chooser::setPicturePainter(imgPaintBackupSlot);
-  backup_chooser::setAutoPicturePainter(imgPaintAutoBackupCell);
+  picture_areas::setSlotPainter(imgShowDialogPicture);
+  picture_areas::setPreviewPainter(imgShowDrawingThumb);
+  backup_chooser::setPicturePainter(imgShowBackupThumb);
+  backup_chooser::setAutoPicturePainter(imgShowAutoBackupThumb);
 }
 }  // namespace yv

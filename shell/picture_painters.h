@@ -25,11 +25,12 @@ void imgSetPictureSlot(int slot);
 
 // The painters: each draws the area's picture over it, fitted (the dialog
 // pictures stretched with their fit code as the transparency mode), and
-// draws nothing when the picture cannot be read.
-void imgPaintBackupSlot(const Dlg_Graphic_Area& area);
-void imgPaintAutoBackupCell(const Dlg_Graphic_Area& area);
-void imgPaintPictureSlot(const Dlg_Graphic_Area& area);
-void imgPaintPreview(const Dlg_Graphic_Area& area);
+// draws nothing when the picture cannot be read. The drawing's thumbnail
+// is the file dialog's preview box: the picture of the read slot of the
+// current drawing's thumbnail container.
+void imgShowBackupThumb(const Dlg_Graphic_Area& area);
+void imgShowAutoBackupThumb(const Dlg_Graphic_Area& area);
+void imgShowDialogPicture(const Dlg_Graphic_Area& area);
 void imgShowDrawingThumb(const Dlg_Graphic_Area& area);
 
 namespace yv {

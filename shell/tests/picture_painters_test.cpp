@@ -1,13 +1,23 @@
 // The picture painters: the backup chooser's picture names (the four
 // backups and the ring of automatic backups, numbered on from the first
 // shown and wrapped once), and the pictures drawn into added picture areas
-// and the preview box.
+// and the preview box (the chosen picture of the store's thumbnail file).
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "base/fixed_text.h"
+#include "database/store_open.h"
+#include "database/thumbnail_index.h"
+#include "graphics/raster_bitmaps.h"
+#include "output/image_settings.h"
+#include "output/image_writing.h"
+#include "output/picture_containers.h"
 
 #include "console/messages.h"
 #include "gui/backup_chooser.h"
@@ -68,6 +78,18 @@ std::string writePicture(const std::string& leaf, int w, int h, std::uint32_t le
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   return name;
+}
+
+// A 24-bit picture of one colour (0xRRGGBB).
+Raster_Bitmap solidPicture(int width, int height, std::uint32_t rgb) {
+  Raster_Bitmap b;
+  if (!imgCreateDIB(b, width, height, 24)) return b;
+  for (std::size_t i = 0; i + 2 < b.bits.size(); i += 3) {
+    b.bits[i] = rgb & 0xFF;
+    b.bits[i + 1] = (rgb >> 8) & 0xFF;
+    b.bits[i + 2] = (rgb >> 16) & 0xFF;
+  }
+  return b;
 }
 
 class PicturePainterAreas : public guitest::Dialogs {
@@ -140,17 +162,32 @@ TEST_F(PicturePainterAreas, AnAreaWhosePictureIsMissingOrNoPictureStaysAsItWas) 
   }
 }
 
-// The preview box fits the preview picture into itself, keeping its shape.
-TEST_F(PicturePainterAreas, ThePreviewBoxShowsThePreviewPictureFitted) {
-  Picture_Slot_Table.slots[0].fileName = writePicture("preview.tif", 40, 8, 0x00C000, 0x00C000);
+// The preview box shows the picture of the chosen slot of the open store's
+// thumbnail file, fitted and keeping its shape; choosing another slot
+// repaints it.
+TEST_F(PicturePainterAreas, ThePreviewBoxShowsTheChosenThumbnailFitted) {
+  const std::string store = ::testing::TempDir() + "picture_painters_store.DTA";
+  Store_Names.current = yv::fixedField(store, yv::store::kPathChars);
+  const std::string thumbnails = yv::thumbnails::nameForStore(store);
+  std::filesystem::remove(thumbnails);
+  Image_Settings.outputFormat = kImageFormatTiff;
+  const Raster_Bitmap green = solidPicture(40, 8, 0x00C000);
+  const Raster_Bitmap red = solidPicture(40, 8, 0xC00000);
+  ASSERT_TRUE(imgWriteImageFile(green, thumbnails.c_str(), imgDescribeBitmap(green, 3)));
+  ASSERT_TRUE(imgWriteImageFile(red, thumbnails.c_str(), imgDescribeBitmap(red, 5)));
   int row = dialog();
   int right = 290;
   dlgAddPreviewBox(row, right);
-  const pl::Surface s = areaPixels(row, kPreviewBoxId);
-  ASSERT_GT(s.width(), 4);
-  EXPECT_EQ(s.pixel(s.width() / 2, s.height() / 2), 0x00C000u);
-  EXPECT_NE(s.pixel(s.width() / 2, 1), 0x00C000u) << "a wide picture leaves the top free";
+  for (const auto& [slot, colour] : {std::pair{3, 0x00C000u}, std::pair{5, 0xC00000u}}) {
+    imgSetPictureSlot(slot);
+    const pl::Surface s = areaPixels(row, kPreviewBoxId);
+    ASSERT_GT(s.width(), 4) << slot;
+    EXPECT_EQ(s.pixel(s.width() / 2, s.height() / 2), colour) << slot;
+    EXPECT_NE(s.pixel(s.width() / 2, 1), colour) << "a wide picture leaves the top free";
+  }
   dlgDestroy(row);
+  Picture_Container = Picture_Container_State{};
+  Store_Names.current = std::string(yv::store::kPathChars, ' ');
 }
 
 }  // namespace
