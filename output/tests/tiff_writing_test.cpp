@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -343,7 +344,6 @@ TEST_F(TiffWriting, TiffinfoDescribesEveryFile) {
 
 TEST_F(TiffWriting, TheProgramsReaderGetsBackThePixelsAndTheWords) {
   for (const auto& c : kWrittenCases) {
-    if (c.depth == 1) continue;  // the reader keeps rows of 1-bit pictures word-aligned
     SCOPED_TRACE(testing::Message() << c.depth << " bits, " << c.width << " wide");
     const Raster_Bitmap b = testPicture(c.width, c.height, c.depth);
     const Raster_Bitmap back = imgLoadPicture(writtenFile(file("back.tif"), b, c.words));
@@ -351,7 +351,15 @@ TEST_F(TiffWriting, TheProgramsReaderGetsBackThePixelsAndTheWords) {
     EXPECT_EQ(back.width, b.width);
     EXPECT_EQ(back.height, b.height);
     EXPECT_EQ(back.bitCount, b.bitCount);
-    EXPECT_EQ(back.bits, b.bits);
+    // The pixels of each row; a 1-bit row's padding to a whole word is no
+    // part of the file.
+    const std::size_t row = static_cast<std::size_t>(imgRowBytes(b.bitCount, b.width));
+    const std::size_t used = (static_cast<std::size_t>(b.bitCount) * b.width + 7) / 8;
+    ASSERT_EQ(back.bits.size(), b.bits.size());
+    for (std::size_t at = 0; at < b.bits.size(); at += row)
+      EXPECT_TRUE(
+          std::equal(b.bits.begin() + at, b.bits.begin() + at + used, back.bits.begin() + at))
+          << "row " << at / row;
     if (c.depth < 24) { EXPECT_EQ(back.colours, b.colours); }
     ASSERT_EQ(Tiff_Words.count, c.words < 0 ? 0 : c.words);
     for (int i = 0; i < Tiff_Words.count; ++i)
