@@ -37,8 +37,13 @@ struct Picture_Input_Buffer {
 // Each read asks for whole pieces, halved after one that does not fit.
 std::size_t imgReadWhatRemains(Picture_File& file, std::uint32_t offset, std::uint8_t* out,
                                std::size_t n);
-// The next byte; false at the end of the file.
-bool imgReadByte(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t& byte);
+// The next byte; false at the end of the file. Inline: the decoders take
+// most of their bytes one at a time, and a refill is rare.
+inline bool imgReadByte(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t& byte) {
+  if (in.next >= in.size && !in.fill(file)) return false;
+  byte = in.data[in.next++];
+  return true;
+}
 // The next n bytes; false when the file ends first.
 bool imgReadBytes(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t* out, std::size_t n);
 

@@ -46,6 +46,17 @@ bool eachStrip(Picture_File& file, const Tiff_Directory& d, DecodeStrip decode) 
   return true;
 }
 
+// Passes over the next n bytes; false when the file ends first.
+bool skipBytes(Picture_File& file, Picture_Input_Buffer& in, std::size_t n) {
+  while (n > 0) {
+    if (in.next >= in.size && !in.fill(file)) return false;
+    const std::size_t take = std::min(n, in.size - in.next);
+    in.next += take;
+    n -= take;
+  }
+  return true;
+}
+
 void fatal() { imgFaultBox("Fatal error decoding TIFF file"); }
 
 }  // namespace
@@ -62,12 +73,6 @@ bool Picture_Input_Buffer::fill(Picture_File& file) {
   size = got;
   at += static_cast<std::uint32_t>(got);
   return size > 0;
-}
-
-bool imgReadByte(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t& byte) {
-  if (in.next >= in.size && !in.fill(file)) return false;
-  byte = in.data[in.next++];
-  return true;
 }
 
 bool imgReadBytes(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t* out, std::size_t n) {
@@ -103,16 +108,22 @@ bool imgTiffUnpackBits(Picture_File& file, const Tiff_Directory& d, Raster_Bitma
       std::uint8_t* out = rows.row(r);
       std::size_t made = 0;
       while (made < rows.fileRow) {
-        std::uint8_t header = 0, byte = 0;
+        std::uint8_t header = 0;
         if (!imgReadByte(file, in, header)) return false;
         const int h = static_cast<std::int8_t>(header);
         if (h == -128) continue;
-        const int n = h >= 0 ? h + 1 : 1 - h;
-        if (h < 0 && !imgReadByte(file, in, byte)) return false;
-        for (int i = 0; i < n; ++i, ++made) {
-          if (h >= 0 && !imgReadByte(file, in, byte)) return false;
-          if (made < rows.stored) out[made] = byte;
+        const std::size_t n = static_cast<std::size_t>(h >= 0 ? h + 1 : 1 - h);
+        // What falls past the stored part of the row is not kept.
+        std::uint8_t* at = out + std::min(made, rows.stored);
+        const std::size_t kept = made < rows.stored ? std::min(n, rows.stored - made) : 0;
+        if (h >= 0) {
+          if (!imgReadBytes(file, in, at, kept) || !skipBytes(file, in, n - kept)) return false;
+        } else {
+          std::uint8_t byte = 0;
+          if (!imgReadByte(file, in, byte)) return false;
+          std::fill_n(at, kept, byte);
         }
+        made += n;
       }
     }
     return true;
