@@ -37,8 +37,13 @@ struct Picture_Input_Buffer {
 // Each read asks for whole pieces, halved after one that does not fit.
 std::size_t imgReadWhatRemains(Picture_File& file, std::uint32_t offset, std::uint8_t* out,
                                std::size_t n);
-// The next byte; false at the end of the file.
-bool imgReadByte(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t& byte);
+// The next byte; false at the end of the file. Inline: the decoders take
+// most of their bytes one at a time, and a refill is rare.
+inline bool imgReadByte(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t& byte) {
+  if (in.next >= in.size && !in.fill(file)) return false;
+  byte = in.data[in.next++];
+  return true;
+}
 // The next n bytes; false when the file ends first.
 bool imgReadBytes(Picture_File& file, Picture_Input_Buffer& in, std::uint8_t* out, std::size_t n);
 
@@ -75,11 +80,16 @@ bool imgTiffReadRaw(Picture_File& file, const Tiff_Directory& d, Raster_Bitmap& 
 bool imgTiffUnpackBits(Picture_File& file, const Tiff_Directory& d, Raster_Bitmap& bitmap);
 bool imgTiffDecodeLzw(Picture_File& file, const Tiff_Directory& d, Raster_Bitmap& bitmap);
 
-// The state of one LZW strip.
+// The state of one LZW strip. The strip is decoded into a buffer of its
+// own, where the string of every code in the table has been written
+// before: a code keeps where that was, its length and its first and last
+// bytes, and its string is copied from there.
 struct Tiff_Lzw {
-  std::vector<std::uint16_t> prefix;
-  std::vector<std::uint8_t> suffix;
-  std::vector<std::uint8_t> stack;
+  std::vector<std::uint32_t> place;
+  std::vector<std::uint16_t> length;
+  std::vector<std::uint8_t> first, last;
+  std::vector<std::uint8_t> strip;  // the strip's bytes, as far as decoded
+  std::size_t written = 0;
   std::uint32_t reservoir = 0;
   int reservoirBits = 0;
   int width = 9;
@@ -88,9 +98,12 @@ struct Tiff_Lzw {
 };
 // The next code, most significant bit first; 257 (end) once the data ends.
 int imgLzwNextCode(Picture_File& file, Picture_Input_Buffer& in, Tiff_Lzw& lzw);
-// The bytes of the code, first byte first, in out; false for a chain of
-// prefixes longer than the stack or a code not in the table.
-bool imgLzwString(Tiff_Lzw& lzw, int code, std::vector<std::uint8_t>& out);
+// The length of the code's string; 0 for a code not in the table or a
+// string longer than one code may make (a chain of 4000 prefixes).
+std::size_t imgLzwLength(const Tiff_Lzw& lzw, int code);
+// Appends the string of a code that imgLzwLength accepted to the strip,
+// which has room for it.
+void imgLzwString(Tiff_Lzw& lzw, int code);
 
 // What the readers keep between reads: the size of the last JPEG file read
 // (before any reduction) and whether it is set, and the switch that hands

@@ -296,8 +296,11 @@ Raster_Bitmap imgTiffDecode(Picture_File& file, const Tiff_Directory& d) {
     if (d.compression != 5) imgFaultBox(kBadFile);
     return {};
   }
-  if (d.bitsPerPixel == 24)
-    for (std::size_t i = 0; i + 2 < bitmap.bits.size(); i += 3)
-      std::swap(bitmap.bits[i], bitmap.bits[i + 2]);
+  if (d.bitsPerPixel == 24) {
+    // Red, green, blue to blue, green, red, over plain pointers: the byte
+    // stores would otherwise reload the vector's bounds every pixel.
+    std::uint8_t* const end = bitmap.bits.data() + bitmap.bits.size() / 3 * 3;
+    for (std::uint8_t* p = bitmap.bits.data(); p != end; p += 3) std::swap(p[0], p[2]);
+  }
   return bitmap;
 }

@@ -60,6 +60,7 @@ TEST_F(TiffReading, LibtiffFilesReadPixelForPixel) {
       {"odd width, raw", {13, 7, 8, 3, kNone, 3, false, true}},
       {"odd width, LZW", {1001, 3, 8, 3, kLzw, 1, false, true}},
       {"odd width, PackBits", {7, 9, 8, 3, kPack, 2, true, true}},
+      {"odd width, PackBits past the input buffer", {1001, 12, 8, 3, kPack, 5, false, true}},
       {"odd width, 4-bit", {11, 4, 4, 1, kNone, 0, false, true}},
       {"odd width, 1-bit", {21, 4, 1, 1, kPack, 0, false, true}},
   };
