@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/picture_decoding.h"
 #include "graphics/raster_bitmaps.h"
+#include "output/image_settings.h"
 #include "output/picture_reading.h"
 
 namespace {
@@ -205,11 +205,14 @@ bool libjpegRead(const std::string& path) {
   return whole;
 }
 
-// The program's JPEG reader at full size.
+// The program's JPEG reader at full size, into a bitmap.
 bool programJpegRead(const std::string& path) {
-  const pl::SurfacePtr picture = yv::decodePictureFile(path, 1);
-  benchmark::DoNotOptimize(picture.get());
-  return picture != nullptr && picture->width() == kSide;
+  Image_Settings.jpegScale = 1;
+  Image_Settings.sizeOnly = 0;
+  int status = 0;
+  const Raster_Bitmap picture = imgLoadFile(path, status);
+  benchmark::DoNotOptimize(picture.bits.data());
+  return picture.width == kSide && picture.height == kSide;
 }
 
 void BM_LibtiffPackBits(benchmark::State& state) {
