@@ -1,6 +1,5 @@
 // The picture of the drawing being saved, into the thumbnail file.
 #include "base/fixed_text.h"
-#include "base/pending.h"
 #include "base/units.h"
 #include "console/file_prompts.h"
 #include "database/store_directory.h"
@@ -49,10 +48,9 @@ void Save_Thumbnail(int saveMode) {
   if (s.thumbnail != 0 && entry > 0)
     imgSaveWindowImage(kReducedGrab, entry, file.c_str(), status, kContainerMode);
   if (s.extraPicture != 0) {
-    // Slot 0 of the container cannot be named to the image writer yet (a
-    // slot of 0 there means a file of its own, which would replace this
-    // one): the extra picture waits for the image writer.
-    YV_PENDING();
+    // Slot 0 is named through the grab's own form: the bridge's form takes
+    // a slot of 0 for a file of its own.
+    imgSaveWindowImage(kReducedGrab, nullptr, file.c_str(), kContainerMode, 0, 0, 0, 0);
     s.extraPicture = 0;
   }
   flushg();

@@ -15,7 +15,6 @@ namespace {
 namespace tol = yv::tolerance;
 namespace sm = yv::stroke_metrics;
 
-constexpr const char* kSeparator = "%%v";
 constexpr std::size_t kSeparatorLength = 3;
 constexpr double kRightBearingOtherwise = 0.2;  // text heights
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;

@@ -7,7 +7,12 @@
 
 #include "base/engine_reset.h"
 #include "graphics/device_internal.h"
+#include "graphics/device_records.h"
 #include "graphics/picture_decoding.h"
+#include "platform/gdi/blit.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/dib.h"
+#include "platform/gdi/objects.h"
 
 YV_ENGINE_RECORD(Picture_Decodes_Record, Picture_Decodes);
 
@@ -59,6 +64,48 @@ bool drawCachedPicture(int handle, int x, int y, int width, int height) {
     return false;
   return blitPicture(found->second, device::outputX(x), device::outputY(y + height - 1), width,
                      height);
+}
+
+bool drawCachedPicturePart(int handle, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                           int x, int y, int width, int height) {
+  const auto found = g_kept.byHandle.find(handle);
+  if (found == g_kept.byHandle.end() || width <= 0 || height <= 0 || sourceWidth <= 0 ||
+      sourceHeight <= 0 || !canShowPicturesNow())
+    return false;
+  const std::uint32_t target =
+      Device_State.outputDc != 0 ? Device_State.outputDc : Device_State.windowDc;
+  const pl::Hbitmap bitmap = pl::bitmapFromSurface(found->second);
+  const pl::Hdc memory = pl::createCompatibleDc(target);
+  const pl::Hgdiobj old = pl::selectObject(memory, bitmap);
+  device::eraseVisibleEcho();
+  const pl::StretchMode previous = pl::setStretchBltMode(target, pl::StretchMode::Halftone);
+  const bool drawn =
+      pl::stretchBlt(target, device::outputX(x), device::outputY(y + height - 1), width, height,
+                     memory, sourceX, sourceY, sourceWidth, sourceHeight, pl::rop3::SrcCopy);
+  pl::setStretchBltMode(target, previous);
+  pl::selectObject(memory, old);
+  pl::deleteDc(memory);
+  pl::deleteObject(bitmap);
+  return drawn;
+}
+
+bool cachedPictureBitmap(int handle, Raster_Bitmap& bitmap) {
+  const auto found = g_kept.byHandle.find(handle);
+  if (found == g_kept.byHandle.end()) return false;
+  const pl::Surface& s = *found->second;
+  if (!imgCreateDIB(bitmap, s.width(), s.height(), 24)) return false;
+  // The bitmap's width is the picture's brought down to a multiple of 4.
+  const long long rowBytes = imgRowBytes(24, bitmap.width);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const pl::Pixel* from = s.row(s.height() - 1 - y);
+    std::uint8_t* to = bitmap.bits.data() + y * rowBytes;
+    for (int x = 0; x < bitmap.width; ++x) {
+      to[3 * x] = static_cast<std::uint8_t>(from[x]);
+      to[3 * x + 1] = static_cast<std::uint8_t>(from[x] >> 8);
+      to[3 * x + 2] = static_cast<std::uint8_t>(from[x] >> 16);
+    }
+  }
+  return true;
 }
 
 bool cachedPictureSize(int handle, int& width, int& height) {

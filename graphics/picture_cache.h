@@ -4,6 +4,8 @@
 // or the reduction changes, instead of decoding the file at every redraw.
 #include <string>
 
+#include "graphics/raster_bitmaps.h"
+
 namespace yv {
 
 // Decodes the picture file at 1/reduction and keeps it: its handle (1 or
@@ -14,6 +16,16 @@ int cachePicture(const std::string& name, int reduction);
 // False for an unknown handle, an empty rectangle or output that goes
 // nowhere.
 bool drawCachedPicture(int handle, int x, int y, int width, int height);
+// Stretches the part of the kept picture whose top-left pixel is (sourceX,
+// sourceY), counted from its top, onto the rectangle whose lower-left corner
+// is the device point (x, y) of the current viewport, with halftone
+// stretching; false for an unknown handle, an empty part or output that
+// goes nowhere.
+bool drawCachedPicturePart(int handle, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                           int x, int y, int width, int height);
+// The kept picture as a 24-bit bitmap (for the printer); false for an
+// unknown handle.
+bool cachedPictureBitmap(int handle, Raster_Bitmap& bitmap);
 // The kept picture's size in pixels; false for an unknown handle.
 bool cachedPictureSize(int handle, int& width, int& height);
 // Lets the picture go; nothing for 0 or an unknown handle.

@@ -14,15 +14,12 @@ extern Picture_Decodes_Record Picture_Decodes;
 
 namespace yv {
 
-// The picture of a BMP or JPEG file at 1/reduction of its size (JPEG
-// pictures through the decoder's scaling, others by sampling); null when
-// the file cannot be read.
+// The picture of a BMP, TIFF or JPEG file (by its extension) at
+// 1/reduction of its size (JPEG pictures through the decoder's scaling,
+// others by sampling); null when the file cannot be read.
 pl::SurfacePtr decodePictureFile(const std::string& name, int reduction);
 // Stretches the picture into the output rectangle at (left, top).
 bool blitPicture(const pl::SurfacePtr& picture, int left, int top, int width, int height);
-// The size of a TIFF picture for the pictures of bitmap symbols and the
-// start-up picture; false while they do not read TIFF files.
-bool tiffPictureSize(const std::string& name, int& width, int& height);
 // Whether pictures reach the screen now (a window, not printing, drawing
 // not suppressed).
 bool canShowPicturesNow();

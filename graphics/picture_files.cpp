@@ -1,43 +1,28 @@
 #include "graphics/picture_files.h"
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "base/settings.h"
 #include "base/text_window.h"
-#include "graphics/picture_decoding.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_records.h"
-#include "platform/files.h"
+#include "graphics/picture_decoding.h"
+#include "graphics/raster_surface.h"
+#include "output/image_settings.h"
+#include "output/picture_reading.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/dc.h"
-#include "platform/gdi/dib.h"
 #include "platform/gdi/objects.h"
 #include "platform/reading_files.h"
 
 namespace yv {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-bool isBitmapFile(const Bytes& b) { return b.size() >= 2 && b[0] == 'B' && b[1] == 'M'; }
-bool isTiffFile(const Bytes& b) {
-  return b.size() >= 4 && ((b[0] == 'I' && b[1] == 'I' && b[2] == 42 && b[3] == 0) ||
-                           (b[0] == 'M' && b[1] == 'M' && b[2] == 0 && b[3] == 42));
-}
-bool isJpegFile(const Bytes& b) {
-  return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
-}
 
 // The largest picture read, in pixels: a header may claim a size the file
 // cannot hold, and the pixels are allocated before the rows are decoded.
@@ -57,12 +42,12 @@ int mostPixels() {
 constexpr long long kMostDecodeBytes = 256LL * 1024 * 1024;
 constexpr long long kSurfaceBytesPerPixel = 4;
 constexpr long long kMegabyte = 1024 * 1024;
+constexpr int kJpegComponents = 3;
 
 void refuse(const char* line) { Write_Text_Window_Line(line, static_cast<int>(std::strlen(line))); }
 
 // True when a picture of that size, with that many components a pixel, may
-// be read; else the text window says why the picture is refused (before
-// anything of its pixels is allocated).
+// be read; else the text window says why the picture is refused.
 bool sizeAllowed(const std::string& name, long long width, long long height, int components) {
   width = std::llabs(width);
   height = std::llabs(height);
@@ -87,107 +72,70 @@ bool sizeAllowed(const std::string& name, long long width, long long height, int
   return false;
 }
 
-std::int32_t little32(const Bytes& b, std::size_t at) {
-  return static_cast<std::int32_t>(std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) |
-                                   (std::uint32_t{b[at + 2]} << 16) |
-                                   (std::uint32_t{b[at + 3]} << 24));
+std::int32_t little(const std::uint8_t* b, int size) {
+  std::uint32_t v = 0;
+  for (int i = size - 1; i >= 0; --i) v = (v << 8) | b[i];
+  return static_cast<std::int32_t>(v);
 }
 
-// A bitmap file whose header's size is within the limit (the rows are
-// checked against the file by the bitmap reader).
-bool bitmapSizeAllowed(const std::string& name, const Bytes& b) {
-  constexpr std::size_t kWidthAt = 18, kHeightAt = 22, kBitsAt = 28;
-  if (b.size() < kBitsAt + 2) return true;  // the reader refuses it
-  const int bits = b[kBitsAt] | (b[kBitsAt + 1] << 8);
-  return sizeAllowed(name, little32(b, kWidthAt), little32(b, kHeightAt), (bits + 7) / 8);
+// A bitmap file's header within the limit, before anything of its pixels
+// is allocated (any other file passes: its reader or its size decides).
+bool bitmapHeaderAllowed(const std::string& name) {
+  constexpr std::size_t kWidthAt = 18, kHeightAt = 22, kBitsAt = 28, kHeader = 30;
+  pl::ReadStream in(name);
+  if (!in) return true;  // the reader says it cannot be opened
+  std::uint8_t b[kHeader] = {};
+  in.read(reinterpret_cast<char*>(b), kHeader);
+  if (in.gcount() < static_cast<std::streamsize>(kHeader) || b[0] != 'B' || b[1] != 'M')
+    return true;
+  const int bits = little(b + kBitsAt, 2);
+  return sizeAllowed(name, little(b + kWidthAt, 4), little(b + kHeightAt, 4), (bits + 7) / 8);
 }
 
-// libjpeg reports a fault through its error manager: the decoder jumps back
-// instead of ending the process, and its message is not printed.
-struct JpegErrors {
-  jpeg_error_mgr manager;
-  std::jmp_buf back;
+// The image layer's JPEG settings for one read, put back afterwards.
+class Jpeg_Settings_For_Read {
+ public:
+  Jpeg_Settings_For_Read(int scale, int sizeOnly) : kept_(Image_Settings) {
+    Image_Settings.jpegScale = scale;
+    Image_Settings.sizeOnly = sizeOnly;
+  }
+  ~Jpeg_Settings_For_Read() { Image_Settings = kept_; }
+  Jpeg_Settings_For_Read(const Jpeg_Settings_For_Read&) = delete;
+  Jpeg_Settings_For_Read& operator=(const Jpeg_Settings_For_Read&) = delete;
+
+ private:
+  Image_Layer_Settings kept_;
 };
-void jpegFault(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
-}
-void jpegQuiet(j_common_ptr, int) {}
 
-// The decoder scales by eighths: 1/16 is decoded at 1/8 and halved after.
+// The decoder scales JPEG pictures by eighths: 1/16 is decoded at 1/8 and
+// sampled after.
 constexpr int kMostDecoderReduction = 8;
 
-// The JPEG's size, and with `pixels` its pixels decoded at 1/reduction of
-// that size (the decoder's own scaling, which skips the finer detail
-// instead of decoding it); false for a broken file. Only plain data lives
-// between the set-up and the jump back.
-bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& height,
-              pl::Surface* pixels, int reduction = 1) {
-  jpeg_decompress_struct info{};
-  JpegErrors errors{};
-  info.err = jpeg_std_error(&errors.manager);
-  errors.manager.error_exit = jpegFault;
-  errors.manager.emit_message = jpegQuiet;
-  JSAMPLE* row = nullptr;
-  if (setjmp(errors.back) != 0) {
-    std::free(row);
-    jpeg_destroy_decompress(&info);
-    return false;
+// A picture read by the image layer: a JPEG file decoded at 1/denominator
+// of its size, others whole; with `measureOnly` a JPEG file is measured
+// alone (the picture left empty, the size in Picture_Reader). False when
+// the file cannot be read or the picture is beyond the limits.
+bool readPicture(const std::string& name, int denominator, bool measureOnly,
+                 Raster_Bitmap& picture) {
+  if (!bitmapHeaderAllowed(name)) return false;
+  int status = 0;
+  {
+    // A JPEG file is measured first, so that a picture beyond the limits
+    // is refused before its pixels are allocated.
+    Jpeg_Settings_For_Read sizeOnly(kJpegSizeOnlyScale, 1);
+    picture = imgLoadFile(name, status);
   }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
-  width = static_cast<int>(info.image_width);
-  height = static_cast<int>(info.image_height);
-  const int denominator = std::clamp(reduction, 1, kMostDecoderReduction);
-  if (!sizeAllowed(name, pixels != nullptr ? (width + denominator - 1) / denominator : width,
-                   pixels != nullptr ? (height + denominator - 1) / denominator : height,
-                   info.num_components)) {
-    jpeg_destroy_decompress(&info);
-    return false;
+  if (Picture_Reader.jpegSizeKnown != 0) {
+    const int w = Picture_Reader.jpegWidth, h = Picture_Reader.jpegHeight;
+    const int d = measureOnly ? 1 : denominator;
+    if (!sizeAllowed(name, (w + d - 1) / d, (h + d - 1) / d, kJpegComponents)) return false;
+    if (measureOnly) return true;
+    Jpeg_Settings_For_Read scaled(denominator, 0);
+    picture = imgLoadFile(name, status);
+    return !picture.empty();
   }
-  if (pixels != nullptr) {
-    info.out_color_space = JCS_RGB;
-    info.scale_num = 1;
-    info.scale_denom = static_cast<unsigned>(denominator);
-    jpeg_start_decompress(&info);
-    *pixels =
-        pl::Surface(static_cast<int>(info.output_width), static_cast<int>(info.output_height), 0);
-    row = static_cast<JSAMPLE*>(std::malloc(static_cast<std::size_t>(info.output_width) * 3));
-    if (row == nullptr) jpegFault(reinterpret_cast<j_common_ptr>(&info));
-    while (info.output_scanline < info.output_height) {
-      const int y = static_cast<int>(info.output_scanline);
-      JSAMPROW rows[1] = {row};
-      jpeg_read_scanlines(&info, rows, 1);
-      pl::Pixel* out = pixels->row(y);
-      for (JDIMENSION x = 0; x < info.output_width; ++x) {
-        const JSAMPLE* p = row + 3 * x;
-        out[x] = (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2];
-      }
-    }
-    jpeg_finish_decompress(&info);
-  }
-  std::free(row);
-  jpeg_destroy_decompress(&info);
-  return width > 0 && height > 0;
-}
-
-bool readFile(const std::string& name, Bytes& bytes) {
-  pl::ReadStream in(name);
-  if (!in) return false;
-  // Read whole: a picture of megabytes taken a character at a time costs
-  // as much as decoding it.
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size < 0 || !in) {
-    in.clear();
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-  }
-  bytes.resize(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), size);
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return true;
+  return !picture.empty() &&
+         sizeAllowed(name, picture.width, picture.height, (picture.bitCount + 7) / 8);
 }
 
 // Every `step`-th pixel of every `step`-th row.
@@ -201,20 +149,13 @@ pl::Surface sampled(const pl::Surface& from, int step) {
 }  // namespace
 
 pl::SurfacePtr decodePictureFile(const std::string& name, int reduction) {
-  Bytes bytes;
-  if (!readFile(name, bytes)) return nullptr;
   reduction = std::max(1, reduction);
-  auto surface = std::make_shared<pl::Surface>();
-  int width = 0, height = 0;
-  int left = reduction;  // what the reader did not reduce yet
-  bool read = false;
-  if (isBitmapFile(bytes)) {
-    read = bitmapSizeAllowed(name, bytes) && pl::readBmpFileBytes(bytes, *surface);
-  } else if (isJpegFile(bytes)) {
-    read = readJpeg(name, bytes, width, height, surface.get(), reduction);
-    left = reduction / std::clamp(reduction, 1, kMostDecoderReduction);
-  }
-  if (!read || surface->width() <= 0 || surface->height() <= 0) return nullptr;
+  const int denominator = std::min(reduction, kMostDecoderReduction);
+  Raster_Bitmap picture;
+  if (!readPicture(name, denominator, false, picture)) return nullptr;
+  // What the JPEG decoder did not reduce, and any other picture, is sampled.
+  const int left = Picture_Reader.jpegSizeKnown != 0 ? reduction / denominator : reduction;
+  pl::SurfacePtr surface = rasterSurface(picture);
   if (left > 1) *surface = sampled(*surface, left);
   ++Picture_Decodes.count;
   return surface;
@@ -227,20 +168,10 @@ pl::SurfacePtr readPicture(const std::string& name) { return decodePictureFile(n
 }  // namespace
 
 bool pictureFileSize(const std::string& name, int& width, int& height) {
-  Bytes bytes;
-  if (!readFile(name, bytes)) return false;
+  Raster_Bitmap picture;
+  if (!readPicture(name, 1, true, picture)) return false;
   int w = 0, h = 0;
-  if (isTiffFile(bytes)) return tiffPictureSize(name, width, height);
-  if (isJpegFile(bytes)) {
-    if (!readJpeg(name, bytes, w, h, nullptr)) return false;
-  } else {
-    pl::Surface picture;
-    if (!isBitmapFile(bytes) || !bitmapSizeAllowed(name, bytes) ||
-        !pl::readBmpFileBytes(bytes, picture))
-      return false;
-    w = picture.width();
-    h = picture.height();
-  }
+  imgPictureSize(picture, w, h);
   if (w <= 0 || h <= 0) return false;
   width = w;
   height = h;

@@ -1,13 +1,15 @@
 #pragma once
-// Picture files on the drawing window: a bitmap file (BMP) measured, and
-// drawn stretched into a rectangle of the current viewport. Names are in
-// the drive form or Linux paths.
+// Picture files on the drawing window: a BMP, TIFF or JPEG file (the
+// reader chosen by the name's extension) measured, and drawn stretched
+// into a rectangle of the current viewport. Names are in the drive form or
+// Linux paths.
 #include <string>
 
 namespace yv {
 
 // True with the picture's size in pixels when the file is a picture this
-// layer reads.
+// layer reads: a JPEG file's own size, else the picture's (its width
+// brought down to a multiple of 4).
 bool pictureFileSize(const std::string& name, int& width, int& height);
 
 // Draws the picture stretched into the rectangle whose lower-left corner is

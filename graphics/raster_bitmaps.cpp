@@ -5,6 +5,7 @@
 
 #include "graphics/device_internal.h"
 #include "graphics/device_records.h"
+#include "graphics/raster_surface.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
@@ -70,8 +71,9 @@ std::uint32_t colourOf(const Raster_Bitmap& b, unsigned index) {
   return index < b.colours.size() ? b.colours[index] & 0xFFFFFFu : 0u;
 }
 
-// The picture as a surface, top row first.
-pl::SurfacePtr surfaceOf(const Raster_Bitmap& b) {
+}  // namespace
+
+pl::SurfacePtr yv::rasterSurface(const Raster_Bitmap& b) {
   auto surface = pl::makeSurface(b.width, b.height);
   const std::size_t rowBytes = static_cast<std::size_t>(imgRowBytes(b.bitCount, b.width));
   for (int y = 0; y < b.height; ++y) {
@@ -93,10 +95,18 @@ pl::SurfacePtr surfaceOf(const Raster_Bitmap& b) {
   return surface;
 }
 
-bool canDraw(const Raster_Bitmap& b) {
+namespace {
+
+pl::SurfacePtr surfaceOf(const Raster_Bitmap& b) { return yv::rasterSurface(b); }
+
+bool hasRows(const Raster_Bitmap& b) {
   return !b.empty() &&
-         b.bits.size() >= static_cast<std::size_t>(imgRowBytes(b.bitCount, b.width) * b.height) &&
-         Device_State.windowDc != 0 && !yv::device::printing() && !yv::device::suppressedOnScreen();
+         b.bits.size() >= static_cast<std::size_t>(imgRowBytes(b.bitCount, b.width) * b.height);
+}
+
+bool canDraw(const Raster_Bitmap& b) {
+  return hasRows(b) && Device_State.windowDc != 0 && !yv::device::printing() &&
+         !yv::device::suppressedOnScreen();
 }
 
 // Where the other primitives draw: a redraw that draws into the window's
@@ -105,14 +115,14 @@ std::uint32_t target() {
   return Device_State.outputDc != 0 ? Device_State.outputDc : Device_State.windowDc;
 }
 
-// The picture selected into a memory context for the time of one transfer.
+// A surface selected into a memory context for the time of one transfer.
 struct Selected {
   pl::Hbitmap bitmap;
   pl::Hdc dc;
   pl::Hgdiobj previous;
-  explicit Selected(const Raster_Bitmap& b)
-      : bitmap(pl::bitmapFromSurface(surfaceOf(b))),
-        dc(pl::createCompatibleDc(target())),
+  Selected(pl::Hdc model, pl::SurfacePtr surface, bool monochrome = false)
+      : bitmap(pl::bitmapFromSurface(std::move(surface), monochrome)),
+        dc(pl::createCompatibleDc(model)),
         previous(pl::selectObject(dc, bitmap)) {}
   ~Selected() {
     pl::selectObject(dc, previous);
@@ -121,29 +131,139 @@ struct Selected {
   }
 };
 
-}  // namespace
+constexpr int kFirstKeyMode = 9;
 
-bool imgBlit(int sourceX, int sourceY, int x, int y, int width, int height,
-             const Raster_Bitmap& bitmap) {
-  if (!canDraw(bitmap)) return false;
-  Selected source(bitmap);
-  yv::device::eraseVisibleEcho();
-  return pl::bitBlt(target(), x, y, width, height, source.dc, sourceX, sourceY, pl::rop3::SrcCopy);
+// The key colour of a transparent mode (9 and above), 0x00RRGGBB.
+std::uint32_t keyColourOf(int mode) {
+  constexpr std::uint32_t kMagenta = 0xFF00FF;
+  static constexpr std::uint32_t kKeys[] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+  const int k = mode - 10;
+  return k >= 0 && k < static_cast<int>(std::size(kKeys)) ? kKeys[k] : kMagenta;
 }
 
-bool imgStretchDraw(int sourceX, int sourceY, int sourceWidth, int sourceHeight, int x, int y,
-                    int width, int height, const Raster_Bitmap& bitmap, int /*mode*/) {
-  if (!canDraw(bitmap)) return false;
-  // Only the opaque modes are drawn here; a transparent key colour (modes 9
-  // and above) is the dialog pictures' and drawn opaque too.
-  Selected source(bitmap);
-  yv::device::eraseVisibleEcho();
-  const pl::Hdc dc = target();
+bool stretchOpaque(pl::Hdc dc, int sourceX, int sourceY, int sourceWidth, int sourceHeight, int x,
+                   int y, int width, int height, const Raster_Bitmap& bitmap) {
+  Selected source(dc, surfaceOf(bitmap));
   const pl::StretchMode previous = pl::setStretchBltMode(dc, pl::StretchMode::Halftone);
+  pl::setBrushOrg(dc, {0, 0});
   const bool drawn = pl::stretchBlt(dc, x, y, width, height, source.dc, sourceX, sourceY,
                                     sourceWidth, sourceHeight, pl::rop3::SrcCopy);
   pl::setStretchBltMode(dc, previous);
   return drawn;
+}
+
+// The key-colour pixels keep what is under them: the mask clears the target
+// where the picture is opaque (AND), then the picture, its key pixels made
+// black, is merged in (OR). Both are stretched colour on colour, so that
+// they take the same source pixels and no key colour is blended into an edge.
+bool stretchKeyed(pl::Hdc dc, int sourceX, int sourceY, int sourceWidth, int sourceHeight, int x,
+                  int y, int width, int height, const Raster_Bitmap& bitmap, int mode) {
+  Raster_Bitmap picture = bitmap;
+  const Raster_Bitmap mask = imgMakeMask(picture, keyColourOf(mode));
+  if (mask.empty()) return false;
+  Selected maskSource(dc, surfaceOf(mask), true);
+  Selected pictureSource(dc, surfaceOf(picture));
+  const pl::StretchMode previous = pl::setStretchBltMode(dc, pl::StretchMode::ColourOnColour);
+  const pl::Colour text = pl::setTextColour(dc, pl::rgb(0, 0, 0));
+  const pl::Colour back = pl::setBkColour(dc, pl::rgb(255, 255, 255));
+  bool drawn = pl::stretchBlt(dc, x, y, width, height, maskSource.dc, sourceX, sourceY, sourceWidth,
+                              sourceHeight, pl::rop3::SrcAnd);
+  drawn = pl::stretchBlt(dc, x, y, width, height, pictureSource.dc, sourceX, sourceY, sourceWidth,
+                         sourceHeight, pl::rop3::SrcPaint) &&
+          drawn;
+  pl::setTextColour(dc, text);
+  pl::setBkColour(dc, back);
+  pl::setStretchBltMode(dc, previous);
+  return drawn;
+}
+
+}  // namespace
+
+Raster_Bitmap imgMakeMask(Raster_Bitmap& bitmap, std::uint32_t keyColour) {
+  Raster_Bitmap mask;
+  if (!hasRows(bitmap) || !imgCreateDIB(mask, bitmap.width, bitmap.height, 1)) return mask;
+  mask.colours = {0x000000, 0xFFFFFF};
+  keyColour &= 0xFFFFFFu;
+  const std::size_t rowBytes = static_cast<std::size_t>(imgRowBytes(bitmap.bitCount, bitmap.width));
+  const std::size_t maskRowBytes = static_cast<std::size_t>(imgRowBytes(1, mask.width));
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::uint8_t* row = bitmap.bits.data() + static_cast<std::size_t>(y) * rowBytes;
+    std::uint8_t* maskRow = mask.bits.data() + static_cast<std::size_t>(y) * maskRowBytes;
+    for (int x = 0; x < bitmap.width; ++x) {
+      std::uint32_t colour = 0;
+      switch (bitmap.bitCount) {
+        case 24: {
+          const std::uint8_t* p = row + 3 * x;
+          colour = (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+          break;
+        }
+        case 8: colour = colourOf(bitmap, row[x]); break;
+        case 4: colour = colourOf(bitmap, (row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xFu); break;
+        default: colour = colourOf(bitmap, (row[x / 8] >> (7 - x % 8)) & 1u); break;
+      }
+      if (colour != keyColour) continue;
+      maskRow[x / 8] = static_cast<std::uint8_t>(maskRow[x / 8] | (0x80u >> (x % 8)));
+      if (bitmap.bitCount == 24) std::fill_n(row + 3 * x, 3, std::uint8_t{0});
+    }
+  }
+  // A picture of colour numbers has its key entries made black instead.
+  for (std::uint32_t& c : bitmap.colours)
+    if ((c & 0xFFFFFFu) == keyColour) c = 0;
+  return mask;
+}
+
+bool imgBlitTo(std::uint32_t dc, int sourceX, int sourceY, int x, int y, int width, int height,
+               const Raster_Bitmap& bitmap) {
+  if (dc == 0 || !hasRows(bitmap)) return false;
+  Selected source(dc, surfaceOf(bitmap));
+  return pl::bitBlt(dc, x, y, width, height, source.dc, sourceX, sourceY, pl::rop3::SrcCopy);
+}
+
+bool imgStretchDrawTo(std::uint32_t dc, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                      int x, int y, int width, int height, const Raster_Bitmap& bitmap, int mode) {
+  if (dc == 0 || !hasRows(bitmap)) return false;
+  if (mode >= kFirstKeyMode)
+    return stretchKeyed(dc, sourceX, sourceY, sourceWidth, sourceHeight, x, y, width, height,
+                        bitmap, mode);
+  return stretchOpaque(dc, sourceX, sourceY, sourceWidth, sourceHeight, x, y, width, height,
+                       bitmap);
+}
+
+bool imgShowCentredIn(std::uint32_t dc, int areaWidth, int areaHeight,
+                      const Raster_Bitmap& bitmap) {
+  const Picture_Placement p =
+      imgCentredPlacement(bitmap.width, bitmap.height, areaWidth, areaHeight);
+  return imgBlitTo(dc, p.sourceX, p.sourceY, p.x, p.y, p.width, p.height, bitmap);
+}
+
+bool imgShowFittedIn(std::uint32_t dc, int areaWidth, int areaHeight, const Raster_Bitmap& bitmap) {
+  const Picture_Placement p =
+      imgFittedPlacement(bitmap.width, bitmap.height, areaWidth, areaHeight);
+  if (p.width <= 0 || p.height <= 0) return false;
+  return imgStretchDrawTo(dc, 0, 0, bitmap.width, bitmap.height, p.x, p.y, p.width, p.height,
+                          bitmap, 0);
+}
+
+bool imgShowFilledIn(std::uint32_t dc, int areaWidth, int areaHeight, const Raster_Bitmap& bitmap,
+                     int mode) {
+  if (areaWidth <= 0 || areaHeight <= 0) return false;
+  return imgStretchDrawTo(dc, 0, 0, bitmap.width, bitmap.height, 0, 0, areaWidth, areaHeight,
+                          bitmap, mode);
+}
+
+bool imgBlit(int sourceX, int sourceY, int x, int y, int width, int height,
+             const Raster_Bitmap& bitmap) {
+  if (!canDraw(bitmap)) return false;
+  yv::device::eraseVisibleEcho();
+  return imgBlitTo(target(), sourceX, sourceY, x, y, width, height, bitmap);
+}
+
+bool imgStretchDraw(int sourceX, int sourceY, int sourceWidth, int sourceHeight, int x, int y,
+                    int width, int height, const Raster_Bitmap& bitmap, int mode) {
+  if (!canDraw(bitmap)) return false;
+  yv::device::eraseVisibleEcho();
+  return imgStretchDrawTo(target(), sourceX, sourceY, sourceWidth, sourceHeight, x, y, width,
+                          height, bitmap, mode);
 }
 
 bool imgShowCentred(const Raster_Bitmap& bitmap) {
@@ -157,6 +277,12 @@ bool imgShowFitted(const Raster_Bitmap& bitmap) {
       bitmap.width, bitmap.height, Device_State.clientWidth, Device_State.clientHeight);
   if (p.width <= 0 || p.height <= 0) return false;
   return imgStretchDraw(0, 0, bitmap.width, bitmap.height, p.x, p.y, p.width, p.height, bitmap, 0);
+}
+
+bool imgShowFilled(const Raster_Bitmap& bitmap, int mode) {
+  if (Device_State.clientWidth <= 0 || Device_State.clientHeight <= 0) return false;
+  return imgStretchDraw(0, 0, bitmap.width, bitmap.height, 0, 0, Device_State.clientWidth,
+                        Device_State.clientHeight, bitmap, mode);
 }
 
 bool imgNeedsFitting(int bitmapWidth, int bitmapHeight, int clientWidth, int clientHeight) {

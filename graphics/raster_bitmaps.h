@@ -48,13 +48,35 @@ Picture_Placement imgFittedPlacement(int bitmapWidth, int bitmapHeight, int wind
 // without a window or picture.
 bool imgBlit(int sourceX, int sourceY, int x, int y, int width, int height,
              const Raster_Bitmap& bitmap);
-// Stretches the rectangle of the picture onto the target rectangle (mode
-// below 9: opaque, halftone); false without a window or picture.
+// Stretches the rectangle of the picture onto the target rectangle. Modes
+// below 9 draw it opaque with halftoning; 9 and above leave the pixels of a
+// key colour transparent: 10 black, 11 red, 12 green, 13 blue, 14 white, 9
+// and 15 on magenta. False without a window or picture.
 bool imgStretchDraw(int sourceX, int sourceY, int sourceWidth, int sourceHeight, int x, int y,
                     int width, int height, const Raster_Bitmap& bitmap, int mode);
-// The picture centred in, or fitted to, the drawing window's client area.
+// The picture centred in, fitted to, or stretched over (with the mode of
+// imgStretchDraw) the drawing window's client area.
 bool imgShowCentred(const Raster_Bitmap& bitmap);
 bool imgShowFitted(const Raster_Bitmap& bitmap);
+bool imgShowFilled(const Raster_Bitmap& bitmap, int mode);
+
+// The same onto any device context of the given area size (a dialog's
+// picture area); false without a context or picture.
+bool imgBlitTo(std::uint32_t dc, int sourceX, int sourceY, int x, int y, int width, int height,
+               const Raster_Bitmap& bitmap);
+bool imgStretchDrawTo(std::uint32_t dc, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                      int x, int y, int width, int height, const Raster_Bitmap& bitmap, int mode);
+bool imgShowCentredIn(std::uint32_t dc, int areaWidth, int areaHeight, const Raster_Bitmap& bitmap);
+bool imgShowFittedIn(std::uint32_t dc, int areaWidth, int areaHeight, const Raster_Bitmap& bitmap);
+bool imgShowFilledIn(std::uint32_t dc, int areaWidth, int areaHeight, const Raster_Bitmap& bitmap,
+                     int mode);
+
+// The transparency mask of the key colour (0x00RRGGBB): a 1-bit picture of
+// the same size, 1 (white) where the picture has the key colour. The key
+// pixels of the picture itself become black, so that the picture can be
+// merged over what the mask left.
+Raster_Bitmap imgMakeMask(Raster_Bitmap& bitmap, std::uint32_t keyColour);
+
 // True when a picture is to be fitted to the client area rather than shown
 // centred: it is more than 99 pixels wider or taller than the area.
 bool imgNeedsFitting(int bitmapWidth, int bitmapHeight, int clientWidth, int clientHeight);

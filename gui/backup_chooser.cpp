@@ -31,9 +31,13 @@ constexpr const char* kPageTitle =
 
 int g_multiplier = 1;
 Dlg_Area_Paint g_painter = nullptr;
+Dlg_Area_Paint g_autoPainter = nullptr;
+int g_firstShown = 0;  // the first automatic backup of the page shown
 YV_ENGINE_RESET_HOOK([] {
   g_multiplier = 1;
   g_painter = nullptr;
+  g_autoPainter = nullptr;
+  g_firstShown = 0;
 });
 
 std::string mainText(const char* section, const std::string& key, const char* defaultValue,
@@ -158,12 +162,13 @@ void automaticPage(int offset, int& choice, int& status) {
   dlgLabel(row, " ", -1, kFileLabel, 5, 5, width, 5);
   std::vector<int> numbers;
   int number = firstNumberShown(offset);
+  g_firstShown = number;
   for (int c = 0; c < kCellsPerPage;
        ++c, number = wrapped(number == slots ? 1 : number + 1, slots)) {
     numbers.push_back(number);
     const int x = 5 + (c % 5) * (tw + 3), y = 8 + (c / 5) * (th + 13);
     dlgFrame(row, 0, 0, 0, x, y, tw + 2, th + 6);
-    dlgGraphicArea(row, kFirstPicture + c, x + 1, y + 5, tw, th, 0, g_painter, 0);
+    dlgGraphicArea(row, kFirstPicture + c, x + 1, y + 5, tw, th, 0, g_autoPainter, 0);
     const std::string caption = "AutoBackup " + std::to_string(number);
     dlgPushButton(row, caption.c_str(), 0, kFirstSlotButton + c, x + 1 + shift, y + th + 6,
                   buttonWidth, 10);
@@ -207,6 +212,8 @@ namespace yv::backup_chooser {
 
 void setStretchMultiplier(int m) { g_multiplier = m; }
 void setPicturePainter(Dlg_Area_Paint paint) { g_painter = paint; }
+void setAutoPicturePainter(Dlg_Area_Paint paint) { g_autoPainter = paint; }
+int firstShownNumber() { return g_firstShown; }
 
 int automaticSlots() { return wholeNumber(mainText("miscellaneous", "AutoBackup", "50")); }
 

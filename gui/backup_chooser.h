@@ -34,7 +34,10 @@ void pictureSize(int perRow, int& width, int& height);
 int automaticSlots();
 // The backup number shown first on the page at the offset (0 or 25).
 int firstNumberShown(int offset);
-// The painter of the picture areas (the area's id tells the slot); none
-// paints only the frame.
+// The painters of the backups' picture areas (the area's id tells the
+// slot) and of the automatic backups' cells; none paints only the frame.
 void setPicturePainter(Dlg_Area_Paint paint);
+void setAutoPicturePainter(Dlg_Area_Paint paint);
+// The automatic backup shown in the first cell of the page last built.
+int firstShownNumber();
 }  // namespace yv::backup_chooser

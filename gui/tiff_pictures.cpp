@@ -4,12 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/safe_replace.h"
-#include "gui/main_window.h"
-#include "gui/toolkit_handles.h"
-#include "platform/files.h"
-#include "platform/window/window.h"
-
 namespace yv::tiff {
 namespace {
 enum Type : std::uint16_t { kShort = 3, kLong = 4, kRational = 5 };
@@ -91,41 +85,3 @@ void reducedSize(int w, int h, int factor, int& width, int& height) {
   if (width <= 0 || height <= 0) width = height = 0;
 }
 }  // namespace yv::tiff
-
-int gxWriteDrawingTiff(int factor, const std::string& path) {
-  const pl::Window window = yv::toWindow(gxDrawingWindowHandle());
-  if (window == pl::kNoWindow || !pl::isWindow(window)) return 1;
-  const pl::Surface shown = pl::composeWindow(window);
-  int width = 0, height = 0;
-  yv::tiff::reducedSize(shown.width(), shown.height(), factor, width, height);
-  if (width == 0) return 1;
-  // Each picture pixel is the mean of the window pixels it stands for, so
-  // thin lines stay visible in a reduced picture.
-  const double sx = static_cast<double>(shown.width() - 4) / width;
-  const double sy = static_cast<double>(shown.height() - 4) / height;
-  std::vector<std::uint32_t> pixels;
-  pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    const int y0 = 1 + static_cast<int>(y * sy),
-              y1 = std::max(y0 + 1, 1 + static_cast<int>((y + 1) * sy));
-    for (int x = 0; x < width; ++x) {
-      const int x0 = 1 + static_cast<int>(x * sx),
-                x1 = std::max(x0 + 1, 1 + static_cast<int>((x + 1) * sx));
-      unsigned sum[3] = {}, n = 0;
-      for (int v = y0; v < y1; ++v)
-        for (int u = x0; u < x1; ++u, ++n) {
-          const std::uint32_t p = shown.pixel(u, v);
-          sum[0] += (p >> 16) & 0xff;
-          sum[1] += (p >> 8) & 0xff;
-          sum[2] += p & 0xff;
-        }
-      pixels.push_back(((sum[0] / n) << 16) | ((sum[1] / n) << 8) | (sum[2] / n));
-    }
-  }
-  const std::vector<std::uint8_t> bytes = yv::tiff::rgbFileBytes(pixels, width, height);
-  // Written beside the target and renamed over it once complete.
-  return yv::writeWholeFile(
-             path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) == 0
-             ? 0
-             : 1;
-}

@@ -11,6 +11,7 @@
 
 #include "base/directories.h"
 #include "bridge/message_box.h"
+#include "graphics/bitmap_buffers.h"
 #include "gui/dlg_table.h"
 #include "gui/event_reader.h"
 #include "gui/toolbox_buttons.h"
@@ -94,7 +95,10 @@ void tbFreeButtonFrames() {
 pl::SurfacePtr yv::buttonFrame(bool down) { return down ? g_images.down : g_images.up; }
 
 pl::SurfacePtr yv::loadButtonImage(const std::string& path) {
+  // The image layer is told that a button picture is being read.
+  imgSetButtonLoad(1);
   pl::SurfacePtr image = readBmpImage(path);
+  imgSetButtonLoad(0);
   if (!image) return nullptr;
   g_images.lastWidth = image->width();
   g_images.lastHeight = image->height();

@@ -33,11 +33,13 @@
 #include "graphics/picture_output.h"
 #include "graphics/redraw_timing.h"
 #include "graphics/rotated_box.h"
+#include "graphics/screen_fonts.h"
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
 #include "links/hot_link_mode.h"
 #include "links/picture_media.h"
 #include "links/pictures.h"
+#include "output/bitmap_entities.h"
 #include "shell/text_slots.h"
 
 YV_ENGINE_RECORD(Bitmap_Display_Mode_Record, Bitmap_Display_Mode_Word);
@@ -437,19 +439,19 @@ bool Draw_Link_Bitmap_Symbol(int n) {
                           r.w[kCachedHandleWord]);
   Fill_Bitmap_Background(shown.x, shown.y, shown.width, shown.height);
   int& handle = r.w[kCachedHandleWord];
-  if (handle == 0) {
-    handle = yv::cachePicture(path, reduction);
-    if (handle != 0) storeReduction(r, reduction);
-  }
+  const bool loading = handle == 0;
+  int width = 0, height = 0;
+  imgDrawBitmapEntity(shown.x, shown.y, shown.x, shown.y, shown.width, shown.height, shown.width,
+                      shown.height, width, height, handle, kNoWord, kNoWord, get_current_viewport(),
+                      reduction);
   if (handle == 0) {
     Put_Symbol(n);
     Prompt_Message_Text(kPictureNotShown, file, static_cast<int>(file.size()));
     return false;
   }
-  const Device_Box box = deviceBox(shown.x, shown.y, shown.width, shown.height);
-  const bool drawn = yv::drawCachedPicture(handle, box.x, box.y, box.width, box.height);
+  if (loading) storeReduction(r, reduction);
   Put_Symbol(n);
-  return drawn;
+  return true;
 }
 
 void Show_Bitmap_Symbols_In_Range(int first, int last) {

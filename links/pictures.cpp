@@ -10,6 +10,7 @@
 #include "files/confined_names.h"
 #include "graphics/picture_files.h"
 #include "graphics/world_coordinates.h"
+#include "output/bitmap_placement.h"
 #include "shell/path_services.h"
 #include "shell/text_slots.h"
 
@@ -70,7 +71,8 @@ void Load_Bitmap_File(const std::string& name, int& width, int& height, int& sta
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   Set_Text_Slot(1, upper, static_cast<int>(upper.size()));
   int w = 0, h = 0;
-  if (!yv::pictureFileSize(file, w, h)) {
+  imgBitmapFileSize(w, h);
+  if (w <= 0 || h <= 0) {
     status = kNotAPicture;
     return;
   }

@@ -9,6 +9,7 @@
 #include "console/prompt_line.h"
 #include "graphics/picture_files.h"
 #include "graphics/point_wrappers.h"
+#include "gui/gui_cursors.h"
 #include "output/placement_hooks.h"
 #include "shell/text_slots.h"
 
@@ -90,15 +91,19 @@ void refuse(const std::string& name) {
 
 }  // namespace
 
-void Place_Bitmap_Command(const std::string& name, int mode, int& status) {
-  status = kNotPlaced;
+void imgPlaceBitmap(const std::string& name, int mode, int& picture) {
+  picture = kNotPlaced;
   int pw = 0, ph = 0;
-  if (!yv::pictureFileSize(name, pw, ph)) {
+  // The size alone is read: a JPEG picture is not decoded for it.
+  const int busy = guiSetBusyCursor(1);
+  const bool measured = yv::pictureFileSize(name, pw, ph);
+  guiSetBusyCursor(busy);
+  if (!measured) {
     refuse(name);
     return;
   }
   if (mode == kSizeOnly) {
-    status = kPlaced;
+    picture = kPlaced;
     return;
   }
   Box b;
@@ -112,5 +117,20 @@ void Place_Bitmap_Command(const std::string& name, int mode, int& status) {
     return;  // the symbol store is full
   services::placeBitmapSymbol(b.x, b.y, b.w, b.h, pw, ph, kNoWord, kSizeAsGiven, kNoWord, 0.0,
                               kNoWord);
-  status = kPlaced;
+  picture = kPlaced;
+}
+
+void Place_Bitmap_Command(const std::string& name, int mode, int& status) {
+  imgPlaceBitmap(name, mode, status);
+}
+
+void imgBitmapFileSize(int& width, int& height) {
+  width = height = 0;
+  const int length = yv::textSlotLength(1);
+  if (length <= 0) return;
+  int w = 0, h = 0;
+  if (!yv::pictureFileSize(yv::textSlot(1).substr(0, static_cast<std::size_t>(length)), w, h))
+    return;
+  width = w;
+  height = h;
 }

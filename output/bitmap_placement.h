@@ -25,3 +25,8 @@ inline constexpr int kCornersPrompt = 526, kSecondPointPrompt = 409;
 // 1 otherwise. A file that is no picture the program reads is named in the
 // text window.
 void Place_Bitmap_Command(const std::string& name, int mode, int& status);
+// The bitmap import step itself, as above: picture is the status.
+void imgPlaceBitmap(const std::string& name, int mode, int& picture);
+// The pixel size of the picture named in text slot 1; 0 by 0 when it is no
+// picture the program reads.
+void imgBitmapFileSize(int& width, int& height);

@@ -30,7 +30,13 @@ struct Image_Writer_State {
 };
 extern Image_Writer_State Image_Writer;
 
+// The description of the picture as it is: its size and layout, 8 bits in
+// each of three samples at 24 bits, else one sample; the slot as given.
+Image_Description imgDescribeBitmap(const Raster_Bitmap& bitmap, int slot = -1);
+
 // Writes the bitmap as the current output format (Image_Settings) to the
-// file named; failures show their message (or count it when quiet) and
-// give false.
+// file named, or as TIFF into the container slot of the description; failures show their message (or count it when quiet) and
+// give false. The description must tell the bitmap's own size and layout
+// (as imgDescribeBitmap gives it): one that does not is refused as pixels
+// that cannot be had, and a slot above 126 is refused too.
 bool imgWriteImageFile(const Raster_Bitmap& bitmap, const char* name, const Image_Description& d);

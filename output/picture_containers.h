@@ -30,6 +30,7 @@ struct Picture_Container_State {
   std::int64_t position = 0;  // file position of the next byte
   std::int64_t base = 0;      // first block of the picture being read x 512
   int readSlot = 0;           // the slot the picture display reads
+  int failed = 0;             // 1: the picture last written did not reach the file whole
 };
 extern Picture_Container_State Picture_Container;
 
@@ -41,7 +42,9 @@ std::FILE* imgContainerOpenWrite(const char* name, int slot);
 std::size_t imgContainerWrite(const void* data, std::size_t size, std::size_t count,
                               std::FILE* file);
 // Pads the last block, ends its chain, writes the highest block number and
-// switches writing off; nothing while writing is off.
+// switches writing off; nothing while writing is off. The slot names the
+// picture only once it is written whole: until then, and after a failed
+// write (failed 1), its word says that it holds no picture.
 void imgContainerClose(std::FILE* file);
 void imgContainerStartSlot(std::FILE* file, int slot);
 void imgContainerNextBlock(std::FILE* file);

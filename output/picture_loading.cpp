@@ -1,76 +1,87 @@
-#include <algorithm>
-#include <cstring>
+// The two ways into the picture readers: by the file's extension (BMP,
+// TIFF, JPEG) and by the file's first two bytes (BMP, else TIFF), the
+// latter also reading a picture stored in a picture container.
+#include <strings.h>
 
-#include "base/box_styles.h"
+#include <cstdio>
+
+#include "base/engine_reset.h"
 #include "base/file_reading.h"
-#include "base/system_hooks.h"
+#include "base/tracing.h"
+#include "output/picture_containers.h"
 #include "output/picture_reading.h"
+#include "shell/command_line_files.h"
+
+YV_ENGINE_RECORD(Picture_Reader_State, Picture_Reader);
 
 namespace {
 
-std::uint32_t little(const std::string& b, std::size_t at, int size) {
-  std::uint32_t v = 0;
-  for (int i = size - 1; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(b[at + i]);
-  return v;
+constexpr int kTypeBmp = 5, kTypeTiff = 6, kTypeJpeg = kFileTypeJpg;
+
+// The picture type of the name: the file type of its extension, and TIFF
+// for the four-letter extension too. The command line's last file type is
+// left as it was: reading a picture is no file named to the program.
+int pictureType(const std::string& name) {
+  const int kept = Last_File_Type;
+  int type = fileTypeOfName(name);
+  Last_File_Type = kept;
+  constexpr std::string_view kLongTiff = ".TIFF";
+  if (type == kFileTypeUnknown && name.size() >= kLongTiff.size() &&
+      ::strcasecmp(name.c_str() + name.size() - kLongTiff.size(), kLongTiff.data()) == 0)
+    type = kTypeTiff;
+  return type;
+}
+
+int readMark(Picture_File& file) {
+  std::uint8_t mark[2] = {};
+  if (imgContainerRead(mark, 2, 1, file) != 1) return 0;
+  return mark[0] | mark[1] << 8;
+}
+
+Raster_Bitmap readTiff(Picture_File& file, const std::string& name, int mark) {
+  bool swap = false;
+  std::uint32_t ifd = 0;
+  if (!imgTiffHeader(file, name.c_str(), mark, swap, ifd)) return {};
+  return imgTiffReadDirectory(file, swap, ifd);
 }
 
 }  // namespace
 
-Raster_Bitmap imgReadBmpPicture(Picture_File& file) {
-  constexpr std::size_t kFileHeader = 14, kInfoHeader = 40;
-  const std::string& b = file.bytes;
-  if (b.size() < kFileHeader + kInfoHeader) return {};
-  const std::uint32_t offBits = little(b, 10, 4), infoSize = little(b, 14, 4);
-  const auto width = static_cast<std::int32_t>(little(b, 18, 4));
-  const auto height = static_cast<std::int32_t>(little(b, 22, 4));
-  const int bitCount = static_cast<int>(little(b, 28, 2));
-  const std::uint32_t compression = little(b, 30, 4), used = little(b, 46, 4);
-  if (compression != 0) {
-    yv::above::showBox("BMP Compression unimplemented", "", yv::box::IconInformation);
+Raster_Bitmap imgLoadFile(const std::string& name, int& status) {
+  status = 0;
+  Picture_Reader.jpegSizeKnown = 0;
+  const int type = pictureType(name);
+  Picture_File file;
+  std::FILE* stream = yv::openFileStreamForReading(name);
+  if (stream == nullptr) {
+    ctracePrintf("Unable to open %s for reading", name.c_str());
     return {};
   }
-  // Rows are stored bottom row first, or top row first for a negative height.
-  const bool topDown = height < 0;
-  const long long rows = topDown ? -static_cast<long long>(height) : height;
   Raster_Bitmap bitmap;
-  if (width <= 0 || rows <= 0 || rows > (1 << 30) || infoSize < kInfoHeader ||
-      !imgCreateDIB(bitmap, width, static_cast<int>(rows), bitCount))
-    return {};
-  const std::uint32_t colours = used != 0       ? std::min<std::uint32_t>(used, 256)
-                                : bitCount == 1 ? 2
-                                : bitCount == 4 ? 16
-                                : bitCount == 8 ? 256
-                                                : 0;
-  const std::size_t colourAt = kFileHeader + infoSize;
-  if (bitCount < 24) {
-    if (colourAt + 4ull * colours > b.size()) return {};
-    for (std::uint32_t i = 0; i < colours; ++i)
-      bitmap.colours.push_back(little(b, colourAt + 4 * i, 4) & 0xFFFFFFu);
+  if (type == kTypeBmp || type == kTypeTiff) {
+    char piece[65536];
+    for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, stream)) > 0;)
+      file.bytes.append(piece, n);
+    bitmap = type == kTypeBmp ? imgReadBmpFile(file) : readTiff(file, name, readMark(file));
+  } else if (type == kTypeJpeg) {
+    bitmap = imgReadJpeg(name.c_str());
+  } else {
+    ctracePrintf("Unsupported file type (%s)\n", name.c_str());
   }
-  // A file row is padded to 4 bytes and holds the file's whole width.
-  const std::size_t fileRow = (static_cast<std::size_t>(width) * bitCount + 31) / 32 * 4;
-  const std::size_t rowBytes = static_cast<std::size_t>(imgRowBytes(bitCount, bitmap.width));
-  const std::size_t stored = std::min(fileRow, rowBytes);
-  for (long long r = 0; r < rows; ++r) {
-    const std::size_t at = offBits + static_cast<std::size_t>(r) * fileRow;
-    if (at > b.size() || b.size() - at < stored) return {};  // the file ends early
-    const long long target = topDown ? rows - 1 - r : r;
-    std::memcpy(bitmap.bits.data() + static_cast<std::size_t>(target) * rowBytes, b.data() + at,
-                stored);
-  }
+  std::fclose(stream);
   return bitmap;
+}
+
+void imgPictureSize(const Raster_Bitmap& bitmap, int& width, int& height) {
+  width = Picture_Reader.jpegSizeKnown != 0 ? Picture_Reader.jpegWidth : bitmap.width;
+  height = Picture_Reader.jpegSizeKnown != 0 ? Picture_Reader.jpegHeight : bitmap.height;
 }
 
 Raster_Bitmap imgLoadPicture(const std::string& name) {
   Picture_File file;
   if (!yv::readWholeFile(name, file.bytes)) return {};
-  // Pictures stored inside a picture container are not read here: the
-  // file itself is the picture.
-  std::uint8_t mark[2];
-  if (file.read(mark, 2) != 2) return {};
-  if (mark[0] == 'B' && mark[1] == 'M') return imgReadBmpPicture(file);
-  bool swap = false;
-  std::uint32_t ifd = 0;
-  if (!imgTiffHeader(file, name.c_str(), mark[0] | (mark[1] << 8), swap, ifd)) return {};
-  return imgTiffReadDirectory(file, swap, ifd);
+  if (!imgContainerOpenImage(file)) return {};
+  constexpr int kBitmapMark = 0x4D42;  // "BM"
+  const int mark = readMark(file);
+  return mark == kBitmapMark ? imgReadBmpPicture(file) : readTiff(file, name, mark);
 }

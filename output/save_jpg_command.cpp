@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "base/text_window.h"
 #include "base/tracing.h"
 #include "graphics/device_records.h"
 #include "graphics/window_area_picture.h"
@@ -14,10 +16,18 @@
 
 namespace {
 constexpr int kPresetQuality = 90;
+
+// The writer leaves no partial file behind; the user learns which file is
+// missing.
+void reportNotWritten(const char* name) {
+  const std::string line = std::string("The JPEG file cannot be written: ") + name;
+  Write_Text_Window_Line(line, static_cast<int>(line.size()));
 }
+}  // namespace
 
 void yv::saveJpgPictureSize(int areaWidth, int areaHeight, int& width, int& height) {
-  width = areaWidth > 4 ? areaWidth - 4 : 0;
+  // Whole groups of four pixels across, as the device bitmap is made.
+  width = areaWidth > 4 ? (areaWidth - 4) / 4 * 4 : 0;
   height = areaHeight > 4 ? areaHeight - 4 : 0;
 }
 
@@ -45,6 +55,7 @@ void yvSaveJpg() {
     for (int x = 0; x < width; ++x) std::swap(row[x * 3], row[x * 3 + 2]);
   }
   settings.file_name[sizeof settings.file_name - 1] = '\0';
-  Yvdll.write_jpg(settings.file_name, rows.data(), width, height, rowBytes, settings.quality,
-                  yvdll::kJpgBottomUp);
+  if (Yvdll.write_jpg(settings.file_name, rows.data(), width, height, rowBytes, settings.quality,
+                      yvdll::kJpgBottomUp) != yvdll::kJpgWritten)
+    reportNotWritten(settings.file_name);
 }

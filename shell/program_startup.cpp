@@ -30,6 +30,7 @@
 #include "shell/command_loop.h"
 #include "shell/config_paths.h"
 #include "shell/placement_hooks_install.h"
+#include "shell/picture_painters.h"
 #include "shell/printer_side_install.h"
 #include "shell/program_frame.h"
 #include "shell/engine_start.h"
@@ -97,6 +98,8 @@ int yorvaneMain(int count, const char* const* words) {
   yv::installPlacementHooks();
   // A blank page of the page set-up is printed by the print command.
   yv::installPrinterSideHooks();
+  // The dialogs' picture areas draw their pictures from here on.
+  yv::installPicturePainters();
   Find_Ini_File();
   startup_hook(kProduct, kBuildTag, nullptr);
   trcInit("_YVDEB");

@@ -79,8 +79,10 @@ TEST_F(Walk_Through_Road, SavesEveryViewOfTheWalkAlongAPolyline) {
 
   // The replay clears the drawing window and shows the pictures one after
   // another; the last one is the view the walk ended on, grabbed from one
-  // pixel inside the window's edge and shown centred two pixels in, so
-  // everything stands one pixel lower and to the right.
+  // pixel inside the window's edge and shown centred at least two pixels
+  // in. The picture's width is brought down to a multiple of 4 (its height
+  // in proportion), so everything stands one or two pixels lower and to the
+  // right.
   const pl::Point walkPath = firstRed(drawing());
   ASSERT_GE(walkPath.x, 0) << "the walk's last view shows no path";
   before = s.windows();
@@ -101,8 +103,9 @@ TEST_F(Walk_Through_Road, SavesEveryViewOfTheWalkAlongAPolyline) {
   s.settle();
   ASSERT_NO_FATAL_FAILURE(expectAnswering("the replay of the walk-through"));
   const pl::Point shownPath = firstRed(drawing());
-  EXPECT_EQ(shownPath.x, walkPath.x + 1) << "screenshot " << s.saveScreenshot("replay");
-  EXPECT_EQ(shownPath.y, walkPath.y + 1);
+  const int dx = shownPath.x - walkPath.x, dy = shownPath.y - walkPath.y;
+  EXPECT_TRUE(dx >= 1 && dx <= 2 && dy >= 1 && dy <= 2)
+      << dx << ", " << dy << "; screenshot " << s.saveScreenshot("replay");
 
   // Orientation angles on the whole drawing (the first selection method),
   // then undone.

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,8 @@
 #include "geometry/tests/tx3_text.h"
 #include "graphics/tests/jpeg_writer.h"
 #include "gui/tiff_pictures.h"
+#include "output/image_settings.h"
+#include "output/image_writing.h"
 #include "platform/gdi/dib.h"
 #include "symbols/editor_block_records.h"
 #include "platform/profile.h"
@@ -230,6 +233,23 @@ TEST(PictureSeeds, TiffPicturesRawLzwAndPackBits) {
                                 seedFolder("tiff_picture") + "/twelve_by_seven_" + c + ".tif";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
+}
+
+// A picture container of the picture writer: TIFF pictures in slots 0, 1
+// and 126, slot 1 written twice (its chain used again and grown).
+TEST(PictureSeeds, AContainerOfThreeTiffPictures) {
+  const std::string name = seedFolder("picture_container") + "/three_slots.tta";
+  fs::remove(name);
+  Image_Settings.outputFormat = kImageFormatTiff;
+  for (const auto& [slot, width, depth] :
+       std::vector<std::tuple<int, int, int>>{{0, 12, 24}, {1, 8, 8}, {126, 16, 8}, {1, 40, 24}}) {
+    Raster_Bitmap b;
+    ASSERT_TRUE(imgCreateDIB(b, width, 6, depth));
+    for (std::size_t i = 0; i < b.bits.size(); ++i) b.bits[i] = static_cast<std::uint8_t>(i * 5);
+    if (depth == 8) b.colours.assign(256, 0x405060u);
+    ASSERT_TRUE(imgWriteImageFile(b, name.c_str(), imgDescribeBitmap(b, slot)));
+  }
+  Image_Settings = Image_Layer_Settings{};
 }
 
 // ---- profiles, printers

@@ -16,7 +16,9 @@
 #include "base/directories.h"
 #include "base/text_window.h"
 #include "device_fixture.h"
+#include "graphics/picture_cache.h"
 #include "graphics/tests/jpeg_writer.h"
+#include "gui/tiff_pictures.h"
 #include "platform/gdi/dib.h"
 
 namespace devicetest {
@@ -26,19 +28,20 @@ namespace fs = std::filesystem;
 
 constexpr unsigned kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
 
-// The drawing window with a picture file in a fresh folder: 2 by 2 pixels,
-// red and blue on top, green and yellow below.
+// The drawing window with a picture file in a fresh folder: 4 by 2 pixels
+// (pictures are a multiple of 4 wide), red and blue on top, green and
+// yellow below, each colour 2 pixels wide.
 class PictureFiles : public DeviceTest {
  protected:
   void SetUp() override {
     DeviceTest::SetUp();
     std::string pattern = (fs::temp_directory_path() / "yvpictureXXXXXX").string();
     folder = ::mkdtemp(pattern.data());
-    pl::Surface picture(2, 2, 0);
-    picture.setPixel(0, 0, kRed);
-    picture.setPixel(1, 0, kBlue);
-    picture.setPixel(0, 1, kGreen);
-    picture.setPixel(1, 1, kYellow);
+    pl::Surface picture(4, 2, 0);
+    for (int x = 0; x < 4; ++x) {
+      picture.setPixel(x, 0, x < 2 ? kRed : kBlue);
+      picture.setPixel(x, 1, x < 2 ? kGreen : kYellow);
+    }
     for (int bits : {8, 24}) {
       const auto bytes = pl::bmpFileBytes(picture, bits);
       std::ofstream(file(bits), std::ios::binary)
@@ -61,7 +64,7 @@ TEST_F(PictureFiles, APictureIsStretchedIntoItsRectangleTheRightWayUp) {
     const unsigned background = atDevice(4, 4);
     int width = 0, height = 0;
     ASSERT_TRUE(yv::pictureFileSize(file(bits), width, height)) << bits;
-    EXPECT_EQ(width, 2);
+    EXPECT_EQ(width, 4);
     EXPECT_EQ(height, 2);
     ASSERT_TRUE(yv::drawPictureFile(file(bits), 10, 20, 40, 20)) << bits;
     // Device y counts upwards: the picture's bottom row is at y 20.
@@ -125,6 +128,38 @@ TEST_F(PictureFiles, JpegPicturesAreMeasuredAndDrawnToo) {
   // as far as it goes (the decoder fills the rest) or refused, never a crash.
   EXPECT_TRUE(yv::pictureFileSize(folder + "/cut.jpg", width, height));
   yv::drawPictureFile(folder + "/cut.jpg", 20, 20, 64, 32);
+}
+
+// TIFF pictures are read as the others: a picture 6 pixels wide keeps its
+// first 4 columns, and the cache samples it at a reduction.
+TEST_F(PictureFiles, TiffPicturesAreMeasuredDrawnAndCachedToo) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 6; ++x)
+      pixels.push_back(x >= 4   ? kYellow
+                       : y == 0 ? (x < 2 ? kRed : kBlue)
+                                : (x < 2 ? kGreen : kBlue));
+  const auto bytes = yv::tiff::rgbFileBytes(pixels, 6, 2);
+  const std::string name = folder + "/picture.tif";
+  std::ofstream(name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  int width = 0, height = 0;
+  ASSERT_TRUE(yv::pictureFileSize(name, width, height));
+  EXPECT_EQ(width, 4);
+  EXPECT_EQ(height, 2);
+  clear_viewport(1);
+  ASSERT_TRUE(yv::drawPictureFile(name, 10, 20, 40, 20));
+  EXPECT_EQ(atDevice(10, 39), kRed);
+  EXPECT_EQ(atDevice(49, 39), kBlue);
+  EXPECT_EQ(atDevice(10, 20), kGreen);
+  EXPECT_EQ(atDevice(49, 20), kBlue) << "the columns beyond the width are left out";
+  int handle = yv::cachePicture(name, 2);
+  ASSERT_NE(handle, 0);
+  ASSERT_TRUE(yv::cachedPictureSize(handle, width, height));
+  EXPECT_EQ(width, 2);
+  EXPECT_EQ(height, 1);
+  yv::deletePictureHandle(handle);
 }
 
 // The bytes of a file, and the file written from bytes.

@@ -55,6 +55,7 @@ class BackupChooser : public guitest::Dialogs {
     yv::test::clearDialogScript();
     B::setStretchMultiplier(1);
     B::setPicturePainter(nullptr);
+    B::setAutoPicturePainter(nullptr);
     setMainIniFile("");
     yv::resetDirectories();
     std::error_code ec;
@@ -267,6 +268,7 @@ TEST_F(BackupChooser, TheChooserAndAPageLookAsTheReferences) {
   automatic("DATE049", "R16/12/26");
   automatic("TIME049", "09:15:00");
   B::setPicturePainter(paintFixturePicture);
+  B::setAutoPicturePainter(paintFixturePicture);
   std::string chooser = "not shown", page = "not shown";
   yv::test::lookAtDialog([&](int row) {
     chooser =
@@ -293,6 +295,7 @@ TEST_F(BackupChooser, TheSecondAutomaticPageLooksAsItsReference) {
   automatic("DATE002", "15/12/26");
   automatic("TIME002", "16:05:00");
   B::setPicturePainter(paintFixturePicture);
+  B::setAutoPicturePainter(paintFixturePicture);
   std::string page = "not shown";
   clickInDialog(B::kPageButton);  // from the chooser to the first page
   clickInDialog(B::kPageButton);  // on to the second

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,35 @@ TEST(PictureReading, LzwCodesBeyondTheTableFail) {
   ASSERT_TRUE(imgCreateDIB(b, 4, 1, 8));
   EXPECT_FALSE(imgTiffDecodeLzw(file, d, b));
   EXPECT_EQ(b.bits[0], 1) << "the literal before the bad code was written";
+}
+
+// Codes packed most significant bit first, nine bits each.
+Bytes nineBitCodes(std::initializer_list<int> codes) {
+  Bytes out;
+  std::uint32_t reservoir = 0;
+  int bits = 0;
+  for (int code : codes) {
+    reservoir = reservoir << 9 | static_cast<std::uint32_t>(code);
+    for (bits += 9; bits >= 8; bits -= 8)
+      out.push_back(static_cast<std::uint8_t>(reservoir >> (bits - 8)));
+  }
+  if (bits > 0) out.push_back(static_cast<std::uint8_t>(reservoir << (8 - bits)));
+  return out;
+}
+
+// Strings of codes being defined (each the last one and its first byte):
+// the last passes the end of the strip, which is done at its rows.
+TEST(PictureReading, LzwStripStopsAtItsRows) {
+  Picture_File file;
+  const Bytes stream = nineBitCodes({256, 7, 258, 259, 260});  // 7, 77, 777, 7777
+  file.bytes.assign(stream.begin(), stream.end());
+  Tiff_Directory d;
+  d.width = 8, d.height = 1, d.bitsPerPixel = 8, d.compression = 5, d.rowsPerStrip = 1;
+  d.stripOffsets = {0};
+  Raster_Bitmap b;
+  ASSERT_TRUE(imgCreateDIB(b, 8, 1, 8));
+  ASSERT_TRUE(imgTiffDecodeLzw(file, d, b));
+  EXPECT_EQ(b.bits, Bytes(8, 7));
 }
 
 TEST(PictureReading, PackBitsPacketsRepeatCopyAndSkip) {

@@ -10,6 +10,7 @@
 // report file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/file_dialogs.h"
+#include "links/bitmap_symbols.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
@@ -42,6 +44,7 @@ namespace sym = yv::symbol;
 constexpr int kImportBitmap = 497, kNewDrawing = 100, kOpenSubDrawing = 101,
               kSaveAsSubDrawing = 107;
 constexpr int kExitCommand = 185;
+constexpr int kSecondButton = 3;  // the middle button: the locator's key 2
 // The picture: 8 by 6 pixels in four quarters of their own colour.
 constexpr int kPictureWidth = 8, kPictureHeight = 6;
 constexpr std::uint32_t kQuarters[2][2] = {{0x2060C0, 0xE0C020},   // bottom: left, right
@@ -197,6 +200,46 @@ void importHostile() {
   });
 }
 
+// The box of each way of placing: the middle button at the first point
+// (the origin at the picture's size on the screen), and a corner with the
+// middle button at the second point (the height from the vertical distance).
+constexpr int kTallAcross[2] = {200, 180};
+void reportPlacedWithoutAPointAndByHeight() {
+  double px = 0, py = 0;
+  Bitmap_Scale_Reciprocals(px, py);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  frametest::clientToModel(kCorner[0], kCorner[1], x1, y1);
+  frametest::clientToModel(kTallAcross[0], kTallAcross[1], x2, y2);
+  const double h = std::abs(y2 - y1), w = h * kPictureWidth / kPictureHeight;
+  const std::string sizes = "|" + rounded(kPictureWidth) + "," + rounded(kPictureHeight) + ";";
+  report("expectedWays", picturePath() + "|0,0," + rounded(kPictureWidth * px) + "," +
+                             rounded(kPictureHeight * py) + sizes + picturePath() + "|" +
+                             rounded(x2 >= x1 ? x1 : x1 - w) + "," + rounded(std::min(y1, y2)) +
+                             "," + rounded(w) + "," + rounded(h) + sizes);
+  report("ways", bitmapSymbols());
+  leave();
+}
+
+void placeTwoWays() {
+  yv::test::runWhenIdle([] {
+    std::ofstream(picturePath(), std::ios::binary) << quartersFile();
+    yv::test::answerFileChooser(picturePath());
+    yv::test::postMenuCommand(kImportBitmap);
+    yv::test::runWhenIdle([] {
+      yv::test::clickInDrawingWindow(kCorner[0], kCorner[1], kSecondButton);
+      yv::test::runWhenIdle([] {
+        yv::test::answerFileChooser(picturePath());
+        yv::test::postMenuCommand(kImportBitmap);
+        yv::test::runWhenIdle([] {
+          yv::test::clickInDrawingWindow(kCorner[0], kCorner[1]);
+          yv::test::clickInDrawingWindow(kTallAcross[0], kTallAcross[1], kSecondButton);
+          yv::test::runWhenIdle(reportPlacedWithoutAPointAndByHeight);
+        });
+      });
+    });
+  });
+}
+
 class BitmapImportRun : public frametest::ProgramRunBase {};
 
 TEST_F(BitmapImportRun, AnImportedPictureIsDrawnInItsBoxAndKeptBySaveAndOpen) {
@@ -210,6 +253,14 @@ TEST_F(BitmapImportRun, AnImportedPictureIsDrawnInItsBoxAndKeptBySaveAndOpen) {
   EXPECT_EQ(r.at("cleared"), "");
   EXPECT_EQ(r.at("opened"), r.at("expected"));
   EXPECT_EQ(r.at("openedPicture"), "") << "the picture is drawn in the opened drawing";
+}
+
+TEST_F(BitmapImportRun, WithoutAPointAtTheOriginAndByHeightWithTheMiddleButton) {
+  folder() = work();
+  EXPECT_EXIT(run({"yorvane"}, placeTwoWays), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("ways")) << "the run did not come back from the imports";
+  EXPECT_EQ(r.at("ways"), r.at("expectedWays"));
 }
 
 TEST_F(BitmapImportRun, AFileThatIsNoPictureIsNamedAndNothingIsPlaced) {

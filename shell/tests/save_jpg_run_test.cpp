@@ -5,11 +5,16 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/text_window.h"
 #include "database/point_operations.h"
 #include "files/pen_colours.h"
 #include "graphics/pen_attributes.h"
@@ -22,7 +27,7 @@
 #include "gui/message_boxes.h"
 #include "gui/typed_dialog_answer.h"
 #include "output/save_jpg_command.h"
-#include "printlib/tests/jpeg_decode.h"
+#include "shell/tests/jpeg_against_screen.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/three_pen_lines.h"
 
@@ -37,34 +42,6 @@ constexpr int kFileEntry = 1005, kOkButton = 1;
 std::string& jpegFile() {
   static std::string name;
   return name;
-}
-
-// The decoded file against what the drawing area shows, one pixel inside
-// its left and top edges.
-void reportFile() {
-  int vx = 0, vy = 0, vw = 0, vh = 0;
-  get_viewport_rect(1, vx, vy, vw, vh);
-  int expectedWidth = 0, expectedHeight = 0;
-  yv::saveJpgPictureSize(vw, vh, expectedWidth, expectedHeight);
-  report("expectedSize", std::to_string(expectedWidth) + "x" + std::to_string(expectedHeight));
-  const jpegtest::Decoded d = jpegtest::decodeJpeg(jpegFile());
-  report("decoded", d.ok ? 1 : 0);
-  report("size", std::to_string(d.width) + "x" + std::to_string(d.height));
-  int width = 0, height = 0;
-  const std::vector<unsigned> shown = yv::test::drawingWindowPixels(width, height);
-  if (!d.ok || shown.empty()) return;
-  double sum = 0;
-  int lit = 0;
-  for (int y = 0; y < d.height; ++y)
-    for (int x = 0; x < d.width; ++x) {
-      const unsigned p = shown[static_cast<std::size_t>(vy + 1 + y) * width + (vx + 1 + x)];
-      const int rgb[3] = {static_cast<int>(p >> 16) & 255, static_cast<int>(p >> 8) & 255,
-                          static_cast<int>(p) & 255};
-      for (int c = 0; c < 3; ++c) sum += std::abs(d.at(x, y, c) - rgb[c]);
-      lit += p != shown[static_cast<std::size_t>(vy + 1) * width + vx + 1] ? 1 : 0;
-    }
-  report("meanError", std::to_string(sum / (3.0 * d.width * d.height)));
-  report("drawnPixels", lit);
 }
 
 void leave() {
@@ -85,7 +62,7 @@ TEST_F(SaveJpgRun, TheDrawingAreaIsWrittenAsTheTypedJpegFile) {
                         yv::test::answerNextDialogTyping(kFileEntry, jpegFile(), kOkButton);
                         yv::test::postMenuCommand(kSaveJpg);
                         yv::test::runWhenIdle([] {
-                          reportFile();
+                          frametest::reportJpegAgainstScreen(jpegFile());
                           leave();
                         });
                       });
@@ -100,10 +77,59 @@ TEST_F(SaveJpgRun, TheDrawingAreaIsWrittenAsTheTypedJpegFile) {
   EXPECT_LE(std::stod(r.at("meanError")), 4.0) << "within the error of quality 90";
 }
 
-TEST(SaveJpgPictureSize, IsTheAreaLessFourEachWay) {
+// Files may grow to a few hundred bytes, so a JPEG of the drawing area
+// cannot be written in full (the name itself passes the dialog's check);
+// with the limit gone files are written again.
+void limitFileSizes(bool on) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = on ? 300 : limit.rlim_max;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A file the writer cannot finish is named in the text window after the
+// JPEG library's own box, and nothing of it is left behind.
+TEST_F(SaveJpgRun, AFileThatCannotBeWrittenIsNamed) {
+  jpegFile() = root() + "/drawing.jpg";
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    yv::test::runWhenIdle([] {
+                      frametest::buildThreePenLines();
+                      yv::test::postMenuCommand(kDrawAll);
+                      yv::test::runWhenIdle([] {
+                        yv::clearTextWindowLines();
+                        limitFileSizes(true);
+                        yv::test::answerNextDialogTyping(kFileEntry, jpegFile(), kOkButton);
+                        yv::test::answerNextMessageBoxOk();
+                        yv::test::postMenuCommand(kSaveJpg);
+                        yv::test::runWhenIdle([] {
+                          limitFileSizes(false);
+                          int named = 0;
+                          for (const std::string& line : yv::textWindowLines())
+                            named += line.find(jpegFile()) != std::string::npos ? 1 : 0;
+                          report("named", named);
+                          report("boxes",
+                                 static_cast<int>(yv::test::messageBoxTextsShown().size()));
+                          report("exists", std::filesystem::exists(jpegFile()) ? 1 : 0);
+                          leave();
+                        });
+                      });
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_EQ(r.count("named"), 1u) << "the run did not reach the report";
+  EXPECT_EQ(r.at("named"), "1");
+  EXPECT_EQ(r.at("boxes"), "1") << "the library's box";
+  EXPECT_EQ(r.at("exists"), "0");
+}
+
+TEST(SaveJpgPictureSize, IsTheAreaLessFourEachWayInFoursAcross) {
   const struct {
     int areaWidth, areaHeight, width, height;
-  } cases[] = {{1005, 600, 1001, 596}, {4, 3, 0, 0}, {5, 100, 1, 96}, {0, 0, 0, 0}};
+  } cases[] = {{1005, 600, 1000, 596}, {1008, 600, 1004, 596}, {4, 3, 0, 0},
+               {7, 100, 0, 96},        {8, 8, 4, 4},           {0, 0, 0, 0}};
   for (const auto& c : cases) {
     int w = -1, h = -1;
     yv::saveJpgPictureSize(c.areaWidth, c.areaHeight, w, h);

@@ -1,9 +1,10 @@
 // File > Save As > Sub-Drawing into a new drawing store, in the running
 // program, headless: the store's thumbnail file is made beside it with its
-// index block (the pictures themselves come from the image writer, not
-// built yet). Save Overwrite then keeps the file and the entry's picture.
+// index block and the entry's picture in its slot. Save Overwrite then
+// writes the picture again over the entry's old chain of blocks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -48,8 +49,8 @@ std::string thumbnailFileText() {
   return text;
 }
 
-// The picture of entry 1 as the image writer leaves it: index word 2 names
-// block 1, the highest block.
+// A picture of entry 1 one block long: index word 2 names block 1, the
+// highest block.
 void putFirstPicture() {
   std::vector<char> b(1024, 0);
   const std::int32_t one = 1;
@@ -116,11 +117,18 @@ TEST_F(ThumbnailsRun, SavingIntoAStoreKeepsItsThumbnailIndex) {
   EXPECT_EXIT(run({"yorvane"}, drawAndSave), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("first")) << "the run did not come back from the save";
-  // A new file of its index block alone: no picture is written yet.
-  EXPECT_EQ(r.at("first"), "512:0,0,0,");
+  // The entry's picture fills blocks 1 to the highest, which ends the file.
+  int size = 0, slot1 = -1, slot2 = -1, highest = 0;
+  ASSERT_EQ(std::sscanf(r.at("first").c_str(), "%d:%d,%d,%d,", &size, &slot1, &slot2, &highest), 4)
+      << r.at("first");
+  EXPECT_EQ(slot1, 1);
+  EXPECT_EQ(slot2, 0);
+  EXPECT_GT(highest, 1);
+  EXPECT_EQ(size, 512 * (highest + 1));
   ASSERT_TRUE(r.count("second")) << "the run did not come back from the second save";
-  // The entry's picture stays until the image writer replaces it.
-  EXPECT_EQ(r.at("second"), "1024:1,0,1,");
+  // Written again, the picture takes its old block 1 and grows at the end
+  // to the same length: the file and its index come out as before.
+  EXPECT_EQ(r.at("second"), r.at("first"));
 }
 
 }  // namespace
