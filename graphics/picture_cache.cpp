@@ -58,14 +58,6 @@ int cachePicture(const std::string& name, int reduction) {
   return handle;
 }
 
-bool drawCachedPicture(int handle, int x, int y, int width, int height) {
-  const auto found = g_kept.byHandle.find(handle);
-  if (found == g_kept.byHandle.end() || width <= 0 || height <= 0 || !canShowPicturesNow())
-    return false;
-  return blitPicture(found->second, device::outputX(x), device::outputY(y + height - 1), width,
-                     height);
-}
-
 bool drawCachedPicturePart(int handle, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
                            int x, int y, int width, int height) {
   const auto found = g_kept.byHandle.find(handle);

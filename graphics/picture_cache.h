@@ -11,11 +11,6 @@ namespace yv {
 // Decodes the picture file at 1/reduction and keeps it: its handle (1 or
 // more), 0 when the file cannot be read.
 int cachePicture(const std::string& name, int reduction);
-// Stretches the kept picture into the rectangle whose lower-left corner is
-// the device point (x, y) of the current viewport, width by height pixels.
-// False for an unknown handle, an empty rectangle or output that goes
-// nowhere.
-bool drawCachedPicture(int handle, int x, int y, int width, int height);
 // Stretches the part of the kept picture whose top-left pixel is (sourceX,
 // sourceY), counted from its top, onto the rectangle whose lower-left corner
 // is the device point (x, y) of the current viewport, with halftone

@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The reduction from the file's last byte: 1 to 16.
   const int reduction = size > 0 ? 1 << (data[size - 1] % 5) : 1;
   int handle = yv::cachePicture(file, reduction);
-  if (handle != 0) yv::drawCachedPicture(handle, 2, 2, 40, 30);
+  int pw = 0, ph = 0;
+  if (yv::cachedPictureSize(handle, pw, ph))
+    yv::drawCachedPicturePart(handle, 0, 0, pw, ph, 2, 2, 40, 30);
   yv::deletePictureHandle(handle);
   return 0;
 }
