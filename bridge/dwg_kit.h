@@ -4,6 +4,8 @@
 // says what each promises).
 #include "platform/dwgkit/dwgkit.h"
 #include "platform/dwgkit/entity_runs.h"
+#include "platform/dwgkit/hatch_runs.h"
+#include "platform/dwgkit/raster_runs.h"
 
 using pl::adBlkhdr;
 using pl::adBlob;
@@ -19,6 +21,11 @@ using pl::adErrorNumber;
 using pl::adFileHooks;
 using pl::adGroup;
 using pl::adHandle;
+using pl::adHatchEdge;
+using pl::adHatchPath;
+using pl::adHatchPatternLine;
+using pl::adHatchRun;
+using pl::adHatchVertex;
 using pl::adHeader;
 using pl::adHeaderVariable;
 using pl::adLayer;
@@ -31,12 +38,18 @@ using pl::adMlineVertex;
 using pl::adObjHeader;
 using pl::adObjRecord;
 using pl::adPoint;
+using pl::adRasterRun;
 using pl::adRegapp;
 using pl::adSplineRun;
 using pl::adTableRecord;
 using pl::adTstyle;
 using pl::adUcs;
 using pl::adVport;
+
+using pl::AD_HATCH_ARC;
+using pl::AD_HATCH_ELLIPSE;
+using pl::AD_HATCH_LINE;
+using pl::AD_HATCH_SPLINE;
 
 using pl::AD_ENT_ARC;
 using pl::AD_ENT_ATTDEF;
@@ -154,6 +167,7 @@ using pl::adErrorText;
 using pl::adFileHooksInstalled;
 using pl::adHandleFromHex;
 using pl::adHandleToHex;
+using pl::adHatchGet;
 using pl::adHeaderCopyIn;
 using pl::adHeaderCopyOut;
 using pl::adHeaderFind;
@@ -188,6 +202,7 @@ using pl::adObjTypeImagedef;
 using pl::adObjTypeLayout;
 using pl::adObjTypePlotsettings;
 using pl::adObjTypeXrecord;
+using pl::adRasterGet;
 using pl::adRegappAppend;
 using pl::adRegappCount;
 using pl::adRegappFindName;
