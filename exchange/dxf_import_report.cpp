@@ -89,8 +89,13 @@ void Dxf_Report_End() {
   textLine(taken);
   const Dxf_Import_State_Record& s = Dxf_Import_State;
   const int leftOut = Dxf_Viewport_Table.leftOut;
-  if (s.paperSpaceFound == 0 && s.xrefCount == 0 && leftOut == 0) return;
+  const std::vector<std::string>& notes = yv::importNotes();
+  if (s.paperSpaceFound == 0 && s.xrefCount == 0 && leftOut == 0 && notes.empty()) return;
   Open_Message_Window();
+  if (!notes.empty()) {
+    for (const std::string& note : notes) textLine(note);
+    textLine("");
+  }
   if (s.paperSpaceFound != 0) {
     dwg_msg_line_quiet(kPaperLayersFirst);
     dwg_msg_line_quiet(kPaperLayersFirst + 1);
