@@ -49,8 +49,9 @@ struct Chain_Words {
         if (freeWords(words) < 4) return false;
         point(before);
       }
+      // An arc goes in whole, as a full triple would, or not at all.
+      if (freeWords(words) < 3) return false;
       const bool withStart = from != last;
-      if (freeWords(words) < (withStart ? 3 : 2)) return false;
       if (withStart) point(from);
       words.push_back(-to);
       words.push_back(circleWord(e));
