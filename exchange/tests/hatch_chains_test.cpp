@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -95,6 +97,38 @@ TEST_F(HatchChains, SidesStoredOutOfOrderMakeOneClosedLoop) {
       const auto a = point(words[i]), b = point(words[i + 1]);
       EXPECT_EQ((a[0] != b[0]) + (a[1] != b[1]), 1) << i;
     }
+  }
+}
+
+// The sides of a 60-gon shuffled, half of them turned: one closed loop
+// through every corner in turn, in one direction or the other.
+TEST_F(HatchChains, AShuffledPolygonBecomesOneLoopRoundItsCorners) {
+  constexpr int kSides = 60;
+  std::vector<int> corners;
+  for (int k = 0; k < kSides; ++k) {
+    const double a = 2 * 3.141592653589793 * k / kSides;
+    corners.push_back(at({50 * std::cos(a), 50 * std::sin(a)}));
+  }
+  Rdwg_Hatch_Row row;
+  const double box[4]{-50, -50, 50, 50};
+  std::copy(box, box + 4, row.extents);
+  std::mt19937 rng(60);
+  for (int k = 0; k < kSides; ++k) {
+    int a = corners[static_cast<std::size_t>(k)],
+        b = corners[static_cast<std::size_t>((k + 1) % kSides)];
+    if (rng() % 2 != 0) std::swap(a, b);
+    row.edges.push_back(edge(a, b));
+  }
+  std::shuffle(row.edges.begin(), row.edges.end(), rng);
+  Words words;
+  ASSERT_TRUE(rdwg_loop_chained(row, words));
+  ASSERT_EQ(words.size(), static_cast<std::size_t>(kSides + 1));
+  EXPECT_EQ(words.front(), words.back());
+  const auto first = std::find(corners.begin(), corners.end(), words[0]) - corners.begin();
+  const long step = words[1] == corners[static_cast<std::size_t>((first + 1) % kSides)] ? 1 : -1;
+  for (int i = 0; i <= kSides; ++i) {
+    const long k = ((first + step * i) % kSides + kSides) % kSides;
+    EXPECT_EQ(words[static_cast<std::size_t>(i)], corners[static_cast<std::size_t>(k)]) << i;
   }
 }
 
