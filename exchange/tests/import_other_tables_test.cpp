@@ -86,7 +86,7 @@ TEST_F(OtherTables, NoLayoutsWithoutPaperSpaceOrInAReferencePass) {
 
 TEST_F(OtherTables, ALayoutReadTwiceIsTakenOnce) {
   openLayouts(1);
-  rdwg_read_layouts();
+  rdwg_scan_objects();
   const std::vector<std::string> once = names();
   adDrawing* dwg = rdwg_drawing();
   ASSERT_TRUE(adObjListRewind(dwg));
