@@ -4,6 +4,7 @@
 #include "exchange/raster_entities.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "base/engine_reset.h"
 #include "base/tracing.h"
@@ -17,12 +18,12 @@ void rdwg_imagedef_grow(int n) {
     defs.reserve(static_cast<std::size_t>(n) + 1);
   } catch (const std::bad_alloc&) {
     ctracePrintf("ALLOC ERROR!!!\n");
-  } catch (const std::length_error&) {
-    ctracePrintf("ALLOC ERROR!!!\n");
-  }
+  } catch (const std::length_error&) { ctracePrintf("ALLOC ERROR!!!\n"); }
 }
 
-void rdwg_imagedef_free() { std::vector<Rdwg_Image_Definition>().swap(Rdwg_Raster_State.definitions); }
+void rdwg_imagedef_free() {
+  std::vector<Rdwg_Image_Definition>().swap(Rdwg_Raster_State.definitions);
+}
 
 void rdwg_clip_row_add(int n) {
   // A row that finds no room holds no points, so its readers draw nothing.
@@ -30,9 +31,7 @@ void rdwg_clip_row_add(int n) {
   try {
     row.points.assign(2 * static_cast<std::size_t>(n > 0 ? n : 0), 0.0);
     row.count = n > 0 ? n : 0;
-  } catch (const std::bad_alloc&) {
-    ctracePrintf("ALLOC ERROR!!!\n");
-  }
+  } catch (const std::bad_alloc&) { ctracePrintf("ALLOC ERROR!!!\n"); }
   Rdwg_Raster_State.clipRows.push_back(std::move(row));
 }
 

@@ -17,6 +17,7 @@
 #include "exchange/import_layers_table.h"
 #include "exchange/import_session_state.h"
 #include "exchange/layout_records.h"
+#include "exchange/raster_entities.h"
 #include "exchange/tests/reader_fixture.h"
 
 namespace {
