@@ -49,7 +49,9 @@ void Dxf_Plane_From_Vertices(int& status) {
   std::vector<int> numbers;
   int count = 0, pending = 0;
   rdwg_wipeout_points(numbers, count, pending);
-  if (count <= 2) {
+  // Fewer than three corners (the first comes again at the end) enclose
+  // nothing.
+  if (count < 4) {
     Dxf_Drop_Plane(n);
     return;
   }
