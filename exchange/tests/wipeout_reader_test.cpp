@@ -174,9 +174,7 @@ TEST_F(Wipeouts, HostileBoundariesMakeNoPlane) {
     Rdwg_Raster_State = {};
     readAll(wipeout(c.boundary));
     EXPECT_EQ(livePlanes(), c.planes);
-    if (c.planes == 1) {
-      EXPECT_EQ(planeChain(1).size(), 4u);
-    }
+    if (c.planes == 1) { EXPECT_EQ(planeChain(1).size(), 4u); }
   }
 }
 
