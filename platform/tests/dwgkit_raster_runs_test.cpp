@@ -117,7 +117,8 @@ TEST(RasterRuns, HostileClipListsHoldWhatTheRecordHas) {
     ASSERT_TRUE(adRasterGet(header, record, &run)) << c.what;
     EXPECT_EQ(run.clip.size(), c.vertices) << c.what;
     EXPECT_EQ(run.declaredvertices, c.declared) << c.what;
-    for (const adPoint& p : run.clip) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.what;
+    for (const adPoint& p : run.clip)
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.what;
     EXPECT_TRUE(std::isfinite(run.insertion.x)) << c.what;
   }
 }
