@@ -8,6 +8,7 @@
 #include "exchange/dimension_styles.h"
 #include "exchange/dwg_dialog_settings.h"
 #include "exchange/dwg_kit_frame.h"
+#include "exchange/dxf_curve_converters.h"
 #include "exchange/dxf_scaled_line_type.h"
 #include "exchange/import_file.h"
 #include "exchange/import_header_state.h"
@@ -24,6 +25,7 @@
 #include "exchange/import_ucs.h"
 #include "exchange/import_text_styles.h"
 #include "exchange/import_units.h"
+#include "exchange/raster_entities.h"
 
 YV_ENGINE_RECORD(Dwg_Session_State_Record, Dwg_Session_State);
 
@@ -80,6 +82,11 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
   rdwg_dim_tables_init(tablesStatus);
   rdwg_ucs_reset();
   rdwg_reset_image_tables();
+  // Each file's objects are scanned afresh; its images and wipeouts start
+  // without clip rows.
+  Rdwg_Raster_State.objectsScanned = 0;
+  rdwg_imagedef_free();
+  rdwg_clip_rows_free();
   rdwg_items_reset(caller_value);
   rdwg_ltype_reset();
   Dwg_Header_State.ltScale = 1.0;
@@ -111,6 +118,7 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
   }
   // The symbol-file list of the text styles starts with "ASTAND" alone.
   rdwg_reset_text_styles();
+  Dxf_Copy_Hatch_Reals(Dwg_Session_State.hatchReals);
   readDefaults();
   if (Dxf_Import_Settings.mapPensIn == 1)
     Map_Pens_In(Dxf_Pen_Map);
@@ -153,4 +161,6 @@ void rdwg_import_end() {
   rdwg_ltype_reset();
   rdwg_free_width_styles();
   rdwg_clear_temps();
+  rdwg_imagedef_free();
+  rdwg_clip_rows_free();
 }
