@@ -21,11 +21,15 @@ struct Rdwg_Located_File {
 struct Rdwg_Located_Files_Record {
   std::vector<Rdwg_Located_File> pairs;
   std::vector<std::string> asked;
+  int imagesPlaced = 0;  // bitmap symbols made in this import
 };
 extern Rdwg_Located_Files_Record Rdwg_Located_Files;
 
 // Empties the located files (the end of an import).
 void rdwg_located_free();
+// Once the import has set the drawing's scale: the pictures of the images
+// placed are shown at the size they were placed at.
+void rdwg_show_placed_images();
 // 1 with the picture file's path in found: the name beside the drawing
 // (with a drive: where it says), else with each picture extension when it
 // has none, else a file located before for the same name, else the file

@@ -98,6 +98,15 @@ void rdwg_image_not_placed(const std::string& name, const char* reason) {
   yv::addImportNote("Image not placed: " + name + " (" + reason + ")");
 }
 
+void rdwg_show_placed_images() {
+  // Started during the read, the picture display would draw each picture
+  // at the view of the moment: the pictures are drawn once the drawing
+  // stands in its view, the display erased first.
+  if (Rdwg_Located_Files.imagesPlaced == 0) return;
+  Start_Bitmap_Link_Display();
+  Reload_Bitmap_Symbols(1, 0);
+}
+
 int rdwg_read_image() {
   int paper = 0;
   if (!yv::frame::start(paper)) return kNotPlaced;
@@ -168,13 +177,12 @@ int rdwg_read_image() {
   const int framesOn = Rdwg_Raster_State.imageFrames != 0 ? 1 : 0;
   rdwg_image_frame(row, at[0], at[1], framesOn);
 
-  // Pictures of bitmap symbols are drawn from now on.
-  Start_Bitmap_Link_Display();
   yv::dxfTakeAttributes(layer, pen, style, lineWidth);
   New_Symbol_With_Attrs(kCurrent, kCurrent, kCurrent, kCurrent);
   Set_Text_Slot(1, path, static_cast<int>(path.size()));
   Place_Bitmap_Symbol(at[0], at[1], width, height, pw, ph, kNoWord,
                       yv::bitmap_symbols::kSizeAsGiven | yv::bitmap_symbols::kNotDrawn, kNoWord,
                       angle * std::numbers::pi / 180.0, kNoWord);
+  ++Rdwg_Located_Files.imagesPlaced;
   return kPlaced;
 }

@@ -1,7 +1,8 @@
 # Writes the image fixtures: images_ac1015.dxf and its pictures beside it
 # (image_beside.bmp, image_shot.jpg; image_moved.tif goes into the folder
 # "moved"), and images_frames_off_ac1015.dxf, whose RASTERVARIABLES hide
-# image frames. Run with Debian's /usr/bin/python3 (python3-ezdxf 0.18.1,
+# image frames, and images_open_ac1015.dxf, which the program opens end to
+# end. Run with Debian's /usr/bin/python3 (python3-ezdxf 0.18.1,
 # python3-pil).
 import os
 
@@ -58,3 +59,17 @@ off.set_raster_variables(frame=0, quality=1, units="mm")
 obeside = off.add_image_def("image_beside.bmp", size_in_pixel=(16, 8))
 omsp.add_image(obeside, insert=(10, 10), size_in_units=(32, 16))
 off.saveas("images_frames_off_ac1015.dxf")
+
+# The drawing the program opens end to end: a line, a picture beside it, a
+# picture the user locates, and one of a type the readers do not read.
+run = ezdxf.new("R2000", setup=False)
+rmsp = run.modelspace()
+rmsp.add_line((0, 0), (100, 0))
+run.set_raster_variables(frame=1, quality=1, units="mm")
+rbeside = run.add_image_def("image_beside.bmp", size_in_pixel=(16, 8))
+rmoved = run.add_image_def("Z:\\nowhere\\image_moved.tif", size_in_pixel=(8, 8))
+rgif = run.add_image_def("image_picture.gif", size_in_pixel=(10, 10))
+rmsp.add_image(rbeside, insert=(10, 10), size_in_units=(32, 16))
+rmsp.add_image(rmoved, insert=(60, 10), size_in_units=(24, 24))
+rmsp.add_image(rgif, insert=(0, 40), size_in_units=(10, 10))
+run.saveas("images_open_ac1015.dxf")
