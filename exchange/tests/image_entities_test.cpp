@@ -427,6 +427,22 @@ TEST_F(ImageImport, FramesHiddenByTheDrawingGoToTheClipLayer) {
   EXPECT_EQ(curvesOn(kImageFramesOnLayer), 0);
 }
 
+TEST_F(ImageImport, AGivenRectangleBecomesTheLastClipRowsFrame) {
+  Rdwg_Raster_State = {};
+  rdwg_clip_row_add(0);
+  const double points[10] = {0, 0, 4, 0, 4, 3, 0, 3, 0, 0};
+  const int before = static_cast<int>(curves().size());
+  rdwg_rect_frame(points, 5);
+  const Rdwg_Clip_Row& row = Rdwg_Raster_State.clipRows.back();
+  EXPECT_EQ(row.points, std::vector<double>(points, points + 10));
+  EXPECT_EQ(row.count, 5);
+  EXPECT_EQ(row.display, 5);
+  EXPECT_EQ(row.frameLoaded, 1);
+  EXPECT_EQ(Rdwg_Raster_State.imageFrames, 0);
+  ASSERT_EQ(static_cast<int>(curves().size()), before + 1);
+  Rdwg_Raster_State = {};
+}
+
 // The fixture with a run of its IMAGE's own groups (after its subclass
 // marker) given other values; the text as it was when the run is missing.
 std::string changedImage(std::string text, const std::string& from, const std::string& to) {
