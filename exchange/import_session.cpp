@@ -8,6 +8,7 @@
 #include "exchange/dimension_styles.h"
 #include "exchange/dwg_dialog_settings.h"
 #include "exchange/dwg_kit_frame.h"
+#include "exchange/dxf_curve_converters.h"
 #include "exchange/dxf_scaled_line_type.h"
 #include "exchange/image_entities.h"
 #include "exchange/import_file.h"
@@ -118,6 +119,7 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
   }
   // The symbol-file list of the text styles starts with "ASTAND" alone.
   rdwg_reset_text_styles();
+  Dxf_Copy_Hatch_Reals(Dwg_Session_State.hatchReals);
   readDefaults();
   if (Dxf_Import_Settings.mapPensIn == 1)
     Map_Pens_In(Dxf_Pen_Map);

@@ -23,7 +23,3 @@ int rdwg_read_ole_frame() {
   YV_PENDING();
   return notTranslated();
 }
-int rdwg_read_wipeout(int&) {
-  YV_PENDING();
-  return notTranslated();
-}

@@ -41,8 +41,9 @@ bool layoutsTaken() {
 struct Layout_Values {
   std::string name;
   int tabOrder = 0;
-  adHandle block = 0;
-  adHandle blockPointer = 0;
+  adHandle block = 0;         // the subclass's 330
+  adHandle blockPointer = 0;  // the subclass's 340
+  adHandle earlier = 0;       // a 330 before the subclass
 };
 Layout_Values valuesOf(const adObjRecord& record) {
   Layout_Values v;
@@ -52,25 +53,20 @@ Layout_Values valuesOf(const adObjRecord& record) {
     if (g.code == kNameGroup) v.name = yv::upperCase(g.text);
     if (g.code == kTabOrderGroup)
       v.tabOrder = static_cast<int>(std::clamp<std::int64_t>(g.integer, kLowestTab, kHighestTab));
-    if (g.code == kBlockGroup && (inLayout || v.block == 0)) v.block = handleOf(g.text);
+    if (g.code == kBlockGroup && inLayout) v.block = handleOf(g.text);
+    if (g.code == kBlockGroup && !inLayout && v.earlier == 0) v.earlier = handleOf(g.text);
     if (g.code == kBlockPointerGroup && inLayout && v.blockPointer == 0)
       v.blockPointer = handleOf(g.text);
   }
   return v;
 }
 
-// The block record that names this layout by its 340 is the layout's block
-// whatever the LAYOUT itself says; otherwise the LAYOUT's own 330, then its
-// 340, when either names a block record.
-adHandle blockOfLayout(adDrawing* dwg, adHandle layout, const Layout_Values& v) {
-  if (dwg == nullptr) return v.block != 0 ? v.block : v.blockPointer;
-  adBlkhdr block;
-  adBlkhdrRewind(dwg);
-  while (adBlkhdrNext(dwg, &block))
-    if (layout != 0 && block.layoutobjhandle == layout) return block.handle;
-  for (const adHandle h : {v.block, v.blockPointer})
-    if (h != 0 && adBlkhdrSeekHandle(dwg, h, &block)) return h;
-  return v.block != 0 ? v.block : v.blockPointer;
+// The LAYOUT's own 330, else its 340. A block record's 340 that names the
+// layout is the same block in the files seen; the block-header table is
+// not walked here, as that would move its cursor under the table pass.
+adHandle blockOfLayout(const Layout_Values& v) {
+  if (v.block != 0) return v.block;
+  return v.blockPointer != 0 ? v.blockPointer : v.earlier;
 }
 
 }  // namespace
@@ -83,7 +79,7 @@ void rdwg_add_layout(const adObjHeader& header, const adObjRecord& record) {
     rdwg_layout_entry_clear();
   }
   const Layout_Values v = valuesOf(record);
-  const adHandle blockHandle = blockOfLayout(rdwg_drawing(), header.objhandle, v);
+  const adHandle blockHandle = blockOfLayout(v);
   // The reset's entries for paper and model space take their LAYOUT once.
   auto same = std::find_if(t.entries.begin(), t.entries.end(),
                            [&](const Rdwg_Layout_Entry& e) { return e.handle == blockHandle; });

@@ -40,6 +40,7 @@ class OtherTables : public yv::test::ReaderTest {
     Rdwg_Layout_Table = {};
     Rdwg_Active_View = {};
     Rdwg_Regapps = {};
+    Rdwg_Raster_State = {};  // each pass scans the objects afresh
     Dxf_Import_State.xrefTranslating = 0;
   }
   // Opens the fixture with paper space noted as the import's start notes it.
