@@ -179,10 +179,16 @@ int rdwg_read_image() {
 
   yv::dxfTakeAttributes(layer, pen, style, lineWidth);
   New_Symbol_With_Attrs(kCurrent, kCurrent, kCurrent, kCurrent);
+  // The symbol takes its file from text slot 1, which holds the import's
+  // own file name: it is given back after.
+  std::string kept;
+  int keptLength = 0;
+  Get_Text_Slot(1, kept, keptLength);
   Set_Text_Slot(1, path, static_cast<int>(path.size()));
   Place_Bitmap_Symbol(at[0], at[1], width, height, pw, ph, kNoWord,
                       yv::bitmap_symbols::kSizeAsGiven | yv::bitmap_symbols::kNotDrawn, kNoWord,
                       angle * std::numbers::pi / 180.0, kNoWord);
+  Set_Text_Slot(1, kept, keptLength);
   ++Rdwg_Located_Files.imagesPlaced;
   return kPlaced;
 }
