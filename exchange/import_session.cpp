@@ -10,6 +10,7 @@
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/dxf_curve_converters.h"
 #include "exchange/dxf_scaled_line_type.h"
+#include "exchange/image_entities.h"
 #include "exchange/import_file.h"
 #include "exchange/import_header_state.h"
 #include "exchange/import_ini.h"
@@ -155,6 +156,8 @@ void rdwg_session_end() {
 }
 
 void rdwg_import_end() {
+  // The picture files located answer every image of the whole import.
+  rdwg_located_free();
   Dwg_Import_Layer_Table.layers.clear();
   rdwg_dim_tables_free();
   rdwg_free_layer_sets();

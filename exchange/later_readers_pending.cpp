@@ -19,10 +19,6 @@ int rdwg_read_hatch(int&) {
   YV_PENDING();
   return notTranslated();
 }
-int rdwg_read_image() {
-  YV_PENDING();
-  return notTranslated();
-}
 int rdwg_read_ole_frame() {
   YV_PENDING();
   return notTranslated();
