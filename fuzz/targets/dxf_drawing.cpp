@@ -3,6 +3,7 @@
 // import walks them.
 #include "fuzz/fuzz_support.h"
 #include "platform/dwgkit/dwgkit.h"
+#include "platform/dwgkit/hatch_runs.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (pl::adEntListNext(list, &entity, &record)) {
       pl::adLayer layer;
       pl::adLayerSeekHandle(dwg, entity.entlayerobjhandle, &layer);
+      pl::adHatchRun hatch;
+      pl::adHatchGet(entity, record, &hatch);
       if (!entity.xdata) continue;
       const pl::adBlob blob = pl::adBlobOpenRead(dwg, &entity);
       pl::adGroup item;
