@@ -9,6 +9,7 @@
 #include "exchange/dwg_dialog_settings.h"
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/dxf_scaled_line_type.h"
+#include "exchange/hatch_patterns.h"
 #include "exchange/import_file.h"
 #include "exchange/import_header_state.h"
 #include "exchange/import_ini.h"
@@ -111,6 +112,7 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
   }
   // The symbol-file list of the text styles starts with "ASTAND" alone.
   rdwg_reset_text_styles();
+  rdwg_hatch_table_alloc();
   readDefaults();
   if (Dxf_Import_Settings.mapPensIn == 1)
     Map_Pens_In(Dxf_Pen_Map);
@@ -136,6 +138,7 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
 
 void rdwg_session_end() {
   rdwg_block_table_free();
+  rdwg_hatch_table_free();
   // The maps live from the session start to its end.
   Dxf_Layer_Map = {};
   Dxf_Block_Map = {};

@@ -6,6 +6,7 @@
 // readers in block_definitions.h, block_table.h and attribute_readers.h.
 
 int rdwg_read_dimension(int& block_index, int& error);
+// The hatch reader is in hatch_reader.h: 0 an item, 2 not translated.
 int rdwg_read_hatch(int& error);
 int rdwg_read_leader();
 int rdwg_read_tolerance();

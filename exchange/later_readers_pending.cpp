@@ -15,15 +15,7 @@ int notTranslated() {
 
 }  // namespace
 
-int rdwg_read_hatch(int&) {
-  YV_PENDING();
-  return notTranslated();
-}
 int rdwg_read_image() {
-  YV_PENDING();
-  return notTranslated();
-}
-int rdwg_read_ole_frame() {
   YV_PENDING();
   return notTranslated();
 }

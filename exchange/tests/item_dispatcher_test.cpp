@@ -151,7 +151,8 @@ TEST_F(ItemDispatcher, KindsOfOtherProgramsAreCountedByTheirNames) {
   EXPECT_EQ(items(), (std::vector<int>{ITYPE_POINT, ITYPE_ENDSEC}));
   const auto& counted = yv::importUntranslated();
   EXPECT_EQ(counted.at("3DSOLID"), 1);
-  EXPECT_EQ(counted.at("HATCH"), 1);
+  // A hatch is translated: one without paths is passed over, not counted.
+  EXPECT_EQ(counted.count("HATCH"), 0u);
   EXPECT_EQ(counted.at("MESH"), 2);
 }
 
