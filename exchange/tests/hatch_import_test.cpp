@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <array>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "base/directories.h"
+#include "base/host_path.h"
+#include "database/layers.h"
 #include "database/plane_record.h"
 #include "exchange/import_untranslated.h"
 #include "exchange/tests/curve_import_fixture.h"
@@ -107,6 +112,31 @@ TEST_F(HatchImport, AnOleFrameIsAClosedRectangle) {
   const std::array<double, 3> corners[] = {
       {200, 30, 0}, {200, 0, 0}, {240, 0, 0}, {240, 30, 0}, {200, 30, 0}};
   for (std::size_t i = 0; i < chain.size(); ++i) EXPECT_EQ(point(chain[i]), corners[i]) << i;
+}
+
+// With MapHatSym on, ANSI31 is a symbol fill of the settings file: one
+// symbol of its character at the first point of each such hatch, on the
+// layer "VWHATSYM", and the plane's fill code 1000 + that symbol.
+TEST_F(HatchImport, ASymbolFillPlacesItsSymbolOnItsOwnLayer) {
+  const std::string ini = yv::hostFileName(yv::iniFilesDir()) + "/dxf.ini";
+  std::stringstream shipped;
+  shipped << std::ifstream(ini).rdbuf();
+  std::string text = shipped.str();
+  ASSERT_NE(text.find("MapHatSym=0"), std::string::npos);
+  text.replace(text.find("MapHatSym=0"), 11, "MapHatSym=1");
+  text.replace(text.find("[MapHatSym]\n"), 12, "[MapHatSym]\nANSI31=ARROWS,65,2.0,4.0\n");
+  std::ofstream(ini, std::ios::trunc) << text;
+  ASSERT_EQ(import("hatches_ac1015.dxf"), 0) << said();
+  int symbolFills = 0;
+  for (const Plane_Seen& p : planes()) {
+    if (p.fill <= 1000) continue;
+    ++symbolFills;
+    Load_Symbol(p.fill - 1000);
+    EXPECT_NE(Current.symbol.rec.w[0], 0) << p.number;
+  }
+  // PATTERN_EDGES, COMMA and TEXT_BOX.
+  EXPECT_EQ(symbolFills, 3);
+  EXPECT_GT(Find_Layer("VWHATSYM", 0), 0);
 }
 
 }  // namespace
