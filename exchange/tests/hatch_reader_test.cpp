@@ -257,6 +257,48 @@ TEST_F(HatchReader, HatchesWithoutPathsOrEdgesAreNotTranslated) {
   }
 }
 
+TEST_F(HatchReader, HostileNumbersGiveAHatchOrNothingNeverACrash) {
+  const std::string ellipse = groups({{72, "3"},
+                                      {10, "0"},
+                                      {20, "0"},
+                                      {11, "0"},
+                                      {21, "0"},
+                                      {40, "1e308"},
+                                      {50, "0"},
+                                      {51, "1e308"},
+                                      {73, "0"}});
+  const std::string hugeEllipse = groups({{72, "3"},
+                                          {10, "0"},
+                                          {20, "0"},
+                                          {11, "1e308"},
+                                          {21, "1e308"},
+                                          {40, "-5"},
+                                          {50, "-1e308"},
+                                          {51, "1e308"},
+                                          {73, "1"}});
+  const std::string cases[] = {
+      hatch("SOLID", 1, edgePath(1, 1, arcEdge(0, 0, 0, 0, 360, 1))),
+      hatch("SOLID", 1, edgePath(1, 1, arcEdge(1e308, -1e308, 1e308, -1e308, 1e308, 0))),
+      hatch("SOLID", 1, edgePath(1, 2, ellipse + hugeEllipse)),
+      hatch("ANSI31", 1, square(1, 0, 0, 1e308),
+            groups({{52, "1e308"}, {78, "1"}, {53, "1e308"}, {45, "1e308"}, {46, "-1e308"}})),
+      hatch("SOLID", 1,
+            edgePath(1, 1,
+                     groups({{72, "4"}, {94, "-7"}, {95, "-1"}, {96, "2000000000"}, {10, "1"}}))),
+  };
+  for (const std::string& entity : cases) {
+    open(drawing(entity + groups({{0, "POINT"}, {8, "0"}, {10, "1"}, {20, "1"}, {30, "0"}})));
+    int code = next();
+    if (code == ITYPE_HATCH) {
+      EXPECT_TRUE(std::isfinite(Rdwg_Hatch.angle)) << entity;
+      EXPECT_TRUE(std::isfinite(Rdwg_Hatch.spacing)) << entity;
+      rdwg_free_boundary_table();
+      code = next();
+    }
+    EXPECT_EQ(code, ITYPE_POINT) << entity;
+  }
+}
+
 TEST_F(HatchReader, AngleSpacingAndSeedsComeFromTheTail) {
   const struct {
     double angle, lineAngle, dx, dy;
