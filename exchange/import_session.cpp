@@ -10,6 +10,7 @@
 #include "exchange/dwg_kit_frame.h"
 #include "exchange/dxf_curve_converters.h"
 #include "exchange/dxf_scaled_line_type.h"
+#include "exchange/hatch_patterns.h"
 #include "exchange/image_entities.h"
 #include "exchange/import_file.h"
 #include "exchange/import_header_state.h"
@@ -120,6 +121,7 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
   // The symbol-file list of the text styles starts with "ASTAND" alone.
   rdwg_reset_text_styles();
   Dxf_Copy_Hatch_Reals(Dwg_Session_State.hatchReals);
+  rdwg_hatch_table_alloc();
   readDefaults();
   if (Dxf_Import_Settings.mapPensIn == 1)
     Map_Pens_In(Dxf_Pen_Map);
@@ -145,6 +147,7 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
 
 void rdwg_session_end() {
   rdwg_block_table_free();
+  rdwg_hatch_table_free();
   // The maps live from the session start to its end.
   Dxf_Layer_Map = {};
   Dxf_Block_Map = {};
