@@ -4,6 +4,7 @@
 
 #include "exchange/block_definitions.h"
 #include "exchange/dxf_curve_converters.h"
+#include "exchange/frame_polylines.h"
 #include "exchange/image_entities.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
@@ -30,22 +31,6 @@ bool rowAsVertices(const Rdwg_Clip_Row& row, int count, double x, double y) {
   }
   Rdwg_Vertices.count = count + 1;
   return true;
-}
-
-// A frame is a plain polyline: none of the entity's widths, extrusion or
-// own data goes with it.
-void plainPolyline() {
-  Rdwg_Entity_Words_Record& w = Rdwg_Entity_Words;
-  w.extrusion = 0;
-  w.angles[0] = w.angles[1] = w.angles[2] = 0;
-  w.pendingRecord = 0;
-  w.lineweight = 0;
-  Rdwg_Current_Item.realWidth = 0;
-  Rdwg_Polyline.segmentPosition = 0;
-  Rdwg_Polyline.tapering = 0;
-  Rdwg_Polyline.constantWidth = 0;
-  Rdwg_Current_Item.base[3] = 0;
-  Rdwg_Spline.converted = 0;
 }
 
 // The usable point count of a row (its count, as far as its points go).
@@ -84,7 +69,7 @@ void rdwg_image_frame(const Rdwg_Clip_Row& row, double x, double y, int framesOn
   const int state = framesOn != 0 ? 1 : 0;
   rdwg_image_frame_layer(name, state);
   rdwg_select_layer(rdwg_layer_index(name, state));
-  plainPolyline();
+  yv::plainFrameWords();
   rdwg_resolve_colour(-1, kContinuousStyle);
   drawPolyline();
   restoreLayer(kept);
@@ -101,7 +86,7 @@ void rdwg_rect_frame(const double (&points)[10], int flag) {
   Rdwg_Traversal.modelSpaceList = 1;
   if (!rowAsVertices(row, kRectPoints - 1, 0.0, 0.0)) return;
   const Kept_Layer kept = keepLayer();
-  plainPolyline();
+  yv::plainFrameWords();
   drawPolyline();
   restoreLayer(kept);
 }

@@ -7,6 +7,7 @@
 #include "exchange/block_definitions.h"
 #include "exchange/dxf_curve_converters.h"
 #include "exchange/dxf_converters.h"
+#include "exchange/frame_polylines.h"
 #include "exchange/hatch_boundary.h"
 #include "exchange/import_item_state.h"
 #include "exchange/import_readers.h"
@@ -66,13 +67,7 @@ void coveringHatchState() {
 }  // namespace
 
 void rdwg_wipeout_frame(const Rdwg_Clip_Row& row) {
-  Rdwg_Entity_Words_Record& w = Rdwg_Entity_Words;
-  w.lineweight = 0;
-  w.angles[0] = w.angles[1] = w.angles[2] = 0;
-  w.extrusion = 0;
-  w.pendingRecord = 0;
-  Rdwg_Polyline.constantWidth = 0;
-  Rdwg_Polyline.tapering = 0;
+  yv::plainFrameWords();
   // A row already closed on its first point is not closed a second time.
   const int closing = closedRow(row) ? 0 : 1;
   const int vertices = row.count + closing;
