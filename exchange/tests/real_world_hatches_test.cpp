@@ -32,6 +32,7 @@
 #include "database/records.h"
 #include "database/store_chain.h"
 #include "database/unit_files.h"
+#include "display/outline_pieces.h"
 #include "display/plane_outlines.h"
 #include "display/plane_points.h"
 #include "exchange/dxf_import.h"
@@ -45,6 +46,7 @@
 #include "files/tests/cleared_drawing.h"
 #include "graphics/attribute_words.h"
 #include "gui/file_dialogs.h"
+#include "solids/compound_kind.h"
 #include "database/store_file.h"
 
 namespace {
@@ -55,9 +57,8 @@ constexpr const char* kLibreCadData = "/usr/share/librecad";
 constexpr int kNameGiven = 1, kNoOptionsDialog = 4;
 // The attribute kind the import gives the planes of hatches and wipeouts.
 constexpr int kHatchKind = 1;
-// Arcs are drawn as chords of at most 4 degrees, ellipse arcs were cut into
-// pieces by the import: an area within 1 % (and a hair for the tiniest)
-// is the same area.
+// Ellipse arcs were cut into pieces by the import: an area within 1 % (and
+// a hair for the tiniest) is the same area.
 constexpr double kRelativeTolerance = 0.01, kAbsoluteTolerance = 1e-6;
 constexpr int kShownFaults = 40;
 
@@ -168,12 +169,19 @@ double evenOddArea(const std::vector<Loop>& loops) {
   return total;
 }
 
-// Plane n's outline as the drawing reads it for measuring (arcs as chords,
-// loops apart), cut into its loops at the separator rows.
+// Plane n's outline as the drawing reads it for measuring (loops apart),
+// cut into its loops at the separator rows. Arcs are read as a fixed
+// count of chords, four a degree, so that the chords' shortfall in area
+// stays far below the tolerance.
 std::vector<Loop> planeLoops(int n) {
-  constexpr double kMeasureChord = 1.0;
+  constexpr double kFixedCountChord =
+      (yv::outline_piece::kFixedCountLow + yv::outline_piece::kFixedCountHigh) / 2;
+  constexpr int kChordsPerTurn = 4 * 360;
+  const int chords = Compound_Kind_Pending.segmentCount;
+  Compound_Kind_Pending.segmentCount = kChordsPerTurn;
   int count = 0, status = 0;
-  Read_Plane_Points(n, yv::plane_outline::kMeasure, count, kMeasureChord, status);
+  Read_Plane_Points(n, yv::plane_outline::kMeasure, count, kFixedCountChord, status);
+  Compound_Kind_Pending.segmentCount = chords;
   std::vector<Loop> loops(1);
   for (int r = 1; r <= count; ++r) {
     const double* xyz = &Plane_Points_Common.xyz[3 * static_cast<std::size_t>(r)];
@@ -193,6 +201,16 @@ std::vector<Loop> planeLoops(int n) {
   return loops;
 }
 
+// Whether the layer word carries the attribute kind of hatch planes (bits
+// 30 and 31, as the engine packs the kind).
+bool hatchKind(int layerWord) {
+  constexpr unsigned kKindBits = 0xC0000000u;
+  int hatch = 0;
+  Set_Attribute_Kind(hatch, kHatchKind);
+  return (static_cast<unsigned>(layerWord) & kKindBits) ==
+         (static_cast<unsigned>(hatch) & kKindBits);
+}
+
 // The areas of the drawing's hatch planes, in number order.
 std::vector<double> hatchPlaneAreas() {
   std::vector<double> areas;
@@ -200,9 +218,7 @@ std::vector<double> hatchPlaneAreas() {
     Load_Plane(n);
     const Plane_Record r = Current.plane.rec;
     if (r.w[yv::plane::kStyle] == yv::plane::kFree) continue;
-    int layer = 0, lineType = 0, kind = 0;
-    Unpack_Layer_Word(r.w[yv::plane::kLayer], layer, lineType, kind);
-    if (kind != kHatchKind) continue;
+    if (!hatchKind(r.w[yv::plane::kLayer])) continue;
     areas.push_back(evenOddArea(planeLoops(n)));
   }
   return areas;

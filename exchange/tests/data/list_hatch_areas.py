@@ -13,9 +13,10 @@ one block:
 
 where is M (model space), P (a paper-space layout) or B <space> block
 name; a hatch the import leaves out by its defaults (invisible, or on a
-frozen layer) has a * after it.  loops counts the paths the import takes
-as loops: all but text boxes (path flag 8) and paths without edges or
-vertices.  The area is what the loops enclose by the even-odd rule (a loop
+frozen layer) has a * after it.  loops counts the closed loops of the paths
+the import takes: all but text boxes (path flag 8) and paths without edges
+or vertices; an edge path whose edges close more than once holds a loop for
+each closing.  The area is what the loops enclose by the even-odd rule (a loop
 inside an odd number of others is a hole), each loop flattened by ezdxf to
 within 1e-4 of its curves.  A drawing that ezdxf cannot read gives
 "FILE <tab> path <tab> ! <tab> reason" (the walk: ezdxf_walk.py).
@@ -69,21 +70,21 @@ def even_odd_area(loops):
 
 
 def loops_of(hatch):
+    """The closed loops of the paths the import takes: an edge path whose
+    edges close more than once holds one loop for each closing."""
     loops = []
     for boundary in hatch.paths:
         if boundary.path_type_flags & TEXT_BOX:
             continue
         if not getattr(boundary, "edges", None) and not getattr(boundary, "vertices", None):
             continue
-        flat = ezpath.from_hatch_boundary_path(boundary).flattening(FLATTENING)
-        points = [(v.x, v.y) for v in flat]
-        if len(points) > 1 and points[0] == points[-1]:
-            points.pop()
-        if len(points) >= 3:
-            loops.append(points)
-        else:
-            loops.append([])
-    return [loop for loop in loops if loop]
+        for piece in ezpath.from_hatch_boundary_path(boundary).sub_paths():
+            points = [(v.x, v.y) for v in piece.flattening(FLATTENING)]
+            if len(points) > 1 and points[0] == points[-1]:
+                points.pop()
+            if len(points) >= 3:
+                loops.append(points)
+    return loops
 
 
 def hatch_line(doc, hatch, where, frozen):
