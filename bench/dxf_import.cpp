@@ -3,7 +3,9 @@
 // two LWPOLYLINEs with bulges and a SPLINE, and a tenth texts: a TEXT and
 // an MTEXT with formatting codes, in three styles; on 20 layers; then 20
 // blocks of four entities each inserted 1,000 times, every tenth insert an
-// array of 2 x 2 cells; a release 2000 file that ezdxf writes), against
+// array of 2 x 2 cells; and 10,000 HATCHes with an island each, half solid
+// fills of polyline paths, half ANSI31 patterns of lines and an arc around
+// a round polyline island; a release 2000 file that ezdxf writes), against
 // three readers of the same file in the same
 // run: a plain group-code reader (the file in memory, codes and reals
 // converted, nothing kept), dxflib's parse alone (bench/reference/
@@ -68,8 +70,11 @@ constexpr int kBlocks = 20, kInsertsPerBlock = 1000;
 constexpr int kInserts = kBlocks * kInsertsPerBlock;
 constexpr int kArrays = kInserts / 10, kArrayCells = 4;
 constexpr int kPlacedInserts = kInserts - kArrays + kArrays * kArrayCells;
-// Every entity of model space, the inserts included, as each reader counts.
-constexpr int kModelEntities = kEntities + kInserts;
+// The hatches with islands, after the entities above.
+constexpr int kHatches = 10000;
+// Every entity of model space, the inserts and hatches included, as each
+// reader counts.
+constexpr int kModelEntities = kEntities + kInserts + kHatches;
 
 // The caller's option word: bit 0 the name is given, bit 2 interaction mode
 // 4 (the import's options dialog is not shown).
@@ -83,7 +88,7 @@ const std::string& drawingFile() {
     const std::string command = std::string(kPython) + " '" +
                                 referenceScript("write_import_drawing.py") + "' '" + path + "' " +
                                 std::to_string(kEntities) + " " + std::to_string(kBlocks) + " " +
-                                std::to_string(kInsertsPerBlock);
+                                std::to_string(kInsertsPerBlock) + " " + std::to_string(kHatches);
     if (std::system(command.c_str()) != 0 || !fs::exists(path)) {
       std::fprintf(stderr, "the benchmark's DXF file could not be written (python3-ezdxf?)\n");
       std::abort();
@@ -273,7 +278,7 @@ void BM_DxfImport(benchmark::State& state) {
   // piece of an LWPOLYLINE a circle (bulged), a line (straight and alone)
   // or part of a curve (a straight run), and every TEXT a symbol, every
   // MTEXT one or more (a symbol a piece), and every cell of an INSERT a
-  // reference symbol.
+  // reference symbol; every HATCH a plane.
   const int lines = Drawing_Counts.highest(yv::kLineClass);
   const int planes = Drawing_Counts.highest(yv::kPlaneClass);
   const int circles = Drawing_Counts.highest(yv::kCircleClass);
@@ -285,7 +290,7 @@ void BM_DxfImport(benchmark::State& state) {
   state.counters["curves"] = curves;
   state.counters["symbols"] = symbols;
   const int pieces = circles - kCircles + lines - (kLines + 4 * kFaces) + curves - kSplines;
-  if (lines < kLines || planes != kFaces || circles < kCircles || curves < kSplines ||
+  if (lines < kLines || planes != kFaces + kHatches || circles < kCircles || curves < kSplines ||
       pieces < kPolylinePieces / 2 || symbols < kTexts + kPlacedInserts) {
     const std::string what = "the import made " + std::to_string(lines) + " lines, " +
                              std::to_string(planes) + " planes, " + std::to_string(circles) +

@@ -16,6 +16,7 @@
 #include "database/point_operations.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "database/utilities.h"
 #include "exchange/curve_accessors.h"
 #include "exchange/dxf_converters.h"
 #include "exchange/dxf_curve_converters.h"
@@ -155,7 +156,15 @@ void Dxf_Boundary_Plane(int& status, int& mode, int& line_flag) {
   }
   freeTables(mode);
   if (fill) {
-    int attached = 0;  // the extended data as attribute records of the plane
+    // The extended data as attribute records of the plane; a "FILL" value
+    // of 0 or more among them is the plane's own fill code.
+    Dxf_Import_State.xdataFillCode = -1;
+    int attached = 0;
     Dxf_Xdata_As_NGA(flags + 2, yv::dxf_entity::kPlane, n, attached);
+    if (Dxf_Import_State.xdataFillCode >= 0) {
+      Load_Plane(n);
+      Join_Halves(Current.plane.rec.w[yv::plane::kKindHatch], Dxf_Import_State.xdataFillCode, 0);
+      Put_Plane(n);
+    }
   }
 }

@@ -40,5 +40,10 @@ void Dxf_Boundary_Plane(int& status, int& mode, int& line_flag);
 // The hatch attributes of the current plane (mode 1: a wipeout); the fill
 // code out.
 void Dxf_Hatch_Attributes(int& mode, int& flags, int& fill_code);
+// A wipeout's boundary (the reader's last clip row) as a covering plane.
+void Dxf_Plane_From_Vertices(int& status);
+// Copies the eight pattern reals that follow the angle cosines and sines
+// of the hatch state (the spacings of the hatch patterns).
+void Dxf_Copy_Hatch_Reals(double (&table)[8]);
 // Widens the current plane's extents by the box of circle n.
 void Dxf_Extend_By_Arc(int& circle);

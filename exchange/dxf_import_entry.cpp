@@ -6,6 +6,7 @@
 #include "database/journal.h"
 #include "database/numbering.h"
 #include "display/menu_view_commands.h"
+#include "exchange/image_entities.h"
 #include "exchange/dwg_messages.h"
 #include "exchange/dxf_blocks.h"
 #include "exchange/dxf_file_choice.h"
@@ -127,6 +128,7 @@ void YVRDXF(int& format, int& picker, int& options, int& status) {
     break;
   }
   Dxf_Set_Drawing_Off(0);
+  rdwg_show_placed_images();
   rdwg_import_end();
   if (status == st::kCancelled) {
     Dxf_Import_Names.storeName.clear();  // a stopped import writes no store

@@ -48,6 +48,7 @@ struct Rdwg_Hatch_State_Record {
   // fill, 1000 + the symbol after a symbol fill was placed.
   int pattern = 0;
   int lineStyle = 0;
+  double scale = 0;  // of the mapped pattern entry
   double angle = 0;  // degrees, 0 up to 180
   double spacing = 0;
   double offsetRange = 0;

@@ -9,11 +9,16 @@ namespace {
 
 bool isTextBox(const Rdwg_Hatch_Row& row) { return (row.flags & yv::hatch_path::kTextBox) != 0; }
 
+// The first external row that is not a text box, else the first row that
+// is not one; -1 when every row is a text box (a text box is a hole in the
+// hatch's pattern around a text, never its outline).
 int outerRowOf(const std::vector<Rdwg_Hatch_Row>& rows) {
   for (std::size_t r = 0; r < rows.size(); ++r)
     if ((rows[r].flags & yv::hatch_path::kExternal) != 0 && !isTextBox(rows[r]))
       return static_cast<int>(r);
-  return 0;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    if (!isTextBox(rows[r])) return static_cast<int>(r);
+  return -1;
 }
 
 // The first row from `from` on that is neither the outer row nor a text box.
@@ -78,7 +83,10 @@ void rdwg_free_hatch_loops() {
 
 void rdwg_loop_as_stored(const Rdwg_Hatch_Row& row, std::vector<int>& words) {
   for (const Rdwg_Hatch_Edge& e : row.edges) {
-    if (static_cast<int>(words.size()) >= kHatchLoopWords) return;
+    const int free = kHatchLoopWords - static_cast<int>(words.size());
+    // A negated point announces the bulge word after it: the two go in
+    // together or not at all.
+    if (free <= 0 || (e.start < 0 && free < 2)) return;
     words.push_back(e.start);
   }
 }

@@ -20,8 +20,9 @@ void rdwg_loop_solid(Rdwg_Hatch_Row& row, std::vector<int>& words, int& arc_seen
 int rdwg_count_curve_groups(const Rdwg_Hatch_Row& row);
 // Puts edges first..last in reverse order, exchanging each edge's ends.
 void rdwg_reverse_curve_group(Rdwg_Hatch_Row& row, int first, int last);
-// A pattern fill: the edges chained into one closed order; false when they
-// could not be brought into one chain.
+// A pattern fill: the edges chained into one closed order (exchange/
+// hatch_chains.h); false when the row has no edge between two stored points
+// to chain.
 bool rdwg_loop_chained(Rdwg_Hatch_Row& row, std::vector<int>& words);
 // The edges in stored order, corners of straight edges met by
 // intersecting them with their successor.

@@ -36,6 +36,11 @@ void rdwg_hatch_attributes(double (&reals)[3], int& layer, int& pen, int& style,
     h.reals[1] = h.reals[2] = 0;
     for (int i = 0; i < 3; ++i) reals[i] = h.reals[i];
     rdwg_hatch_symbol_fill();
+    // The symbol was made on its own layer: the plane takes the layer the
+    // entity's attributes give again, the rest as first taken.
+    int pen2 = 0, style2 = 0, width2 = 0;
+    double default2 = 0;
+    rdwg_get_attrs_width(layer, pen2, style2, width2, default2);
   }
   pattern = h.pattern;
   style = h.lineStyle;

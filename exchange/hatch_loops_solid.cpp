@@ -2,6 +2,7 @@
 // arc or spline) turned so that each starts where the one before ends, then
 // written as corners and arc triples.
 #include <algorithm>
+#include <cstdlib>
 
 #include "exchange/hatch_loop_words.h"
 #include "exchange/hatch_loops.h"
@@ -78,7 +79,10 @@ void rdwg_reverse_curve_group(Rdwg_Hatch_Row& row, int first, int last) {
   for (auto e = begin; e != end; ++e) std::swap(e->start, e->end);
 }
 
-void rdwg_loop_solid(Rdwg_Hatch_Row& row, std::vector<int>& words, int& arc_seen) {
+namespace {
+
+// The run's corners and arc triples, its pieces turned to follow on.
+void writeRun(Rdwg_Hatch_Row& row, std::vector<int>& words, int& arc_seen) {
   using namespace yv::hatch_words;
   orient(row);
   const auto& edges = row.edges;
@@ -99,5 +103,53 @@ void rdwg_loop_solid(Rdwg_Hatch_Row& row, std::vector<int>& words, int& arc_seen
     if (i == 0) put(words, e.start);
     put(words, e.end);
     if (i + 1 < edges.size() && edges[i + 1].start != e.end) put(words, edges[i + 1].start);
+  }
+}
+
+// The runs of a path whose edges close on their own first point more than
+// once, one after another as stored (several loops in one path); a single
+// run when they do not.
+std::vector<Rdwg_Hatch_Row> closedRuns(const Rdwg_Hatch_Row& row) {
+  std::vector<Rdwg_Hatch_Row> runs;
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < row.edges.size(); ++i) {
+    if (row.edges[i].end != row.edges[first].start || i + 1 == row.edges.size()) continue;
+    runs.push_back({row.flags,
+                    {},
+                    {row.edges.begin() + static_cast<long>(first),
+                     row.edges.begin() + static_cast<long>(i) + 1}});
+    first = i + 1;
+  }
+  if (runs.empty()) return {row};
+  runs.push_back({row.flags, {}, {row.edges.begin() + static_cast<long>(first), row.edges.end()}});
+  return runs;
+}
+
+}  // namespace
+
+void rdwg_loop_solid(Rdwg_Hatch_Row& row, std::vector<int>& words, int& arc_seen) {
+  using yv::hatch_words::put;
+  constexpr int kSubLoopEnd = -32000;
+  std::vector<Rdwg_Hatch_Row> runs = closedRuns(row);
+  if (runs.size() == 1) {
+    writeRun(row, words, arc_seen);
+    return;
+  }
+  // Each further loop is bridged in from the first loop's first point and
+  // back to it, as the chained writer joins its chains, so that the fill
+  // does not run along the gaps between the loops.
+  writeRun(runs[0], words, arc_seen);
+  if (words.empty()) return;
+  const int home = std::abs(words.front());
+  for (std::size_t k = 1; k < runs.size(); ++k) {
+    std::vector<int> run;
+    writeRun(runs[k], run, arc_seen);
+    if (run.empty()) continue;
+    if (yv::hatch_words::freeWords(words) < static_cast<int>(run.size()) + 3) return;
+    put(words, -std::abs(run.front()));
+    put(words, kSubLoopEnd);
+    for (std::size_t j = 1; j < run.size(); ++j) put(words, run[j]);
+    put(words, -home);
+    put(words, kSubLoopEnd);
   }
 }

@@ -3,3 +3,5 @@
 // first point of the first loop; the hatch's pattern becomes 1000 + the
 // symbol's number.
 void rdwg_hatch_symbol_fill();
+// Makes sure of the import layer "VWHATSYM"; its index in the layer table.
+int rdwg_lookup_whatsym();

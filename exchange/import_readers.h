@@ -31,10 +31,6 @@ void rdwg_drop_layouts();
 // first record; status -1 when the drawing has no block header.
 void rdwg_xref_prepare(int& status);
 void rdwg_trace_item(int item, int error);
-// The hatch reader's result as the dispatcher takes it: its -1 (the hatch
-// needs ACIS entities exploded) gives code 210 the first time in an import
-// and a skip (2) after, or when the import started with ACIS seen.
-int rdwg_hatch_result(int result, int& code);
 
 // --- attribute resolution --------------------------------------------------
 void rdwg_resolve_colour(int colour, int style);

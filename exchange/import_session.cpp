@@ -8,7 +8,10 @@
 #include "exchange/dimension_styles.h"
 #include "exchange/dwg_dialog_settings.h"
 #include "exchange/dwg_kit_frame.h"
+#include "exchange/dxf_curve_converters.h"
 #include "exchange/dxf_scaled_line_type.h"
+#include "exchange/hatch_patterns.h"
+#include "exchange/image_entities.h"
 #include "exchange/import_file.h"
 #include "exchange/import_header_state.h"
 #include "exchange/import_ini.h"
@@ -24,6 +27,7 @@
 #include "exchange/import_ucs.h"
 #include "exchange/import_text_styles.h"
 #include "exchange/import_units.h"
+#include "exchange/raster_entities.h"
 
 YV_ENGINE_RECORD(Dwg_Session_State_Record, Dwg_Session_State);
 
@@ -80,6 +84,11 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
   rdwg_dim_tables_init(tablesStatus);
   rdwg_ucs_reset();
   rdwg_reset_image_tables();
+  // Each file's objects are scanned afresh; its images and wipeouts start
+  // without clip rows.
+  Rdwg_Raster_State.objectsScanned = 0;
+  rdwg_imagedef_free();
+  rdwg_clip_rows_free();
   rdwg_items_reset(caller_value);
   rdwg_ltype_reset();
   Dwg_Header_State.ltScale = 1.0;
@@ -111,6 +120,8 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
   }
   // The symbol-file list of the text styles starts with "ASTAND" alone.
   rdwg_reset_text_styles();
+  Dxf_Copy_Hatch_Reals(Dwg_Session_State.hatchReals);
+  rdwg_hatch_table_alloc();
   readDefaults();
   if (Dxf_Import_Settings.mapPensIn == 1)
     Map_Pens_In(Dxf_Pen_Map);
@@ -136,6 +147,7 @@ void rdwg_session_start(double& tolerance, int& double_points, int& attribute_re
 
 void rdwg_session_end() {
   rdwg_block_table_free();
+  rdwg_hatch_table_free();
   // The maps live from the session start to its end.
   Dxf_Layer_Map = {};
   Dxf_Block_Map = {};
@@ -147,10 +159,14 @@ void rdwg_session_end() {
 }
 
 void rdwg_import_end() {
+  // The picture files located answer every image of the whole import.
+  rdwg_located_free();
   Dwg_Import_Layer_Table.layers.clear();
   rdwg_dim_tables_free();
   rdwg_free_layer_sets();
   rdwg_ltype_reset();
   rdwg_free_width_styles();
   rdwg_clear_temps();
+  rdwg_imagedef_free();
+  rdwg_clip_rows_free();
 }

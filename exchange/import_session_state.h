@@ -9,5 +9,7 @@ struct Dwg_Session_State_Record {
   int writeSettings = 0;    // write the settings back at the session end
   adHandle paperSpace = 0;  // the drawing's paper-space block
   int defaultsRead = 0;     // [DefaultsIn] read once a program run
+  // The spacings of the program's hatch patterns, as the read started.
+  double hatchReals[8]{};
 };
 extern Dwg_Session_State_Record Dwg_Session_State;

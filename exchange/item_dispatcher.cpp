@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kSkip = 2;
-constexpr int kExplodeAcis = -1;
 
 // The reader of an item code: its result, 2 when the entity is not
 // translated; the code may be rewritten.
@@ -96,7 +95,8 @@ int readItem(int& code, int& block_index, int& error) {
         rdwg_start_polyface(meshError);
       return meshError ? kSkip : 1;
     }
-    case ITYPE_HATCH: return rdwg_hatch_result(rdwg_read_hatch(error), code);
+    // A hatch is always translated as it is read: it never asks for a restart.
+    case ITYPE_HATCH: return rdwg_read_hatch(error);
     case ITYPE_BLOCK: {
       const int result = rdwg_read_block(block_index, error);
       // A block the block map makes a character is passed over with its
@@ -121,16 +121,6 @@ int readItem(int& code, int& block_index, int& error) {
 }
 
 }  // namespace
-
-int rdwg_hatch_result(int result, int& code) {
-  if (result != kExplodeAcis) return result;
-  // The import restarts with ACIS entities exploded at most once.
-  if (Rdwg_Traversal.acisSeen) return kSkip;
-  Rdwg_Traversal.acisSeen = 1;
-  code = ITYPE_ACIS_TO_EXPLODE;
-  rdwg_drop_layouts();
-  return 1;
-}
 
 void rdwg_read_item(int& item, int& report, int& block_index, int& end_word, int& status) {
   status = 0;

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int kNameGroup = 1, kTabOrderGroup = 71, kBlockGroup = 330, kSubclassGroup = 100;
+constexpr int kNameGroup = 1, kTabOrderGroup = 71, kBlockGroup = 330, kBlockPointerGroup = 340,
+              kSubclassGroup = 100;
 constexpr const char* kLayoutSubclass = "AcDbLayout";
 // Group 71 is a 16-bit integer: a damaged file's value is held to that.
 constexpr std::int64_t kLowestTab = -32768, kHighestTab = 32767;
@@ -34,12 +35,15 @@ bool layoutsTaken() {
   return Dxf_Import_Settings.paperSpaceEntities != 0 && Dxf_Import_State.xrefTranslating == 0;
 }
 
-// The LAYOUT's own values: its name, tab order and block. The block is the
-// 330 of the layout's subclass (an earlier 330 names the owner dictionary).
+// The LAYOUT's own values: its name, tab order and block. Writers name the
+// block in the layout's subclass by a 330 (an earlier 330 names the owner
+// dictionary) or by a 340; the 330 wins when both are there.
 struct Layout_Values {
   std::string name;
   int tabOrder = 0;
-  adHandle block = 0;
+  adHandle block = 0;         // the subclass's 330
+  adHandle blockPointer = 0;  // the subclass's 340
+  adHandle earlier = 0;       // a 330 before the subclass
 };
 Layout_Values valuesOf(const adObjRecord& record) {
   Layout_Values v;
@@ -49,9 +53,20 @@ Layout_Values valuesOf(const adObjRecord& record) {
     if (g.code == kNameGroup) v.name = yv::upperCase(g.text);
     if (g.code == kTabOrderGroup)
       v.tabOrder = static_cast<int>(std::clamp<std::int64_t>(g.integer, kLowestTab, kHighestTab));
-    if (g.code == kBlockGroup && (inLayout || v.block == 0)) v.block = handleOf(g.text);
+    if (g.code == kBlockGroup && inLayout) v.block = handleOf(g.text);
+    if (g.code == kBlockGroup && !inLayout && v.earlier == 0) v.earlier = handleOf(g.text);
+    if (g.code == kBlockPointerGroup && inLayout && v.blockPointer == 0)
+      v.blockPointer = handleOf(g.text);
   }
   return v;
+}
+
+// The LAYOUT's own 330, else its 340. A block record's 340 that names the
+// layout is the same block in the files seen; the block-header table is
+// not walked here, as that would move its cursor under the table pass.
+adHandle blockOfLayout(const Layout_Values& v) {
+  if (v.block != 0) return v.block;
+  return v.blockPointer != 0 ? v.blockPointer : v.earlier;
 }
 
 }  // namespace
@@ -64,19 +79,24 @@ void rdwg_add_layout(const adObjHeader& header, const adObjRecord& record) {
     rdwg_layout_entry_clear();
   }
   const Layout_Values v = valuesOf(record);
+  const adHandle blockHandle = blockOfLayout(v);
   // The reset's entries for paper and model space take their LAYOUT once.
   auto same = std::find_if(t.entries.begin(), t.entries.end(),
-                           [&](const Rdwg_Layout_Entry& e) { return e.handle == v.block; });
+                           [&](const Rdwg_Layout_Entry& e) { return e.handle == blockHandle; });
   if (same != t.entries.end() && same->layoutHandle != 0) {
     ctracePrintf("found duplicate layout record, ignore\n");
     return;
   }
   if (same == t.entries.end()) same = t.entries.insert(t.entries.end(), Rdwg_Layout_Entry{});
-  same->handle = v.block;
+  same->handle = blockHandle;
   same->layoutHandle = header.objhandle;
   same->name = v.name;
   same->tabOrder = v.tabOrder;
   ++t.records;
+}
+
+int rdwg_compare_tab_order(const Rdwg_Layout_Entry& a, const Rdwg_Layout_Entry& b) {
+  return a.tabOrder < b.tabOrder ? -1 : (a.tabOrder > b.tabOrder ? 1 : 0);
 }
 
 void rdwg_finish_layouts() {
@@ -104,22 +124,7 @@ void rdwg_finish_layouts() {
   if (entries.size() > 1)
     std::stable_sort(entries.begin(), entries.end(),
                      [first](const Rdwg_Layout_Entry& a, const Rdwg_Layout_Entry& b) {
-                       if (a.tabOrder != b.tabOrder) return a.tabOrder < b.tabOrder;
+                       if (const int c = rdwg_compare_tab_order(a, b); c != 0) return c < 0;
                        return a.handle == first && b.handle != first;
                      });
-}
-
-void rdwg_read_layouts() {
-  if (!layoutsTaken()) return;
-  adDrawing* dwg = rdwg_drawing();
-  if (dwg == nullptr || !adObjListRewind(dwg)) return;
-  const int layoutKind = adObjTypeLayout(dwg);
-  adObjHeader header;
-  adObjRecord record;
-  while (adObjListNext(dwg, &header, &record)) {
-    const bool layout = (layoutKind > 0 && header.objtype == layoutKind) ||
-                        strcasecmp(header.dxfname.c_str(), "LAYOUT") == 0;
-    if (layout) rdwg_add_layout(header, record);
-  }
-  rdwg_finish_layouts();
 }

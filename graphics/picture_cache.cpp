@@ -18,16 +18,36 @@ YV_ENGINE_RECORD(Picture_Decodes_Record, Picture_Decodes);
 
 namespace {
 
-// A decoded picture is known by its file (as it is now) and reduction:
-// symbols that show the same file at the same reduction share one
+// A decoded picture is known by its file (as it is now), reduction and
+// quarter turns: symbols that show the same file the same way share one
 // decoding, and the picture goes when the last of their handles does.
-using Picture_Key = std::tuple<std::string, int, std::uintmax_t, long long>;
+using Picture_Key = std::tuple<std::string, int, int, std::uintmax_t, long long>;
 
-Picture_Key keyOf(const std::string& name, int reduction) {
+Picture_Key keyOf(const std::string& name, int reduction, int turns) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(name, ec);
   const auto written = std::filesystem::last_write_time(name, ec);
-  return {name, reduction, ec ? 0 : size, ec ? 0 : written.time_since_epoch().count()};
+  return {name, reduction, turns, ec ? 0 : size, ec ? 0 : written.time_since_epoch().count()};
+}
+
+// The picture turned counterclockwise by turns quarter turns (0 to 3).
+pl::SurfacePtr turned(const pl::SurfacePtr& picture, int turns) {
+  if (turns == 0) return picture;
+  const int w = picture->width(), h = picture->height();
+  const bool across = turns % 2 != 0;
+  pl::SurfacePtr out = pl::makeSurface(across ? h : w, across ? w : h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      // Rows count from the top: a counterclockwise turn takes the
+      // picture's right column to the top row.
+      const pl::Pixel p = picture->pixel(x, y);
+      switch (turns) {
+        case 1: out->setPixel(y, w - 1 - x, p); break;
+        case 2: out->setPixel(w - 1 - x, h - 1 - y, p); break;
+        default: out->setPixel(h - 1 - y, x, p); break;
+      }
+    }
+  return out;
 }
 
 struct Kept_Pictures {
@@ -44,10 +64,14 @@ YV_ENGINE_RESET_HOOK([] { g_kept = {}; });
 
 namespace yv {
 
-int cachePicture(const std::string& name, int reduction) {
-  const Picture_Key key = keyOf(name, reduction);
+int cachePicture(const std::string& name, int reduction, int quarterTurns) {
+  const int turns = ((quarterTurns % 4) + 4) % 4;
+  const Picture_Key key = keyOf(name, reduction, turns);
   pl::SurfacePtr picture = g_kept.byFile[key].lock();
-  if (!picture) picture = decodePictureFile(name, reduction);
+  if (!picture) {
+    picture = decodePictureFile(name, reduction);
+    if (picture) picture = turned(picture, turns);
+  }
   if (!picture) {
     g_kept.byFile.erase(key);
     return 0;

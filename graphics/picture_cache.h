@@ -8,9 +8,10 @@
 
 namespace yv {
 
-// Decodes the picture file at 1/reduction and keeps it: its handle (1 or
-// more), 0 when the file cannot be read.
-int cachePicture(const std::string& name, int reduction);
+// Decodes the picture file at 1/reduction, turned counterclockwise by
+// quarterTurns quarter turns, and keeps it: its handle (1 or more), 0 when
+// the file cannot be read.
+int cachePicture(const std::string& name, int reduction, int quarterTurns = 0);
 // Stretches the part of the kept picture whose top-left pixel is (sourceX,
 // sourceY), counted from its top, onto the rectangle whose lower-left corner
 // is the device point (x, y) of the current viewport, with halftone

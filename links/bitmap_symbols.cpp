@@ -17,6 +17,7 @@
 #include "database/entity_operations.h"
 #include "database/extents.h"
 #include "database/journal.h"
+#include "database/packed_pairs.h"
 #include "database/layers.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
@@ -58,6 +59,19 @@ constexpr int kSolidFill = 1;
 constexpr char kReplaceMark[] = "$$REPLACE$$";
 constexpr std::size_t kReplaceMarkLength = 11;
 constexpr int kLinkActionAttribute = 118, kLinkOptionAttribute = 117;
+constexpr double kQuarterTurnDegrees = 90.0, kTurnTolerance = 0.5;
+
+// The quarter turns of a symbol whose direction is a quarter turn (an
+// image placed turned by 90, 180 or 270 degrees), else 0: its picture is
+// shown turned in its box.
+int quarterTurnsOf(const Symbol_Record& r) {
+  double cosine = 1, sine = 0;
+  Unpack_Scale_Pair(r.w[sym::kDirection], cosine, sine);
+  const double degrees = std::atan2(sine, cosine) * 180.0 / M_PI;
+  const double turns = std::round(degrees / kQuarterTurnDegrees);
+  if (std::abs(degrees - turns * kQuarterTurnDegrees) > kTurnTolerance) return 0;
+  return (static_cast<int>(turns) % 4 + 4) % 4;
+}
 constexpr char kZoomToPictureAction[] = "GO_ZOOM_SYM_BITMAP_ONLY";
 constexpr char kZoomToPictureOption[] = "5";
 constexpr int kMediaAttribute = 1;
@@ -440,6 +454,8 @@ bool Draw_Link_Bitmap_Symbol(int n) {
   Fill_Bitmap_Background(shown.x, shown.y, shown.width, shown.height);
   int& handle = r.w[kCachedHandleWord];
   const bool loading = handle == 0;
+  if (loading && quarterTurnsOf(r) != 0)
+    handle = yv::cachePicture(path, reduction, quarterTurnsOf(r));
   int width = 0, height = 0;
   imgDrawBitmapEntity(shown.x, shown.y, shown.x, shown.y, shown.width, shown.height, shown.width,
                       shown.height, width, height, handle, kNoWord, kNoWord, get_current_viewport(),

@@ -20,14 +20,10 @@
 #include "shell/ini_access.h"
 #include "shell/text_slots.h"
 
-YV_ENGINE_RECORD(int, Last_File_Type, kFileTypeNone);
 YV_ENGINE_RECORD(int, Command_Line_Kind, kCommandLineNone);
 YV_ENGINE_RECORD(std::string, Command_Line_Import_Name);
 
 namespace {
-constexpr std::array<const char*, 17> kExtensions = {"DTA", "DXF", "DWG", "DF3", "BMP", "TIF",
-                                                     "JPG", "TGA", "PNG", "CMP", "GIF", "PCX",
-                                                     "PSD", "EPS", "EMF", "WMF", "AVI"};
 constexpr int kPresetVariant = 1;
 constexpr int kDefaultSecondButton = 0x100;
 
@@ -112,24 +108,6 @@ void reportUnopenableFiles(const std::vector<std::string>& words, int n, int fir
   Last_File_Type = keepType;
 }
 }  // namespace
-
-int fileTypeOfName(std::string_view name) {
-  if (endsWithNoCase(name, "JPEG")) {
-    Last_File_Type = kFileTypeJpg;
-    return Last_File_Type;
-  }
-  Last_File_Type = kFileTypeUnknown;
-  if (name.size() >= 3) {
-    const std::string_view last = name.substr(name.size() - 3);
-    for (std::size_t i = 0; i < kExtensions.size(); ++i) {
-      if (::strncasecmp(last.data(), kExtensions[i], 3) == 0) {
-        Last_File_Type = static_cast<int>(i) + 1;
-        break;
-      }
-    }
-  }
-  return Last_File_Type;
-}
 
 int Command_Line_File_Type(int count, const std::vector<std::string>& words) {
   const int n = std::min(count, static_cast<int>(words.size()));

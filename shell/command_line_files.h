@@ -1,21 +1,12 @@
 #pragma once
-// The type of a file by its name, and the files named on the command line:
-// their text slots, their kind for the file commands and the open or import
-// of the first one.
+// The files named on the command line: their text slots, their kind for the
+// file commands and the open or import of the first one (the type of a file
+// by its name is base/file_type_names.h's).
 #include <string>
 #include <string_view>
 #include <vector>
 
-// File_Type_Code: 0 no file named, -1 no known type.
-enum File_Type_Code : int {
-  kFileTypeNone = 0,
-  kFileTypeDta = 1,
-  kFileTypeDxf = 2,
-  kFileTypeDwg = 3,
-  kFileTypeDf3 = 4,
-  kFileTypeJpg = 7,
-  kFileTypeUnknown = -1,
-};
+#include "base/file_type_names.h"
 
 // Command_Line_Kind: what the file commands take once from the command line.
 constexpr int kCommandLineNone = 0;
@@ -26,15 +17,11 @@ constexpr int kCommandLineDwg = 8;
 // The most names the command line hands on (text slots 1 to 4).
 constexpr int kCommandLineNames = 4;
 
-extern int Last_File_Type;
 extern int Command_Line_Kind;
 // The name of the DXF or DWG file the command line named, kept for the
 // import that takes it.
 extern std::string Command_Line_Import_Name;
 
-// The type by the name's extension (case ignored; a name ending in "JPEG" is
-// 7); also stored in Last_File_Type.
-int fileTypeOfName(std::string_view name);
 // The type of the first word after the program name that is no "/" switch
 // (a name in double quotes may span several words); 0 when there is none.
 int Command_Line_File_Type(int count, const std::vector<std::string>& words);

@@ -29,6 +29,7 @@ class Counting_Interface : public DL_CreationAdapter {
   void addText(const DL_TextData&) override { count(); }
   void addMText(const DL_MTextData&) override { count(); }
   void addInsert(const DL_InsertData&) override { count(); }
+  void addHatch(const DL_HatchData&) override { count(); }
   void addBlock(const DL_BlockData&) override { inBlock = true; }
   void endBlock() override { inBlock = false; }
 

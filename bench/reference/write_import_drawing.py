@@ -100,6 +100,31 @@ def add_blocks(doc, msp, blocks, inserts):
                 insert.dxf.row_spacing = 15
 
 
+def add_hatches(msp, count, draw):
+    """count hatches, each with an island: even ones solid fills of
+    polyline paths, odd ones ANSI31 patterns of an edge path (lines and an
+    arc) around a round polyline island."""
+    for i in range(count):
+        x, y = draw.uniform(0, 10000), draw.uniform(0, 10000)
+        s = draw.uniform(20, 60)
+        h = msp.add_hatch(color=i % 7 + 1, dxfattribs={"layer": "LAYER%02d" % (i % LAYERS)})
+        if i % 2 == 0:
+            h.paths.add_polyline_path([(x, y), (x + s, y), (x + s, y + s), (x, y + s)],
+                                      is_closed=True, flags=1)
+            h.paths.add_polyline_path([(x + s / 4, y + s / 4), (x + s / 2, y + s / 4),
+                                       (x + s / 2, y + s / 2)], is_closed=True, flags=0)
+        else:
+            h.set_pattern_fill("ANSI31", scale=1.0, angle=draw.uniform(0, 90))
+            p = h.paths.add_edge_path(flags=1)
+            p.add_line((x, y), (x + s, y))
+            p.add_arc((x + s, y + s / 2), s / 2, 270, 90, ccw=True)
+            p.add_line((x + s, y + s), (x, y + s))
+            p.add_line((x, y + s), (x, y))
+            c = (x + s / 2, y + s / 2)
+            h.paths.add_polyline_path([(c[0] - s / 8, c[1], 1), (c[0] + s / 8, c[1], 1)],
+                                      is_closed=True, flags=0)
+
+
 def main():
     path, count = sys.argv[1], int(sys.argv[2])
     doc = ezdxf.new("R2000")
@@ -113,6 +138,8 @@ def main():
         x, y = draw.uniform(0, 10000), draw.uniform(0, 10000)
         style = STYLES[i // len(KINDS) % len(STYLES)]
         add_entity(msp, KINDS[i % len(KINDS)], draw, x, y, attribs, style)
+    if len(sys.argv) > 5:
+        add_hatches(msp, int(sys.argv[5]), draw)
     if len(sys.argv) > 4:
         add_blocks(doc, msp, int(sys.argv[3]), int(sys.argv[4]))
     doc.saveas(path)

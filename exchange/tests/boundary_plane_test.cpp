@@ -238,3 +238,36 @@ TEST_F(BoundaryPlane, TheSpacingOfPatternLinesAndTheWipeoutFill) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pattern hatch whose outer loop has an arc and whose two islands are
+// stored out of order: one plane, the outer loop first, each island a hole
+// entered and left at the outer loop's first point; the extents take the
+// arc's whole circle.
+TEST_F(BoundaryPlane, APatternHatchWithTwoIslandsIsOnePlaneWithTwoHoles) {
+  Rdwg_Hatch.pattern = 11;
+  Rdwg_Hatch.solidFill = 0;
+  const auto p = store({{0, 0}, {10, 0}, {10, 5}, {0, 5}, {5, 5}});
+  const int c = circle(p[4], p[2]);
+  const auto t = store({{2, 1}, {4, 1}, {3, 3}});
+  const auto s = store({{6, 1}, {8, 1}, {8, 3}, {6, 3}});
+  Rdwg_Hatch_Row outer;
+  outer.flags = yv::hatch_path::kExternal;
+  outer.edges = {edge(p[0], p[1]), edge(p[1], p[2]), edge(p[2], p[3], kArc, c), edge(p[3], p[0])};
+  Rdwg_Hatch_Row square;  // bottom, top, left, right
+  square.edges = {edge(s[0], s[1]), edge(s[2], s[3]), edge(s[3], s[0]), edge(s[1], s[2])};
+  Rdwg_Hatch.rows = {ring({t[0], t[1], t[2]}), outer, square};
+  int status = 0;
+  run(0, status);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(highest(yv::kPlaneClass), 1);
+  EXPECT_EQ(planeChain(1), (Words{p[0],  p[1],   p[2], -p[3], c,    p[0],           // outer
+                                  -t[0], -32000, t[1], t[2],  t[0], -p[0], -32000,  // island
+                                  -s[1], -32000, s[2], s[3],  s[0], s[1],  -p[0],  -32000}));
+  EXPECT_EQ(extents(1), (std::array<double, 6>{10, 0, 10, 0, 0, 0}));
+  Load_Plane(1);
+  EXPECT_EQ(Current.plane.rec.w[yv::plane::kKindHatch], 11 << 16) << "pattern 11, fill code 0";
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "exchange/tests/hatch_table_fixture.h"
@@ -206,6 +207,69 @@ TEST_F(HatchLoops, FreeingTheLoopsClearsThePendingAttributeFlag) {
   rdwg_free_hatch_loops();
   EXPECT_TRUE(Rdwg_Hatch.rows.empty());
   EXPECT_EQ(Rdwg_Entity_Words.pendingRecord, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A text box is never a loop of the plane, not even when no row is marked
+// external and it is the first row.
+TEST_F(HatchLoops, ATextBoxIsNeverTheOuterLoop) {
+  using yv::hatch_path::kExternal;
+  using yv::hatch_path::kTextBox;
+  struct Case {
+    const char* what;
+    std::vector<int> flags;  // of the rows 0, 1, 2
+    std::vector<int> given;  // the rows given, in order
+  };
+  const Case cases[] = {
+      {"text box first, no external row", {kTextBox, 0, 0}, {1, 2}},
+      {"external text box", {kTextBox | kExternal, 0, kExternal}, {2, 1}},
+      {"only text boxes", {kTextBox, kTextBox, kTextBox}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rdwg_free_boundary_table();
+    std::vector<int> firsts;
+    for (std::size_t r = 0; r < c.flags.size(); ++r) {
+      const double x = 10.0 * static_cast<double>(r);
+      const auto p = store({{x, 0}, {x + 1, 0}, {x + 1, 1}});
+      firsts.push_back(p[0]);
+      Rdwg_Hatch.rows.push_back(
+          row({edge(p[0], p[1]), edge(p[1], p[2]), edge(p[2], p[0])}, c.flags[r]));
+    }
+    const auto loops = allLoops();
+    std::vector<int> given;
+    for (const Given& g : loops) {
+      if (g.words.empty()) continue;
+      const auto at = std::find(firsts.begin(), firsts.end(), g.words.front());
+      given.push_back(static_cast<int>(at - firsts.begin()));
+    }
+    EXPECT_EQ(given, c.given);
+    EXPECT_EQ(loops.back().more, 0);
+  }
+}
+
+// A polyline path's negated point is written only together with the word
+// after it: at the limit it is left out rather than cut from its bulge.
+TEST_F(HatchLoops, APolylineEntryIsNotCutFromItsBulgeAtTheLimit) {
+  struct Case {
+    const char* what;
+    int plainBefore;  // entries before the negated point
+    std::size_t written;
+  };
+  for (const Case& c : {Case{"both fit", 15998, 16000}, Case{"one fits", 15999, 15999}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<Rdwg_Hatch_Edge> edges;
+    for (int i = 0; i < c.plainBefore; ++i) edges.push_back(edge(1 + i % 50, 0, kPolylineVertex));
+    edges.push_back(edge(-7, 0, kPolylineVertex));
+    edges.push_back(edge(375000000, 0, kPolylineVertex));
+    Words words;
+    rdwg_loop_as_stored(row(edges, yv::hatch_path::kPolyline), words);
+    EXPECT_EQ(words.size(), c.written);
+    EXPECT_GT(words.back(), 0);
+  }
 }
 
 }  // namespace

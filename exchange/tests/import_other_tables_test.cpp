@@ -17,6 +17,7 @@
 #include "exchange/import_layers_table.h"
 #include "exchange/import_session_state.h"
 #include "exchange/layout_records.h"
+#include "exchange/raster_entities.h"
 #include "exchange/tests/reader_fixture.h"
 
 namespace {
@@ -39,6 +40,7 @@ class OtherTables : public yv::test::ReaderTest {
     Rdwg_Layout_Table = {};
     Rdwg_Active_View = {};
     Rdwg_Regapps = {};
+    Rdwg_Raster_State = {};  // each pass scans the objects afresh
     Dxf_Import_State.xrefTranslating = 0;
   }
   // Opens the fixture with paper space noted as the import's start notes it.
@@ -86,7 +88,7 @@ TEST_F(OtherTables, NoLayoutsWithoutPaperSpaceOrInAReferencePass) {
 
 TEST_F(OtherTables, ALayoutReadTwiceIsTakenOnce) {
   openLayouts(1);
-  rdwg_read_layouts();
+  rdwg_scan_objects();
   const std::vector<std::string> once = names();
   adDrawing* dwg = rdwg_drawing();
   ASSERT_TRUE(adObjListRewind(dwg));

@@ -151,7 +151,8 @@ TEST_F(ItemDispatcher, KindsOfOtherProgramsAreCountedByTheirNames) {
   EXPECT_EQ(items(), (std::vector<int>{ITYPE_POINT, ITYPE_ENDSEC}));
   const auto& counted = yv::importUntranslated();
   EXPECT_EQ(counted.at("3DSOLID"), 1);
-  EXPECT_EQ(counted.at("HATCH"), 1);
+  // A hatch is translated: one without paths is passed over, not counted.
+  EXPECT_EQ(counted.count("HATCH"), 0u);
   EXPECT_EQ(counted.at("MESH"), 2);
 }
 
@@ -267,19 +268,20 @@ TEST_F(ItemDispatcher, ExtrusionsOfPointsCirclesAndLines) {
   EXPECT_DOUBLE_EQ(segment[3], 3);
 }
 
-TEST_F(ItemDispatcher, TheAcisRestartIsAskedForOnce) {
-  open(drawing(""));
-  int code = ITYPE_HATCH;
-  EXPECT_EQ(rdwg_hatch_result(-1, code), 1);
-  EXPECT_EQ(code, ITYPE_ACIS_TO_EXPLODE);
-  code = ITYPE_HATCH;
-  EXPECT_EQ(rdwg_hatch_result(-1, code), 2);  // a second hatch: skipped
-  EXPECT_EQ(code, ITYPE_HATCH);
-  // An import started with ACIS seen never asks.
-  open(drawing(""), 1);
-  EXPECT_EQ(rdwg_hatch_result(-1, code), 2);
-  EXPECT_EQ(code, ITYPE_HATCH);
-  EXPECT_EQ(rdwg_hatch_result(1, code), 1);
+TEST_F(ItemDispatcher, HatchesOfUnmappedPatternsOrTextBoxesNeverAskForARestart) {
+  auto hatch = [](const std::string& name, int flags) {
+    return groups(
+        {{0, "HATCH"}, {8, "0"},  {2, name}, {70, "0"}, {91, "2"}, {92, std::to_string(flags | 2)},
+         {72, "0"},    {73, "1"}, {93, "3"}, {10, "0"}, {20, "0"}, {10, "1"},
+         {20, "0"},    {10, "1"}, {20, "1"}, {97, "0"}, {92, "3"}, {72, "0"},
+         {73, "1"},    {93, "3"}, {10, "0"}, {20, "0"}, {10, "2"}, {20, "0"},
+         {10, "2"},    {20, "2"}, {97, "0"}, {75, "0"}, {76, "1"}});
+  };
+  for (const int acisSeen : {0, 1}) {
+    open(drawing(hatch("YV_NOT_IN_DXF_INI", 1) + hatch("ANSI31", 8)), acisSeen);
+    EXPECT_EQ(items(), (std::vector<int>{ITYPE_HATCH, ITYPE_HATCH, ITYPE_ENDSEC})) << acisSeen;
+    EXPECT_EQ(Rdwg_Traversal.acisSeen, acisSeen);
+  }
 }
 
 TEST_F(ItemDispatcher, NoDrawingGivesEof) {

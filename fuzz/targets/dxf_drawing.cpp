@@ -1,8 +1,10 @@
 // A DXF file, ASCII or binary, read by the drawing-file kit; then every
-// table, block list, entity, object and extended-data item walked, as the
-// import walks them.
+// table, block list, entity (with the runs of hatches, images and
+// wipeouts), object and extended-data item walked, as the import walks them.
 #include "fuzz/fuzz_support.h"
 #include "platform/dwgkit/dwgkit.h"
+#include "platform/dwgkit/hatch_runs.h"
+#include "platform/dwgkit/raster_runs.h"
 
 namespace {
 
@@ -39,8 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pl::adenhd entity;
     pl::adEntityRecord record;
     while (pl::adEntListNext(list, &entity, &record)) {
+      pl::adRasterRun raster;
+      pl::adRasterGet(entity, record, &raster);
       pl::adLayer layer;
       pl::adLayerSeekHandle(dwg, entity.entlayerobjhandle, &layer);
+      pl::adHatchRun hatch;
+      pl::adHatchGet(entity, record, &hatch);
       if (!entity.xdata) continue;
       const pl::adBlob blob = pl::adBlobOpenRead(dwg, &entity);
       pl::adGroup item;

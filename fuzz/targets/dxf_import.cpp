@@ -2,7 +2,7 @@
 // the file and skips the options dialog imports it: the release check, the
 // tables, then every entity through the item loop, its reader (points,
 // lines, faces, circles, arcs, ellipses, polylines and their vertices,
-// meshes, splines, texts) and its converter into the drawing's records.
+// meshes, splines, texts, images) and its converter into the drawing's records.
 #include "base/box_styles.h"
 #include "base/system_hooks.h"
 #include "exchange/dxf_import.h"

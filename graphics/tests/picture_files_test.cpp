@@ -162,6 +162,37 @@ TEST_F(PictureFiles, TiffPicturesAreMeasuredDrawnAndCachedToo) {
   yv::deletePictureHandle(handle);
 }
 
+TEST_F(PictureFiles, AKeptPictureIsTurnedByQuarterTurnsCounterclockwise) {
+  // The corners of the 4 by 2 picture turned: top-left, top-right,
+  // bottom-left, bottom-right as drawn.
+  struct Case {
+    int turns;
+    int width, height;
+    unsigned corners[4];
+  };
+  const Case cases[] = {
+      {0, 4, 2, {kRed, kBlue, kGreen, kYellow}},  {1, 2, 4, {kBlue, kYellow, kRed, kGreen}},
+      {2, 4, 2, {kYellow, kGreen, kBlue, kRed}},  {3, 2, 4, {kGreen, kRed, kYellow, kBlue}},
+      {-1, 2, 4, {kGreen, kRed, kYellow, kBlue}},
+  };
+  for (const Case& c : cases) {
+    clear_viewport(1);
+    int handle = yv::cachePicture(file(24), 1, c.turns);
+    ASSERT_NE(handle, 0) << c.turns;
+    int width = 0, height = 0;
+    ASSERT_TRUE(yv::cachedPictureSize(handle, width, height));
+    EXPECT_EQ(width, c.width) << c.turns;
+    EXPECT_EQ(height, c.height) << c.turns;
+    const int w = 10 * width, h = 10 * height;
+    ASSERT_TRUE(yv::drawCachedPicturePart(handle, 0, 0, width, height, 10, 20, w, h));
+    EXPECT_EQ(atDevice(10, 20 + h - 1), c.corners[0]) << c.turns;
+    EXPECT_EQ(atDevice(10 + w - 1, 20 + h - 1), c.corners[1]) << c.turns;
+    EXPECT_EQ(atDevice(10, 20), c.corners[2]) << c.turns;
+    EXPECT_EQ(atDevice(10 + w - 1, 20), c.corners[3]) << c.turns;
+    yv::deletePictureHandle(handle);
+  }
+}
+
 // The bytes of a file, and the file written from bytes.
 std::string bytesOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

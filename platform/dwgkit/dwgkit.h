@@ -382,6 +382,11 @@ int adObjTypeXrecord(const adDrawing* dwg);
 int adObjTypeImagedef(const adDrawing* dwg);
 int adObjTypePlotsettings(const adDrawing* dwg);
 int adObjTypeDictionaryvar(const adDrawing* dwg);
+int adObjTypeImagedefReactor(const adDrawing* dwg);
+int adObjTypeRastervariables(const adDrawing* dwg);
+int adObjTypeWipeoutvariables(const adDrawing* dwg);
+int adObjTypeIdbuffer(const adDrawing* dwg);
+int adObjTypeSpatialFilter(const adDrawing* dwg);
 // The number a drawing gives to the kind of DXF name dxfname; -1 when none.
 int adTypeOfName(const adDrawing* dwg, const std::string& dxfname);
 
@@ -415,6 +420,9 @@ bool adBlobGetDouble(adBlob blob, double* value);
 bool adBlobGetPoint2(adBlob blob, adPoint* value);
 bool adBlobGetHandle(adBlob blob, adHandle* value);
 bool adBlobGetBytes(adBlob blob, std::string* value);
+// The next binary chunk item (1004, or 310 to 319 of an object's data) as
+// raw bytes; false at the end or when the next item is of another type.
+bool adBlobGetBlock(adBlob blob, std::string* value);
 
 // --- utilities ------------------------------------------------------------
 adHandle adHandleFromHex(const std::string& hex);

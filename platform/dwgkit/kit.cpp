@@ -395,6 +395,13 @@ int adObjTypeXrecord(const adDrawing* dwg) { return adTypeOfName(dwg, "XRECORD")
 int adObjTypeImagedef(const adDrawing* dwg) { return adTypeOfName(dwg, "IMAGEDEF"); }
 int adObjTypePlotsettings(const adDrawing* dwg) { return adTypeOfName(dwg, "PLOTSETTINGS"); }
 int adObjTypeDictionaryvar(const adDrawing* dwg) { return adTypeOfName(dwg, "DICTIONARYVAR"); }
+int adObjTypeImagedefReactor(const adDrawing* dwg) { return adTypeOfName(dwg, "IMAGEDEF_REACTOR"); }
+int adObjTypeRastervariables(const adDrawing* dwg) { return adTypeOfName(dwg, "RASTERVARIABLES"); }
+int adObjTypeWipeoutvariables(const adDrawing* dwg) {
+  return adTypeOfName(dwg, "WIPEOUTVARIABLES");
+}
+int adObjTypeIdbuffer(const adDrawing* dwg) { return adTypeOfName(dwg, "IDBUFFER"); }
+int adObjTypeSpatialFilter(const adDrawing* dwg) { return adTypeOfName(dwg, "SPATIAL_FILTER"); }
 
 // --- blobs ----------------------------------------------------------------
 
@@ -579,6 +586,12 @@ bool adBlobGetHandle(adBlob blob, adHandle* value) {
 
 bool adBlobGetBytes(adBlob blob, std::string* value) {
   const adGroup* g = nextOfType(blob, [](int c) { return c == 1004; });
+  if (g && value) *value = g->text;
+  return g != nullptr;
+}
+
+bool adBlobGetBlock(adBlob blob, std::string* value) {
+  const adGroup* g = nextOfType(blob, [](int c) { return c == 1004 || (c >= 310 && c <= 319); });
   if (g && value) *value = g->text;
   return g != nullptr;
 }
