@@ -92,7 +92,10 @@ void greedyOrder(const Rdwg_Hatch_Row& row, std::vector<int>& words) {
   }
 }
 
-void BM_ChainedHatchLoops(benchmark::State& state) {
+// Orders every stored loop afresh with order, as many times as the
+// benchmark asks.
+template <class Order>
+void orderLoops(benchmark::State& state, Order order) {
   makeRows();
   std::vector<int> words;
   for (auto _ : state) {
@@ -100,30 +103,21 @@ void BM_ChainedHatchLoops(benchmark::State& state) {
     for (const Rdwg_Hatch_Row& stored : g_rows) {
       Rdwg_Hatch_Row row = stored;
       words.clear();
-      rdwg_loop_chained(row, words);
+      order(row, words);
       total += words.size();
     }
     benchmark::DoNotOptimize(total);
   }
   state.SetItemsProcessed(state.iterations() * kLoops);
+}
+
+void BM_ChainedHatchLoops(benchmark::State& state) {
+  orderLoops(state,
+             [](Rdwg_Hatch_Row& row, std::vector<int>& words) { rdwg_loop_chained(row, words); });
 }
 BENCHMARK(BM_ChainedHatchLoops)->Unit(benchmark::kMillisecond);
 
-void BM_PlainGreedyLoops(benchmark::State& state) {
-  makeRows();
-  std::vector<int> words;
-  for (auto _ : state) {
-    std::size_t total = 0;
-    for (const Rdwg_Hatch_Row& stored : g_rows) {
-      Rdwg_Hatch_Row row = stored;
-      words.clear();
-      greedyOrder(row, words);
-      total += words.size();
-    }
-    benchmark::DoNotOptimize(total);
-  }
-  state.SetItemsProcessed(state.iterations() * kLoops);
-}
+void BM_PlainGreedyLoops(benchmark::State& state) { orderLoops(state, greedyOrder); }
 BENCHMARK(BM_PlainGreedyLoops)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,6 @@
 // corners; its arcs are circles already.
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "database/chains.h"
@@ -31,19 +30,10 @@ constexpr int kMarkerFrom = 350000000;
 // An entry that says the next one is a circle number.
 bool announcesArc(int w) { return w < 0 || w >= kMarkerFrom; }
 
-void extendPlane(int point) {
-  double x = 0, y = 0, z = 0;
-  Get_Point_Xyz(std::abs(point), x, y, z);
-  double box[6];
-  std::memcpy(box, &Current.plane.rec.w[yv::plane::kExtents], sizeof box);
-  Extend_Extents_3D(box, x, y, z);
-  std::memcpy(&Current.plane.rec.w[yv::plane::kExtents], box, sizeof box);
-}
-
 // Registers point p (its magnitude) in the plane and widens its extents.
 void takePoint(int p, int n) {
   Add_Plane_Ref_To_Point(std::abs(p), n);
-  extendPlane(p);
+  yv::dxfExtendPlaneByPoint(p);
 }
 
 void lineBetween(int p, int q, int& status) {

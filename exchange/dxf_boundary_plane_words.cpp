@@ -72,6 +72,17 @@ void Dxf_Extend_By_Arc(int& circle) {
   std::memcpy(&Current.plane.rec.w[yv::plane::kExtents], extents, sizeof extents);
 }
 
+namespace yv {
+void dxfExtendPlaneByPoint(int point) {
+  double x = 0, y = 0, z = 0;
+  Get_Point_Xyz(std::abs(point), x, y, z);
+  double box[6];
+  std::memcpy(box, &Current.plane.rec.w[yv::plane::kExtents], sizeof box);
+  Extend_Extents_3D(box, x, y, z);
+  std::memcpy(&Current.plane.rec.w[yv::plane::kExtents], box, sizeof box);
+}
+}  // namespace yv
+
 void Dxf_Check_Plane_Limits(int plane, int& kept) {
   kept = 1;
   const Dxf_Header_Step_Record& h = Dxf_Header_Step;

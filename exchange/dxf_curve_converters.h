@@ -47,3 +47,7 @@ void Dxf_Plane_From_Vertices(int& status);
 void Dxf_Copy_Hatch_Reals(double (&table)[8]);
 // Widens the current plane's extents by the box of circle n.
 void Dxf_Extend_By_Arc(int& circle);
+namespace yv {
+// Widens the current plane's extents by stored point |point|.
+void dxfExtendPlaneByPoint(int point);
+}  // namespace yv

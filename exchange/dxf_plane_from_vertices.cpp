@@ -1,6 +1,5 @@
 // A closed vertex list (a wipeout's boundary) as a plane that covers what
 // lies under it: fill code 14, the points stored through the reader.
-#include <cstring>
 #include <vector>
 
 #include "database/chains.h"
@@ -20,15 +19,6 @@
 namespace {
 
 constexpr int kWipeoutMode = 1;
-
-void extendPlane(int point) {
-  double x = 0, y = 0, z = 0;
-  Get_Point_Xyz(point, x, y, z);
-  double box[6];
-  std::memcpy(box, &Current.plane.rec.w[yv::plane::kExtents], sizeof box);
-  Extend_Extents_3D(box, x, y, z);
-  std::memcpy(&Current.plane.rec.w[yv::plane::kExtents], box, sizeof box);
-}
 
 }  // namespace
 
@@ -60,7 +50,7 @@ void Dxf_Plane_From_Vertices(int& status) {
     const int p = numbers[static_cast<std::size_t>(i)];
     Append_Chain_Word(p, node);
     Add_Plane_Ref_To_Point(p, n);
-    if (previous > 0) extendPlane(p);
+    if (previous > 0) yv::dxfExtendPlaneByPoint(p);
     previous = p;
   }
   Last_Entity = {n, yv::dxf_entity::kPlane};

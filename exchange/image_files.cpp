@@ -5,9 +5,7 @@
 // name, and each name is asked for once.
 #include <strings.h>
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -31,12 +29,6 @@ constexpr std::array<const char*, 6> kPictureExtensions = {".tif", ".bmp", ".jpg
                                                            ".gif", ".cal", ".png"};
 constexpr const char* kLocateTitle = "Locate %s";
 constexpr const char* kLocateFilter = "%s Files (*%s)|*%s|";
-
-std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
 
 std::string part(bool (*of)(const char*, char*, int), const std::string& name) {
   char out[kNameRoom] = {};
@@ -83,8 +75,8 @@ bool askUser(const std::string& name, std::string& found) {
   for (const std::string& a : asked)
     if (yv::sameIgnoringCase(a, name)) return false;
   asked.push_back(name);
-  const std::string extension = upper(extensionOf(name));
-  const std::string title = formatted(kLocateTitle, upper(fileOf(name)));
+  const std::string extension = yv::upperCase(extensionOf(name));
+  const std::string title = formatted(kLocateTitle, yv::upperCase(fileOf(name)));
   const std::string filter = formatted(kLocateFilter, extension);
   const std::string defaultExtension = extension.empty() ? "" : extension.substr(1);
   const int busy = guiSetBusyCursor(0);
