@@ -20,43 +20,56 @@ inline std::string& sent() {
 }
 inline void takeChar(char c) { sent().push_back(c); }
 
+// HP-GL (1), the letter code (2) or a compact dialect (5, 6).
+inline void useDialect(int dialect) {
+  Plotter_State_Record& s = Plotter_State;
+  s.dialect = dialect;
+  s.syntax = dialect == 2 ? 2 : 1;
+  s.compact_prefix = dialect == 5 ? 1 : dialect == 6 ? 2 : 0;
+  s.no_abs = dialect == 5 || dialect == 6 ? 1 : 0;
+}
+
+// A plot to the file "plotfl.plt" of the current folder, separators
+// squeezed as after the plotter's initialisation; gives the file's path.
+inline std::string startFilePlot() {
+  sent().clear();
+  yv::plot::setCharSink(&takeChar);
+  Plotter_State.destination = yv::plot::kDestFile;
+  Plotter_State.squeeze = 1;
+  int error = 0;
+  yv::UnitWriteAccess writing;
+  Open_Unit(yv::plot::kPlotUnit, "plotfl.plt", error);
+  EXPECT_EQ(error, 0);
+  return yv::unitHostPath(yv::plot::kPlotUnit);
+}
+
+inline void endPlot() {
+  yv::plot::setCharSink(nullptr);
+  Close_Unit(yv::plot::kPlotUnit);
+}
+
+// The plot file's lines once the plot is over.
+inline std::vector<std::string> plotFileLines(const std::string& file) {
+  Plot_Flush_Line();
+  Close_Unit(yv::plot::kPlotUnit);
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 class PlotChannel : public basetest::TempFolder {
  protected:
   void SetUp() override {
     TempFolder::SetUp();
-    sent().clear();
-    yv::plot::setCharSink(&takeChar);
-    Plotter_State.destination = yv::plot::kDestFile;
-    Plotter_State.squeeze = 1;
-    int error = 0;
-    yv::UnitWriteAccess writing;
-    Open_Unit(yv::plot::kPlotUnit, "plotfl.plt", error);
-    ASSERT_EQ(error, 0);
-    file_ = yv::unitHostPath(yv::plot::kPlotUnit);
+    file_ = startFilePlot();
   }
   void TearDown() override {
-    yv::plot::setCharSink(nullptr);
-    Close_Unit(yv::plot::kPlotUnit);
+    endPlot();
     TempFolder::TearDown();
   }
-  // HP-GL (1), the letter code (2) or a compact dialect (5, 6).
-  static void useDialect(int dialect) {
-    Plotter_State_Record& s = Plotter_State;
-    s.dialect = dialect;
-    s.syntax = dialect == 2 ? 2 : 1;
-    s.compact_prefix = dialect == 5 ? 1 : dialect == 6 ? 2 : 0;
-    s.no_abs = dialect == 5 || dialect == 6 ? 1 : 0;
-  }
   static void sendText(const std::string& text) { Plot_Send_Text(text); }
-  // The plot file's lines once the plot is over.
-  std::vector<std::string> fileLines() {
-    Plot_Flush_Line();
-    Close_Unit(yv::plot::kPlotUnit);
-    std::ifstream in(file_, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
+  std::vector<std::string> fileLines() { return plotFileLines(file_); }
   std::string file_;
 };
 

@@ -108,7 +108,7 @@ TEST_F(PlotWords, SeparatorsHeldPenDownAndNumbers) {
   for (const Sending& c : cases) {
     Plotter_State = Plotter_State_Record{};
     Plotter_State.squeeze = 1;
-    useDialect(c.dialect);
+    plottest::useDialect(c.dialect);
     sent().clear();
     c.send();
     EXPECT_EQ(sent(), c.expected) << c.name;
