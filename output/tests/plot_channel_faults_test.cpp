@@ -54,8 +54,8 @@ TEST_F(PlotFaults, AFullFileSystemEndsThePlotWithMessage107) {
     Plot_Send_Text("PU;");
     Plot_Flush_Line();
     if (sent().size() != count) return 4;
-    // Nothing is sent beyond what the file could hold and a batch behind.
-    if (count > 3 * 16384) return 5;
+    // Nothing is sent beyond the line that could not be written.
+    if (count > 16384 + 2 * 80) return 5;
     return 0;
   });
   EXPECT_EQ(code, 0);

@@ -93,8 +93,7 @@ TEST_F(PlotPort, AStalledPortIsAskedAboutAndNoEndsThePlot) {
   EXPECT_FALSE(Plotter_Port_State.port.isOpen());
   EXPECT_FALSE(yv::unitOpen(yv::plot::kPlotUnit));
   EXPECT_TRUE(shown("Port write error; status:"));
-  EXPECT_EQ(std::count(asked.begin(), asked.end(),
-                       " The plotter does not answer. Go on plotting?"),
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), " The plotter does not answer. Go on plotting?"),
             2);
   // Only the first character was tried; nothing goes out after the No.
   EXPECT_EQ(sent(), "I");
