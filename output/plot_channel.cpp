@@ -141,7 +141,8 @@ void Plot_Put_Char(char c) {
 
 void Plot_Flush_Line() {
   Plotter_State_Record& s = st();
-  if (s.abandoned != 0) return;
+  // An empty line stays unsent: no bare prefix and end, no empty record.
+  if (s.abandoned != 0 || s.line_count == 0) return;
   if (s.dialect == 5 || s.dialect == 6) Plot_Compact_Line_End();
   if (toFile()) {
     writeFileLine();

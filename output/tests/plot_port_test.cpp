@@ -75,6 +75,28 @@ TEST_F(PlotPort, PortAndFileGetTheSameCharactersInLinesOfAtMost80) {
   EXPECT_EQ(Plotter_State.abandoned, 0);
 }
 
+// Without a plot file the port's output still falls into lines: the
+// compact dialect opens each with its prefix and ends it past 70.
+TEST_F(PlotPort, PortOnlyCompactOutputKeepsItsLinePrefixes) {
+  Plotter_State.destination = yv::plot::kDestPort;
+  plottest::useDialect(5);
+  for (int i = 0; i < 30; ++i) Plot_Compact_Move(9028, -9028);  // 7 characters each
+  Plot_Flush_Line();
+  const std::string port = com_.received();
+  EXPECT_EQ(port, sent());
+  std::size_t lines = 0;
+  for (std::size_t at = 0; at < port.size();) {
+    const std::size_t end = port.find('\x03', at);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(port.substr(at, 2), "\x02 ");
+    EXPECT_LE(end - at + 1, 80u);
+    at = end + 1;
+    ++lines;
+  }
+  EXPECT_EQ(lines, 3u);  // 30 x 7 characters behind their prefixes
+  EXPECT_TRUE(plottest::plotFileLines(file_).empty());
+}
+
 TEST_F(PlotPort, AStalledPortIsAskedAboutAndNoEndsThePlot) {
   std::vector<std::string> asked;
   const auto look = [&asked](int row) {
