@@ -31,15 +31,20 @@ bool toFile() {
 }
 bool isSeparator(char c) { return c == ';' || c == ',' || c == ' '; }
 
-// The plot cannot go on: the port and the plot file are closed (the file
-// keeps what it holds) and nothing more is sent.
-void abandonPlot() {
+// The plot cannot go on: the port and the plot file are closed and nothing
+// more is sent. The file keeps what it holds, with the line being built
+// when the port failed (a line the file refused is not tried again).
+void abandonPlot(bool keepLine) {
   Plotter_State_Record& s = st();
   s.abandoned = 1;
   if (toPort()) plotPortClose();
   if (toFile() && yv::unitOpen(yv::plot::kPlotUnit)) {
-    int error = 0;
-    Close_Unit(yv::plot::kPlotUnit, error);
+    int status = 0;
+    if (keepLine && s.line_count > 0)
+      Unit_Write_Formatted(
+          yv::plot::kPlotUnit, "(a)",
+          {std::string_view(s.line_buffer.data(), static_cast<std::size_t>(s.line_count))}, status);
+    Close_Unit(yv::plot::kPlotUnit, status);
   }
   s.file_open = 0;
   s.line_count = 0;
@@ -56,7 +61,7 @@ void writeToPort(char c) {
     if (status == 0) return;
     Show_Message_Int(kPortWriteError, status);
     if (Ask_Yes_No(kPortGoOnQuestion, 1) != 1) {
-      abandonPlot();
+      abandonPlot(true);
       return;
     }
   }
@@ -76,7 +81,7 @@ void writeFileLine() {
     if (status == 0) Flush_Unit(yv::plot::kPlotUnit, status);
     if (status != 0) {
       Prompt_Message(kFileWriteError);
-      abandonPlot();
+      abandonPlot(false);
       return;
     }
   }

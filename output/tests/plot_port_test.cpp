@@ -102,6 +102,8 @@ TEST_F(PlotPort, AStalledPortIsAskedAboutAndNoEndsThePlot) {
   const auto look = [&asked](int row) {
     for (const auto& t : yv::test::textsShown(row)) asked.push_back(t);
   };
+  Plot_Send_Text("IN;");
+  EXPECT_EQ(com_.received(), "IN;");
   com_.send(std::string(1, kXoff));  // the plotter's buffer is full
   com_.received(20);
   // Yes: the character is written again and fails again; No ends the plot.
@@ -109,7 +111,7 @@ TEST_F(PlotPort, AStalledPortIsAskedAboutAndNoEndsThePlot) {
   yv::test::clickInDialog(yv::prompt_form::kOk);
   yv::test::lookAtDialog(look);
   yv::test::clickInDialog(yv::prompt_form::kNo);
-  Plot_Send_Text("IN;SP1;");
+  Plot_Send_Text("SP1;");
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Plotter_State.abandoned, 1);
   EXPECT_FALSE(Plotter_Port_State.port.isOpen());
@@ -117,11 +119,13 @@ TEST_F(PlotPort, AStalledPortIsAskedAboutAndNoEndsThePlot) {
   EXPECT_TRUE(shown("Port write error; status:"));
   EXPECT_EQ(std::count(asked.begin(), asked.end(), " The plotter does not answer. Go on plotting?"),
             2);
-  // Only the first character was tried; nothing goes out after the No.
-  EXPECT_EQ(sent(), "I");
+  // Only the first refused character was tried; nothing goes out after the
+  // No, and the plot file keeps the line that the port took.
+  EXPECT_EQ(sent(), "IN;S");
   Plot_Send_Text("PU;");
   Plot_Flush_Line();
-  EXPECT_EQ(sent(), "I");
+  EXPECT_EQ(sent(), "IN;S");
+  EXPECT_EQ(plottest::plotFileLines(file_), std::vector<std::string>{"IN;"});
 }
 
 TEST_F(PlotPort, YesWritesTheCharacterAgainOnceThePlotterTakesIt) {
