@@ -60,15 +60,19 @@ void sendChunk(int a, int b, bool xNegative, bool yNegative) {
 }  // namespace
 
 void Plot_Compact_Move(int dx, int dy) {
-  const int a = std::abs(dx), b = std::abs(dy);
+  // Wide enough for the magnitude of the lowest int (a point far off the
+  // paper clamps to it).
+  const long long a = std::llabs(static_cast<long long>(dx)),
+                  b = std::llabs(static_cast<long long>(dy));
   if (a == 0 && b == 0) return;
-  int chunks = 1;
+  long long chunks = 1;
   if (a > kLongestChunk || b > kLongestChunk)
     chunks = std::max((a - 1) / kLongestChunk, (b - 1) / kLongestChunk) + 1;
-  const int ca = a / chunks, cb = b / chunks;
-  for (int i = 1; i <= chunks; ++i) {
+  const long long ca = a / chunks, cb = b / chunks;
+  for (long long i = 1; i <= chunks; ++i) {
     const bool last = i == chunks;
-    sendChunk(last ? a - ca * (chunks - 1) : ca, last ? b - cb * (chunks - 1) : cb, dx < 0, dy < 0);
+    sendChunk(static_cast<int>(last ? a - ca * (chunks - 1) : ca),
+              static_cast<int>(last ? b - cb * (chunks - 1) : cb), dx < 0, dy < 0);
   }
 }
 

@@ -2,8 +2,10 @@
 // point, absolute every 300 moves and whenever the pen may have been moved
 // behind the plot's back, so that rounding cannot add up; with the
 // software rotation of a plot turned by 90 degrees.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "console/pen_settings.h"
 #include "graphics/view_mode.h"
@@ -46,6 +48,13 @@ void closeAbsolute() {
   Plot_Send_Int(yv::plot::kNoSteps);
 }
 
+// A difference of two step positions, kept within the int range (points
+// far off the paper are clamped to its ends and may lie further apart).
+int stepsBetween(long long to, long long from) {
+  return static_cast<int>(std::clamp<long long>(to - from, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 void Plot_To_Steps(double x, double y, int& ix, int& iy, double scale) {
@@ -77,8 +86,8 @@ void Plot_Send_Point(double x, double y, int& mode) {
   }
   int ix = 0, iy = 0;
   Plot_To_Steps(x, y, ix, iy, s.steps_per_unit);
-  ix += s.origin_steps[0];
-  iy += s.origin_steps[1];
+  ix = stepsBetween(ix, -static_cast<long long>(s.origin_steps[0]));
+  iy = stepsBetween(iy, -static_cast<long long>(s.origin_steps[1]));
   if (mode != 0 && mode != -2 && ix == s.last_steps[0] && iy == s.last_steps[1]) {
     mode = 0;
     return;
@@ -90,12 +99,12 @@ void Plot_Send_Point(double x, double y, int& mode) {
   const int ax = ix, ay = iy;
   const bool absolute = s.abs_next != 0;
   if (s.rotated != 0 && absolute) {
-    ix = ax - s.rotate_offset[0] * s.steps_per_mm;
-    iy = ay - s.rotate_offset[1] * s.steps_per_mm;
+    ix = stepsBetween(ax, static_cast<long long>(s.rotate_offset[0]) * s.steps_per_mm);
+    iy = stepsBetween(ay, static_cast<long long>(s.rotate_offset[1]) * s.steps_per_mm);
   }
   if (!absolute) {
-    ix = ax - s.last_steps[0];
-    iy = ay - s.last_steps[1];
+    ix = stepsBetween(ax, s.last_steps[0]);
+    iy = stepsBetween(ay, s.last_steps[1]);
   } else if (s.in_arc_command == 0) {
     openAbsolute();
   }

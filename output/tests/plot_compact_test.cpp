@@ -3,6 +3,7 @@
 // dialects 5 and 6.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,21 @@ TEST_F(PlotCompact, DigitsAndChunks) {
   sent().clear();
   Plot_Compact_Move(-70000, 35000);  // y: 11666, 11666, 11668 = 1 x 95^2 + 27 x 95 + 76 (78)
   EXPECT_EQ(sent(), "1\"WZ!;l1\"WZ!;l1\"W[!;n");
+  // The lowest int is a move like any other: its chunks add up to it.
+  sent().clear();
+  Plot_Compact_Move(std::numeric_limits<int>::min(), 0);
+  long long total = 0;
+  const std::string& out = sent();
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i] != '=') {  // three x digits, x negative, no y digits
+      ASSERT_TRUE(out[i] == '\x02' || out[i] == ' ' || out[i] == '\x03') << i;
+      continue;
+    }
+    ASSERT_LE(i + 3, out.size() - 1);
+    total += 9025LL * (out[i + 1] - 32) + 95 * (out[i + 2] - 32) + (out[i + 3] - 32);
+    i += 3;
+  }
+  EXPECT_EQ(total, 2147483648LL);
 }
 
 TEST_F(PlotCompact, LinesOpenWithTheirPrefixAndCloseWithTheirEnd) {

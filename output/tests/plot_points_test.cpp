@@ -129,6 +129,8 @@ TEST_F(PlotPoints, AbsoluteRelativeAndRotatedPoints) {
          Set_Plot_Sheet_Mode(1);
        },
        1000, 500, 1, ";PA300,600;PR"},
+      {"a point far off the paper is clamped, not wrapped", [&s] { s.last_steps[0] = -2000000000; },
+       3e9, 0, 1, ",2147483647,0"},
   };
   for (const PointCase& c : cases) {
     s = Plotter_State_Record{};
