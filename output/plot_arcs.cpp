@@ -41,8 +41,8 @@ struct Arc {
 void chords(const Arc& a, int chordDegrees) {
   moveNow(a.sx, a.sy);
   const double sweepDegrees = std::fabs(degrees(a.sweep));
-  long n = chordDegrees < 1 ? 2 * std::lround(sweepDegrees)
-                            : std::lround(sweepDegrees / chordDegrees);
+  long n =
+      chordDegrees < 1 ? 2 * std::lround(sweepDegrees) : std::lround(sweepDegrees / chordDegrees);
   n = std::max(1L, n);
   for (long i = 1; i <= n; ++i) {
     const double t = a.t0 + a.sweep * static_cast<double>(i) / static_cast<double>(n);
@@ -105,6 +105,7 @@ void Plot_Arc(double cx, double cy, double sx, double sy, double r1, double r2, 
     Plot_Arc_Path(cx, cy, sx, sy, r1, r2, start, sweep, axisSin, axisCos);
     return;
   }
+  const int widthSet = s.pen_width_set[0];
   s.pen_width_set[0] = 0;
   const double unit = yv::plot::unitsPerPaperMm();
   double d = (1 - s.strokes) * s.stroke_spacing / 2.0 * unit;
@@ -116,7 +117,7 @@ void Plot_Arc(double cx, double cy, double sx, double sy, double r1, double r2, 
     Plot_Arc_Path(cx, cy, x, y, r1 + d, r2 + d, start, sweep, axisSin, axisCos);
     d += s.stroke_spacing * unit;
   }
-  s.pen_width_set[0] = 1;
+  s.pen_width_set[0] = widthSet;
 }
 
 void Plot_Arc_Path(double cx, double cy, double sx, double sy, double r1, double r2, double start,

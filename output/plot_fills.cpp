@@ -37,7 +37,9 @@ Point row(int r) {
   return p;
 }
 
-bool isSeparator(int r) { return Plane_Points_Common.xyz[3 * static_cast<std::size_t>(r)] < kSeparatorBelow; }
+bool isSeparator(int r) {
+  return Plane_Points_Common.xyz[3 * static_cast<std::size_t>(r)] < kSeparatorBelow;
+}
 
 bool validRange(int first, int last) {
   return first >= 0 && last > first && last <= yv::plane_points::kRows;

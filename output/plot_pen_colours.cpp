@@ -9,7 +9,9 @@ namespace yv::plot {
 namespace {
 // A 0-99 channel as 0-255, rounded in single precision as the plotter
 // header's palette is.
-int channel255(int c) { return static_cast<int>(std::lround(static_cast<float>(c) * 255.0f / 99.0f)); }
+int channel255(int c) {
+  return static_cast<int>(std::lround(static_cast<float>(c) * 255.0f / 99.0f));
+}
 }  // namespace
 
 std::array<int, 3> paletteColour(int index) {

@@ -119,8 +119,8 @@ void Plot_Assign_Auto_Pens() {
   for (int s = 1; s <= yv::plot::kWidthClasses; ++s) {
     const float classWidth = static_cast<float>(yv::plot::lineCodeWidthMm(s - 1));
     int p = std::min(ps().pen_count, yv::plot::kPens);
-    while (p >= 2 && !(static_cast<float>(ps().pen_width[static_cast<std::size_t>(p)]) * 0.9f <
-                       classWidth))
+    while (p >= 2 &&
+           !(static_cast<float>(ps().pen_width[static_cast<std::size_t>(p)]) * 0.9f < classWidth))
       --p;
     ps().class_pen[static_cast<std::size_t>(s)] = p;
   }

@@ -73,7 +73,8 @@ bool draw(double x, double y) {
     ps().stroke_counter = 0;
   }
   ps().moved = 1;
-  if (std::fabs(x - ps().last_point[0]) < kNoLength && std::fabs(y - ps().last_point[1]) < kNoLength)
+  if (std::fabs(x - ps().last_point[0]) < kNoLength &&
+      std::fabs(y - ps().last_point[1]) < kNoLength)
     return false;
   if (ps().pen_width_set[0] != 0 && ps().strokes > 1) drawStrokes(ps().last_point, x, y);
   ps().stroke_counter += ps().strokes;

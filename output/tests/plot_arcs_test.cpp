@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "geometry/drawing_scale.h"
@@ -58,10 +59,10 @@ TEST_P(ChordAngle, FollowsTheRadiusInStepsUpToFortyFiveDegrees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlotArcs, ChordAngle,
-                         ::testing::Values(Chord_Angle_Case{10, 1.0, 4},      // 400 steps
-                                           Chord_Angle_Case{0.5, 1.0, 45},    // 75, capped
-                                           Chord_Angle_Case{1000, 1.0, 0},    // 0.0375
-                                           Chord_Angle_Case{10, 2.0, 8}));    // 7.5
+                         ::testing::Values(Chord_Angle_Case{10, 1.0, 4},    // 400 steps
+                                           Chord_Angle_Case{0.5, 1.0, 45},  // 75, capped
+                                           Chord_Angle_Case{1000, 1.0, 0},  // 0.0375
+                                           Chord_Angle_Case{10, 2.0, 8}));  // 7.5
 
 struct Arc_Case {
   double sweep;
@@ -139,9 +140,7 @@ TEST_F(PlotCapture, TinyRadiusPlotsADot) {
 }
 
 TEST_F(PlotCapture, ThickCircleIsConcentricCircles) {
-  Plotter_State.pen_width[1] = 0.35;
-  int pen = 1;
-  Plot_Select_Pen(pen, 4);  // 3 strokes 0.325 mm apart
+  thickPen(0.35, 4);  // 3 strokes 0.325 mm apart
   arc(10, 10, 0, 2 * kPi);
   std::vector<double> radii;
   for (const auto& c : named(sent(), "CI")) radii.push_back(c.args.at(0));

@@ -1,5 +1,5 @@
 #pragma once
-// Captures the characters a plot sends and reads them back as HP-GL: the
+// Reads the characters a plot sends back as HP-GL: the
 // commands with their numbers, and the pen's path in absolute steps.
 #include <gtest/gtest.h>
 
@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "database/plot_device_reset.h"
+#include "graphics/view_mode.h"
+#include "graphics/world_coordinates.h"
 #include "output/plot_language.h"
+#include "output/plotter.h"
 #include "output/plotter_state.h"
+#include "output/tests/plot_channel_fixture.h"
 
 namespace plottest {
 
@@ -68,11 +72,16 @@ inline std::vector<Pen_Point> penPath(const std::string& sent) {
   bool down = false, absolute = false;
   int x = 0, y = 0;
   for (const auto& c : commands(sent)) {
-    if (c.name == "PU") down = false;
-    else if (c.name == "PD") down = true;
-    else if (c.name == "PA") absolute = true;
-    else if (c.name == "PR") absolute = false;
-    else continue;
+    if (c.name == "PU")
+      down = false;
+    else if (c.name == "PD")
+      down = true;
+    else if (c.name == "PA")
+      absolute = true;
+    else if (c.name == "PR")
+      absolute = false;
+    else
+      continue;
     for (std::size_t k = 0; k + 1 < c.args.size(); k += 2) {
       const int px = static_cast<int>(c.args[k]), py = static_cast<int>(c.args[k + 1]);
       x = absolute ? px : x + px;
@@ -83,35 +92,35 @@ inline std::vector<Pen_Point> penPath(const std::string& sent) {
   return out;
 }
 
-inline std::string& captured() {
-  static std::string s;
-  return s;
-}
-
-inline void capture(char c) { captured().push_back(c); }
-
-// An HP-GL plotter of 40 steps per mm with 8 pens of 0.25 mm, a drawing at
-// scale 1 (a drawing unit is a paper millimetre), nothing sent yet.
-class PlotCapture : public ::testing::Test {
+// An HP-GL plotter of 40 steps per mm with 8 pens of 0.25 mm writing its
+// plot file, a drawing at scale 1 (a drawing unit is a paper millimetre),
+// nothing sent yet.
+class PlotCapture : public PlotChannel {
  protected:
   void SetUp() override {
+    PlotChannel::SetUp();
     auto& s = Plotter_State;
-    s.dialect = 1;
-    s.syntax = 1;
+    useDialect(1);
+    View_Transform.xOrigin = View_Transform.yOrigin = 0.0;
+    View_Transform.xScale = View_Transform.yScale = 1.0;
+    yv::setViewRotation(0.0, 0.0, 1.0, yv::view_mode::kPlain);
     s.steps_per_mm = 40;
     s.pen_count = 8;
-    s.squeeze = 1;
     Reset_Plot_Device(0);
     // The first point goes out absolute, as after the plot's initialisation.
     s.last_steps[0] = s.last_steps[1] = yv::plot::kNoSteps;
     s.abs_next = 1;
-    captured().clear();
-    yv::plot::setCharSink(&capture);
   }
-  void TearDown() override { yv::plot::setCharSink(nullptr); }
 
-  static const std::string& sent() { return captured(); }
-  static void clearSent() { captured().clear(); }
+  static const std::string& sent() { return plottest::sent(); }
+  static void clearSent() { plottest::sent().clear(); }
+  // Pen 1 with its own width, selected with line code `code`.
+  static void thickPen(double width, int code) {
+    Plotter_State.pen_width[1] = width;
+    Plotter_State.pen_width_set[1] = 1;
+    int pen = 1;
+    Plot_Select_Pen(pen, code);
+  }
 };
 
 }  // namespace plottest

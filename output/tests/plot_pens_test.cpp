@@ -40,13 +40,13 @@ TEST_P(PhysicalPen, PendingPenSelectsThePlottersPen) {
   EXPECT_EQ(Plotter_State.abs_next, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlotPens, PhysicalPen,
-    ::testing::Values(Physical_Pen_Case{3, 8, 0, 3},   // within the count
-                      Physical_Pen_Case{13, 8, 0, 3},  // mod 10
-                      Physical_Pen_Case{10, 8, 0, 1},  // mod 10 is 0
-                      Physical_Pen_Case{9, 6, 0, 1},   // above the count
-                      Physical_Pen_Case{23, 64, 1, 23}));  // palette: the pen itself
+INSTANTIATE_TEST_SUITE_P(PlotPens, PhysicalPen,
+                         ::testing::Values(Physical_Pen_Case{3, 8, 0, 3},   // within the count
+                                           Physical_Pen_Case{13, 8, 0, 3},  // mod 10
+                                           Physical_Pen_Case{10, 8, 0, 1},  // mod 10 is 0
+                                           Physical_Pen_Case{9, 6, 0, 1},   // above the count
+                                           Physical_Pen_Case{23, 64, 1,
+                                                             23}));  // palette: the pen itself
 
 TEST_F(PlotCapture, SamePenIsNotSelectedTwiceAndPenZeroGoesAtOnce) {
   Plot_Set_Pen_Number(2);
@@ -133,8 +133,7 @@ TEST_F(PlotCapture, Hpgl2SendsTheCodesWidthOnceAndResendsThePenState) {
   const auto cmds = commands(sent());
   const auto pw = std::count_if(cmds.begin(), cmds.end(), [](auto& c) { return c.name == "PW"; });
   EXPECT_EQ(pw, 1) << sent();
-  const auto first =
-      std::find_if(cmds.begin(), cmds.end(), [](auto& c) { return c.name == "PW"; });
+  const auto first = std::find_if(cmds.begin(), cmds.end(), [](auto& c) { return c.name == "PW"; });
   ASSERT_NE(first, cmds.end());
   ASSERT_FALSE(first->args.empty());
   EXPECT_DOUBLE_EQ(first->args[0], 1.0);

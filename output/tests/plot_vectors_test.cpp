@@ -61,9 +61,7 @@ TEST_F(PlotCapture, PenDownIsAssertedAgainAfterTwoHundredStrokes) {
 }
 
 TEST_F(PlotCapture, ThickLineIsDrawnAsExtendedZigZagStrokes) {
-  Plotter_State.pen_width[1] = 0.35;
-  int pen = 1;
-  Plot_Select_Pen(pen, 4);  // 1.0 mm: 3 strokes 0.325 mm apart
+  thickPen(0.35, 4);  // 1.0 mm: 3 strokes 0.325 mm apart
   Plot_Line_Nearest(0, 0, 100, 0);
   // Offsets -0.325, 0, 0.325 mm (13 steps); each stroke 0.24375 mm (9.75
   // steps) longer at both ends; then the pen goes to the end point.
@@ -80,9 +78,7 @@ TEST_F(PlotCapture, ThickLineIsDrawnAsExtendedZigZagStrokes) {
 }
 
 TEST_F(PlotCapture, ShortThickLineIsNotExtended) {
-  Plotter_State.pen_width[1] = 0.35;
-  int pen = 1;
-  Plot_Select_Pen(pen, 4);
+  thickPen(0.35, 4);
   Plot_Line_Nearest(0, 0, 0.5, 0);  // shorter than twice the outer offset
   EXPECT_EQ(penPath(sent()), (Path{{false, 0, 0},
                                    {true, 0, -13},
@@ -98,9 +94,7 @@ TEST_F(PlotCapture, ShortThickLineIsNotExtended) {
 TEST_F(PlotCapture, StrokesFollowTheDrawingScale) {
   Plotter_State.mm_per_unit = 2.0;  // a paper mm is 2 drawing units
   Plotter_State.steps_per_unit = 20.0;
-  Plotter_State.pen_width[1] = 0.35;
-  int pen = 1;
-  Plot_Select_Pen(pen, 4);
+  thickPen(0.35, 4);
   Plot_Line_Nearest(0, 0, 0, 100);
   const Path path = penPath(sent());
   ASSERT_EQ(path.size(), 8u) << sent();
