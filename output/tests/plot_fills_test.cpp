@@ -75,7 +75,8 @@ TEST_F(PlotFills, SolidPolygonIsOutlinedInPolygonModeAndFilled) {
 }
 
 TEST_F(PlotFills, SeparatorRowsStartSubPolygons) {
-  const int last = rows({{0, 0}, {10, 0}, {10, 10}, {0, 0}, {kSep, 0}, {2, 2}, {4, 2}, {2, 4}, {2, 2}});
+  const int last =
+      rows({{0, 0}, {10, 0}, {10, 10}, {0, 0}, {kSep, 0}, {2, 2}, {4, 2}, {2, 4}, {2, 2}});
   Plot_Fill_Polygon(0, last, 1);
   EXPECT_EQ(polygonCommands(), "PM0 PM1 PM2 FT1 FP ") << sent();
   const Path path = penPath(sent());
@@ -95,8 +96,7 @@ TEST_P(Shading, PatternChoosesTheShadingLevel) {
   const auto c = GetParam();
   const int last = rows({{0, 0}, {10, 0}, {10, 10}, {0, 0}});
   Plot_Fill_Polygon(0, last, c.pattern);
-  EXPECT_NE(sent().find(std::string{";PM2;FT10,"} + c.level + ";FP;"), std::string::npos)
-      << sent();
+  EXPECT_NE(sent().find(std::string{";PM2;FT10,"} + c.level + ";FP;"), std::string::npos) << sent();
 }
 
 INSTANTIATE_TEST_SUITE_P(PlotFills, Shading,
