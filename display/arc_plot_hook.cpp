@@ -34,9 +34,8 @@ bool plainArcOnPlot(int entity, const Plane_Arc& arc) {
   return Pen_Moves_State.diversion > 0 && Plotter_State.no_native_arcs == 0 && entity >= 0 &&
          Arc_Modes.pointStoring == 0 && Arc_Modes.fenceMode == 0 && arc.radiusChange == 0.0 &&
          Pen_State.colourCode <= 0 && Pen_Moves_State.captureFlag == 0 &&
-         Draw_Switches.entityVisible != 0 &&
-         View_Window_State.areaKind == yv::area_kind::kNone && Viewport_Layout.count < 2 &&
-         Any_View_Is_3D(0) == 0;
+         Draw_Switches.entityVisible != 0 && View_Window_State.areaKind == yv::area_kind::kNone &&
+         Viewport_Layout.count < 2 && Any_View_Is_3D(0) == 0;
 }
 }  // namespace
 

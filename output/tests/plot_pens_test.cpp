@@ -99,6 +99,7 @@ struct Stroke_Case {
   double penWidth;
   int strokes;
   double spacing;
+  int widthSet = 1;  // the pen's own width flag (manual pens)
 };
 
 class StrokeCount : public PlotCapture, public ::testing::WithParamInterface<Stroke_Case> {};
@@ -107,7 +108,7 @@ TEST_P(StrokeCount, LineCodeWidthOverPenWidth) {
   const auto c = GetParam();
   Plotter_State.dialect = c.dialect;
   Plotter_State.pen_width[1] = c.penWidth;
-  Plotter_State.pen_width_set[1] = 1;
+  Plotter_State.pen_width_set[1] = c.widthSet;
   int pen = 1;
   Plot_Select_Pen(pen, c.code);
   EXPECT_EQ(Plotter_State.line_code, c.code);
@@ -117,12 +118,13 @@ TEST_P(StrokeCount, LineCodeWidthOverPenWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     PlotPens, StrokeCount,
-    ::testing::Values(Stroke_Case{1, 4, 0.35, 3, 0.325},  // 1.0 mm: 2.857 + 0.3 -> 3
-                      Stroke_Case{1, 3, 0.25, 3, 0.225},  // 0.7 mm: 2.8 + 0.3 -> 3
-                      Stroke_Case{1, 1, 0.35, 1, 0.0},    // the pen's own width
-                      Stroke_Case{1, 0, 0.1, 1, 0.0},     // code 0 is never thickened
-                      Stroke_Case{1, 4, 0.0, 4, 0.25},    // no width: 0.25 mm
-                      Stroke_Case{7, 4, 0.35, 1, 0.0}));  // the plotter draws the width
+    ::testing::Values(Stroke_Case{1, 4, 0.35, 3, 0.325},     // 1.0 mm: 2.857 + 0.3 -> 3
+                      Stroke_Case{1, 3, 0.25, 3, 0.225},     // 0.7 mm: 2.8 + 0.3 -> 3
+                      Stroke_Case{1, 1, 0.35, 1, 0.0},       // the pen's own width
+                      Stroke_Case{1, 0, 0.1, 1, 0.0},        // code 0 is never thickened
+                      Stroke_Case{1, 4, 0.0, 4, 0.25},       // no width: 0.25 mm
+                      Stroke_Case{7, 4, 0.35, 1, 0.0},       // the plotter draws the width
+                      Stroke_Case{1, 4, 0.35, 1, 0.0, 0}));  // a pen without a width
 
 TEST_F(PlotCapture, Hpgl2SendsTheCodesWidthOnceAndResendsThePenState) {
   Plotter_State.dialect = 7;

@@ -101,6 +101,15 @@ TEST_F(PlotCapture, StrokesFollowTheDrawingScale) {
   EXPECT_EQ(path[1], (Pen_Point{true, 13, -10}));  // offsets still 0.325 paper mm
 }
 
+TEST_F(PlotCapture, DrawRightAfterAPenChangePutsThePenDown) {
+  Plot_Vector(0, 0, 3);
+  Plot_Vector(10, 0, 2);
+  Plot_Set_Pen_Number(2);  // the select lifts the pen where it stands
+  Plot_Vector(20, 0, 2);
+  EXPECT_EQ(penPath(sent()), (Path{{false, 0, 0}, {true, 400, 0}, {true, 800, 0}})) << sent();
+  EXPECT_NE(sent().find("SP2"), std::string::npos) << sent();
+}
+
 TEST_F(PlotCapture, RepeatedMoveToTheLastDrawChangesNothing) {
   Plot_Vector(0, 0, 3);
   Plot_Vector(10, 0, 2);
