@@ -19,6 +19,7 @@ using plottest::names;
 using plottest::Pen_Point;
 using plottest::penPath;
 using plottest::PlotCapture;
+using plottest::useDialect;
 using Path = std::vector<Pen_Point>;
 constexpr double kSep = yv::plane_points::kSeparator;
 
