@@ -90,6 +90,11 @@ struct Plotter_State_Record {
   int rotated = 0;
   int last_steps[2] = {yv::plot::kNoSteps, yv::plot::kNoSteps};
   double steps_per_unit = 40.0;  // the plot scale: steps per drawing unit
+  // The drawing scale's plot words: drawing units per plotter unit, the
+  // plotter step and the resolution factor they are taken at.
+  double units_per_plotter_unit = 1.0;
+  double plotter_step = 1.0;
+  double plotter_resolution = 40.0;
   int polygon_wanted = 0, polygon_open = 0;
 
   // ---- The plot primitives ----
