@@ -13,18 +13,22 @@
 
 namespace {
 
-constexpr int kPortWriteError = 673;  // "Port write error; status:"
+constexpr int kPortWriteError = 673;     // "Port write error; status:"
 constexpr int kPortGoOnQuestion = 4993;  // "The plotter does not answer. Go on plotting"
-constexpr int kFileWriteError = 107;  // "Input/output error:"
-constexpr int kSoftCut = 70;          // a line this long ends after a separator
+constexpr int kFileWriteError = 107;     // "Input/output error:"
+constexpr int kSoftCut = 70;             // a line this long ends after a separator
 constexpr char kStx = 2, kSyn = 22;
 
 yv::plot::Char_Sink charSink = nullptr;
 
 Plotter_State_Record& st() { return Plotter_State; }
 
-bool toPort() { return st().destination == yv::plot::kDestPort || st().destination == yv::plot::kDestBoth; }
-bool toFile() { return st().destination == yv::plot::kDestFile || st().destination == yv::plot::kDestBoth; }
+bool toPort() {
+  return st().destination == yv::plot::kDestPort || st().destination == yv::plot::kDestBoth;
+}
+bool toFile() {
+  return st().destination == yv::plot::kDestFile || st().destination == yv::plot::kDestBoth;
+}
 bool isSeparator(char c) { return c == ';' || c == ',' || c == ' '; }
 
 // The plot cannot go on: the port and the plot file are closed (the file

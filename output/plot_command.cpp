@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/fixed_text.h"
 #include "base/plotter_port.h"
 #include "base/units.h"
 #include "console/pen_settings.h"
@@ -34,6 +35,7 @@ constexpr int kLetterRotateOffsetY = 787;
 constexpr int kLetterSyntax = 2, kFileDialect = 4, kFirstCompact = 5, kLastCompact = 6;
 constexpr int kFineStepsPerMm = 80;
 constexpr int kPortNameChars = 4;
+constexpr std::size_t kNameChars = 256;
 constexpr double kFarAway = -1e19;
 
 // Step 1: a fresh channel for this plot.
@@ -115,7 +117,7 @@ bool openPlotFile() {
     Open_Unit(yv::plot::kPlotUnit, s.file_name, error);
     result = error != 0 ? 1 : 0;
   } else {
-    s.file_name = "PLOTFL.PLT";
+    s.file_name = yv::fixedField("PLOTFL.PLT", kNameChars);
     Open_Unit_File(yv::plot::kPlotUnit, s.file_name, kPlotFileKind, result);
   }
   if (result != 0) return false;

@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, 7> kPrefix = {
 };
 
 struct Digits {
-  int count = 0;  // 0 for zero, else the place of the highest non-zero digit
+  int count = 0;           // 0 for zero, else the place of the highest non-zero digit
   std::array<int, 3> d{};  // units first
 };
 
@@ -68,8 +68,7 @@ void Plot_Compact_Move(int dx, int dy) {
   const int ca = a / chunks, cb = b / chunks;
   for (int i = 1; i <= chunks; ++i) {
     const bool last = i == chunks;
-    sendChunk(last ? a - ca * (chunks - 1) : ca, last ? b - cb * (chunks - 1) : cb, dx < 0,
-              dy < 0);
+    sendChunk(last ? a - ca * (chunks - 1) : ca, last ? b - cb * (chunks - 1) : cb, dx < 0, dy < 0);
   }
 }
 

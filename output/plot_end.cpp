@@ -29,9 +29,9 @@ void sendEndSequence() {
   if (s.dialect != kFirstCompact) {
     Plot_Send_Text(s.syntax == kHpglSyntax ? ";" : " ");
     Plot_Request_Line_Break();
-    Plot_Send_Text(s.dialect == kDialectHpgl2   ? ";PA;PU0,0;SP0;PG;"
-                   : s.syntax == kHpglSyntax ? ";PA;PU0,0;SP0; "
-                                             : " A U 0 0 P0 ;:@");
+    Plot_Send_Text(s.dialect == kDialectHpgl2 ? ";PA;PU0,0;SP0;PG;"
+                   : s.syntax == kHpglSyntax  ? ";PA;PU0,0;SP0; "
+                                              : " A U 0 0 P0 ;:@");
   }
   const std::string_view end = yv::trimmedRight(s.end_text);
   const std::size_t first = end.find_first_not_of(' ');

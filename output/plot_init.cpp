@@ -14,8 +14,8 @@
 
 namespace {
 constexpr int kDialectHpgl2 = 7, kHpglSyntax = 1;
-constexpr int kJoinValues[6] = {5, 2, 3, 4, 1, 6};       // join choices 1-6
-constexpr int kQualityValues[4] = {0, 0, 50, 100};       // quality choices 2-4
+constexpr int kJoinValues[6] = {5, 2, 3, 4, 1, 6};  // join choices 1-6
+constexpr int kQualityValues[4] = {0, 0, 50, 100};  // quality choices 2-4
 constexpr double kStripStepsPerMm = 40.0;
 
 bool compact(int dialect) { return dialect == 5 || dialect == 6; }
@@ -71,8 +71,8 @@ void sendHpgl() {
     Plot_Send_Text("IP;IW;");
   }
   sendIfSet(s.setup_text);
-  Plot_Send_Text("VS" + std::string(yv::trimmedRight(s.speed_digits.substr(
-                            s.speed_digits.find_first_not_of(' ')))));
+  Plot_Send_Text("VS" + std::string(yv::trimmedRight(
+                            s.speed_digits.substr(s.speed_digits.find_first_not_of(' ')))));
   if (hpgl2) sendPalette();
   Plot_Send_Text(";SP0;");
   if (hpgl2) sendLineAttributes();

@@ -23,8 +23,20 @@ constexpr int kTextChars = 256;
 constexpr double kFar = 1.0e6;
 // Fields (from 1) and their labels.
 enum Field {
-  kWidthFactor = 1, kScale, kSpeed, kStrips, kOffsetX, kOffsetY, kStripTotal, kStripWidth,
-  kStripText, kRegen, kLineEnd, kLineJoin, kQuality, kExtraText
+  kWidthFactor = 1,
+  kScale,
+  kSpeed,
+  kStrips,
+  kOffsetX,
+  kOffsetY,
+  kStripTotal,
+  kStripWidth,
+  kStripText,
+  kRegen,
+  kLineEnd,
+  kLineJoin,
+  kQuality,
+  kExtraText
 };
 constexpr int kLabels[kFields] = {2111, 2112, 2113, 2114, 2115, 2116, 2117,
                                   2118, 2119, 2120, 2876, 2877, 2891, 2897};
@@ -94,7 +106,8 @@ void takeForm(const Form& f) {
   s.line_end = f.choice(kLineEnd, kLineEndCount);
   s.line_join = f.choice(kLineJoin, kLineJoinCount);
   s.quality = f.choice(kQuality, kQualityCount);
-  if (s.dialect == kDialectHpgl2) s.extra_text = std::string(yv::trimmedRight(f.texts[kExtraText - 1]));
+  if (s.dialect == kDialectHpgl2)
+    s.extra_text = std::string(yv::trimmedRight(f.texts[kExtraText - 1]));
 }
 }  // namespace
 

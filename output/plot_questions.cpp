@@ -2,6 +2,7 @@
 // count, the pen names and the pen widths. A cancel of any of them but the
 // first goes back to the destination question.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,10 +31,11 @@ constexpr double kLeastWidth = 1e-20;
 
 bool cancelled(int kind) { return kind >= kCancelledKind; }
 
-// A row of `cells` 8-character cells.
-std::string row(std::string text, int cells) {
+// A row of `cells` 8-character cells, added cell after cell to the list.
+void addRow(std::vector<std::string>& list, std::string text, int cells) {
   text.resize(static_cast<std::size_t>(cells * kCellChars), ' ');
-  return text;
+  for (int c = 0; c < cells; ++c)
+    list.push_back(text.substr(static_cast<std::size_t>(c * kCellChars), kCellChars));
 }
 }  // namespace
 
@@ -61,7 +63,7 @@ Next askPaper() {
   const Paper_Table_Record& papers = Paper_Table;
   Window_Message(kPaperTitle);
   std::vector<std::string> names;
-  for (int i = 1; i <= papers.count; ++i) names.push_back(row(papers.entry[i].name, 1));
+  for (int i = 1; i <= papers.count; ++i) addRow(names, papers.entry[i].name, 1);
   int choice = 0, kind = 0;
   Choose_Name_From_List(choice, names, papers.count, 1, kind, kPaperTitle);
   if (cancelled(kind) || choice < 1 || choice > papers.count) return Next::back;
@@ -99,9 +101,9 @@ Next askPenNames() {
     Window_Message(kNameTableTitle);
     std::vector<std::string> rows;
     for (int k = 1; k <= s.plot_pens; ++k)
-      rows.push_back(row(penLabel(k) + " " + yv::fixedField(s.pen_names[k], kNameChars), 3));
+      addRow(rows, penLabel(k) + " " + yv::fixedField(s.pen_names[k], kNameChars), 3);
     int choice = 0, kind = 0;
-    Choose_Name_From_List(choice, rows, s.plot_pens, 3, kind, kNameTableTitle);
+    Choose_Name_From_List(choice, rows, s.plot_pens, 3, kind, -kNameTableTitle);
     if (cancelled(kind)) return Next::back;
     if (choice < 1 || choice > s.plot_pens) return Next::on;
     std::string answer(kNameChars, ' ');
@@ -134,9 +136,9 @@ Next askPenWidths() {
   for (;;) {
     Window_Message(kWidthTableTitle);
     std::vector<std::string> rows;
-    rows.push_back(row(yv::fixedField(yv::messageText(kAutoPens), kCellChars) +
-                           (s.auto_pens != 0 ? "[+]" : "[-]"),
-                       3));
+    rows.push_back(row(
+        yv::fixedField(yv::messageText(kAutoPens), kCellChars) + (s.auto_pens != 0 ? "[+]" : "[-]"),
+        3));
     rows.push_back(row("", 3));
     for (int k = 1; k <= s.plot_pens; ++k) {
       std::string width;
@@ -147,11 +149,11 @@ Next askPenWidths() {
       } else {
         width = yv::fixedField(yv::messageText(kNoWidth), kNoWidthChars);
       }
-      rows.push_back(row(penLabel(k) + " " + width, 3));
+      addRow(rows, penLabel(k) + " " + width, 3);
     }
-    const int count = static_cast<int>(rows.size());
+    const int count = s.plot_pens + 2;
     int choice = 0, kind = 0;
-    Choose_Name_From_List(choice, rows, count, 3, kind, kWidthTableTitle);
+    Choose_Name_From_List(choice, rows, count, 3, kind, -kWidthTableTitle);
     if (cancelled(kind)) return Next::back;
     if (choice < 1 || choice > count) break;
     if (choice == 1) {

@@ -18,7 +18,8 @@ constexpr int kPenNameWidth = 12;
 }  // namespace
 
 int yv::plot::portNumberOfLetter(char letter) {
-  const unsigned char c = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(letter)));
+  const unsigned char c =
+      static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(letter)));
   int n = 0;
   if (std::isdigit(c))
     n = c - '0';
