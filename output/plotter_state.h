@@ -113,7 +113,9 @@ struct Plotter_State_Record {
   int near_valid = 0;
   double strip_low = -1e30, strip_high = 1e30;
   int strip_region = 0;
-  double mm_per_unit = 1.0;  // paper millimetres per drawing unit
+  // The drawing scale of the plot: drawing units per paper millimetre
+  // (stroke spacings in mm times it are drawing units).
+  double mm_per_unit = 1.0;
 };
 extern Plotter_State_Record Plotter_State;
 
