@@ -38,7 +38,9 @@ void sendEndSequence() {
   if (first != std::string_view::npos) Plot_Send_Text(end.substr(first));
   if (compact(s.dialect)) {
     Plot_Pen_Up_Down(1);
-    Plot_Compact_Move(-s.last_steps[0], -s.last_steps[1]);
+    // Back to where the plot began, when the pen went anywhere.
+    if (s.last_steps[0] != yv::plot::kNoSteps)
+      Plot_Compact_Move(-s.last_steps[0], -s.last_steps[1]);
   }
   Plot_Flush_Line();
   if (compact(s.dialect)) {

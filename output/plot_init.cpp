@@ -66,7 +66,9 @@ void sendHpgl() {
   if (hpgl2 && s.strip_plot != 0) {
     const int length = static_cast<int>(s.strip_total * kStripStepsPerMm);
     Plot_Send_Text("PS" + std::to_string(length) + ";");
+    // The plotter takes the whole length on one page: one pass draws it.
     s.strip_plot = 0;
+    s.frame_count = 1;
   } else {
     Plot_Send_Text("IP;IW;");
   }

@@ -9,6 +9,7 @@
 
 #include "base/fixed_text.h"
 #include "console/option_lists.h"
+#include "gui/bar_fields.h"
 #include "console/typed_input.h"
 #include "output/plot_job_steps.h"
 #include "output/plotter_state.h"
@@ -125,6 +126,8 @@ Next askOptions() {
       // fields the new switch calls for.
       takeForm(f);
       s.strip_plot = f.value(kStrips) != 0 ? 1 : 0;
+      // Closed, so that the fields it hid or showed are laid out anew.
+      dlgCloseOptionDialogs();
       if (s.dialect == kDialectHpgl2 && s.strip_plot != 0) {
         double total = s.strip_total;
         int status = 0;

@@ -31,11 +31,21 @@ constexpr double kLeastWidth = 1e-20;
 
 bool cancelled(int kind) { return kind >= kCancelledKind; }
 
-// A row of `cells` 8-character cells, added cell after cell to the list.
-void addRow(std::vector<std::string>& list, std::string text, int cells) {
-  text.resize(static_cast<std::size_t>(cells * kCellChars), ' ');
-  for (int c = 0; c < cells; ++c)
-    list.push_back(text.substr(static_cast<std::size_t>(c * kCellChars), kCellChars));
+// A row of `cells` 8-character cells, added cell after cell to the list:
+// the label in the first cell, the text in the others, broken at a blank
+// where a word would straddle two cells (the list shows a blank between
+// cells).
+void addRow(std::vector<std::string>& list, const std::string& label, std::string text, int cells) {
+  list.push_back(yv::fixedField(label, kCellChars));
+  for (int c = 1; c < cells; ++c) {
+    std::size_t cut = std::min<std::size_t>(text.size(), kCellChars);
+    if (cut < text.size() && text[cut] != ' ') {
+      const std::size_t blank = text.rfind(' ', cut);
+      if (blank != std::string::npos && blank > 0) cut = blank;
+    }
+    list.push_back(yv::fixedField(text.substr(0, cut), kCellChars));
+    text = text.substr(std::min(text.size(), text.find_first_not_of(' ', cut)));
+  }
 }
 }  // namespace
 
@@ -63,7 +73,7 @@ Next askPaper() {
   const Paper_Table_Record& papers = Paper_Table;
   Window_Message(kPaperTitle);
   std::vector<std::string> names;
-  for (int i = 1; i <= papers.count; ++i) addRow(names, papers.entry[i].name, 1);
+  for (int i = 1; i <= papers.count; ++i) addRow(names, papers.entry[i].name, "", 1);
   int choice = 0, kind = 0;
   Choose_Name_From_List(choice, names, papers.count, 1, kind, kPaperTitle);
   if (cancelled(kind) || choice < 1 || choice > papers.count) return Next::back;
@@ -101,7 +111,7 @@ Next askPenNames() {
     Window_Message(kNameTableTitle);
     std::vector<std::string> rows;
     for (int k = 1; k <= s.plot_pens; ++k)
-      addRow(rows, penLabel(k) + " " + yv::fixedField(s.pen_names[k], kNameChars), 3);
+      addRow(rows, penLabel(k), std::string(yv::trimmedRight(s.pen_names[k])), 3);
     int choice = 0, kind = 0;
     Choose_Name_From_List(choice, rows, s.plot_pens, 3, kind, -kNameTableTitle);
     if (cancelled(kind)) return Next::back;
@@ -136,10 +146,8 @@ Next askPenWidths() {
   for (;;) {
     Window_Message(kWidthTableTitle);
     std::vector<std::string> rows;
-    rows.push_back(row(
-        yv::fixedField(yv::messageText(kAutoPens), kCellChars) + (s.auto_pens != 0 ? "[+]" : "[-]"),
-        3));
-    rows.push_back(row("", 3));
+    addRow(rows, yv::messageText(kAutoPens), s.auto_pens != 0 ? "[+]" : "[-]", 3);
+    addRow(rows, "", "", 3);
     for (int k = 1; k <= s.plot_pens; ++k) {
       std::string width;
       if (s.pen_width_set[k] != 0) {
@@ -147,9 +155,10 @@ Next askPenWidths() {
         Real_To_Text(s.pen_width[k], width, length);
         width = width.substr(0, static_cast<std::size_t>(std::max(length, 0)));
       } else {
-        width = yv::fixedField(yv::messageText(kNoWidth), kNoWidthChars);
+        width =
+            std::string(yv::trimmedRight(yv::fixedField(yv::messageText(kNoWidth), kNoWidthChars)));
       }
-      addRow(rows, penLabel(k) + " " + width, 3);
+      addRow(rows, penLabel(k), width, 3);
     }
     const int count = s.plot_pens + 2;
     int choice = 0, kind = 0;
