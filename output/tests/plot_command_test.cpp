@@ -153,10 +153,14 @@ TEST_F(PlotCommand, ACancelGoesBackToTheDestinationAndItsCancelEnds) {
     if (c.answered > 1) yv::test::answerInDialog("3");
     if (c.answered > 2) yv::test::clickInDialog(yv::prompt_form::kOk);
     if (c.answered > 3) yv::test::clickInDialog(yv::prompt_form::kOk);
-    if (c.answered == 0) yv::test::clickInDialog(yv::prompt_form::kCancel);
-    else if (c.answered == 1) yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
-    else if (c.answered < 4) yv::test::clickInDialog(yv::prompt_form::kCancel);
-    else yv::test::clickInDialog(kDlgCancelId);
+    if (c.answered == 0)
+      yv::test::clickInDialog(yv::prompt_form::kCancel);
+    else if (c.answered == 1)
+      yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+    else if (c.answered < 4)
+      yv::test::clickInDialog(yv::prompt_form::kCancel);
+    else
+      yv::test::clickInDialog(kDlgCancelId);
     Answers again;
     again.newFile = false;
     answerAll(again);
@@ -297,7 +301,7 @@ TEST_F(PlotCommand, TheStripSwitchRebuildsTheDialogWithTheStripFields) {
     yv::test::clickInDialog(yv::prompt_form::kOk);
     yv::test::clickInDialog(yv::prompt_form::kOk);
     yv::test::lookAtDialog([&before](int row) { before = yv::test::textsShown(row); });
-    yv::test::clickInDialog(4);  // strip plotting on: the dialog closes
+    yv::test::clickInDialog(4);                            // strip plotting on: the dialog closes
     if (c.dialect == 7) yv::test::answerInDialog("2000");  // the total length
     yv::test::lookAtDialog([&after](int row) { after = yv::test::textsShown(row); });
     yv::test::clickInDialog(kDlgOkId);
@@ -342,8 +346,11 @@ TEST_F(PlotCommand, ThePortIsNamedFromThePlotterRecordsLetter) {
     char letter;
     const char* name;
     int failed;  // the message of a port that cannot be opened
-  } cases[] = {{'0', "COM1", 2550}, {'3', "COM4", 2550}, {'F', "LPT2", 2551},
-               {'7', "LPT4", 2551}, {'Z', "COM1", 2550}};
+  } cases[] = {{'0', "COM1", 2550},
+               {'3', "COM4", 2550},
+               {'F', "LPT2", 2551},
+               {'7', "LPT4", 2551},
+               {'Z', "COM1", 2550}};
   std::ofstream ini(root_ + "/main.ini");
   ini << "[ports]\n";
   for (const char* port : {"COM1", "COM4", "LPT2", "LPT4"})
