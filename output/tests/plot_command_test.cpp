@@ -373,6 +373,21 @@ TEST_F(PlotCommand, ThePortIsNamedFromThePlotterRecordsLetter) {
   }
 }
 
+TEST_F(PlotCommand, TheCentredDialectStartsFromThePaperCentre) {
+  struct Case {
+    int dialect, x, y;                         // the origin in steps
+  } cases[] = {{1, 0, 0}, {3, -5940, -4200}};  // A4: 297 x 210 mm at 40 steps per mm
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialect);
+    useDialect(c.dialect);
+    answerAll({});
+    ASSERT_EQ(plot(), -1);
+    EXPECT_EQ(Plotter_State.origin_steps[0], c.x);
+    EXPECT_EQ(Plotter_State.origin_steps[1], c.y);
+    Plot_End();
+  }
+}
+
 TEST(SetFullPrintOptions, StoresTheWordThePrintDialogsRead) {
   Set_Full_Print_Options(0);
   EXPECT_EQ(Print_Session.fullOptions, 0);
