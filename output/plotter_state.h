@@ -66,10 +66,11 @@ struct Plotter_State_Record {
   // A compiled program's preset plot file, opened once without asking.
   std::string preset_file_name;
   int open_preset_file = 0;
-  int file_open = 0;  // unit 10 holds this plot's file
-  int running = 0;    // between a ready Plot_Command and Plot_End
-  int abandoned = 0;  // the port kept failing and the user stopped the plot,
-                      // or the plot file could not be written
+  int file_open = 0;                     // unit 10 holds this plot's file
+  std::string file_name = "PLOTFL.PLT";  // the plot file's name as opened
+  int running = 0;                       // between a ready Plot_Command and Plot_End
+  int abandoned = 0;                     // the port kept failing and the user stopped the plot,
+                                         // or the plot file could not be written
 
   // ---- The output language and channel ----
   int compact_prefix = 0;  // 0 none, 1 STX and a blank, 2 SYN SYN and a blank
