@@ -17,6 +17,7 @@
 #include "files/pen_list.h"
 #include "graphics/line_type_choice.h"
 #include "graphics/pen_state.h"
+#include "output/plot_primitive_words.h"
 #include "output/plotter_state.h"
 #include "symbols/text_extents.h"
 #include "symbols/text_settings.h"
@@ -237,13 +238,8 @@ void Set_Plot_Stroke_Count(int lineStyle) {
   const double width = lineStyle >= 0 && lineStyle < static_cast<int>(kLineCodeWidths.size())
                            ? kLineCodeWidths[static_cast<std::size_t>(lineStyle)]
                            : 0.0;
-  const double penWidth = s.pen_width[0];
-  int n = 1;
   // A plotter of dialect 7 sets the width itself: one stroke.
-  if (lineStyle >= 1 && s.dialect != 7 && penWidth > 0.0)
-    n = std::max(1, static_cast<int>(std::lround(width / penWidth + 0.3)));
-  s.strokes = n;
-  s.stroke_spacing = n > 1 ? (width - penWidth) / (n - 1) : 0.0;
+  yv::plot::chooseStrokes(width, lineStyle >= 1 && s.dialect != 7);
 }
 
 void Reset_Plot_Pen_Position() { Plotter_State.near_valid = 0; }

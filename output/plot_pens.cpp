@@ -44,14 +44,6 @@ void takePenWidth(int k) {
   ps().pen_width[0] = ps().pen_width[i] < kNoWidth ? kDefaultPenWidth : ps().pen_width[i];
 }
 
-void chooseStrokes(int code, double w) {
-  int n = 1;
-  if (code > 0 && ps().pen_width_set[0] != 0 && ps().dialect != kHpgl2)
-    n = std::max(1, static_cast<int>(std::lround(w / ps().pen_width[0] + 0.3)));
-  ps().strokes = n;
-  ps().stroke_spacing = n > 1 ? (w - ps().pen_width[0]) / (n - 1) : 0.0;
-}
-
 // Physical pen of a pending pen number.
 int physicalPen(int pen) {
   if (ps().palette_mode != 0) return pen;
@@ -93,7 +85,7 @@ void Plot_Select_Pen(int& pen, int code) {
     }
     Plot_Set_Pen_Number(k);
   }
-  chooseStrokes(code, w);
+  yv::plot::chooseStrokes(w, code > 0 && ps().pen_width_set[0] != 0 && ps().dialect != kHpgl2);
 }
 
 void Plot_Set_Pen_Number(int pen) {

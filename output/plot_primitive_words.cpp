@@ -1,5 +1,8 @@
 #include "output/plot_primitive_words.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "console/pen_settings.h"
 #include "output/output_pass.h"
 #include "output/plot_language.h"
@@ -21,6 +24,15 @@ double lineCodeWidthMm(int code) {
 double lineCodeWidth(int code) { return lineCodeWidthMm(code) * Output_Width_Scale; }
 
 bool codeIsPlotted(int code) { return code != kBackgroundCode && code < kCodes; }
+
+void chooseStrokes(double width, bool parallel) {
+  Plotter_State_Record& s = Plotter_State;
+  const double pen = s.pen_width[0];
+  int n = 1;
+  if (parallel && pen > 0.0) n = std::max(1, static_cast<int>(std::lround(width / pen + 0.3)));
+  s.strokes = n;
+  s.stroke_spacing = n > 1 ? (width - pen) / (n - 1) : 0.0;
+}
 
 void requestAbsolute() { Set_Plot_Sheet_Mode(1); }
 

@@ -17,6 +17,10 @@ void requestAbsolute();
 void forgetPenState();
 // A command word directly followed by its numbers, without a separator.
 void sendCommandInts(std::string_view command, std::initializer_list<int> numbers);
+// The parallel strokes that draw a line `width` mm wide with the current pen
+// (entry 0): the nearest integer of width / pen width + 0.3, at least 1,
+// when `parallel` holds and the pen has a width, else 1; and their spacing.
+void chooseStrokes(double width, bool parallel);
 // Drawing units per paper millimetre (the drawing scale of the plot).
 double unitsPerPaperMm();
 }  // namespace yv::plot
