@@ -38,7 +38,7 @@ constexpr int kPortNameChars = 4;
 constexpr std::size_t kNameChars = 256;
 constexpr double kFarAway = -1e19;
 
-// Step 1: a fresh channel for this plot.
+// A fresh channel for this plot.
 void resetOutputState() {
   Plotter_State_Record& s = Plotter_State;
   s.pen_state = yv::plot::kPenNeither;
@@ -58,7 +58,7 @@ void resetOutputState() {
   s.abandoned = 0;
 }
 
-// Steps 2 and 3: the syntax, the rotation and the dialect's resolution.
+// The syntax, the rotation and the dialect's resolution.
 void takeDialect() {
   Plotter_State_Record& s = Plotter_State;
   if (s.first_run != 0) {
@@ -105,7 +105,7 @@ void closePlotFile() {
   Close_Unit_File(yv::plot::kPlotUnit, s.file_name, result);
 }
 
-// Step 7: the plot file, asked for (or a compiled program's preset name).
+// The plot file, asked for (or a compiled program's preset name).
 bool openPlotFile() {
   Plotter_State_Record& s = Plotter_State;
   closePlotFile();
@@ -125,7 +125,8 @@ bool openPlotFile() {
   return true;
 }
 
-// Steps 6 to 13. False when the command ends.
+// The questions, from the destination to the options; a cancel of a later
+// one goes back to the destination. False when the command ends.
 bool askEverything() {
   Plotter_State_Record& s = Plotter_State;
   for (;;) {
@@ -142,7 +143,7 @@ bool askEverything() {
   }
 }
 
-// Step 14: strips, scale, origin and speed.
+// Strips, scale, origin and speed.
 void takeOptions() {
   Plotter_State_Record& s = Plotter_State;
   s.frame_count =
@@ -157,7 +158,7 @@ void takeOptions() {
   s.speed_digits = digits;
 }
 
-// Step 15: the port, once the user says it is ready. False when the
+// The port, once the user says it is ready. False when the
 // command ends: then the plot file is closed too, keeping what it holds.
 bool openPort() {
   Plotter_State_Record& s = Plotter_State;
@@ -183,7 +184,7 @@ bool openPort() {
   return false;
 }
 
-// Step 17: the plot runs.
+// The plot runs.
 void startPlot(int& result) {
   Plotter_State_Record& s = Plotter_State;
   s.squeeze = 1;
