@@ -64,6 +64,8 @@ void Plot_End() {
   if (s.file_open != 0 && yv::unitOpen(yv::plot::kPlotUnit)) {
     int result = 0;
     Close_Unit_File(yv::plot::kPlotUnit, s.file_name, result);
+    // The close said why the file did not take its name: the plot is lost.
+    if (result != 0) s.abandoned = 1;
   }
   s.file_open = 0;
   s.running = 0;

@@ -1,8 +1,13 @@
 // The pen plot road: the plot command readies the plotter, the output pass
 // draws the drawing once per strip, and the plot ends once, after the last.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <filesystem>
 #include <string>
+
+#include "base/tests/child_process.h"
 
 #include "display/print_plot_item.h"
 #include "output/tests/plot_command_fixture.h"
@@ -42,6 +47,38 @@ TEST_F(PlotRoad, EachStripIsDrawnAndThePlotEndsOnceAfterTheLast) {
     EXPECT_EQ(Plotter_State.running, 0);
     EXPECT_TRUE(shown(yv::messageUsed(487)));
   }
+}
+
+// A plot file the disk cannot take whole: the plot stops with the write
+// error and never says it finished.
+TEST_F(PlotRoad, APlotFileThatCannotBeWrittenIsNeverReportedFinished) {
+  const auto plotToFile = [this] {
+    useDialect(1);
+    answerFirstQuestions({});
+    yv::test::clickInDialog(yv::prompt_form::kOk);
+    yv::test::clickInDialog(yv::prompt_form::kOk);
+    yv::test::clickInDialog(kDlgOkId);
+    Plot_On_Plotter();
+  };
+  // The whole plot once, in a child of its own, for the size of its file.
+  ASSERT_EQ(yvtest::inChild([&] {
+              plotToFile();
+              return shown(yv::messageUsed(487)) ? 0 : 1;
+            }),
+            0);
+  const auto whole = std::filesystem::file_size(filePath());
+  std::filesystem::remove(filePath());
+  const int code = yvtest::inChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{whole - 1, whole - 1};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    plotToFile();
+    if (Plotter_State.abandoned != 1) return 1;
+    if (!shown("Input/output error")) return 2;
+    if (shown(yv::messageUsed(487))) return 3;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace
