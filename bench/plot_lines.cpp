@@ -136,10 +136,7 @@ BENCHMARK(BM_PlainRelativeMoves)
     ->Arg(benchlines::lineCount)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlotLinesHpgl2)
-    ->Arg(benchlines::lineCount)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotLinesHpgl2)->Arg(benchlines::lineCount)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -43,14 +43,13 @@ inline ::testing::AssertionResult plotFileMatchesGolden(const std::string& plot,
   const std::string goldenFile = devicetest::dataFile(golden);
   if (!std::filesystem::exists(plot)) return ::testing::AssertionFailure() << "no " << plot;
   if (devicetest::updating())
-    std::filesystem::copy_file(plot, goldenFile,
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(plot, goldenFile, std::filesystem::copy_options::overwrite_existing);
   const std::string got = fileBytes(plot), want = fileBytes(goldenFile);
   if (want.empty()) return ::testing::AssertionFailure() << "no golden " << goldenFile;
   if (got != want)
     return ::testing::AssertionFailure()
-           << plot << " (" << got.size() << " bytes) differs from " << golden << " ("
-           << want.size() << " bytes) " << firstDifference(got, want);
+           << plot << " (" << got.size() << " bytes) differs from " << golden << " (" << want.size()
+           << " bytes) " << firstDifference(got, want);
   return ::testing::AssertionSuccess();
 }
 
@@ -65,11 +64,24 @@ inline std::string plotCharacters(const std::string& plot, int skipLines) {
   return out;
 }
 
-// The plot file drawn by hp2xx as a PNG picture at 50 dots per inch, the
-// drawing fitted into 200 x 200 mm; false when hp2xx failed.
-inline bool hp2xxPicture(const std::string& plot, const std::string& png) {
+// The plotter's part of a plot file, without its header lines (the
+// plotter's name, the pen count and paper, the pen names), as a file.
+inline void writePlotterPart(const std::string& plot, int headerLines, const std::string& out) {
+  std::ifstream in(plot, std::ios::binary);
+  std::ofstream part(out, std::ios::binary);
+  int n = 0;
+  for (std::string line; std::getline(in, line); ++n)
+    if (n >= headerLines) part << line << "\n";
+}
+
+// The plotter's part of the plot file drawn by hp2xx as a PNG picture at
+// 50 dots per inch, the drawing fitted into 200 x 200 mm; false when hp2xx
+// failed.
+inline bool hp2xxPicture(const std::string& plot, int headerLines, const std::string& png) {
+  const std::string part = png + ".plt";
+  writePlotterPart(plot, headerLines, part);
   const std::string command =
-      "hp2xx -q -m png -d 50 -w 200 -h 200 -f '" + png + "' '" + plot + "' >/dev/null 2>&1";
+      "hp2xx -q -m png -d 50 -w 200 -h 200 -f '" + png + "' '" + part + "' >/dev/null 2>&1";
   return std::system(command.c_str()) == 0 && std::filesystem::exists(png);
 }
 

@@ -22,8 +22,7 @@
 
 namespace frametest {
 
-inline constexpr int kPlotFramePen = 1, kPlotDiagonalPen = 2, kPlotArcPen = 3,
-                     kPlotPlanePen = 4;
+inline constexpr int kPlotFramePen = 1, kPlotDiagonalPen = 2, kPlotArcPen = 3, kPlotPlanePen = 4;
 // The line codes: the plain one, and a wider one for the diagonal.
 inline constexpr int kPlotThinCode = 1, kPlotWideCode = 3;
 
@@ -91,8 +90,7 @@ inline void buildPlotFixture() {
   Set_Current_Attributes(kPlotFramePen, kPlotThinCode, 0, 0);
   constexpr int kFirstFont = 1 << 16;
   int text = 0;
-  Store_Symbol_Record(text, "PLOT", 10, 80, 0.0, 1.0, 10, 1.0, 0.0, 0.0, 0.0, -1, kFirstFont, 1,
-                      0);
+  Store_Symbol_Record(text, "PLOT", 10, 80, 0.0, 1.0, 10, 1.0, 0.0, 0.0, 0.0, -1, kFirstFont, 1, 0);
 }
 
 }  // namespace frametest
