@@ -4,12 +4,13 @@
 // quarter arc in pen 3, a solid-filled plane in pen 4 and the text "PLOT" in
 // the first font, in pen 1. Coordinates in drawing units (millimetres at
 // the drawing's scale), all inside 0-160 x 0-100.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "database/chains.h"
-#include "database/circle_record.h"
 #include "database/entities.h"
+#include "database/model_entities.h"
 #include "database/numbering.h"
 #include "database/plane_record.h"
 #include "database/point_operations.h"
@@ -31,21 +32,28 @@ inline void plotFixtureLine(double x1, double y1, double x2, double y2) {
   Add_Line_By_Coordinates(x1, y1, 0.0, x2, y2, 0.0, line, status);
 }
 
+// A full circle through three points, as Circle > Add stores it.
+inline void plotFixtureCircle(double cx, double cy, double r) {
+  const double p1[3] = {cx + r, cy, 0}, p2[3] = {cx, cy + r, 0}, p3[3] = {cx - r, cy, 0};
+  int n = 0;
+  Store_Circle_3_Points(p1, p2, p3, n);
+}
+
+// The quarter arc from (cx + r, cy) to (cx, cy + r), the short way round,
+// as Circle > Add stores an arc: the record names its end point.
+inline void plotFixtureQuarterArc(double cx, double cy, double r) {
+  const double k = r * std::sqrt(0.5);
+  const double start[3] = {cx + r, cy, 0}, onArc[3] = {cx + k, cy + k, 0}, end[3] = {cx, cy + r, 0};
+  const int endPoint = yv::test::makePoint(end[0], end[1]);
+  int n = 0;
+  Store_Arc_3_Points(onArc, start, end, 0, endPoint, 1, n);
+}
+
 // The style word of the current pen and line code.
 inline int plotFixtureStyle() {
   int style = 0, lineType = 0;
   Current_Style_Word(style, lineType);
   return style;
-}
-
-// A circle record of the current pen; a full circle without an end point.
-inline int plotFixtureCircle(double cx, double cy, double sx, double sy, int end) {
-  namespace t = yv::test;
-  const int n = t::makeCircle(t::makePoint(cx, cy), t::makePoint(sx, sy), end);
-  Load_Circle(n);
-  Current.circle.rec.w[yv::circle::kStyle] = plotFixtureStyle();
-  Put_Circle(n);
-  return n;
 }
 
 // A plane whose outline chain holds the box's corners (the first again at
@@ -82,9 +90,8 @@ inline void buildPlotFixture() {
   Set_Current_Attributes(kPlotDiagonalPen, kPlotWideCode, 0, 0);
   plotFixtureLine(10, 10, 90, 90);
   Set_Current_Attributes(kPlotArcPen, kPlotThinCode, 0, 0);
-  plotFixtureCircle(50, 50, 75, 50, 0);
-  namespace t = yv::test;
-  plotFixtureCircle(120, 60, 145, 60, t::makePoint(120, 85));
+  plotFixtureCircle(50, 50, 25);
+  plotFixtureQuarterArc(120, 60, 25);
   Set_Current_Attributes(kPlotPlanePen, kPlotThinCode, 0, 0);
   plotFixturePlane(100, 10, 150, 35);
   Set_Current_Attributes(kPlotFramePen, kPlotThinCode, 0, 0);

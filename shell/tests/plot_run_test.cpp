@@ -37,9 +37,11 @@
 #include "output/plotter_state.h"
 #include "platform/tests/pty_pair.h"
 #include "shell/tests/command_output.h"
+#include "shell/tests/export_fixture_whole_drawing.h"
 #include "shell/tests/page_picture.h"
 #include "shell/tests/plot_files.h"
 #include "shell/tests/plot_fixture_drawing.h"
+#include "shell/tests/plot_start_files.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -51,29 +53,6 @@ using ::testing::ExitedWithCode;
 constexpr int kPlot = 182, kExitCommand = 185, kDrawAll = 663;
 // "Cannot open serial port:" and "Status:".
 constexpr int kSerialOpenFailed = 2550, kStatusMessage = 1352;
-
-// The plotter of the test's own (CONTROL.DEF *PLO): TESTPLOT, the
-// workstation's HP-GL, plotted the right way up, on port "0" (COM1) at
-// 9600 baud, no parity, one stop bit and 8 data bits, with four pens.
-constexpr char kPlotterRecord[] =
-    "*PLO\n"
-    "TESTPLOT\n"
-    "   1   0\n"
-    "0   \n"
-    "HP  \n"
-    " 9600\n"
-    "    4\n"
-    "    0\n"
-    "    1\n"
-    "    8\n"
-    "    0\n"
-    "    0\n"
-    "BLACK.25    BLACK.50    RED.35      BLUE.35     \n";
-// The papers (PAPER.YVA): A4 and A3 across, A4 upright.
-constexpr char kPapers[] =
-    "A4\n210 297\n190 277\n"
-    "A3\n297 420\n277 400\n"
-    "A4V\n210 297\n190 277\n";
 
 // The entries of the device list: the two-letter language and its level 2
 // (dialects 1 to 7 are entries 3 to 9), and level 2 in black alone.
@@ -247,15 +226,14 @@ class PlotRun : public frametest::ProgramRunBase {
   void SetUp() override {
     ProgramRunBase::SetUp();
     writePlotterRecord();
-    std::ofstream(installFile("PAPER.YVA"), std::ios::binary) << kPapers;
+    std::ofstream(installFile("PAPER.YVA"), std::ios::binary) << frametest::kPlotPapers;
     plotFile() = work() + "/PLOTFL.PLT";
     setting() = Run_Setting{};
     setting().received = root() + "/received.bin";
   }
   // The shipped CONTROL.DEF with its plotter record replaced by the test's.
   void writePlotterRecord() {
-    std::string control = read(installFile("CONTROL.DEF"));
-    control = control.substr(0, control.find("*PLO")) + kPlotterRecord;
+    const std::string control = frametest::withTestPlotter(read(installFile("CONTROL.DEF")));
     std::ofstream(installFile("CONTROL.DEF"), std::ios::binary) << control;
   }
   // The main INI file's [ports] with COM1 on the device.
@@ -292,13 +270,11 @@ class PlotRun : public frametest::ProgramRunBase {
   // drawn by hp2xx, against the reference picture.
   void expectPicture(const char* reference) {
     const std::string png = root() + "/" + reference;
-    ASSERT_TRUE(frametest::hp2xxPicture(plotFile(), kHeaderLines, png));
+    ASSERT_TRUE(frametest::hp2xxPicture(plotFile(), frametest::kPlotHeaderLines, png));
     frametest::Page_Comparison seen;
     EXPECT_TRUE(frametest::pictureMatchesReference(png, reference, seen));
     EXPECT_GT(seen.inked, 500) << "the drawing is in the picture";
   }
-  // The plotter's name, the pen count and paper, four pen names.
-  static constexpr int kHeaderLines = 6;
 };
 
 TEST_F(PlotRun, Level2IntoThePlotFileGivesTheGoldenFileAndItsPicture) {
@@ -349,7 +325,7 @@ TEST_F(PlotRun, ThePortGetsTheCharactersOfThePlotFile) {
   const auto r = plotted(answers);
   expectPlotted(r);
   EXPECT_NE(r.at("messages").find("COM1"), std::string::npos) << r.at("messages");
-  const std::string file = frametest::plotCharacters(plotFile(), kHeaderLines);
+  const std::string file = frametest::plotCharacters(plotFile(), frametest::kPlotHeaderLines);
   const std::string arrived = frametest::fileBytes(setting().received);
   EXPECT_GT(file.size(), 1000u);
   EXPECT_EQ(arrived, file) << frametest::firstDifference(arrived, file);
@@ -373,6 +349,30 @@ TEST_F(PlotRun, APortThatCannotBeOpenedIsSaidAndTheFileIsClosed) {
   ASSERT_TRUE(fs::exists(plotFile()));
   EXPECT_EQ(frametest::fileBytes(plotFile()).rfind("TESTPLOT\n", 0), 0u)
       << "the file keeps its header";
+}
+
+// The desktop road's drawing: the fixture saved by Save As > Sub-Drawing as
+// PLOT of PLOT.DTA; YV_UPDATE_REFERENCES=1 copies the store into the
+// desktop tests' data, where the road opens it.
+void savePlotDrawing() {
+  yv::test::runWhenIdle([] {
+    frametest::buildPlotFixture();
+    const std::string store = fs::path(plotFile()).parent_path().string() + "/PLOT.DTA";
+    report("saved", frametest::saveAsSubDrawingOfNewStore(store, "PLOT"));
+    report("store", store);
+    leave();
+  });
+}
+
+TEST_F(PlotRun, TheDesktopRoadDrawingIsSavedByTheProgram) {
+  EXPECT_EXIT(run({"yorvane"}, savePlotDrawing), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("saved")) << "the run did not come back from the save";
+  EXPECT_EQ(r.at("saved"), "0");
+  ASSERT_TRUE(fs::exists(r.at("store")));
+  if (devicetest::updating())
+    fs::copy_file(r.at("store"), std::string(YV_SOURCE_DIR) + "/desktop/tests/data/PLOT.DTA",
+                  fs::copy_options::overwrite_existing);
 }
 
 }  // namespace
