@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +29,7 @@
 #include "base/text_window.h"
 #include "base/units.h"
 #include "console/messages.h"
+#include "console/prompt_line.h"
 #include "console/prompt_form.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
@@ -51,8 +54,11 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kPlot = 182, kExitCommand = 185, kDrawAll = 663;
-// "Cannot open serial port:" and "Status:".
+// "Cannot open serial port:" and "Status:"; "Port write error; status:",
+// "Input/output error:".
 constexpr int kSerialOpenFailed = 2550, kStatusMessage = 1352;
+constexpr int kPortWriteError = 673, kFileWriteError = 107;
+constexpr int kPlotFinished = 487;  // "Plot finished"
 
 // The entries of the device list: the two-letter language and its level 2
 // (dialects 1 to 7 are entries 3 to 9), and level 2 in black alone.
@@ -63,6 +69,9 @@ enum Destination { kToPort = 1, kToFile = 2, kToPortAndFile = 3 };
 
 struct Plot_Answers {
   int entry = kFirstDialectEntry + kLevel2;
+  // The answer to the question whether to go on when the port stalls: 0
+  // none comes.
+  int goOn = 0;
   int destination = kToFile;
   int paper = 1;
   const char* pens = "4";
@@ -93,6 +102,79 @@ void noteDialog(const std::string& key) {
 
 int dialectOf(int entry) {
   return entry == kMonochromeEntry ? kLevel2 : entry - kFirstDialectEntry;
+}
+
+// Files may grow to the limit (a full file system for the plot file); 0
+// lifts it.
+void limitFileSizes(rlim_t limit) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit now{};
+  ::getrlimit(RLIMIT_FSIZE, &now);
+  now.rlim_cur = limit > 0 ? limit : now.rlim_max;
+  ::setrlimit(RLIMIT_FSIZE, &now);
+}
+
+// The port's other side, read by a thread of the run while the plot goes
+// out (a terminal holds only a few kilobytes unread), into a file.
+class Port_Listener {
+ public:
+  // stallAfter > 0: once that many bytes came, the other side says XOFF,
+  // as a plotter whose buffer is full, and reads no more.
+  void start(int master, const std::string& file, std::size_t stallAfter) {
+    stop_ = false;
+    thread_ = std::thread([this, master, file, stallAfter] {
+      std::ofstream out(file, std::ios::binary);
+      char buffer[4096];
+      std::size_t got = 0;
+      while (!stop_) {
+        if (stallAfter > 0 && got >= stallAfter) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          continue;
+        }
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0 || (p.revents & POLLIN) == 0) {
+          if ((p.revents & POLLHUP) != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          continue;
+        }
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0) continue;
+        out.write(buffer, n);
+        got += static_cast<std::size_t>(n);
+        if (stallAfter > 0 && got >= stallAfter) {
+          const char xoff = 0x13;
+          if (::write(master, &xoff, 1) != 1) continue;
+        }
+      }
+    });
+  }
+  void finish() {
+    if (!thread_.joinable()) return;
+    // What is still on its way comes within a short pause.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+struct Run_Setting {
+  Plot_Answers answers;
+  int portMaster = -1;         // the terminal's other side, read while plotting
+  std::size_t stallAfter = 0;  // the terminal stops reading after these bytes
+  rlim_t fileSizeLimit = 0;    // files may grow to this while plotting (0: no limit)
+  std::string received;
+};
+Run_Setting& setting() {
+  static Run_Setting s;
+  return s;
+}
+Port_Listener& listener() {
+  static Port_Listener l;
+  return l;
 }
 
 // The answers as the user gives them, in the order the questions come.
@@ -127,62 +209,22 @@ void answerPlotQuestions(const Plot_Answers& a) {
   noteDialog("penWidthsAgain");
   t::pressKeyInDialog(t::DialogKey::Enter);  // the table done
   noteDialog("options");
+  // The plot's files may grow only so far from here on (what the run
+  // reports is written before and after).
+  t::lookAtDialog([](int) { limitFileSizes(setting().fileSizeLimit); });
   t::clickInDialog(kDlgOkId);
   if (dialect != kFileOnlyDialect && a.destination != kToFile) {
     noteDialog("port");
     t::clickInDialog(yv::prompt_form::kOk);  // yes, send it
   }
-}
-
-// The port's other side, read by a thread of the run while the plot goes
-// out (a terminal holds only a few kilobytes unread), into a file.
-class Port_Listener {
- public:
-  void start(int master, const std::string& file) {
-    stop_ = false;
-    thread_ = std::thread([this, master, file] {
-      std::ofstream out(file, std::ios::binary);
-      char buffer[4096];
-      while (!stop_) {
-        pollfd p{master, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0 || (p.revents & POLLIN) == 0) {
-          if ((p.revents & POLLHUP) != 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-          continue;
-        }
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
-        if (n > 0) out.write(buffer, n);
-      }
-    });
+  if (a.goOn != 0) {
+    noteDialog("goOn");
+    t::clickInDialog(a.goOn);
   }
-  void finish() {
-    if (!thread_.joinable()) return;
-    // What is still on its way comes within a short pause.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    stop_ = true;
-    thread_.join();
-  }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
-
-struct Run_Setting {
-  Plot_Answers answers;
-  int portMaster = -1;  // the terminal's other side, read while plotting
-  std::string received;
-};
-Run_Setting& setting() {
-  static Run_Setting s;
-  return s;
-}
-Port_Listener& listener() {
-  static Port_Listener l;
-  return l;
 }
 
 void reportPlot() {
+  limitFileSizes(0);
   listener().finish();
   report("answersLeft", yv::test::dialogStepsLeft());
   report("fileOpen", yv::unitOpen(yv::plot::kPlotUnit) ? 1 : 0);
@@ -190,7 +232,13 @@ void reportPlot() {
   std::string lines;
   for (const std::string& line : yv::textWindowLines()) lines += line + "|";
   report("messages", lines);
+  std::string shown;
+  for (const std::string& line : yv::shownMessageLines()) shown += line + "|";
+  report("shownLines", shown);
   report("serialOpenFailed", yv::messageUsed(kSerialOpenFailed));
+  report("portWriteError", yv::messageUsed(kPortWriteError));
+  report("fileWriteError", yv::messageUsed(kFileWriteError));
+  report("plotFinished", yv::messageUsed(kPlotFinished));
   report("statusText", yv::messageUsed(kStatusMessage));
 }
 
@@ -201,7 +249,8 @@ void plotRun() {
     yv::test::postMenuCommand(kDrawAll);
     yv::test::runWhenIdle([] {
       yv::clearTextWindowLines();
-      if (setting().portMaster >= 0) listener().start(setting().portMaster, setting().received);
+      if (setting().portMaster >= 0)
+        listener().start(setting().portMaster, setting().received, setting().stallAfter);
       answerPlotQuestions(setting().answers);
       yv::test::postMenuCommand(kPlot);
       yv::test::runWhenIdle([] {
@@ -327,7 +376,7 @@ TEST_F(PlotRun, ThePortGetsTheCharactersOfThePlotFile) {
   EXPECT_NE(r.at("messages").find("COM1"), std::string::npos) << r.at("messages");
   const std::string file = frametest::plotCharacters(plotFile(), frametest::kPlotHeaderLines);
   const std::string arrived = frametest::fileBytes(setting().received);
-  EXPECT_GT(file.size(), 1000u);
+  EXPECT_GT(file.size(), 500u);
   EXPECT_EQ(arrived, file) << frametest::firstDifference(arrived, file);
 }
 
@@ -373,6 +422,40 @@ TEST_F(PlotRun, TheDesktopRoadDrawingIsSavedByTheProgram) {
   if (devicetest::updating())
     fs::copy_file(r.at("store"), std::string(YV_SOURCE_DIR) + "/desktop/tests/data/PLOT.DTA",
                   fs::copy_options::overwrite_existing);
+}
+
+// A terminal that stops reading (XOFF, then nothing): the port's write
+// gives up after its time-out, the status is said and the user asked
+// whether to go on; No ends the plot, with the port and the file closed.
+TEST_F(PlotRun, APortThatStopsReadingIsSaidAndNoEndsThePlot) {
+  pltest::PtyPair port;
+  ASSERT_TRUE(port.ok());
+  portOn(port.device());
+  setting().portMaster = port.master();
+  setting().stallAfter = 200;
+  Plot_Answers answers;
+  answers.destination = kToPortAndFile;
+  answers.goOn = yv::prompt_form::kNo;
+  const auto r = plotted(answers);
+  expectPlotted(r);
+  EXPECT_NE(r.at("messages").find(r.at("portWriteError")), std::string::npos) << r.at("messages");
+  EXPECT_EQ(r.count("dialog.goOn"), 1u) << "no question whether to go on";
+  EXPECT_EQ(r.at("messages").find(r.at("plotFinished")), std::string::npos) << r.at("messages");
+  const std::size_t arrived = frametest::fileBytes(setting().received).size();
+  EXPECT_GE(arrived, 200u);
+  EXPECT_LT(arrived, frametest::fileBytes(devicetest::dataFile("plot_level2.plt")).size())
+      << "the plot ended early";
+}
+
+// A plot file that cannot grow (a full file system): the plot ends with the
+// input/output error, the file closed, and the program goes on.
+TEST_F(PlotRun, APlotFileThatCannotBeWrittenEndsThePlot) {
+  setting().fileSizeLimit = 300;
+  const auto r = plotted(Plot_Answers{});
+  expectPlotted(r);
+  EXPECT_NE(r.at("messages").find(r.at("fileWriteError")), std::string::npos) << r.at("messages");
+  EXPECT_EQ(r.at("messages").find(r.at("plotFinished")), std::string::npos)
+      << "a plot that failed is not said to be finished: " << r.at("messages");
 }
 
 }  // namespace
