@@ -100,18 +100,20 @@ void writePlainPlot(const std::string& path, std::int64_t count) {
   if (out == nullptr) std::abort();
   std::fputs("IN;SP1;PA0,0;PR", out);
   long px = 0, py = 0;
+  bool first = true;  // the first segment is drawn as it is given
   for (const benchlines::Line& l : firstLines(count)) {
     long ax = std::lround(l.x0 * kStepsPerUnit), ay = std::lround(l.y0 * kStepsPerUnit);
     long bx = std::lround(l.x1 * kStepsPerUnit), by = std::lround(l.y1 * kStepsPerUnit);
     const long da = (ax - px) * (ax - px) + (ay - py) * (ay - py);
     const long db = (bx - px) * (bx - px) + (by - py) * (by - py);
-    if (da > db) {
+    if (!first && da > db) {
       std::swap(ax, bx);
       std::swap(ay, by);
     }
     std::fprintf(out, ";PU%ld,%ld;PD%ld,%ld\n", ax - px, ay - py, bx - ax, by - ay);
     px = bx;
     py = by;
+    first = false;
   }
   std::fputs(";PU;SP0;PG;\n", out);
   std::fclose(out);
