@@ -10,7 +10,6 @@
 #include <string>
 
 #include "graphics/tests/golden_images.h"
-#include "platform/tests/pty_pair.h"
 #include "shell/tests/plot_run.h"
 
 namespace {
@@ -23,7 +22,7 @@ class PlotChannelRun : public Plot_Run_Base {};
 // Port and file on a pseudo-terminal: what arrives at the terminal is what
 // the plot file holds after its header, without the file's line ends.
 TEST_F(PlotChannelRun, ThePortGetsTheCharactersOfThePlotFile) {
-  pltest::PtyPair port;
+  frametest::Pty_Port port;
   ASSERT_TRUE(port.ok());
   portOn(port.device());
   setting().portMaster = port.master();
@@ -62,7 +61,7 @@ TEST_F(PlotChannelRun, APortThatCannotBeOpenedIsSaidAndTheFileIsClosed) {
 // gives up after its time-out, the status is said and the user asked
 // whether to go on; No ends the plot, with the port and the file closed.
 TEST_F(PlotChannelRun, APortThatStopsReadingIsSaidAndNoEndsThePlot) {
-  pltest::PtyPair port;
+  frametest::Pty_Port port;
   ASSERT_TRUE(port.ok());
   portOn(port.device());
   setting().portMaster = port.master();

@@ -1,9 +1,11 @@
 #pragma once
-// The other side of a pseudo-terminal port in a program run: a thread of the
-// run reads what the program sends while it sends it (a terminal holds
-// only a few kilobytes unread) into a file, or stops reading after a
-// number of bytes with XOFF, as a plotter whose buffer is full.
+// A pseudo-terminal as a port of a program run, and its other side: a
+// thread of the run reads what the program sends while it sends it (a
+// terminal holds only a few kilobytes unread) into a file, or stops reading
+// after a number of bytes with XOFF, as a plotter whose buffer is full.
+#include <fcntl.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,6 +16,29 @@
 #include <thread>
 
 namespace frametest {
+
+// A pseudo-terminal: the program opens its device side by the path (as
+// the device of a port), the test has the other side.
+class Pty_Port {
+ public:
+  Pty_Port() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    if (const char* name = ::ptsname(master_)) device_ = name;
+  }
+  ~Pty_Port() {
+    if (master_ >= 0) ::close(master_);
+  }
+  Pty_Port(const Pty_Port&) = delete;
+  Pty_Port& operator=(const Pty_Port&) = delete;
+  bool ok() const { return !device_.empty(); }
+  const std::string& device() const { return device_; }
+  int master() const { return master_; }
+
+ private:
+  int master_ = -1;
+  std::string device_;
+};
 
 class Port_Listener {
  public:
