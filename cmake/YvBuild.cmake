@@ -84,10 +84,21 @@ function(yv_engine_folder name)
   set_property(GLOBAL APPEND PROPERTY YV_ENGINE_TARGETS ${target})
 endfunction()
 
-# The one engine library made of every engine folder's objects.
+# The one engine library made of every engine folder's objects. The debug
+# builds (the normal and the sanitizer configurations) make it a shared
+# library: the hundred-odd test, fuzz-replay, tool and benchmark programs
+# then share one copy of the engine and its debugging records instead of
+# holding one each (the normal build shrinks from about 18 GB to a few, and
+# links far faster). The optimised builds keep the static library that the
+# benchmarks are measured with.
 function(yv_make_engine_library)
   get_property(targets GLOBAL PROPERTY YV_ENGINE_TARGETS)
-  add_library(yvengine STATIC ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(kind SHARED)
+  else()
+    set(kind STATIC)
+  endif()
+  add_library(yvengine ${kind} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   target_link_libraries(yvengine PUBLIC ${targets})
   target_include_directories(yvengine PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()

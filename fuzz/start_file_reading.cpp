@@ -12,6 +12,7 @@
 #include "fuzz/fuzz_support.h"
 #include "gui/dialog_script.h"
 #include "shell/config_paths.h"
+#include "shell/program_frame.h"
 #include "shell/start_file_units.h"
 
 namespace {
@@ -22,9 +23,15 @@ struct ProgramStopped {};
 }  // namespace
 
 // The close-down of a stopped program ends the process; the targets that
-// read start files are linked with this in its place (-Wl,--wrap), so that a
-// stop ends only the input being read.
+// read start files take this in its place, so that a stop ends only the
+// input being read. A shared engine calls the program's own definition
+// first (the dynamic linker binds it before the library's); a static one is
+// linked with this as the wrapper of its close-down (-Wl,--wrap).
+#ifdef YV_ENGINE_SHARED
+[[noreturn]] void mainCloseDown() { throw ProgramStopped{}; }
+#else
 extern "C" [[noreturn]] void __wrap__Z13mainCloseDownv() { throw ProgramStopped{}; }
+#endif
 
 namespace yv::fuzz {
 

@@ -5,16 +5,6 @@
 #include "platform/window/test.h"
 #include "platform/window/window.h"
 
-std::vector<std::uint32_t> yv::test::drawingWindowPixels(int& width, int& height) {
-  width = height = 0;
-  const pl::Window w{Device_State.window};
-  if (w == pl::kNoWindow || !pl::isWindow(w)) return {};
-  const pl::Surface shot = pl::test::windowPixels(w);
-  width = shot.width();
-  height = shot.height();
-  return shot.pixels();
-}
-
 std::vector<std::uint32_t> yv::test::offscreenPixels(int& width, int& height) {
   width = height = 0;
   const pl::SurfacePtr s = pl::bitmapSurface(Device_State.backingBitmap);

@@ -66,10 +66,11 @@ struct Plotter_State_Record {
   // A compiled program's preset plot file, opened once without asking.
   std::string preset_file_name;
   int open_preset_file = 0;
-  int file_open = 0;  // unit 10 holds this plot's file
-  int running = 0;    // between a ready Plot_Command and Plot_End
-  int abandoned = 0;  // the port kept failing and the user stopped the plot,
-                      // or the plot file could not be written
+  int file_open = 0;                     // unit 10 holds this plot's file
+  std::string file_name = "PLOTFL.PLT";  // the plot file's name as opened
+  int running = 0;                       // between a ready Plot_Command and Plot_End
+  int abandoned = 0;                     // the port kept failing and the user stopped the plot,
+                                         // or the plot file could not be written
 
   // ---- The output language and channel ----
   int compact_prefix = 0;  // 0 none, 1 STX and a blank, 2 SYN SYN and a blank
@@ -89,6 +90,11 @@ struct Plotter_State_Record {
   int rotated = 0;
   int last_steps[2] = {yv::plot::kNoSteps, yv::plot::kNoSteps};
   double steps_per_unit = 40.0;  // the plot scale: steps per drawing unit
+  // The drawing scale's plot words: drawing units per plotter unit, the
+  // plotter step and the resolution factor they are taken at.
+  double units_per_plotter_unit = 1.0;
+  double plotter_step = 1.0;
+  double plotter_resolution = 40.0;
   int polygon_wanted = 0, polygon_open = 0;
 
   // ---- The plot primitives ----
@@ -107,7 +113,9 @@ struct Plotter_State_Record {
   int near_valid = 0;
   double strip_low = -1e30, strip_high = 1e30;
   int strip_region = 0;
-  double mm_per_unit = 1.0;  // paper millimetres per drawing unit
+  // The drawing scale of the plot: drawing units per paper millimetre
+  // (stroke spacings in mm times it are drawing units).
+  double mm_per_unit = 1.0;
 };
 extern Plotter_State_Record Plotter_State;
 

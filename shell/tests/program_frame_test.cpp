@@ -24,7 +24,7 @@
 #include "files/file_commands.h"
 #include "gui/application_dialogs.h"
 #include "gui/dlg_table.h"
-#include "graphics/drawing_window_pixels.h"
+#include "gui/drawing_test_input.h"
 #include "gui/frame_services.h"
 #include "shell/start_drawings.h"
 #include "gui/event_reader.h"
