@@ -30,5 +30,6 @@ void Plot_On_Plotter() {
   Plot_End();
   // The pass cleared the drawing area: the screen gets its picture again.
   Redraw_All_Views();
-  Window_Message(kPlotFinished);
+  // A plot the port or the plot file could not take has been said already.
+  if (Plotter_State.abandoned == 0) Window_Message(kPlotFinished);
 }
