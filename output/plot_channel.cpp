@@ -76,9 +76,13 @@ void writeFileLine() {
     int status = 0;
     const std::string_view line(s.line_buffer.data(), static_cast<std::size_t>(s.line_count));
     Unit_Write_Formatted(yv::plot::kPlotUnit, "(a)", {line}, status);
-    // The runtime holds records back; the flush tells at once whether the
-    // line reached the file.
-    if (status == 0) Flush_Unit(yv::plot::kPlotUnit, status);
+    // The runtime holds records back; a flush every few kilobytes tells
+    // soon whether they reached the file, without a system call per line
+    // (the close at the plot's end checks the rest).
+    if (status == 0 && ++s.lines_unflushed >= yv::plot::kLinesPerFlush) {
+      s.lines_unflushed = 0;
+      Flush_Unit(yv::plot::kPlotUnit, status);
+    }
     if (status != 0) {
       Prompt_Message(kFileWriteError);
       abandonPlot(false);

@@ -48,6 +48,7 @@ void resetOutputState() {
   s.stroke_spacing = 0;
   s.line_buffer.fill(' ');
   s.line_count = 0;
+  s.lines_unflushed = 0;
   s.last_char = ' ';
   s.squeeze = 0;
   s.no_abs = 0;

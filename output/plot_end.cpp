@@ -7,6 +7,7 @@
 #include "base/plotter_port.h"
 #include "base/units.h"
 #include "console/pen_settings.h"
+#include "console/prompt_line.h"
 #include "database/unit_files.h"
 #include "output/plot_command.h"
 #include "output/plot_language.h"
@@ -15,6 +16,7 @@
 namespace {
 constexpr int kHpglSyntax = 1, kDialectHpgl2 = 7, kFirstCompact = 5, kLastCompact = 6;
 constexpr int kLabelChars = 15;
+constexpr int kFileWriteError = 107;  // "Input/output error:"
 constexpr double kNoPoint = -10000.0;
 
 bool compact(int dialect) { return dialect >= kFirstCompact && dialect <= kLastCompact; }
@@ -62,6 +64,14 @@ void Plot_End() {
   Set_Plot_Sheet_Mode(1);
   plotPortClose();
   if (s.file_open != 0 && yv::unitOpen(yv::plot::kPlotUnit)) {
+    // The records the runtime still holds: a plot file that cannot take
+    // them ends the plot as any other write error does.
+    int status = 0;
+    Flush_Unit(yv::plot::kPlotUnit, status);
+    if (status != 0) {
+      Prompt_Message(kFileWriteError);
+      s.abandoned = 1;
+    }
     int result = 0;
     Close_Unit_File(yv::plot::kPlotUnit, s.file_name, result);
     // The close said why the file did not take its name: the plot is lost.

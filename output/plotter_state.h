@@ -11,6 +11,9 @@ inline constexpr int kPens = 14;         // pens 1-14; entry 0 is the current pe
 inline constexpr int kPalettePens = 64;  // the HP-GL/2 palette of palette mode
 inline constexpr int kWidthClasses = 8;  // line-width classes 1-8 of automatic pens
 inline constexpr int kLineLength = 80;   // plot-file record length
+// Records of the plot file the runtime may hold back before they are
+// flushed and their writing checked (about 4 KB of plot file).
+inline constexpr int kLinesPerFlush = 50;
 inline constexpr int kNoPen = -99;       // no pen pending, sent or handled
 inline constexpr int kNoSteps = -99999;  // no position sent yet
 inline constexpr int kPenUp = 1, kPenDown = 0, kPenNeither = -99;
@@ -76,6 +79,7 @@ struct Plotter_State_Record {
   int compact_prefix = 0;  // 0 none, 1 STX and a blank, 2 SYN SYN and a blank
   std::array<char, yv::plot::kLineLength> line_buffer{};
   int line_count = 0;
+  int lines_unflushed = 0;  // plot-file records written since the last flush
   int line_break_wanted = 0;
   char last_char = ' ';
   int previous_separator = 0;

@@ -39,7 +39,7 @@ class PlotFaults : public plottest::PlotChannel {
 };
 
 // The file system takes 16 KB of the plot file and no more: the plot ends
-// at the first line that cannot be written, says so, and sends nothing
+// at the first flush of lines that cannot be written, says so, and sends nothing
 // after it; the file keeps what was written.
 TEST_F(PlotFaults, AFullFileSystemEndsThePlotWithMessage107) {
   const int code = yvtest::inChild([&] {
@@ -54,8 +54,8 @@ TEST_F(PlotFaults, AFullFileSystemEndsThePlotWithMessage107) {
     Plot_Send_Text("PU;");
     Plot_Flush_Line();
     if (sent().size() != count) return 4;
-    // Nothing is sent beyond the line that could not be written.
-    if (count > 16384 + 2 * 80) return 5;
+    // Nothing is sent beyond the records held back when the writing failed.
+    if (count > 16384 + (yv::plot::kLinesPerFlush + 1) * yv::plot::kLineLength) return 5;
     return 0;
   });
   EXPECT_EQ(code, 0);
