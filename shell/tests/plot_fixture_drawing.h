@@ -66,19 +66,11 @@ inline int plotFixturePlane(double x0, double y0, double x1, double y1) {
   constexpr int kSolidFill = 1;
   int codeWord = 0;
   Join_Halves(codeWord, kSolidFill, 0);
-  int failed = 0, n = 0;
-  New_Plane_Numbers(1, failed, n);
-  Load_Plane(n);
-  Current.plane.rec.zero(0, yv::plane::kWords);
-  Current.plane.rec.resetExtents(yv::plane::kExtents);
-  Current.plane.rec.w[yv::plane::kStyle] = plotFixtureStyle();
-  Current.plane.rec.w[yv::plane::kKindHatch] = codeWord;
-  Current.plane.rec.setDbl(yv::plane::kFactor, 2.0);
-  Put_Plane(n);
-  int node = n + Chains.planeOffset;
-  for (int w : words) Append_Chain_Word(w, node);
-  Append_Chain_Word(0, node);
-  return n;
+  const int style = plotFixtureStyle();
+  return t::makePlaneWithChain(codeWord, words, [style](auto& rec) {
+    rec.w[yv::plane::kStyle] = style;
+    rec.setDbl(yv::plane::kFactor, 2.0);
+  });
 }
 
 inline void buildPlotFixture() {
