@@ -17,6 +17,8 @@
 #include "files/pen_list.h"
 #include "graphics/line_type_choice.h"
 #include "graphics/pen_state.h"
+#include "output/plot_primitive_words.h"
+#include "output/plotter_state.h"
 #include "symbols/text_extents.h"
 #include "symbols/text_settings.h"
 
@@ -48,18 +50,6 @@ struct PenSettings {
   int userProgramsLength = 0;
   std::string second = std::string(kFolderLength, ' ');
   int secondLength = 0;
-  // plotter
-  int sheetOffset = 0;
-  int singleSheet = 0;
-  int penTravel = 1;
-  int plotStyle = 0;
-  int strokes = 1;
-  double strokeOffset = 0.0;
-  double penWidth = 0.25;
-  int dialect = 0;
-  double unitsPerPlotterUnit = 1.0;
-  double plotterStep = 1.0;
-  double plotterResolution = 40.0;
 };
 
 PenSettings& ps() {
@@ -237,29 +227,28 @@ void Set_Second_Directory(std::string& folder) {
   yv::assignPadded(folder, s.second);
 }
 
+// The plot words live in the plot's one record, Plotter_State.
 void Set_Plot_Sheet_Mode(int mode) {
-  ps().sheetOffset = (mode == 1 && ps().singleSheet == 0) ? 1 : 0;
+  Plotter_State.abs_next = (mode == 1 && Plotter_State.no_abs == 0) ? 1 : 0;
 }
 
 void Set_Plot_Stroke_Count(int lineStyle) {
-  PenSettings& s = ps();
-  s.plotStyle = lineStyle;
+  Plotter_State_Record& s = Plotter_State;
+  s.line_code = lineStyle;
   const double width = lineStyle >= 0 && lineStyle < static_cast<int>(kLineCodeWidths.size())
                            ? kLineCodeWidths[static_cast<std::size_t>(lineStyle)]
                            : 0.0;
-  int n = 1;
-  if (lineStyle >= 1 && s.dialect != 7 && s.penWidth > 0.0)
-    n = std::max(1, static_cast<int>(std::lround(width / s.penWidth + 0.3)));
-  s.strokes = n;
-  s.strokeOffset = n > 1 ? (width - s.penWidth) / (n - 1) : 0.0;
+  // A plotter of dialect 7 sets the width itself: one stroke.
+  yv::plot::chooseStrokes(width, lineStyle >= 1 && s.dialect != 7);
 }
 
-void Reset_Plot_Pen_Position() { ps().penTravel = 0; }
+void Reset_Plot_Pen_Position() { Plotter_State.near_valid = 0; }
 
 void Set_Plot_Scale(double scale) {
-  PenSettings& s = ps();
-  s.unitsPerPlotterUnit = scale / s.plotterResolution;
-  s.plotterStep = s.unitsPerPlotterUnit != 0.0 ? s.penWidth / s.unitsPerPlotterUnit : 0.0;
+  Plotter_State_Record& s = Plotter_State;
+  s.units_per_plotter_unit = scale / s.plotter_resolution;
+  s.plotter_step =
+      s.units_per_plotter_unit != 0.0 ? s.pen_width[0] / s.units_per_plotter_unit : 0.0;
 }
 
 void Set_Text_Size(double height) {
@@ -327,8 +316,8 @@ int currentPen() { return Pen_State.currentPen; }
 int currentWidthCode() { return Pen_State.lineStyleCode; }
 int lineMergeOn() { return ps().lineMerge; }
 int pointMergeOn() { return ps().pointMerge; }
-int plotStrokes() { return ps().strokes; }
-double plotStrokeOffset() { return ps().strokeOffset; }
+int plotStrokes() { return Plotter_State.strokes; }
+double plotStrokeOffset() { return Plotter_State.stroke_spacing; }
 double textHeight() { return ts().height; }
 void setTextGridRows(int rows) {
   ts().rows = rows;

@@ -12,6 +12,7 @@
 #include "database/records.h"
 #include "display/arc_drawing.h"
 #include "display/arc_modes.h"
+#include "display/arc_plot_hook.h"
 #include "display/arc_point_modes.h"
 #include "display/display_state.h"
 #include "display/entity_drawing.h"
@@ -21,6 +22,7 @@
 #include "geometry/plane_geometry.h"
 #include "graphics/dash_position.h"
 #include "graphics/pen_attributes.h"
+#include "graphics/pen_moves.h"
 #include "graphics/styled_drawing.h"
 #include "output/print_view.h"
 
@@ -188,6 +190,20 @@ struct Chord_Output {
   }
 };
 
+// The plotter drew the arc itself: its chords go to the screen only.
+struct Plot_Diversion_Paused {
+  explicit Plot_Diversion_Paused(bool pause) : on(pause), kept(Pen_Moves_State.diversion) {
+    if (on) Pen_Moves_State.diversion = 0;
+  }
+  ~Plot_Diversion_Paused() {
+    if (on) Pen_Moves_State.diversion = kept;
+  }
+  Plot_Diversion_Paused(const Plot_Diversion_Paused&) = delete;
+  Plot_Diversion_Paused& operator=(const Plot_Diversion_Paused&) = delete;
+  bool on;
+  int kept;
+};
+
 }  // namespace
 
 void Reset_Dash_State() {
@@ -225,6 +241,9 @@ void Draw_Arc_Geometry(int n, double sweep, double ratio, const double* c, const
   const double angleStep = sh.sweep / chords, radiusStep = sh.radiusChange / chords;
   const double stepCos = std::cos(angleStep), stepSin = std::sin(angleStep);
   double cosT = std::cos(sh.t0), sinT = std::sin(sh.t0);
+  const bool plotted = Plot_Arc_If_Native(
+      n, {C.x, C.y, z0, sh.a, sh.b, sh.t0, sh.sweep, sh.axisSine, sh.axisCosine, sh.radiusChange});
+  Plot_Diversion_Paused paused(plotted);
   Chord_Output out{n, {}, {}};
   for (int i = 1; i <= chords + 1; ++i) {
     if (i >= 2) {

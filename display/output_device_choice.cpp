@@ -9,6 +9,8 @@
 #include "console/prompt_line.h"
 #include "display/print_plot_item.h"
 #include "gui/command_path.h"
+#include "output/plotter_record.h"
+#include "output/plotter_state.h"
 
 YV_ENGINE_RECORD(Plot_Code_State_Record, Plot_Code_State);
 
@@ -18,6 +20,7 @@ constexpr int kCancelledKind = 2;
 constexpr int kDeviceNames = 1091, kNameLength = 8;
 constexpr int kEscP = 4, kWindowsMethod = 8;
 constexpr int kShortLine = 40, kLongLine = 80;
+constexpr int kListStepsPerMm = 40;
 
 // Device c (from 1) of the name table; blanks past its end.
 std::string deviceName(int c) {
@@ -54,8 +57,15 @@ void Choose_Output_Device(int /*sub*/) {
     p.dialect = c;
     p.lineLength = c == kEscP ? kLongLine : kShortLine;
   }
-  if (c == kWindowsMethod)
+  if (c == kWindowsMethod) {
     Print_On_Windows_Printer();
-  else
-    Plot_Command();
+    return;
+  }
+  // The plotter speaks the chosen dialect, or the workstation's for the
+  // first two methods.
+  Plotter_State_Record& s = Plotter_State;
+  s.dialect = c > 0 ? c : Plot_Workstation_Dialect();
+  if (c > 0) s.steps_per_mm = kListStepsPerMm;
+  s.monochrome = p.alternate;
+  Plot_On_Plotter();
 }

@@ -28,6 +28,7 @@
 #include "display/outline_sink.h"
 #include "display/plane_outlines.h"
 #include "display/plane_words.h"
+#include "display/plotter_fill.h"
 #include "display/symbol_fill.h"
 #include "display/transform_stack.h"
 #include "display/view_transforms.h"
@@ -43,6 +44,7 @@
 #include "graphics/pen_state.h"
 #include "graphics/point_markers.h"
 #include "graphics/styled_drawing.h"
+#include "output/plotter.h"
 
 using namespace yv::plane_outline;
 
@@ -221,10 +223,13 @@ void fillStage(int n, int colour, int fill, int hatch, bool solid, int& status) 
   }
   const bool hatched = solid ? fillsShown() : hatch != 0 && Session_Flags.hideHatching == 0;
   if (hatched) {
+    const bool byPlotter = yv::plotter_fill::plotterFills(fill);
     Load_Plane(n);
     Current.plane.rec.resetExtents(yv::plane::kExtents);
     Put_Plane(n);
+    Plotter_Fill_State.reading = byPlotter ? 1 : 0;
     Read_Plane_Points(n, kWhole, count, kWholeOutlineChord, readStatus);
+    Plotter_Fill_State.reading = 0;
     Load_Plane(n);
     const Plane_Record& p = Current.plane.rec;
     Decode_Hatch_Code(hatch, fill, p.w[yv::plane::kHoleOf], p.w[yv::plane::kSurfaceWord]);
@@ -233,7 +238,10 @@ void fillStage(int n, int colour, int fill, int hatch, bool solid, int& status) 
       Hatch_State_Common.solidExtentsSet = 1;
       for (int k = 0; k < 4; ++k) Hatch_State_Common.solidExtents[k] = box.v[k];
     }
-    Draw_Hatch_Fill(0, count, 1, p.dbl(yv::plane::kAngles));
+    if (byPlotter)
+      Plot_Fill_Polygon(0, count, fill);
+    else
+      Draw_Hatch_Fill(0, count, 1, p.dbl(yv::plane::kAngles));
   }
   Set_Pen_Colour(0);
   flush_polyline();

@@ -22,6 +22,7 @@
 #include "display/plane_words.h"
 #include "display/plane_outlines.h"
 #include "display/plane_points.h"
+#include "display/plotter_fill.h"
 #include "display/view_transforms.h"
 
 using namespace yv::plane_outline;
@@ -232,6 +233,7 @@ void Read_Plane_Points(int n, int mode, int& count, double chord, int& status) {
 }
 
 void Drop_Separator_Rows(int start, int& count) {
+  if (Plotter_Fill_State.reading != 0) return;
   int kept = start;
   for (int r = start + 1; r <= start + count; ++r) {
     if (row(r)[0] < kSeparatorBelow) continue;

@@ -28,8 +28,10 @@ void Choose_Output_Device(int sub);
 // The printer set up and the whole drawing drawn once into it through the
 // Draw menu's output pass; the screen is drawn again afterwards.
 void Print_On_Windows_Printer();
-// The pen plot in the chosen dialect (the plot command's own).
-void Plot_Command();
+// The pen plot in the chosen dialect: the plot command's questions, then
+// the drawing drawn through the output pass once per strip, then the end of
+// the plot.
+void Plot_On_Plotter();
 
 namespace yv::plot_item {
 inline constexpr int kDirectPrint = 1, kWindowsPrinter = 11;

@@ -68,7 +68,7 @@ constexpr int kSolidMarkers = 0, kInverseMarkers = 2;
 constexpr int kHiddenLineNameLength = 256;
 constexpr int kFirstViewportArea = 12;
 constexpr int kShadingWhilePlotting = 2340, kHiddenLineWhilePlotting = 2341,
-              kHiddenLineWhilePlottingLines = 3, kNextKindQuestion = 804, kPlotFinished = 487;
+              kHiddenLineWhilePlottingLines = 3, kNextKindQuestion = 804;
 constexpr int kSuspendForQuestion = 3;
 constexpr int kNormalPicture = 1, kHiddenLinePicture = 2, kShadedPicture = 3;
 // The range box: the drawing's model extents, two 3D corners in twelve
@@ -256,13 +256,12 @@ void drawAxes() {
   Draw_Axes_Icon(mode);
 }
 
-// The pen plot is over: the plotter, fast drawing and the waiting job end.
+// The pass of a pen plot is over: fast drawing and the waiting job end. The
+// plot itself ends with its road, after the last strip's pass.
 void endPlot() {
-  Plot_End();
   Set_Fast_Draw(0);
   outputPendingWord() = 0;
   Drawing_Scale_Common.fastDraw = 0;
-  Window_Message(kPlotFinished);
 }
 
 // The picture that the output pass draws next: the composed drawing, the

@@ -1,7 +1,7 @@
 #pragma once
 // What the output pass of a plot or print job asks of the plotter and the
 // print job: the pen-width factor of the output, the plotter's text block,
-// the end of a pen plot and the picture kind of a 3D drawing.
+// and the picture kind of a 3D drawing.
 
 // The factor for pen widths in the output; 1.0 outside an output.
 extern double Output_Width_Scale;
@@ -14,8 +14,6 @@ struct Plot_Text_Lines_Record {
 };
 extern Plot_Text_Lines_Record Plot_Text_Lines;
 
-// Ends a pen plot.
-void Plot_End();
 // Places line n (from 1) of the plotter text block.
 void Plot_Text_Line(int n);
 // The picture of an output pass of a 3D drawing: 1 normal drawing, 2 hidden
@@ -26,7 +24,7 @@ namespace yv::test {
 // What the plotter and the picture list were asked while they are not built,
 // and the answer the picture list gives.
 struct Output_Pass_Calls {
-  int plotEnd = 0, textLines = 0, pictureAsked = 0;
+  int textLines = 0, pictureAsked = 0;
   int pictureChoice = 1, pictureStatus = 0;
 };
 Output_Pass_Calls& outputPassCalls();

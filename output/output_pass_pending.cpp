@@ -8,12 +8,8 @@ YV_ENGINE_RECORD(yv::test::Output_Pass_Calls, calls);
 
 yv::test::Output_Pass_Calls& yv::test::outputPassCalls() { return calls; }
 
-// Pending: the plotter and the picture list of the print command are not
+// Pending: the plotter's text block and the picture list of the print command are not
 // built; each call is counted, the picture list gives the answer preset for it.
-void Plot_End() {
-  YV_PENDING();
-  ++calls.plotEnd;
-}
 void Plot_Text_Line(int) {
   YV_PENDING();
   ++calls.textLines;

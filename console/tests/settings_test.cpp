@@ -14,6 +14,7 @@
 #include "database/records.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/pen_state.h"
+#include "output/plotter_state.h"
 #include "symbols/symbol_files.h"
 #include "symbols/symbol_services.h"
 #include "symbols/text_settings.h"
@@ -157,6 +158,37 @@ TEST_F(Settings, PlotStrokesAndTextHeight) {
   const double box[4] = {50.0, 0.0, 10.0, 0.0};
   Fit_Text_Height_To_Extent(1, 2.0, box);
   EXPECT_DOUBLE_EQ(yv::textHeight(), 0.7);
+}
+
+// The plot words are the plot's own record: the sheet mode asks for an
+// absolute point only where the dialect allows them, a plotter that sets
+// its widths itself draws one stroke, and the pen position is forgotten.
+TEST_F(Settings, PlotWordsLiveInThePlottersRecord) {
+  struct SheetCase {
+    int mode, noAbs, absNext;
+  };
+  for (const SheetCase& c :
+       {SheetCase{1, 0, 1}, SheetCase{1, 1, 0}, SheetCase{0, 0, 0}, SheetCase{2, 0, 0}}) {
+    Plotter_State.no_abs = c.noAbs;
+    Plotter_State.abs_next = 1 - c.absNext;
+    Set_Plot_Sheet_Mode(c.mode);
+    EXPECT_EQ(Plotter_State.abs_next, c.absNext) << c.mode << " " << c.noAbs;
+  }
+  Plotter_State.dialect = 7;
+  Set_Plot_Stroke_Count(3);
+  EXPECT_EQ(Plotter_State.line_code, 3);
+  EXPECT_EQ(yv::plotStrokes(), 1);
+  Plotter_State.dialect = 1;
+  Plotter_State.pen_width[0] = 0.35;
+  Set_Plot_Stroke_Count(3);  // 0.7 / 0.35 + 0.3 rounds to 2 strokes, 0.35 apart
+  EXPECT_EQ(Plotter_State.strokes, 2);
+  EXPECT_NEAR(Plotter_State.stroke_spacing, 0.35, 1e-12);
+  Plotter_State.near_valid = 1;
+  Reset_Plot_Pen_Position();
+  EXPECT_EQ(Plotter_State.near_valid, 0);
+  Set_Plot_Scale(80.0);  // at the resolution factor 40
+  EXPECT_DOUBLE_EQ(Plotter_State.units_per_plotter_unit, 2.0);
+  EXPECT_DOUBLE_EQ(Plotter_State.plotter_step, 0.175);
 }
 
 TEST_F(Settings, StrokeCharacterWidthsComeFromTheLoadedFont) {

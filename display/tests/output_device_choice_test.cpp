@@ -1,6 +1,7 @@
 // The print or plot item's device choice: the print method chosen from its
 // list sets the plot dialect, the device name and the line length, and
-// hands the drawing to the pen plot; a cancel chooses nothing.
+// hands the drawing to the pen plot, whose first question comes; a cancel
+// chooses nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "display/print_plot_item.h"
 #include "gui/command_path.h"
 #include "gui/dialog_script.h"
+#include "output/plotter_state.h"
 
 namespace {
 
@@ -48,6 +50,10 @@ TEST_F(OutputDeviceChoice, TheMethodChosenSetsThePlotWordsAndPlots) {
     Plot_Code_State.noFormFeed = 1;  // cleared by every choice
     yv::clearPendingCallLog();
     yv::test::chooseInDialog(c.choice);
+    // The plot command's first question, left with Escape: it ends.
+    std::vector<std::string> asked;
+    yv::test::lookAtDialog([&asked](int row) { asked = yv::test::textsShown(row); });
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
     yvSetMenuOption(0, 0);
     Choose_Output_Device(1);
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
@@ -56,9 +62,17 @@ TEST_F(OutputDeviceChoice, TheMethodChosenSetsThePlotWordsAndPlots) {
     EXPECT_EQ(Plot_Code_State.lineLength, c.lineLength);
     EXPECT_EQ(Plot_Code_State.alternate, c.alternate);
     EXPECT_EQ(Plot_Code_State.noFormFeed, 0);
-    const std::vector<std::string> log = yv::pendingCallLog();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].rfind("Plot_Command", 0), 0u) << log[0];
+    EXPECT_EQ(Plotter_State.dialect, c.dialect > 0 ? c.dialect : 1)
+        << "the chosen dialect, else the workstation plotter's";
+    EXPECT_EQ(Plotter_State.monochrome, c.alternate);
+    // Dialect 4 writes the plot file only: its first question is the file's
+    // name; the others ask where the output goes.
+    const std::string first = yv::messageUsed(c.dialect == 4 ? 1319 : 2237);
+    bool shown = false;
+    for (const std::string& t : asked)
+      shown = shown || t.find(c.dialect == 4 ? "PLOTFL" : first) != std::string::npos;
+    EXPECT_TRUE(shown) << first;
+    EXPECT_EQ(Plotter_State.running, 0) << "the command ended: nothing is plotted";
   }
 }
 

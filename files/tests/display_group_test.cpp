@@ -38,6 +38,7 @@
 #include "graphics/world_coordinates.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
+#include "output/plotter_state.h"
 #include "output/print_page_view.h"
 
 namespace {
@@ -257,11 +258,11 @@ TEST_F(DisplayGroup, APlotDrawsTheDrawingTheComposedDrawingOrAsksForA3DPicture) 
     const char* what;
     bool composed, view3D;
     std::size_t passes;
-    int asked, ended;
+    int asked;
   } cases[] = {
-      {"2D drawing: item 1, then the plot ends", false, false, 1, 0, 1},
-      {"composed drawing: item 13, then the plot ends", true, false, 0, 0, 1},
-      {"3D view: the picture list, a normal picture", false, true, 1, 1, 1},
+      {"2D drawing: item 1, then the pass ends", false, false, 1, 0},
+      {"composed drawing: item 13, then the pass ends", true, false, 0, 0},
+      {"3D view: the picture list, a normal picture", false, true, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -269,11 +270,14 @@ TEST_F(DisplayGroup, APlotDrawsTheDrawingTheComposedDrawingOrAsksForA3DPicture) 
     yv::test::outputPassCalls() = {};
     yv::load::setDrawingLoaded(c.composed ? 1 : 0);
     View3D_State.currentMode = c.view3D ? 1 : 0;
+    Plotter_State.running = 1;
     jobWaits(false);
     run(12, 1);
     EXPECT_EQ(regentest::passes().size(), c.passes);
     EXPECT_EQ(yv::test::outputPassCalls().pictureAsked, c.asked);
-    EXPECT_EQ(yv::test::outputPassCalls().plotEnd, c.ended);
+    EXPECT_EQ(Plotter_State.running, 1)
+        << "a strip's pass leaves the plot to end after the last strip";
+    Plotter_State.running = 0;
     EXPECT_EQ(yv::display_group::outputPendingWord(), 0) << "the job is done";
     EXPECT_EQ(Drawing_Scale_Common.fastDraw, 0);
   }

@@ -17,15 +17,11 @@ struct Page_Comparison {
   int inked = 0, differing = 0, width = 0, height = 0;
 };
 
-// The PNG picture against the reference of the test data; what was counted
+// The PNG picture against the reference picture file; what was counted
 // goes to out, so that a test can ask for ink on the page.
-inline ::testing::AssertionResult pictureMatchesReference(const std::string& png,
-                                                          const char* reference,
-                                                          Page_Comparison& out) {
-  const std::string expectedFile = devicetest::dataFile(reference);
-  if (devicetest::updating())
-    std::filesystem::copy_file(png, expectedFile,
-                               std::filesystem::copy_options::overwrite_existing);
+inline ::testing::AssertionResult pictureMatchesFile(const std::string& png,
+                                                     const std::string& expectedFile,
+                                                     Page_Comparison& out) {
   devicetest::Image got, expected;
   if (!devicetest::readPng(png, got)) return ::testing::AssertionFailure() << "no picture " << png;
   if (!devicetest::readPng(expectedFile, expected))
@@ -47,8 +43,20 @@ inline ::testing::AssertionResult pictureMatchesReference(const std::string& png
     }
   if (out.differing > got.width * got.height / 200)
     return ::testing::AssertionFailure()
-           << out.differing << " pixels of " << png << " differ from " << reference;
+           << out.differing << " pixels of " << png << " differ from " << expectedFile;
   return ::testing::AssertionSuccess();
+}
+
+// The same against the reference of the test data (rewritten from the
+// picture when updating).
+inline ::testing::AssertionResult pictureMatchesReference(const std::string& png,
+                                                          const char* reference,
+                                                          Page_Comparison& out) {
+  const std::string expectedFile = devicetest::dataFile(reference);
+  if (devicetest::updating())
+    std::filesystem::copy_file(png, expectedFile,
+                               std::filesystem::copy_options::overwrite_existing);
+  return pictureMatchesFile(png, expectedFile, out);
 }
 
 // Page (from 1) of the PDF at 20 dots per inch, as stem.png, against the

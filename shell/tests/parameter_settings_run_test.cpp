@@ -66,9 +66,12 @@ std::string referencePoint(int i) {
          frametest::hundredths(Drawing_Counts.real(r + 1));
 }
 
-// File > Multi Page Print/Plotter Setup > Plot: the method list, HP-GL.
+// File > Multi Page Print/Plotter Setup > Plot: the method list, HP-GL;
+// the plot command's first question (where the output goes) is left with
+// Escape, which ends it.
 void plotMethod() {
   yv::test::chooseInDialog(kHpGlInTheList);
+  yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
   yv::test::postMenuCommand(kPlot);
   yv::test::runWhenIdle([] {
     report("plotDialect", Plot_Code_State.dialect);
