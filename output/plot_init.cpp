@@ -2,13 +2,12 @@
 // input window or the page size of a level-2 strip plot, the set-up text and
 // the pen speed, the pens or the palette, and the level-2 line attributes,
 // quality and extra text; the letter code has its own short form.
-#include <cmath>
 #include <string>
 
 #include "base/fixed_text.h"
-#include "files/pen_colour_table.h"
 #include "output/plot_job_steps.h"
 #include "output/plot_language.h"
+#include "output/plot_pen_colours.h"
 #include "output/plotter.h"
 #include "output/plotter_state.h"
 
@@ -27,12 +26,6 @@ void sendIfSet(const std::string& text, const char* after = "") {
   Plot_Send_Text(std::string(used.substr(first)) + after);
 }
 
-// One channel (0-99) of the pen colour table as 0-255.
-int channel255(int c, int monochrome) {
-  if (monochrome != 0) return 0;
-  return static_cast<int>(std::lround(static_cast<float>(c) * 255.0f / 99.0f));
-}
-
 void sendPalette() {
   const Plotter_State_Record& s = Plotter_State;
   if (s.palette_mode == 0) {
@@ -41,10 +34,7 @@ void sendPalette() {
   }
   Plot_Send_Text(";NP64");
   for (int k = 0; k < yv::plot::kPalettePens; ++k) {
-    const int rgb = Pen_Colour_Table.colour[k];
-    const int r = channel255(rgb / 10000 % 100, s.monochrome);
-    const int g = channel255(rgb / 100 % 100, s.monochrome);
-    const int b = channel255(rgb % 100, s.monochrome);
+    const auto [r, g, b] = yv::plot::paletteColour(k);
     Plot_Send_Text(";PC" + std::to_string(k) + "," + std::to_string(r) + "," + std::to_string(g) +
                    "," + std::to_string(b));
   }

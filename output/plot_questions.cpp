@@ -95,11 +95,10 @@ Next askPenCount() {
     s.plot_pens = answer == 0 ? plot::kPalettePens : answer;
     return Next::on;
   }
-  const int proposed = s.last_pen_answer > 0 ? s.last_pen_answer : s.pen_count;
-  Ask_Int(kPenCountQuestion, proposed, answer, 1, plot::kPens, status);
+  // The stored count holds the previous answer once there was one.
+  Ask_Int(kPenCountQuestion, s.pen_count, answer, 1, plot::kPens, status);
   if (status != 0) return Next::back;
   s.palette_mode = 0;
-  s.last_pen_answer = answer;
   s.pen_count = answer;
   s.plot_pens = answer;
   return Next::on;

@@ -35,9 +35,8 @@ struct Plotter_State_Record {
   std::string paper_name = std::string(16, ' ');
   double paper_width = 0.0, paper_height = 0.0;  // mm, of the chosen paper
   int portrait = 0;
-  int pen_count = 8;        // stored pen count 1-14
-  int plot_pens = 8;        // this plot's pen count (64 in palette mode)
-  int last_pen_answer = 0;  // previous answer of the pen-count question, 0 none
+  int pen_count = 8;  // stored pen count 1-14
+  int plot_pens = 8;  // this plot's pen count (64 in palette mode)
   int palette_mode = 0;
   std::array<std::string, yv::plot::kPens + 1> pen_names{};  // 1-14, 12 characters
   std::array<double, yv::plot::kPens + 1> pen_width{};       // mm; 0 the current pen

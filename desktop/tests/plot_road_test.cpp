@@ -55,14 +55,6 @@ class Plot_Road : public Desktop_Test {
                                << s.saveScreenshot("window_stayed");
     s.settle();
   }
-  // The same with the text typed and Enter.
-  void typeIn(std::vector<Shown_Window>& before, const std::string& text, const std::string& step) {
-    Desktop_Session& s = session();
-    const Shown_Window w = nextWindow(before);
-    ASSERT_NE(w.id, 0u) << "nothing came up for " << step << "; screenshot "
-                        << s.saveScreenshot("no_window");
-    ASSERT_NO_FATAL_FAILURE(answerDialog(w, text, step));
-  }
 };
 
 TEST_F(Plot_Road, Level2IntoThePlotFileGivesThePlotRunsGoldenFile) {
@@ -86,21 +78,21 @@ TEST_F(Plot_Road, Level2IntoThePlotFileGivesThePlotRunsGoldenFile) {
   // Where the plot goes: the plot file, the second destination.
   ASSERT_NO_FATAL_FAILURE(keysIn(before, "Tab Tab space", "the destination list"));
   // PLOTFL.PLT as the file dialog offers it, and yes, a new file.
-  ASSERT_NO_FATAL_FAILURE(typeIn(before, "", "the plot file's name"));
-  ASSERT_NO_FATAL_FAILURE(typeIn(before, "", "the new plot file"));
+  ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {""}, "the plot file's name"));
+  ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {""}, "the new plot file"));
   // The first paper, A4.
   ASSERT_NO_FATAL_FAILURE(keysIn(before, "Tab space", "the paper list"));
-  ASSERT_NO_FATAL_FAILURE(typeIn(before, "4", "the pen count"));
+  ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {"4"}, "the pen count"));
   // The pen names as they are: the table has the keyboard on its first
   // pen; OK, after the four pens, ends it.
   ASSERT_NO_FATAL_FAILURE(keysIn(before, "Tab Tab Tab Tab space", "the pen names"));
   // The pen widths, from the automatic-pens switch: pen 2, the third
   // button, gets its width typed; then OK, after the four pens, ends it.
   ASSERT_NO_FATAL_FAILURE(keysIn(before, "Tab Tab space", "the pen-width table"));
-  ASSERT_NO_FATAL_FAILURE(typeIn(before, "0.5", "pen 2's width"));
+  ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {"0.5"}, "pen 2's width"));
   ASSERT_NO_FATAL_FAILURE(keysIn(before, "Tab Tab Tab Tab Tab space", "the pen-width table again"));
   // The options as they stand: OK has the keyboard.
-  ASSERT_NO_FATAL_FAILURE(typeIn(before, "", "the plot options"));
+  ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {""}, "the plot options"));
 
   const std::string plot = programWorkFolder(s) + "/PLOTFL.PLT";
   EXPECT_TRUE(s.waitUntil([&] { return fs::exists(plot) && fs::file_size(plot) > 0; }, 30s))
