@@ -1,6 +1,10 @@
 // The clear of the drawing: stores, counts, numbering, chains, texts,
 // attribute records, layers, pens and current records back to a new drawing.
 #include "database/clear_drawing.h"
+
+#include <algorithm>
+#include <iterator>
+
 #include "symbols/code999_answer.h"
 #include "base/engine_reset.h"
 #include "database/selection_state.h"
@@ -177,6 +181,7 @@ void resetCurrentAreas() {
   emptyArea(Current.dimension, dimension::kExtents);
   for (int k = 0; k < 3; ++k) Current.dimension.rec.setDbl(dimension::kFactors + 2 * k, 1.0);
   Current.planeFillWord = 0;
+  std::fill(std::begin(Current.coordinateOffset), std::end(Current.coordinateOffset), 0.0);
   Current.pointX = Current.pointY = Current.pointZ = 0.0;
 }
 

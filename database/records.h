@@ -55,6 +55,13 @@ struct Current_Records {
   // The fill word new planes receive in the high half of their style word
   // (0 after the drawing is cleared).
   std::int32_t planeFillWord;
+  // Added to every coordinate the enquiries show (0 after a clear).
+  double coordinateOffset[3];
+  // Where the user picked the last entity: the base of a move or copy
+  // started from an entity report.
+  double pickX, pickY, pickZ;
+  // 1 while a move or copy started from an entity report runs.
+  std::int32_t reportFollowUp;
 };
 extern Current_Records Current;
 

@@ -1,0 +1,7 @@
+#pragma once
+// Inquire > Variable, Directory (1) and Limits (2): the drawing variables,
+// the folders in use, the version and the capacity table.
+
+void List_Variables();
+void Directories_Report();
+void Version_And_Limits_Report();
