@@ -35,13 +35,24 @@ struct Model_Point {
 };
 inline constexpr Model_Point kLineOneStart{0, 0}, kLineOneMiddle{100, 0};
 inline constexpr Model_Point kLineTwoEnd{120, 40}, kLockedMiddle{60, 80};
-inline constexpr Model_Point kTextAt{140, 100}, kFreePoint{100, 120};
+inline constexpr Model_Point kTextAt{140, 100}, kArrowsAt{20, 100}, kFreePoint{100, 120};
 inline constexpr double kTextHeight = 10;
 inline constexpr int kLines = 3;
 inline constexpr int kPumpAttribute = 3, kCountAttribute = 5, kLabelAttribute = 7;
 
 inline void putText(int kind, int n, int attribute, const std::string& value) {
   Put_NGA(kind, n, attribute, value, static_cast<int>(value.size()));
+}
+
+// A text of the current layer tied to a point at its insertion point, as
+// the text command places one (a selection finds a text by that point).
+inline int fixtureText(const std::string& text, Model_Point at, int font) {
+  const int n = wholeFixtureSymbol(text, at.x, at.y, kTextHeight, font << 16);
+  Load_Symbol(n);
+  Current.symbol.rec.w[yv::symbol::kTie1] = yv::test::makePoint(at.x, at.y);
+  Put_Symbol(n);
+  Register_Symbol_Points(n);
+  return n;
 }
 
 inline void buildInquireFixture() {
@@ -71,9 +82,9 @@ inline void buildInquireFixture() {
   Set_Current_Layer(texts);
   Symbol_File_Table.names[2] = yv::fixedField("ARROWS", yv::names::kNameChars);
   if (Symbol_File_Table.count < 2) Symbol_File_Table.count = 2;
-  const int label = wholeFixtureSymbol("INQ", kTextAt.x, kTextAt.y, kTextHeight, 1 << 16);
+  const int label = fixtureText("INQ", kTextAt, 1);
   putText(yv::kSymbolClass, label, kLabelAttribute, "LABEL");
-  wholeFixtureSymbol("!!\"", 20, 100, kTextHeight, 2 << 16);
+  fixtureText("!!\"", kArrowsAt, 2);  // CLOSED twice, FILLED once
 
   t::makePoint(kFreePoint.x, kFreePoint.y);
   Set_Current_Layer(walls);

@@ -38,6 +38,8 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
+#include "base/text_window.h"
+#include "console/prompt_line.h"
 #include "graphics/tests/golden_images.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/inquire_fixture_drawing.h"
@@ -55,13 +57,13 @@ constexpr int kOpenSubDrawing = 101, kExitCommand = 185;
 constexpr int kTabulatePoints = 685, kPointToPoint = 686, kEntity = 688;
 constexpr int kSymbolTabulate = 698, kAttributes = 703;
 constexpr int kSetTags = 648, kOnlyTagged = 650;
-constexpr int kRightButton = 2;
-// The report's action buttons: Delete, Move.
-constexpr int kDeleteButton = 1005, kMoveButton = 1006;
+constexpr int kRightButton = 2, kMiddleButton = 3;
+// The report's action button Move.
+constexpr int kMoveButton = 1006;
 // The symbol tables' list: the usage table first; the selection's methods:
 // a window; its options: a plain selection.
 constexpr int kUsageTable = 1, kWindowMethod = 2;
-// Client pixels the move's target lies above its base.
+// Client pixels the move's target lies above the pick.
 constexpr int kMoveUp = 40;
 
 std::string& folder() {
@@ -97,7 +99,8 @@ void clickAt(Model_Point p, int button = 1) {
 // A right click away from the drawing ends a pick loop.
 void endPicks() { yv::test::clickInDrawingWindow(5, 5, kRightButton); }
 
-std::string joined(const std::vector<std::string>& lines) {
+template <class Lines>
+std::string joined(const Lines& lines) {
   std::string text;
   for (const std::string& l : lines) text += l + "|";
   return text;
@@ -141,12 +144,55 @@ void saveAndOpenFixture() {
   });
 }
 
-// The step once the dialogs' answers are used up and the program waits.
-void whenAnswered(void (*step)()) {
-  static void (*next)() = nullptr;
-  next = step;
-  frametest::runWhen(noStepsLeft, [] { yv::test::runWhenIdle(next); });
+// What the user was last shown, for a run that went another way than the
+// test expects: the text window's lines and the message windows' lines.
+void noteWhatWasShown(const std::string& key) {
+  report(key + ".textWindow", joined(yv::textWindowLines()));
+  report(key + ".messages", joined(yv::shownMessageLines()));
+  report(key + ".answersLeft", yv::test::dialogStepsLeft());
 }
+
+// The step once the condition holds, the program then idle; when it does
+// not hold within the limit, what was shown is reported and the run ends.
+void whenReady(bool (*condition)(), void (*step)()) {
+  constexpr unsigned kPoll = 100;
+  constexpr int kPolls = 200;
+  static bool (*ready)() = nullptr;
+  static void (*next)() = nullptr;
+  static int polls = 0;
+  ready = condition;
+  next = step;
+  polls = 0;
+  static void (*poll)() = [] {
+    if (ready()) {
+      yv::test::runWhenIdle(next);
+    } else if (++polls > kPolls) {
+      noteWhatWasShown("stuck");
+      leave();
+    } else {
+      yv::test::runLater(kPoll, poll);
+    }
+  };
+  yv::test::runLater(kPoll, poll);
+}
+
+// Once the dialogs' answers are used up.
+void whenAnswered(void (*step)()) { whenReady(noStepsLeft, step); }
+
+// The message windows' lines shown from a mark on: a show-and-wait window
+// shows its lines and goes on at once when no user can answer it.
+std::size_t& shownMark() {
+  static std::size_t mark = 0;
+  return mark;
+}
+void markShown() { shownMark() = yv::shownMessageLines().size(); }
+bool shownSinceMark() { return yv::shownMessageLines().size() > shownMark(); }
+std::string linesSinceMark() {
+  const auto& all = yv::shownMessageLines();
+  const std::size_t from = std::min(shownMark(), all.size());
+  return joined(std::vector<std::string>(all.begin() + static_cast<long>(from), all.end()));
+}
+void whenShown(void (*step)()) { whenReady(shownSinceMark, step); }
 
 // ---- Inquire > Entity, the locked line, then line 1 moved from its report
 
@@ -162,38 +208,41 @@ void movedLine() {
   yv::test::runWhenIdle(leave);
 }
 
-void moveByTwoClicks() {
-  int bx = 0, by = 0;
-  clientOf(kLineOneStart, bx, by);
+// The target a free position above the pick on line 1: the move takes
+// its base from where the line was picked.
+void moveByTheTarget() {
+  int cx = 0, cy = 0;
+  clientOf(kLineOneMiddle, cx, cy);
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  frametest::clientToModel(bx, by, x0, y0);
-  frametest::clientToModel(bx, by - kMoveUp, x1, y1);
+  frametest::clientToModel(cx, cy, x0, y0);
+  frametest::clientToModel(cx, cy - kMoveUp, x1, y1);
   char shift[96];
   std::snprintf(shift, sizeof shift, "%.4f,%.4f", x1 - x0, y1 - y0);
   report("clickedShift", shift);
-  yv::test::clickInDrawingWindow(bx, by);           // the base: line 1's start
-  yv::test::clickInDrawingWindow(bx, by - kMoveUp);  // the target
-  frametest::runWhen([] { return lineEnds(1) != before(); },
-                     [] { yv::test::runWhenIdle(movedLine); });
+  yv::test::clickInDrawingWindow(cx, cy - kMoveUp);
+  whenReady([] { return lineEnds(1) != before(); }, movedLine);
 }
 
 void reportOfLineOne() {
-  noteDialog("lineReport");
+  report("lockedReport", linesSinceMark());
+  markShown();
+  noteDialog("lineButtons");
   yv::test::clickInDialog(kMoveButton);
-  yv::test::answerInDialog("^");  // no displacement typed: base and target clicked
   clickAt(kLineOneMiddle);
-  whenAnswered(moveByTwoClicks);
+  whenAnswered([] {
+    report("lineReport", linesSinceMark());
+    moveByTheTarget();
+  });
 }
 
 void entityReports() {
   before() = lineEnds(1);
   report("endsBefore", before());
-  noteDialog("lockedReport");
-  yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);  // read and closed
+  markShown();
   yv::test::postMenuCommand(kEntity);
   yv::test::runWhenIdle([] {
     clickAt(kLockedMiddle);
-    whenAnswered(reportOfLineOne);
+    whenShown(reportOfLineOne);
   });
 }
 
@@ -226,13 +275,14 @@ void attributesToFile() {
 // ---- Inquire > Point to Point
 
 void pointToPoint() {
-  noteDialog("distanceReport");
-  yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);
+  markShown();
   yv::test::postMenuCommand(kPointToPoint);
   yv::test::runWhenIdle([] {
-    clickAt(kLineOneStart);
-    clickAt(kLineTwoEnd);
-    whenAnswered([] {
+    // The middle button takes the point nearest to the click.
+    clickAt(kLineOneStart, kMiddleButton);
+    clickAt(kLineTwoEnd, kMiddleButton);
+    whenShown([] {
+      report("distanceReport", linesSinceMark());
       endPicks();
       yv::test::runWhenIdle(ended);
     });
@@ -243,20 +293,23 @@ void pointToPoint() {
 // whole drawing area, without each occurrence, into SYMUSE.TXT
 
 void symbolTable() {
+  markShown();
   yv::test::answerDialogBox(kUsageTable);
   yv::test::answerDialogBox(kWindowMethod);
-  yv::test::answerDialogBox(kDlgOkId);  // the selection's options: a plain one
   yv::test::postMenuCommand(kSymbolTabulate);
   yv::test::runWhenIdle([] {
     int w = 0, h = 0;
     yv::test::drawingWindowPixels(w, h);
     yv::test::clickInDrawingWindow(3, 3);
     yv::test::clickInDrawingWindow(w - 3, h - 3);
+    yv::test::clickInDrawingWindow(w / 2, h / 2);   // the window confirmed
+    yv::test::answerDialogBox(kDlgOkId);            // the selection's options: a plain one
     yv::test::clickInDialog(yv::prompt_form::kNo);  // no, not each occurrence
     answerFileQuestion();
-    noteDialog("symbolTable");
-    yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);  // the table read
-    whenAnswered(ended);
+    whenAnswered([] {
+      report("symbolTable", linesSinceMark());
+      ended();
+    });
   });
 }
 
@@ -265,8 +318,7 @@ void symbolTable() {
 Model_Point onTheText() { return {kTextAt.x + 2, kTextAt.y + 3}; }
 
 void taggedReport() {
-  report("taggedPicture",
-         yv::test::drawingWindowDifference(reference("inquire_tagged_only.png")));
+  report("taggedPicture", yv::test::drawingWindowDifference(reference("inquire_tagged_only.png")));
   noteDialog("taggedReport");
   yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);
   yv::test::postMenuCommand(kEntity);
@@ -307,6 +359,10 @@ class InquireRun : public frametest::ProgramRunBase {
     auto r = reported();
     EXPECT_EQ(r["saved"], "0") << "the fixture was not saved";
     EXPECT_EQ(r["opened"], std::to_string(kLines)) << "the fixture was not opened";
+    if (r.count("stuck.answersLeft"))
+      ADD_FAILURE() << r["stuck.answersLeft"]
+                    << " answers were not taken; the text window: " << r["stuck.textWindow"]
+                    << "\nthe message windows: " << r["stuck.messages"];
     return r;
   }
   // The text against its reference file (lines joined by | become lines):
@@ -345,6 +401,9 @@ TEST_F(InquireRun, TheEntityReportShowsLineOneAndItsMoveMovesItInTheStore) {
   EXPECT_EQ(r["lockedReport"].find("Delete"), std::string::npos)
       << "a locked entity offers no actions: " << r["lockedReport"];
   ASSERT_TRUE(r.count("lineReport")) << "no report of line 1 came";
+  for (const char* button : {"Delete", "Move", "Copy"})
+    EXPECT_NE(r["lineButtons"].find(button), std::string::npos)
+        << button << ": " << r["lineButtons"];
   EXPECT_EQ(differenceFrom("inquire_line_report.txt", r["lineReport"]), "");
   ASSERT_TRUE(r.count("movedEnds")) << "the line was not moved";
   EXPECT_EQ(r["linesAfterMove"], std::to_string(kLines)) << "moved, not copied";
@@ -389,7 +448,7 @@ TEST_F(InquireRun, PointToPointShowsTheDistanceAndItsComponents) {
 TEST_F(InquireRun, SymbolTabulateWritesSymuseTxt) {
   auto r = ran(symbolTable);
   ASSERT_EQ(r["ended"], "yes") << "the run did not come back from the table";
-  EXPECT_EQ(fileDifference("SYMUSE.TXT", "inquire_symuse.txt"), "");
+  EXPECT_EQ(fileDifference("SYMUSE.TXT", "inquire_symuse.txt"), "") << r["symbolTable"];
   EXPECT_NE(read(work() + "/SYMUSE.TXT").find("ARROWS"), std::string::npos);
 }
 
