@@ -6,6 +6,4 @@
 void Report_Line_Info(int) { YV_PENDING(); }
 void Report_Curve_Info(int) { YV_PENDING(); }
 void Report_Circle_Info(int) { YV_PENDING(); }
-void Report_Symbol_Info(int) { YV_PENDING(); }
-void Report_Plane_Info(int) { YV_PENDING(); }
 void Report_Dimension_Info(int) { YV_PENDING(); }
