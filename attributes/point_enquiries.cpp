@@ -103,8 +103,8 @@ void Point_Line_Enquiry() {
     if (status >= kCancelled || line <= 0) break;
     double a[3], b[3], d[3], foot[3];
     Line_Direction_By_Ref(line, a[0], a[1], a[2], b[0], b[1], b[2], d[0], d[1], d[2]);
-    Foot_Of_Perpendicular_3D(p[0], p[1], p[2], a[0], a[1], a[2], d[0], d[1], d[2], foot[0],
-                             foot[1], foot[2]);
+    Foot_Of_Perpendicular_3D(p[0], p[1], p[2], a[0], a[1], a[2], d[0], d[1], d[2], foot[0], foot[1],
+                             foot[2]);
     Message_Window(2);
     Distance_Report(p[0], p[1], p[2], foot[0], foot[1], foot[2]);
     Message_Window(1);

@@ -120,9 +120,7 @@ TEST_F(PointEnquiries, APointShowsItsNumberCoordinatesAndWhatUsesIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Set_Enquiry_Trace(c.trace ? 1 : 0);
-    if (c.local) {
-      ASSERT_EQ(Set_Local_Axes(5, 10, 0, 0, 0, 0, nullptr, yv::kAxesFromAngles), 0);
-    }
+    if (c.local) { ASSERT_EQ(Set_Local_Axes(5, 10, 0, 0, 0, 0, nullptr, yv::kAxesFromAngles), 0); }
     yv::resetPromptLine();
     g_markersAtPick = -1;
     script({lookStep(lookAtMarkers), clickStep(11, 21), clickStep(0, 0, kRight)});
@@ -133,6 +131,31 @@ TEST_F(PointEnquiries, APointShowsItsNumberCoordinatesAndWhatUsesIt) {
     EXPECT_EQ(Point_Display.markers, 0);
     if (c.local) Save_Local_Axes(0);
   }
+}
+
+TEST_F(PointEnquiries, TheTraceListsSixEntitiesToALine) {
+  const int hub = makePoint(150, 100);
+  for (int i = 0; i < 7; ++i) makeLine(hub, makePoint(120 + 5 * i, 5));
+  const std::vector<int> words = chainOf(hub);
+  ASSERT_EQ(words.size(), 7u);
+  auto usedBy = [&](std::size_t from, std::size_t to) {
+    std::string l = " " + label(2780);
+    for (std::size_t i = from; i < to; ++i) {
+      char field[16];
+      std::snprintf(field, sizeof field, "%9d", words[i]);
+      l += field;
+    }
+    return l;
+  };
+  Set_Enquiry_Trace(1);
+  script({clickStep(150, 99), clickStep(0, 0, kRight)});
+  Point_Enquiry(1);
+  EXPECT_TRUE(scriptUsedUp());
+  const std::vector<std::string> lines = shown();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], usedBy(0, 6));
+  EXPECT_EQ(lines[1], usedBy(6, 7));
+  EXPECT_EQ(lines[2], " " + label(2777) + "        " + std::to_string(hub) + " :-");
 }
 
 TEST_F(PointEnquiries, TheListOfAllPointsGoesToPointsTxtOrTheWindowAsAnswered) {
@@ -167,9 +190,7 @@ TEST_F(PointEnquiries, TheListOfAllPointsGoesToPointsTxtOrTheWindowAsAnswered) {
     // A list ends the enquiry: the pick is only waited for after a no.
     EXPECT_EQ(Pick_Script::stepsLeft(), c.where == kPicks ? 0 : 1);
     EXPECT_EQ(std::filesystem::exists(points()), c.where == kFile);
-    if (c.where == kFile) {
-      EXPECT_EQ(file(points()), reference());
-    }
+    if (c.where == kFile) { EXPECT_EQ(file(points()), reference()); }
     EXPECT_EQ(shown(), c.where == kWindow ? linesOf(reference()) : std::vector<std::string>{});
     EXPECT_EQ(Point_Display.markers, 0);
     Pick_Script::stop();
@@ -234,8 +255,7 @@ TEST_F(PointEnquiries, AnAngleAtACornerIsShownInBothForms) {
   Angle_Enquiry();
   EXPECT_TRUE(scriptUsedUp());
   const std::vector<std::string> expected = {
-      " " + label(2820, 50) + " =    90.000 " + label(2817, 15),
-      label(2818) + "     90:00:00.0;"};
+      " " + label(2820, 50) + " =    90.000 " + label(2817, 15), label(2818) + "     90:00:00.0;"};
   EXPECT_EQ(shown(), expected);
 }
 
