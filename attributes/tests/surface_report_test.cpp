@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "attributes/report_lines.h"
+#include "attributes/start_switches.h"
 #include "attributes/surface_symbol_reports.h"
 #include "attributes/tests/report_lines_capture.h"
 #include "base/fixed_text.h"
@@ -50,8 +51,8 @@ TEST_F(SurfaceReport, PlainPlaneShowsItsSectionPropertiesAndCentroid) {
   const int n = square(0, 0, 0);
   const auto lines = report(n);
   EXPECT_EQ(lines.at(0), header(n, yv::messageText(1499)));
-  EXPECT_TRUE(hasLine(lines, " " + rp::label(2811) +
-                                 " =         105.000000          5.000000           .000000"));
+  EXPECT_TRUE(hasLine(
+      lines, " " + rp::label(2811) + " =         105.000000          5.000000           .000000"));
   EXPECT_TRUE(hasLine(lines, " " + rp::label(2809) + " =              40.000000;  " +
                                  rp::label(2803) + " =        100.0000000"));
   EXPECT_TRUE(hasLine(lines, " " + wide(2812) + "        833.3333333"));
@@ -114,6 +115,28 @@ TEST_F(SurfaceReport, PlainPlaneCodeAndFactorLines) {
   EXPECT_TRUE(hasLine(lines, " " + text(3478)));
   EXPECT_TRUE(hasLine(lines, " " + wide(2797) + " =        2.500000000"));
   EXPECT_TRUE(hasLine(lines, " " + text(1425)));
+}
+
+TEST_F(SurfaceReport, TheEnquiryTraceListsThePlanesPointsSixToALine) {
+  const std::vector<std::vector<double>> corners = {{0, 0},   {10, 0}, {20, 0}, {20, 10},
+                                                    {10, 10}, {0, 10}, {0, 5}};
+  std::vector<int> points;
+  for (const auto& c : corners) points.push_back(makePoint(c[0], c[1]));
+  const int n = makePlane(points);
+  auto numbers = [&](std::size_t from, std::size_t to) {
+    std::string line = " ";
+    for (std::size_t i = from; i < to; ++i) {
+      const std::string digits = std::to_string(points[i]);
+      line += std::string(9 - digits.size(), ' ') + digits;
+    }
+    return line;
+  };
+  EXPECT_FALSE(hasLine(report(n), numbers(0, 6)));
+  yv::resetPromptLine();
+  Set_Enquiry_Trace(1);
+  const auto lines = report(n);
+  EXPECT_TRUE(hasLine(lines, numbers(0, 6)));
+  EXPECT_TRUE(hasLine(lines, numbers(6, 7)));
 }
 
 TEST_F(SurfaceReport, AFreeRecordIsNotReported) {
