@@ -107,7 +107,8 @@ void plainLines(int n, const Plane_Record& r, const Section& s) {
   if (h == 0.0) h = 1.0;
   if (highHalf(kindWord) != 0 && h != 1.0)
     rp::put("(1x,a,' = ',g22.10)", {rp::label(kFactorLabel, kWideLabel), h});
-  const int variant = static_cast<int>((static_cast<std::uint32_t>(r.w[yv::plane::kStyle]) >> 16) % 8);
+  const int variant =
+      static_cast<int>((static_cast<std::uint32_t>(r.w[yv::plane::kStyle]) >> 16) % 8);
   rp::put("(1x,a)", {padded(yv::messageText(kStyleNames + variant), kNameChars)});
   vectorLine(r);
   rp::put("(1x,a,' = ',3f18.6)",

@@ -47,7 +47,7 @@ void heldDrawingsTable(Output& out) {
   }
   if (Held_Drawings.list != nullptr)
     for (int e = 1; e <= Held_Drawings.count && !out.failed; ++e)
-      out.line("(1x,a)", {heldKey(e)}, Record::Indented);
+      out.line("(a)", {heldKey(e)}, Record::Indented);
   if (switched) Redraw_Picture();
 }
 
@@ -61,7 +61,7 @@ void bitmapTable(Output& out) {
     if (code == 0 || !Is_Bitmap_Code(code)) continue;
     std::string name;
     Symbol_Text(n, name, 0);
-    out.line("(1x,a)", {yv::symbol_report::shortened(name)}, Record::Indented);
+    out.line("(a)", {yv::symbol_report::shortened(name)}, Record::Indented);
     if (out.failed) return;
     int width = 0, height = 0, status = 0;
     std::string fileName(yv::trimmedRight(name));

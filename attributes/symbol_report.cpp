@@ -51,15 +51,14 @@ void plainHead(int n, const Symbol_Record& r) {
     rp::put("(1x,a,i9)", {rp::label(kHeaderLabel), n});
   else
     rp::put("(1x,a,i9,1x,a)", {rp::label(kHeaderLabel), n, rp::label(kWideCodeLabel)});
-  const std::string fileName = f >= 0 && f <= yv::names::kMaxSymbolFiles
-                                   ? Symbol_File_Table.names[f]
-                                   : std::string();
+  const std::string fileName =
+      f >= 0 && f <= yv::names::kMaxSymbolFiles ? Symbol_File_Table.names[f] : std::string();
   rp::put("(1x,a,1x,a)", {rp::label(kFileLabel), sr::shortened(fileName)});
   if (f >= 0 && f <= yv::names::kMaxSymbolFiles && TrueType_Font_Table.font[f] >= 0) {
     std::string face;
     TrueType_Face_For_Menu(f, face);
-    rp::put("(1x,a,1x,a)",
-            {rp::label(kFaceLabel), yv::trimmedRight(std::string_view(face).substr(0, kFaceChars))});
+    rp::put("(1x,a,1x,a)", {rp::label(kFaceLabel),
+                            yv::trimmedRight(std::string_view(face).substr(0, kFaceChars))});
   }
   const std::string text = yv::symbolText(n);
   if (Len_Trim(text) >= 2) Show_Symbol_Ascii(text);
@@ -88,8 +87,7 @@ void plainSizes(const Symbol_Record& r, double w, double h) {
   rp::put("(1x,a)", {yv::messageText(kJustificationNames + j)});
   // The text's direction stays the current one after the report.
   Unpack_Scale_Pair(r.w[yv::symbol::kDirection], Text_Settings.cosine, Text_Settings.sine);
-  rp::put("(1x,a,1x,f9.1)",
-          {rp::label(kAngleLabel), sr::textAngle(r.w[yv::symbol::kDirection])});
+  rp::put("(1x,a,1x,f9.1)", {rp::label(kAngleLabel), sr::textAngle(r.w[yv::symbol::kDirection])});
 }
 
 void otherScales(const Symbol_Record& r, bool bitmap) {

@@ -165,8 +165,7 @@ void usageTable(Output& out, bool details) {
     int status = 0, number = 0;
     Load_Symbol_File(fileName, -1, status, number);
     out.blank();
-    out.line("(1x,a,1x,a)",
-             {rp::label(kHeadingLabel), yv::symbol_report::shortened(fileName)},
+    out.line("(1x,a,1x,a)", {rp::label(kHeadingLabel), yv::symbol_report::shortened(fileName)},
              Record::AfterEmpty);
     if (out.failed) return;
     if (details)

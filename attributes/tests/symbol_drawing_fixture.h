@@ -10,6 +10,8 @@
 #include "base/fixed_text.h"
 #include "database/file_name_forms.h"
 #include "database/records.h"
+#include "database/journalled_puts.h"
+#include "database/numbering.h"
 #include "database/symbol_record.h"
 #include "database/tests/scripted_picks.h"
 #include "database/tests/symbol_makers.h"
@@ -52,13 +54,33 @@ class SymbolDrawingTest : public ScriptedPickTest {
     Symbol_File_Table.names[f] = yv::fixedField(name, yv::names::kNameChars);
     Symbol_File_Table.count = std::max(Symbol_File_Table.count, f);
   }
+  // A symbol of the code inserted at (x, y) as the commands place one: its
+  // insertion point a point it is tied to (the selection finds symbols by
+  // it).
+  static int placeSymbol(int code, double x, double y) {
+    const int tie = makePoint(x, y);
+    int failed = 0, n = 0;
+    New_Symbol_Numbers(1, failed, n);
+    Load_Symbol(n);
+    Symbol_Record& s = Current.symbol.rec;
+    s.zero(0, yv::symbol::kExtents);
+    s.w[yv::symbol::kCode] = code;
+    s.w[yv::symbol::kLayer] = 1;
+    s.w[yv::symbol::kTie1] = tie;
+    s.setDbl(yv::symbol::kPosition, x);
+    s.setDbl(yv::symbol::kPosition + 2, y);
+    s.setDbl(yv::symbol::kPosition + 4, 0.0);
+    s.setExtents(yv::symbol::kExtents, yv::Extents_Block{{x + 2, x, y + 2, y, 0.0, 0.0}});
+    Put_Symbol_J(n, 0);
+    Register_Symbol_Points(n);
+    return n;
+  }
   // A symbol string of font f at (x, y): height h, width ratio r, angle
   // given by its cosine and sine, the justification and the style digits
   // of its code.
   static int text(const std::string& t, int f, double x, double y, double h = 2.0, double r = 1.0,
-                  double cosine = 1.0, double sine = 0.0, int justification = 1,
-                  int style = 0) {
-    const int n = symbolAt(x, y, yv::packHalves(justification * 100 + style, f));
+                  double cosine = 1.0, double sine = 0.0, int justification = 1, int style = 0) {
+    const int n = placeSymbol(yv::packHalves(justification * 100 + style, f), x, y);
     giveSymbolText(n, t);
     Load_Symbol(n);
     Symbol_Record& s = Current.symbol.rec;
@@ -72,7 +94,7 @@ class SymbolDrawingTest : public ScriptedPickTest {
   // A reference symbol (998) or bitmap (994) naming the file, with its
   // scales in the height, width-ratio and third real.
   static int other(int code, const std::string& file, double a, double b, double c) {
-    const int n = symbolAt(5, 5, code);
+    const int n = placeSymbol(code, 5, 5);
     giveSymbolText(n, file);
     Load_Symbol(n);
     Symbol_Record& s = Current.symbol.rec;

@@ -55,7 +55,9 @@ TEST_F(SymbolReport, TextAngleFollowsTheDirectionPair) {
   struct Case {
     double cosine, sine;
     const char* shown;
-  } cases[] = {{1, 0, "       .0"}, {0, 1, "     90.0"}, {-1, 0, "    180.0"},
+  } cases[] = {{1, 0, "       .0"},
+               {0, 1, "     90.0"},
+               {-1, 0, "    180.0"},
                {0.7071068, -0.7071068, "    -45.0"}};
   double x = 0;
   for (const Case& c : cases) {
@@ -112,8 +114,7 @@ TEST_F(SymbolReport, ReferenceSymbolsAndBitmapsShowTheirFileAndScales) {
     std::string nameLine;
     const char* scales;
   } cases[] = {
-      {998, "PLANS\\HOUSE|", " " + rp::label(623) + " PLANS\\HOUSE.DFn",
-       "Y         2.000; Z "},
+      {998, "PLANS\\HOUSE|", " " + rp::label(623) + " PLANS\\HOUSE.DFn", "Y         2.000; Z "},
       {998, "??DOOR", " " + rp::label(3024) + " DOOR", nullptr},
       {994, "NOPICTURE.BMP", " " + rp::label(623) + " NOPICTURE.BMP", nullptr},
   };
@@ -127,8 +128,8 @@ TEST_F(SymbolReport, ReferenceSymbolsAndBitmapsShowTheirFileAndScales) {
     const std::string s = rp::label(2750);
     // A bitmap's X is the height real, a reference symbol's the width ratio.
     const double x = c.code == 994 ? 1.0 : 2.0, y = c.code == 994 ? 2.0 : 1.0;
-    EXPECT_TRUE(hasLine(lines, line("(' X ',a,1x,f16.3,'; Y ',a,1x,f16.3,'; Z ',a,f16.3)",
-                                    {s, x, s, y, s, 3.0})));
+    EXPECT_TRUE(hasLine(
+        lines, line("(' X ',a,1x,f16.3,'; Y ',a,1x,f16.3,'; Z ',a,f16.3)", {s, x, s, y, s, 3.0})));
     EXPECT_EQ(hasLineStarting(lines, " IMAGE SIZE = "), c.code == 994);
     EXPECT_FALSE(hasLineStarting(lines, " ASCII Equivalent"));
   }
