@@ -17,14 +17,27 @@
 #include "database/tests/entity_makers.h"
 #include "database/tests/scripted_picks.h"
 #include "database/utilities.h"
+#include "gui/dialog_script.h"
 
 namespace {
 
 using namespace yv::test;
 namespace rp = yv::report;
 
+// The report window's buttons.
+constexpr int kCloseButton = 1000, kDeleteButton = 1005;
+
 class SurfaceReport : public ScriptedPickTest {
  protected:
+  void SetUp() override {
+    ScriptedPickTest::SetUp();
+    startDialogs();
+    clearDialogScript();
+  }
+  void TearDown() override {
+    clearDialogScript();
+    ScriptedPickTest::TearDown();
+  }
   // A square plane of side 10 from (x0, y0) at height z.
   static int square(double x0, double y0, double z) {
     return makePlane({makePoint(x0, y0, z), makePoint(x0 + 10, y0, z),
@@ -34,7 +47,9 @@ class SurfaceReport : public ScriptedPickTest {
     const std::vector<int> corners = {makePoint(0, 0), makePoint(5, 0), makePoint(5, 5)};
     return makePlaneWithChain(kindWord, corners, [](Plane_Record& r) { r.w[1] = 1; });
   }
+  // The report of plane n, its window closed by the user.
   static std::vector<std::string> report(int n) {
+    clickInDialog(kCloseButton);
     Report_Surface(n);
     return reportedLines();
   }
@@ -144,12 +159,24 @@ TEST_F(SurfaceReport, AFreeRecordIsNotReported) {
   Load_Plane(n);
   Current.plane.rec.w[yv::plane::kStyle] = yv::plane::kFree;
   Put_Plane(n);
-  EXPECT_TRUE(report(n).empty());
+  int m = n;
+  Report_Surface(m);
+  EXPECT_TRUE(reportedLines().empty());
+}
+
+TEST_F(SurfaceReport, DeleteUnderTheReportRemovesThePlane) {
+  int n = square(0, 0, 0);
+  clickInDialog(kDeleteButton);
+  Report_Surface(n);
+  Load_Plane(n);
+  EXPECT_EQ(Current.plane.rec.w[yv::plane::kStyle], yv::plane::kFree);
 }
 
 TEST_F(SurfaceReport, InquireSurfaceReportsEachPickedPlaneUntilCancelled) {
   const int first = square(20, 20, 0), second = square(60, 20, 0);
   script({clickStep(25, 25), clickStep(65, 25), clickStep(100, 90, kRight)});
+  clickInDialog(kCloseButton);
+  clickInDialog(kCloseButton);
   Surface_Enquiry();
   const auto lines = reportedLines();
   EXPECT_TRUE(hasLine(lines, header(first, yv::messageText(1499))));

@@ -9,6 +9,7 @@
 #include "attributes/symbol_enquiry.h"
 #include "attributes/tests/symbol_drawing_fixture.h"
 #include "console/messages.h"
+#include "gui/dialog_script.h"
 #include "symbols/text_settings.h"
 
 namespace {
@@ -16,10 +17,23 @@ namespace {
 using namespace yv::test;
 namespace rp = yv::report;
 
+constexpr int kCloseButton = 1000;
+
 class SymbolReport : public SymbolDrawingTest {
  protected:
+  void SetUp() override {
+    SymbolDrawingTest::SetUp();
+    startDialogs();
+    clearDialogScript();
+  }
+  void TearDown() override {
+    clearDialogScript();
+    SymbolDrawingTest::TearDown();
+  }
+  // The report of symbol n, its window closed by the user.
   static std::vector<std::string> report(int n) {
     yv::resetPromptLine();
+    clickInDialog(kCloseButton);
     Report_Symbol(n);
     return reportedLines();
   }
@@ -141,8 +155,29 @@ TEST_F(SymbolReport, InquireSymbolReportsThePickedSymbolUntilCancelled) {
   Current.symbol.rec.setExtents(yv::symbol::kExtents, yv::Extents_Block{{50, 40, 45, 40, 0, 0}});
   Put_Symbol(n);
   script({clickStep(45, 42), clickStep(150, 90, kRight)});
+  clickInDialog(kCloseButton);
   Symbol_Enquiry(1);
   EXPECT_TRUE(hasLine(reportedLines(), line("(1x,a,i9)", {rp::label(2823), n})));
+}
+
+TEST_F(SymbolReport, OnlySymbolStringsOfferTheEditButton) {
+  const std::string edit(yv::trimmedRight(yv::messageText(2311)));
+  struct Case {
+    int n;
+    bool editable;
+  } cases[] = {{text("AB", 1, 5, 5), true}, {other(998, "PLANS\\HOUSE", 1, 1, 1), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    bool offered = false;
+    lookAtDialog([&](int row) {
+      for (const std::string& t : textsShown(row))
+        offered = offered || t.find(edit) != std::string::npos;
+    });
+    clickInDialog(kCloseButton);
+    int n = c.n;
+    Report_Symbol(n);
+    EXPECT_EQ(offered, c.editable);
+  }
 }
 
 }  // namespace

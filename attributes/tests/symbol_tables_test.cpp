@@ -122,15 +122,11 @@ TEST_F(SymbolTables, UsageSummaryAndEachOccurrenceMatchTheirReferenceFiles) {
     const std::vector<std::string> records = fileRecords("SYMUSE.TXT");
     EXPECT_EQ(trimmed(records), referenceLines(c.reference));
     for (const std::string& r : records)
-      if (!r.empty()) {
-        EXPECT_EQ(r.size(), 256u) << r;
-      }
+      if (!r.empty()) { EXPECT_EQ(r.size(), 256u) << r; }
     // The window shows the same lines, after a blank one.
     const auto lines = reportedLines();
     for (const std::string& r : trimmed(records))
-      if (!r.empty()) {
-        EXPECT_TRUE(hasLine(lines, r)) << r;
-      }
+      if (!r.empty()) { EXPECT_TRUE(hasLine(lines, r)) << r; }
     EXPECT_TRUE(scriptUsedUp());
   }
 }
@@ -193,7 +189,8 @@ TEST_F(SymbolTables, AFailedWriteStopsTheTableWithMessage107) {
   const auto lines = reportedLines();
   const std::string failed(yv::trimmedRight(yv::messageText(107)));
   bool told = false;
-  for (const std::string& l : yv::textWindowLines()) told = told || l.find(failed) != std::string::npos;
+  for (const std::string& l : yv::textWindowLines())
+    told = told || l.find(failed) != std::string::npos;
   for (const std::string& l : lines) told = told || l.find(failed) != std::string::npos;
   EXPECT_TRUE(told);
   // The table stopped: the second font is not reached.
