@@ -87,8 +87,10 @@ class SymbolTables : public SymbolDrawingTest {
     clickInDialog(yv::prompt_form::kNo);
     clickInDialog(yv::prompt_form::kOk);
     answerInDialog("SYMUSE.TXT");
+    // Armed while the last question is up: the next write is the first
+    // record.
+    lookAtDialog([](int) { yv::armWriteFault(1, ENOSPC); });
     clickInDialog(yv::prompt_form::kOk);
-    yv::armWriteFault(1, ENOSPC);
     Symbol_Enquiry(2);
     yv::armWriteFault(0, 0);
   }
