@@ -6,6 +6,3 @@ void Point_Enquiry(int) { YV_PENDING(); }
 void Point_Distance_Enquiry() { YV_PENDING(); }
 void Point_Line_Enquiry() { YV_PENDING(); }
 void Angle_Enquiry() { YV_PENDING(); }
-void Distance_Report(double&, double&, double&, double&, double&, double&) { YV_PENDING(); }
-void Coordinate_Line(std::string_view, int, double, double, double) { YV_PENDING(); }
-void Angle_Lines(double, double, int) { YV_PENDING(); }
