@@ -94,7 +94,8 @@ void Report_Circle(int& n) {
   const int resolution = static_cast<short>(rec.w[yv::circle::kResolution] & 0xFFFF);
   yv::report::put("(1x,a,' = ',i3)", {yv::report::label(kResolution), resolution});
   const bool drawnAsLine = yv::bitOfWord(layerWord, kLineFormBit) != 0;
-  yv::report::put("(1x,a)", {yv::report::label(drawnAsLine ? kDrawnAsLine : kDrawnAsArc, kFormWidth)});
+  yv::report::put("(1x,a)",
+                  {yv::report::label(drawnAsLine ? kDrawnAsLine : kDrawnAsArc, kFormWidth)});
   yv::entity_report::tagAndAttributes(yv::entity_report::kCircle, n, layerWord);
 
   // Centre, start and end; a circle whose start is its end has two points.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kAnyEntity = 99;  // every kind, no flash
+constexpr int kAnyEntity = 99;   // every kind, no flash
 constexpr int kLastGoingOn = 2;  // a status above this ends the picking
 
 using Report = void (*)(int&);

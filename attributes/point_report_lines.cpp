@@ -60,8 +60,8 @@ Sexagesimal sexagesimal(double v) {
 // The degrees-minutes-seconds line: its label, a second text, the angle.
 void putSexagesimal(const std::string& second, double degrees) {
   const Sexagesimal s = sexagesimal(degrees);
-  report::put(kSexagesimalLayout, {report::label(kSexagesimal), second, s.degrees, s.minutes,
-                                   s.seconds, s.tenths});
+  report::put(kSexagesimalLayout,
+              {report::label(kSexagesimal), second, s.degrees, s.minutes, s.seconds, s.tenths});
 }
 
 void putDegrees(int label, int width, double degrees) {

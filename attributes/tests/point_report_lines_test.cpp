@@ -33,8 +33,7 @@ class PointReportLines : public ::testing::Test {
   // The lines the window collected, then a fresh collection.
   static std::vector<std::string> collected() {
     std::vector<std::string> lines;
-    for (int i = 1; i <= Message_Window_State.count; ++i)
-      lines.push_back(yv::messageWindowLine(i));
+    for (int i = 1; i <= Message_Window_State.count; ++i) lines.push_back(yv::messageWindowLine(i));
     Close_Message_Window();
     Message_Window(2);
     return lines;
@@ -100,9 +99,11 @@ TEST_F(PointReportLines, ADistanceShowsPositionsComponentsLengthAndBearing) {
        {3, 4, 0},
        [] {
          return std::vector<std::string>{
-             position(2783, 0, 0, 0), position(2784, 3, 4, 0),
+             position(2783, 0, 0, 0),
+             position(2784, 3, 4, 0),
              line(" %s\t%17.4f\t%17.4f\t%17.4f", label(1812).c_str(), 3.0, 4.0, 0.0),
-             length(2785, 5), degrees(2820, 53.130, 50),
+             length(2785, 5),
+             degrees(2820, 53.130, 50),
              sexagesimal(label(2819, 20), "  36:52:11.6;")};
        }},
       {"slanted: the horizontal distance too",
@@ -110,9 +111,12 @@ TEST_F(PointReportLines, ADistanceShowsPositionsComponentsLengthAndBearing) {
        {3, 4, 12},
        [] {
          return std::vector<std::string>{
-             position(2783, 0, 0, 0), position(2784, 3, 4, 12),
+             position(2783, 0, 0, 0),
+             position(2784, 3, 4, 12),
              line(" %s\t%17.4f\t%17.4f\t%17.4f", label(1812).c_str(), 3.0, 4.0, 12.0),
-             length(2785, 13), length(2786, 5, 50), degrees(2820, 53.130, 50),
+             length(2785, 13),
+             length(2786, 5, 50),
+             degrees(2820, 53.130, 50),
              sexagesimal(label(2819, 20), "  36:52:11.6;")};
        }},
       {"only z differs: no horizontal line, a zero plan vector",
@@ -120,18 +124,23 @@ TEST_F(PointReportLines, ADistanceShowsPositionsComponentsLengthAndBearing) {
        {1, 1, 7},
        [] {
          return std::vector<std::string>{
-             position(2783, 1, 1, 0), position(2784, 1, 1, 7),
+             position(2783, 1, 1, 0),
+             position(2784, 1, 1, 7),
              line(" %s\t%17.4f\t%17.4f\t%17.4f", label(1812).c_str(), 0.0, 0.0, 7.0),
-             length(2785, 7), degrees(2820, 0, 50), sexagesimal(label(2819, 20), "  90:00:00.0;")};
+             length(2785, 7),
+             degrees(2820, 0, 50),
+             sexagesimal(label(2819, 20), "  90:00:00.0;")};
        }},
       {"along -x: the bearing is 270",
        {10, 0, 0},
        {0, 0, 0},
        [] {
          return std::vector<std::string>{
-             position(2783, 10, 0, 0), position(2784, 0, 0, 0),
+             position(2783, 10, 0, 0),
+             position(2784, 0, 0, 0),
              line(" %s\t%17.4f\t%17.4f\t%17.4f", label(1812).c_str(), -10.0, 0.0, 0.0),
-             length(2785, 10), degrees(2820, 180, 50),
+             length(2785, 10),
+             degrees(2820, 180, 50),
              sexagesimal(label(2819, 20), " 270:00:00.0;")};
        }},
   };
@@ -205,9 +214,9 @@ TEST_F(PointReportLines, AnglesComeInDegreesAndInDegreesMinutesSeconds) {
        }},
       {"an angle pair in space", true, 45.5, 300.0 + 1.0 / 60 + 59.96 / 3600, 2,
        [] {
-         return std::vector<std::string>{
-             degrees(2820, 45.5, 50), sexagesimal(" ", "  45:30:00.0;"),
-             degrees(2821, 300.0 + 1.0 / 60 + 59.96 / 3600), sexagesimal(" ", " 300:02:00.0;")};
+         return std::vector<std::string>{degrees(2820, 45.5, 50), sexagesimal(" ", "  45:30:00.0;"),
+                                         degrees(2821, 300.0 + 1.0 / 60 + 59.96 / 3600),
+                                         sexagesimal(" ", " 300:02:00.0;")};
        }},
       {"a bearing in space", true, 0, 30, 1,
        [] {
