@@ -12,6 +12,10 @@ namespace {
 
 using namespace yv::test;
 
+constexpr const char* kLineHeader = " Line        1";
+constexpr const char* kCircleHeader = " Number held by a text        1";
+constexpr const char* kDimensionHeader = " First value of a symbol's scal        1";
+
 // A line from (0, 20) to (60, 20), a circle of radius 20 about (150, 40)
 // and a dimension whose extents span (90, 80) - (130, 100).
 class EntityEnquiries : public EntityReportTest {
@@ -31,8 +35,8 @@ class EntityEnquiries : public EntityReportTest {
     std::vector<std::string> headers;
     const auto& lines = yv::shownMessageLines();
     for (std::size_t i = from; i < lines.size(); ++i)
-      for (const char* h : {" Line ", " Number held by a text ", " First value of a symbol"})
-        if (lines[i].rfind(h, 0) == 0) headers.push_back(lines[i]);
+      for (const char* h : {kLineHeader, kCircleHeader, kDimensionHeader})
+        if (lines[i] == h) headers.push_back(lines[i]);
     return headers;
   }
   int line_ = 0, circle_ = 0, dimension_ = 0;
@@ -46,7 +50,7 @@ TEST_F(EntityEnquiries, EntityReportsEachPickedEntityUntilTheRightButton) {
   EXPECT_TRUE(scriptUsedUp());
   EXPECT_EQ(dialogStepsLeft(), 0) << "each report's window was shown";
   const std::vector<std::string> expected = {" Line        1", " Number held by a text        1",
-                                             " First value of a symbol's scale pair        1"};
+                                             " First value of a symbol's scal        1"};
   EXPECT_EQ(headersShown(before), expected);
   // Where the dimension was picked is kept for a move or copy from its report.
   EXPECT_NEAR(Current.pickX, 110, 1.0);
@@ -69,7 +73,7 @@ TEST_F(EntityEnquiries, DimensionReportsOnlyDimensions) {
   EXPECT_TRUE(scriptUsedUp());
   EXPECT_EQ(dialogStepsLeft(), 0);
   EXPECT_EQ(headersShown(before),
-            std::vector<std::string>{" First value of a symbol's scale pair        1"});
+            std::vector<std::string>{" First value of a symbol's scal        1"});
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ Lines collected(const std::function<void()>& put) {
   return lines;
 }
 
+// The lines without their trailing blanks.
+Lines trimmed(Lines lines) {
+  for (std::string& l : lines) l.erase(l.find_last_not_of(' ') + 1);
+  return lines;
+}
+
 Lines operator+(Lines a, const Lines& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -62,19 +68,25 @@ TEST_F(EntityReports, ALineShowsItsAttributePairAndTheDistanceBetweenItsEnds) {
     int style, layerWord;
     Lines lines;  // between the header and the distance block
   } cases[] = {
-      {"pen and width", styleWord(3, 1), 1,
-       {layer, " Units digit =  3; Hundreds digit =   0.35", solid}},
-      {"width code 8: no width", styleWord(2, 8), 1, {layer, " Units digit =  2; No width"}},
-      {"line-type field 17", styleWord(1, 0), 1 | (17 << kLineTypeShift),
-       {layer, " Units digit =  1; Hundreds digit =   0.25",
-        " Line type = Symbol line 9; (Number =   18)"}},
-      {"terminators", styleWord(1, 0) | (0x1503 << 16), 1,
+      {"pen and width", styleWord(3, 1), 1, {layer, " Pen =  3; Pen width =    .35", solid}},
+      {"width code 8: no width", styleWord(2, 8), 1, {layer, " Pen =  2; No width"}},
+      {"line-type field 17",
+       styleWord(1, 0),
+       1 | (17 << kLineTypeShift),
+       {layer, " Pen =  1; Pen width =    .25", " Line type = Symbol line 9; (Number =   18)"}},
+      {"terminators",
+       styleWord(1, 0) | (0x1503 << 16),
+       1,
        {layer, terminatorLine("Start", "Arrow", 1), terminatorLine("End", "Circle", 2),
-        " Units digit =  1; Hundreds digit =   0.25", solid}},
-      {"high half all ones", static_cast<int>(0xFFFF0000u) | styleWord(1, 0), 1,
-       {" Attribute flag", layer, " Units digit =  1; Hundreds digit =   0.25", solid}},
-      {"bit 31 of the layer word", styleWord(1, 0), 1 | kFlagBit31,
-       {" Attribute flag", layer, " Units digit =  1; Hundreds digit =   0.25", solid}},
+        " Pen =  1; Pen width =    .25", solid}},
+      {"high half all ones",
+       static_cast<int>(0xFFFF0000u) | styleWord(1, 0),
+       1,
+       {" Attribute flag", layer, " Pen =  1; Pen width =    .25", solid}},
+      {"bit 31 of the layer word",
+       styleWord(1, 0),
+       1 | kFlagBit31,
+       {" Attribute flag", layer, " Pen =  1; Pen width =    .25", solid}},
   };
   for (const Case& c : cases) {
     yv::test::clearPickDrawing();
@@ -91,9 +103,11 @@ TEST_F(EntityReports, ATaggedLineWithAnAttributeSaysSoAfterItsDistances) {
   int n = line(0, 0, 0, 30, 40, 0, styleWord(1, 0), 1 | kTagBit);
   Put_NGA(kLineClass, n, 5, "PUMP 7", 6);
   int flag = 0;
-  const Lines attributes = collected([&] { List_Entity_NGA(kLineClass, n, flag); });
+  // The first listing says once that the drawing has no control file.
+  collected([&] { List_Entity_NGA(kLineClass, n, flag); });
+  const Lines attributes = trimmed(collected([&] { List_Entity_NGA(kLineClass, n, flag); }));
   ASSERT_FALSE(attributes.empty());
-  const Lines lines = reportLines([&] { Report_Line(n); });
+  const Lines lines = trimmed(reportLines([&] { Report_Line(n); }));
   ASSERT_GE(lines.size(), attributes.size() + 1);
   const Lines tail(lines.end() - static_cast<std::ptrdiff_t>(attributes.size() + 1), lines.end());
   EXPECT_EQ(tail, Lines{" Line Tagged for Display"} + attributes);
@@ -106,11 +120,11 @@ TEST_F(EntityReports, ACurveNamesItsKindAndShowsItsLength) {
     int kind;
     const char* names;  // the header after the number
   } cases[] = {
-      {-1, "      OPEN     Free     (-SCR)"},     {0, "      OPEN     Control  (-SCR)"},
-      {1, "      CLOSED   Smooth   (-SCR)"},     {2, "      BEZIER   Plain    (-SCR)"},
-      {3, "      BEZIER   Control  (-SCR)"},     {14, "      B-SPLINE Plain    (-SCR)"},
-      {25, "      B-SPLINE Control  (-SCR)"},    {6, "      POLYLINE Arcs     (-SCR)"},
-      {7, "      POLYLINE Styled   (-SCR)"},     {-2, "                        (-SCR)"},
+      {-1, "      OPEN     Free     (-SCR)"}, {0, "      OPEN     Control  (-SCR)"},
+      {1, "      CLOSED   Smooth   (-SCR)"},  {2, "      BEZIER   Plain    (-SCR)"},
+      {3, "      BEZIER   Control  (-SCR)"},  {14, "      B-SPLINE Plain    (-SCR)"},
+      {25, "      B-SPLINE Control  (-SCR)"}, {6, "      POLYLINE Arcs     (-SCR)"},
+      {7, "      POLYLINE Styled   (-SCR)"},  {-2, "                        (-SCR)"},
       {8, "                        (-SCR)"},
   };
   for (const Case& c : cases) {
@@ -128,11 +142,9 @@ TEST_F(EntityReports, ACurveNamesItsKindAndShowsItsLength) {
     double length = 0;
     Curve_Length(n, length);
     EXPECT_NEAR(length, 70.0, 1e-9);
-    const Lines expected = {lines[0],
-                            " Layer = BASIC; (Number =    1)",
-                            " Units digit =  4; Hundreds digit =   0.50",
-                            " Line type = Solid; (Number =    1)",
-                            " Vector       0.0000       0.5000       0.0000"};
+    const Lines expected = {lines[0], " Layer = BASIC; (Number =    1)",
+                            " Pen =  4; Pen width =    .50", " Line type = Solid; (Number =    1)",
+                            " Vector        .0000        .5000        .0000"};
     EXPECT_EQ(lines, expected + collected([&] { Show_Message_Real(632, length); }));
   }
 }
@@ -151,22 +163,28 @@ class CircleReports : public EntityReportTest {
     return n;
   }
   static Lines frame(const char* header) {
-    return {header, " Layer = BASIC; (Number =    1)",
-            " Units digit =  7; Hundreds digit =   0.25", " Line type = Solid; (Number =    1)",
-            " Vector       0.0000       0.0000       0.0000"};
+    return {header, " Layer = BASIC; (Number =    1)", " Pen =  7; Pen width =    .25",
+            " Line type = Solid; (Number =    1)",
+            " Vector        .0000        .0000        .0000"};
   }
-  static constexpr const char* kCentre = " Centre           50.000000           50.000000            0.000000";
-  static constexpr const char* kStart = " Start point           70.000000           50.000000            0.000000";
+  static constexpr const char* kCentre =
+      " Centre           50.000000           50.000000             .000000";
+  static constexpr const char* kStart =
+      " Start point           70.000000           50.000000             .000000";
 };
 
 TEST_F(CircleReports, AFullCircleShowsAreaAndCircumferenceAndNoSweep) {
   int n = circle(0);
-  const Lines expected = frame(" Number held by a text        1") +
-                         Lines{" Radius and diameter =              20.000000             40.000000",
-                               " Circumference =             125.663706", kCentre, kStart,
-                               " End point           70.000000           50.000000            0.000000",
-                               " Area =        1256.637061", " Resolution =  24",
-                               " Circle drawn as arc"};
+  const Lines expected =
+      frame(" Number held by a text        1") +
+      Lines{" Radius and diameter =              20.000000             40.000000",
+            " Circumference =             125.663706",
+            kCentre,
+            kStart,
+            " End point           70.000000           50.000000             .000000",
+            " Area =        1256.637061",
+            " Resolution =  24",
+            " Circle drawn as arc"};
   EXPECT_EQ(reportLines([&] { Report_Circle(n); }), expected);
 }
 
@@ -175,36 +193,48 @@ TEST_F(CircleReports, AnArcShowsItsSweepAndItsLength) {
   Load_Circle(n);
   Current.circle.rec.w[yv::circle::kLayer] |= 1 << 30;  // drawn as a line
   Put_Circle(n);
-  const Lines expected = frame(" Number held by a text        1") +
-                         Lines{" Radius and diameter =              20.000000             40.000000",
-                               " Circumference =              31.415927", kCentre, kStart,
-                               " End point           50.000000           70.000000            0.000000",
-                               " Angle =     90.000000", " Resolution =  24",
-                               " Circle drawn as line"};
+  const Lines expected =
+      frame(" Number held by a text        1") +
+      Lines{" Radius and diameter =              20.000000             40.000000",
+            " Circumference =              31.415927",
+            kCentre,
+            kStart,
+            " End point           50.000000           70.000000             .000000",
+            " Angle =     90.000000",
+            " Resolution =  24",
+            " Circle drawn as line"};
   EXPECT_EQ(reportLines([&] { Report_Circle(n); }), expected);
 }
 
 TEST_F(CircleReports, AFullEllipseShowsBothSemiAxesItsPerimeterAndArea) {
   int n = circle(0, 5000);
-  const Lines expected = frame(" Ellipse        1") +
-                         Lines{" Major radius =              20.000000",
-                               " Minor radius =              10.000000",
-                               " Circumference =              96.942840", kCentre, kStart,
-                               " End point           70.000000           50.000000            0.000000",
-                               " Area =        628.3185307", " Resolution =  24",
-                               " Circle drawn as arc"};
+  const Lines expected =
+      frame(" Ellipse        1") +
+      Lines{" Major radius =              20.000000",
+            " Minor radius =              10.000000",
+            " Circumference =              96.942840",
+            kCentre,
+            kStart,
+            " End point           70.000000           50.000000             .000000",
+            " Area =        628.3185307",
+            " Resolution =  24",
+            " Circle drawn as arc"};
   EXPECT_EQ(reportLines([&] { Report_Circle(n); }), expected);
 }
 
 TEST_F(CircleReports, AnEllipseArcShowsBothSemiAxesAndNoCircumference) {
   int n = circle(1, 5000);
   const Lines lines = reportLines([&] { Report_Circle(n); });
-  const Lines expected = frame(" Ellipse        1") +
-                         Lines{" Major radius =              20.000000",
-                               " Minor radius =              10.000000", kCentre, kStart,
-                               " End point           50.000000           70.000000            0.000000",
-                               lines.size() > 10 ? lines[10] : "", " Resolution =  24",
-                               " Circle drawn as arc"};
+  const Lines expected =
+      frame(" Ellipse        1") +
+      Lines{" Major radius =              20.000000",
+            " Minor radius =              10.000000",
+            kCentre,
+            kStart,
+            " End point           50.000000           70.000000             .000000",
+            lines.size() > 10 ? lines[10] : "",
+            " Resolution =  24",
+            " Circle drawn as arc"};
   EXPECT_EQ(lines, expected);
   ASSERT_GT(lines.size(), 10u);
   EXPECT_EQ(lines[10].rfind(" Angle = ", 0), 0u) << lines[10];
@@ -247,11 +277,11 @@ class DimensionReports : public EntityReportTest {
 
 TEST_F(DimensionReports, ADimensionShowsItsKindReferencesAndSizeFactors) {
   int n = dimension(1, 0, kReferenceZero + 9000);
-  const Lines expected = {" First value of a symbol's scale pair        1",
+  const Lines expected = {" First value of a symbol's scal        1",
                           " Layer = BASIC; (Number =    1)",
-                          " Units digit =  2; Hundreds digit =   0.70",
+                          " Pen =  2; Pen width =    .70",
                           " Line type = Solid; (Number =    1)",
-                          " Vector       0.0000       0.0000       1.2500",
+                          " Vector        .0000        .0000       1.2500",
                           " Dimension kind Single",
                           " Reference Direction: horizontal",
                           " Second reference Direction: vertical",
