@@ -7,6 +7,8 @@
 
 #include "attributes/entity_report_kinds.h"
 #include "attributes/tests/entity_report_fixture.h"
+#include "display/snap_menu.h"
+#include "graphics/world_coordinates.h"
 
 namespace {
 
@@ -74,6 +76,20 @@ TEST_F(EntityEnquiries, DimensionReportsOnlyDimensions) {
   EXPECT_EQ(dialogStepsLeft(), 0);
   EXPECT_EQ(headersShown(before),
             std::vector<std::string>{" First value of a symbol's scal        1"});
+}
+
+// The drawing window's enquiry at the pointer reports what lies there and
+// keeps the position for a move or copy from the report.
+TEST_F(EntityEnquiries, TheEnquiryAtThePointerReportsTheEntityThere) {
+  const std::size_t before = yv::shownMessageLines().size();
+  chooseInDialog(0);
+  int dx = 0, dy = 0;
+  World_To_Device(30, 20, dx, dy);
+  Enquire_At_Position(dx, dy);
+  EXPECT_EQ(dialogStepsLeft(), 0);
+  EXPECT_EQ(headersShown(before), std::vector<std::string>{kLineHeader});
+  EXPECT_NEAR(Current.pickX, 30, 1.0);
+  EXPECT_NEAR(Current.pickY, 20, 1.0);
 }
 
 }  // namespace
