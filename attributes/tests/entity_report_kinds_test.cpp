@@ -326,4 +326,44 @@ TEST_F(EntityReports, TheDrawingWindowsEnquiryShowsTheSameReports) {
             reportLines([&] { Report_Dimension(d); }));
 }
 
+// Delete under each kind's report removes that entity and leaves the others.
+TEST_F(EntityReports, DeleteUnderEachKindsReportRemovesThatEntity) {
+  constexpr int kDeleteButton = 1005;
+  int l = line(0, 0, 0, 30, 40, 0, styleWord(1, 0), 1);
+  int c = makeCircle(makePoint(100, 50), makePoint(120, 50));
+  int k = makeCurve({makePoint(0, 60), makePoint(30, 60), makePoint(30, 90)});
+  int d = makeDimension(makePoint(0, 100), makePoint(40, 100));
+  auto lineGone = [&] {
+    int p1 = 0, p2 = 0;
+    Get_Line_Points(l, p1, p2);
+    return p1 == 0;
+  };
+  auto circleGone = [&] {
+    Load_Circle(c);
+    return Current.circle.rec.w[yv::circle::kCentre] == 0;
+  };
+  auto curveGone = [&] {
+    Load_Curve(k);
+    return Current.curve.rec.w[yv::curve::kStyle] == yv::curve::kFree;
+  };
+  auto dimensionGone = [&] {
+    Load_Dimension(d);
+    return Current.dimension.rec.w[yv::dimension::kFirstPoint] == 0;
+  };
+  struct Step {
+    const char* kind;
+    std::function<void()> report;
+  } steps[] = {{"line", [&] { Report_Line(l); }},
+               {"circle", [&] { Report_Circle(c); }},
+               {"curve", [&] { Report_Curve(k); }},
+               {"dimension", [&] { Report_Dimension(d); }}};
+  const std::function<bool()> gone[] = {lineGone, circleGone, curveGone, dimensionGone};
+  for (int i = 0; i < 4; ++i) {
+    clickInDialog(kDeleteButton);
+    steps[i].report();
+    EXPECT_EQ(dialogStepsLeft(), 0) << steps[i].kind;
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(gone[j](), j <= i) << steps[i].kind << " then " << j;
+  }
+}
+
 }  // namespace
