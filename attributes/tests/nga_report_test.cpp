@@ -60,8 +60,8 @@ TEST_F(NgaReport, ValueRecordsEndWhereTheFormattedWriteEndsThem) {
   struct Case {
     int length;
     std::vector<int> further;  // lengths of the continuation records
-  } const cases[] = {{1, {}},          {57, {}},         {58, {0}},           {59, {1}},
-                     {130, {72, 0}},   {131, {72, 1}},   {202, {72, 72, 0}},  {256, {72, 72, 54}}};
+  } const cases[] = {{1, {}},        {57, {}},       {58, {0}},          {59, {1}},
+                     {130, {72, 0}}, {131, {72, 1}}, {202, {72, 72, 0}}, {256, {72, 72, 54}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
     const int p = makePoint(1, 1);
