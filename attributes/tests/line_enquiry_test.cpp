@@ -53,8 +53,8 @@ TEST_F(LineEnquiry, TheTotalSumsThePlanLengthsOfThePickedLinesTypeInTheSelection
     shown_.clear();
     chooseInDialog(kTotalOption);
     selectByWindow();
-    click(P::kNo);  // no text
-    chooseInDialog(0);      // the option list left
+    click(P::kNo);      // no text
+    chooseInDialog(0);  // the option list left
     std::deque<Pick_Step> steps = {clickStep(c.pickX, c.pickY)};
     for (const Pick_Step& s : windowSteps(c.box[0], c.box[1], c.box[2], c.box[3]))
       steps.push_back(s);

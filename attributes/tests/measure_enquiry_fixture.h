@@ -39,8 +39,9 @@ class MeasureTest : public AttachTest {
     const int a = makePoint(x0, y0), b = makePoint(x1, y1, z1);
     const int n = makeLine(a, b);
     const int style = Get_Line_Attr(n);
-    Current.attrLayerWord = (Current.attrLayerWord & ~(attr::kLineTypeMask << attr::kLineTypeShift)) |
-                            lineType << attr::kLineTypeShift;
+    Current.attrLayerWord =
+        (Current.attrLayerWord & ~(attr::kLineTypeMask << attr::kLineTypeShift)) |
+        lineType << attr::kLineTypeShift;
     Set_Line_Attr(n, style);
     return n;
   }
