@@ -94,8 +94,8 @@ TEST_F(CircleCurveTotals, CurvesOfThePickedWordZeroInTheSelectionAreSummed) {
 TEST_F(CircleCurveTotals, AMeasuredTotalIsWrittenAsATextWithTheDecimalsAsked) {
   circleOfStyle(30, 30, 10, 7);
   selectByWindow();
-  click(P::kOk);          // a text
-  answerInDialog("2");    // decimals
+  click(P::kOk);        // a text
+  answerInDialog("2");  // decimals
   std::deque<Pick_Step> steps = {clickStep(40, 30)};
   for (const Pick_Step& s : windowSteps(0, 0, 100, 100)) steps.push_back(s);
   steps.push_back(clickStep(60, 80));  // where the text goes
