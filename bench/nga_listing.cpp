@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,11 @@ void drawing() {
 }
 
 std::string runPath(const char* name) { return benchdrawing::runFolder() + "/" + name; }
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 double& plainSeconds() {
   static double s = 0;
@@ -145,7 +152,7 @@ void BM_NgaReport(benchmark::State& state) {
   }
   const double mine = seconds / static_cast<double>(state.iterations());
   if (plainSeconds() > 0) state.counters["times_plain"] = mine / plainSeconds();
-  if (std::filesystem::file_size(path) != std::filesystem::file_size(runPath("nga_plain.txt")))
+  if (contentOf(path) != contentOf(runPath("nga_plain.txt")))
     state.SkipWithError("the report and the plain list differ");
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
   state.SetItemsProcessed(state.iterations() * kLines * 5L);
