@@ -2,8 +2,8 @@
 // A small drawing whose entities carry attributes of every sort the
 // attribute report meets: names from the control file and undefined ones,
 // a number, two records of one number, an emptied text, values that end
-// at and just after each record's last column, an entity on a hidden layer
-// and a deleted one.
+// at and just after each record's last column, bitmap and reference
+// symbols, an entity on a hidden layer and a deleted one.
 #include <string>
 
 #include "attributes/nga.h"
@@ -25,8 +25,10 @@ inline std::string letters(int n) {
 class NgaReportTest : public AttachTest {
  protected:
   static constexpr int kHiddenLayer = 7;
+  static constexpr int kBitmapCode = 994, kReferenceCode = 999;
   struct Drawing {
     int named = 0, bare = 0, line = 0, hiddenLine = 0, deletedLine = 0, circle = 0, symbol = 0;
+    int bitmap = 0, reference = 0;
   };
   void SetUp() override {
     AttachTest::SetUp();
@@ -59,6 +61,11 @@ class NgaReportTest : public AttachTest {
     put(4, d.circle, 6, letters(130));
     d.symbol = makeSymbol(d.bare);
     put(5, d.symbol, 6, letters(202));
+    // A bitmap and a reference symbol are shown entities as any other.
+    d.bitmap = makeSymbol(d.bare, 0, kBitmapCode);
+    put(5, d.bitmap, 1, "PICTURE");
+    d.reference = makeSymbol(d.bare, 0, kReferenceCode);
+    put(5, d.reference, 4, "HELD");
     return d;
   }
   static void onHiddenLayer(int line) {
