@@ -11,6 +11,8 @@
 #include "attributes/measure_enquiries.h"
 #include "attributes/tests/measure_enquiry_fixture.h"
 #include "console/prompt_form.h"
+#include "console/drawing_counts.h"
+#include "database/entity_class.h"
 #include "database/layers.h"
 
 namespace {
@@ -162,6 +164,38 @@ TEST_F(LineEnquiry, ARefusedLinesTxtEndsTheEnquiryWithNothingWritten) {
     Line_Enquiry(2);
     EXPECT_EQ(dialogStepsLeft(), 0);
     EXPECT_FALSE(std::filesystem::exists(root_ + "/LINES.TXT"));
+  }
+}
+
+// Yes to the text, then a cancel of the decimals or of the position: the
+// enquiry ends there (the option list is not shown again) and no text is
+// added.
+TEST_F(LineEnquiry, ACancelledTextEndsTheEnquiryWithNoTextAdded) {
+  lineOfType(10, 10, 40, 10);
+  struct Case {
+    const char* what;
+    bool decimalsCancelled;
+  } const cases[] = {{"the decimals cancelled", true}, {"the position cancelled", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    chooseInDialog(kTotalOption);
+    selectByWindow();
+    clickInDialog(P::kOk);  // a text
+    if (c.decimalsCancelled)
+      pressKeyInDialog(DialogKey::Escape);
+    else
+      answerInDialog("1");
+    std::deque<Pick_Step> steps = {clickStep(25, 10)};
+    for (const Pick_Step& st : windowSteps(0, 0, 100, 100)) steps.push_back(st);
+    if (!c.decimalsCancelled) steps.push_back(clickStep(150, 100, kRight));
+    script(steps);
+    int first = 0, before = 0, after = 0;
+    Kind_Number_Range(yv::kSymbolClass, first, before);
+    Line_Enquiry(2);
+    EXPECT_TRUE(scriptUsedUp());
+    EXPECT_EQ(dialogStepsLeft(), 0);
+    Kind_Number_Range(yv::kSymbolClass, first, after);
+    EXPECT_EQ(after, before);
   }
 }
 
