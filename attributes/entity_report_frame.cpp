@@ -28,13 +28,13 @@ constexpr int kLockTestPass = 2;
 
 // Pen widths in hundredths, by width code + 1 (1 to 32); entry 9 has no
 // width (message 2795 stands for it).
-constexpr std::array<int, 33> kPenWidths = {
-    0,   25,  35, 50, 70, 100, 150, 200, 300, 0,   400, 13,  18,  0,   5,   9,  15,
-    20,  30,  40, 53, 60, 80,  90,  106, 120, 140, 158, 211, 0,   0,   0,   0};
+constexpr std::array<int, 33> kPenWidths = {0,  25, 35,  50,  70,  100, 150, 200, 300, 0,  400,
+                                            13, 18, 0,   5,   9,   15,  20,  30,  40,  53, 60,
+                                            80, 90, 106, 120, 140, 158, 211, 0,   0,   0,  0};
 
 constexpr std::array<const char*, 16> kTerminatorNames = {
-    "",      "Gap",   "Extra", "Arrow",   "Bk-Slash", "Circle",  "Dash",    "Cross",
-    "Dot",   "Slash", "Datum", "Arrow-O", "Arrow30",  "Arrow45", "Arrow60", "Arr60Th"};
+    "",    "Gap",   "Extra", "Arrow",   "Bk-Slash", "Circle",  "Dash",    "Cross",
+    "Dot", "Slash", "Datum", "Arrow-O", "Arrow30",  "Arrow45", "Arrow60", "Arr60Th"};
 
 // The name of line type t (1-based): a catalogue text up to 18, then the
 // stored type's name, with the type that was current selected again.
@@ -56,7 +56,8 @@ std::string lineTypeName(int t) {
 
 std::string trimmed(std::string_view text) {
   const std::size_t from = text.find_first_not_of(' ');
-  return from == std::string_view::npos ? std::string() : std::string(yv::trimmedRight(text.substr(from)));
+  return from == std::string_view::npos ? std::string()
+                                        : std::string(yv::trimmedRight(text.substr(from)));
 }
 
 std::string textField(std::string_view text, int& length) {
@@ -150,8 +151,7 @@ void Dimension_Reference_Text(int word, std::string& field, int& length) {
   int used = 0;
   if (word < kHorizontal) {
     Int_To_Text(word, number, used);
-    field = textField(R::label(kCodeText, 80) + " = " + trimmed(number),
-                      length);
+    field = textField(R::label(kCodeText, 80) + " = " + trimmed(number), length);
     return;
   }
   const double x = (word - kHorizontal) * 0.01;

@@ -38,8 +38,7 @@ class ReportFrame : public PickTest {
   // again for the next case.
   static std::vector<std::string> taken() {
     std::vector<std::string> lines;
-    for (int i = 1; i <= Message_Window_State.count; ++i)
-      lines.push_back(yv::messageWindowLine(i));
+    for (int i = 1; i <= Message_Window_State.count; ++i) lines.push_back(yv::messageWindowLine(i));
     Close_Message_Window();
     Message_Window(2);
     return lines;
@@ -65,7 +64,7 @@ TEST_F(ReportFrame, ThePenWidthComesFromTheTableAndCodeEightHasNone) {
     // As the formatted write gives it (no leading zero); empty: the one-line
     // form without a width.
     const char* width;
-  } cases[] = {{0, " .25"}, {1, " .35"}, {7, "3.00"}, {8, ""},     {9, "4.00"},
+  } cases[] = {{0, " .25"},  {1, " .35"},  {7, "3.00"},  {8, ""},     {9, "4.00"},
                {10, " .13"}, {12, " .00"}, {13, " .05"}, {15, " .15"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -95,14 +94,17 @@ TEST_F(ReportFrame, LineTypesUpToEighteenAreNamedByTheCatalogueThenByTheStore) {
     int field;
     std::string name;
     const char* number;
-  } cases[] = {{0, msg(2840), "   1"}, {16, msg(2856), "  17"}, {17, msg(2857), "  18"},
+  } cases[] = {{0, msg(2840), "   1"},
+               {16, msg(2856), "  17"},
+               {17, msg(2857), "  18"},
                {18, "GAS_MAIN", "  19"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
     Pen_And_Type_Lines(styleWord(1, 0), c.field);
     const std::vector<std::string> lines = taken();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1], " " + msg(2794) + " = " + c.name + "; (" + msg(2792) + " = " + c.number + ")");
+    EXPECT_EQ(lines[1],
+              " " + msg(2794) + " = " + c.name + "; (" + msg(2792) + " = " + c.number + ")");
   }
   EXPECT_EQ(Line_Type_Table.cached, 3);
   EXPECT_EQ(yv::trimmedRight(Line_Type_Table.currentName.view()), "DASH_YV");
@@ -122,8 +124,9 @@ TEST_F(ReportFrame, TerminatorsNameEachEndWithItsSize) {
   } cases[] = {
       {0x0000, {}},
       {0xFFFF, {}},
-      {0x0513, {" Start Terminator = Arrow; Size = " + size(2),
-                " End Terminator = Circle; Size = " + size(1)}},
+      {0x0513,
+       {" Start Terminator = Arrow; Size = " + size(2),
+        " End Terminator = Circle; Size = " + size(1)}},
       {0x2F00, {" End Terminator = Arr60Th; Size = " + size(3)}},
       {0x0004, {" Start Terminator = Bk-Slash; Size = " + size(1)}},
   };
@@ -140,8 +143,11 @@ TEST_F(ReportFrame, TheLayerLineNamesTheLayerAndALockedOneSaysSo) {
     int layer;
     std::vector<std::string> lines;
   } cases[] = {
-      {pipes, {" " + msg(2791) + " = PIPES; (" + msg(2792) + " =    " + std::to_string(pipes) + ")"}},
-      {held, {" " + msg(2791) + " = HELD(Locked); (" + msg(2792) + " =    " + std::to_string(held) + ")"}},
+      {pipes,
+       {" " + msg(2791) + " = PIPES; (" + msg(2792) + " =    " + std::to_string(pipes) + ")"}},
+      {held,
+       {" " + msg(2791) + " = HELD(Locked); (" + msg(2792) + " =    " + std::to_string(held) +
+        ")"}},
       {0, {" " + msg(2791) + " = BASIC; (" + msg(2792) + " =    0)"}},
       {-1, {}},
       {Layer_Table.count + 1, {}},
@@ -171,11 +177,12 @@ TEST_F(ReportFrame, ALockedLayerIsLockedWhateverTheEnquiryFlag) {
 
 TEST_F(ReportFrame, TheVectorLineHasThreeColumns) {
   Vector_Line(1.5, -2.25, 1000.0);
-  EXPECT_EQ(taken(), std::vector<std::string>{" " + msg(2789) + "       1.5000      -2.2500    1000.0000"});
+  EXPECT_EQ(taken(),
+            std::vector<std::string>{" " + msg(2789) + "       1.5000      -2.2500    1000.0000"});
 }
 
 TEST_F(ReportFrame, DimensionKindsAreNamedByCode) {
-  const std::pair<int, int> cases[] = {{19, 3400}, {1, 3388}, {10, 3397}, {0, 3391},
+  const std::pair<int, int> cases[] = {{19, 3400}, {1, 3388},  {10, 3397}, {0, 3391},
                                        {11, 3391}, {-4, 3391}, {20, 3391}};
   for (const auto& [code, message] : cases) {
     SCOPED_TRACE(code);
