@@ -38,8 +38,8 @@ class EntityTags : public PickTest {
     PickTest::TearDown();
   }
   std::vector<std::pair<int, int>> all() const {
-    return {{kLineClass, line_},     {kLineClass, otherLine_}, {kCircleClass, circle_},
-            {kCurveClass, curve_},   {kSymbolClass, symbol_},  {kDimensionClass, dimension_}};
+    return {{kLineClass, line_},   {kLineClass, otherLine_}, {kCircleClass, circle_},
+            {kCurveClass, curve_}, {kSymbolClass, symbol_},  {kDimensionClass, dimension_}};
   }
   void tagAll() const {
     for (const auto& [cls, n] : all()) Set_Entity_Tag(cls, n);
@@ -79,8 +79,8 @@ TEST_F(EntityTags, ClearingTakesTheClassesOfTheMask) {
     tagAll();
     Clear_All_Tags(c.mask);
     for (const auto& [cls, n] : all()) {
-      const bool cleared =
-          std::find(c.clearedClasses.begin(), c.clearedClasses.end(), cls) != c.clearedClasses.end();
+      const bool cleared = std::find(c.clearedClasses.begin(), c.clearedClasses.end(), cls) !=
+                           c.clearedClasses.end();
       EXPECT_EQ(Entity_Tagged(cls, n), cleared ? 0 : 1) << cls << " " << n;
     }
   }
