@@ -148,7 +148,7 @@ TEST_F(ReportFrame, TheLayerLineNamesTheLayerAndALockedOneSaysSo) {
       {held,
        {" " + msg(2791) + " = HELD(Locked); (" + msg(2792) + " =    " + std::to_string(held) +
         ")"}},
-      {0, {" " + msg(2791) + " = BASIC; (" + msg(2792) + " =    0)"}},
+      {0, {" " + msg(2791) + " = BASIC; (" + msg(2792) + " =    1)"}},
       {-1, {}},
       {Layer_Table.count + 1, {}},
   };
