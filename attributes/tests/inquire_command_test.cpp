@@ -11,6 +11,7 @@
 #include "console/point_prompts.h"
 #include "database/entity_picking.h"
 #include "database/layers.h"
+#include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/scripted_picks.h"
 
@@ -114,6 +115,9 @@ TEST_F(InquireCommand, TheEnquiryFlagLetsLockedEntitiesBePicked) {
     Pick_Line(found, status);
     EXPECT_EQ(found, flag == 1 ? n : 0);
   }
+  // The pick is kept for a move or copy from the report.
+  EXPECT_NEAR(Current.pickX, 70, 1);
+  EXPECT_NEAR(Current.pickY, 20, 1);
 }
 
 }  // namespace
