@@ -83,7 +83,8 @@ int Layer_Is_Locked(int layer) {
 
 void Layer_Line(int layer) {
   if (layer < 0 || layer > Layer_Table.count) return;
-  int number = std::max(layer, 1);
+  layer = std::max(layer, 1);
+  int number = layer;
   std::string name;
   int pen = 0, style = 0, colour = 0, on = 0, background = 0;
   Get_Layer_Fields(number, name, pen, style, colour, on, background);

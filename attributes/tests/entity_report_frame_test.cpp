@@ -148,7 +148,7 @@ TEST_F(ReportFrame, TheLayerLineNamesTheLayerAndALockedOneSaysSo) {
       {held,
        {" " + msg(2791) + " = HELD(Locked); (" + msg(2792) + " =    " + std::to_string(held) +
         ")"}},
-      {0, {" " + msg(2791) + " = BASIC; (" + msg(2792) + " =    0)"}},
+      {0, {" " + msg(2791) + " = BASIC; (" + msg(2792) + " =    1)"}},
       {-1, {}},
       {Layer_Table.count + 1, {}},
   };
@@ -223,6 +223,54 @@ TEST_F(ReportFrame, DimensionReferenceWordsGiveTheirTexts) {
     Dimension_Reference_Text(word, field, length);
     EXPECT_EQ(field.size(), 80u);
     EXPECT_EQ(field.substr(0, static_cast<std::size_t>(length)), text);
+  }
+}
+
+// A label is the message's text within its width, without trailing blanks;
+// a blank text still gives one blank.
+TEST_F(ReportFrame, LabelsAreCutAtTheirWidthAndABlankOneIsOneBlank) {
+  constexpr int kLong = 1, kBlank = 2704;  // 2704: no text in the catalogue
+  const std::string text = msg(kLong);
+  ASSERT_GE(text.size(), 35u);
+  struct Case {
+    int message, width;
+    std::string label;
+  } cases[] = {
+      {kLong, 30, std::string(yv::trimmedRight(text.substr(0, 30)))},
+      {kLong, 80, text},
+      {kLong, 1, text.substr(0, 1)},
+      {kBlank, 30, " "},
+      {kBlank, 80, " "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.message) + "/" + std::to_string(c.width));
+    EXPECT_EQ(yv::report::label(c.message, c.width), c.label);
+    std::string field;
+    int length = 0;
+    Message_Label(c.message, field, c.width, length);
+    EXPECT_EQ(field.size(), 80u);
+    EXPECT_EQ(length, static_cast<int>(c.label.size()));
+  }
+}
+
+// The flag line, the tag line and the entity's attributes close every
+// report.
+TEST_F(ReportFrame, TheFlagAndTagLinesFollowTheLayerWord) {
+  namespace E = yv::entity_report;
+  const int flagged = static_cast<int>(0x80000000u) | 3, tagged = (1 << 19) | 3;
+  E::flagLine(3);
+  E::flagLine(3, true);
+  E::flagLine(flagged);
+  EXPECT_EQ(taken(), (std::vector<std::string>{" " + msg(1691), " " + msg(1691)}));
+  const std::pair<int, const char*> kinds[] = {
+      {E::kLine, "Line"},     {E::kCurve, "Curve"},     {E::kCircle, "Circle"},
+      {E::kSymbol, "Symbol"}, {E::kSurface, "Surface"}, {E::kDimension, "Dimension"}};
+  for (const auto& [cls, word] : kinds) {
+    SCOPED_TRACE(word);
+    E::tagAndAttributes(cls, 1, 3);
+    EXPECT_TRUE(taken().empty());
+    E::tagAndAttributes(cls, 1, tagged);
+    EXPECT_EQ(taken(), std::vector<std::string>{std::string(" ") + word + " Tagged for Display"});
   }
 }
 
