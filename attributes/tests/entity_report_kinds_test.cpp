@@ -3,6 +3,7 @@
 // report, and the reports the drawing window's enquiry shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -111,6 +112,19 @@ TEST_F(EntityReports, ATaggedLineWithAnAttributeSaysSoAfterItsDistances) {
   ASSERT_GE(lines.size(), attributes.size() + 1);
   const Lines tail(lines.end() - static_cast<std::ptrdiff_t>(attributes.size() + 1), lines.end());
   EXPECT_EQ(tail, Lines{" Line Tagged for Display"} + attributes);
+}
+
+// The attribute names are read on first need, while the report collects:
+// a missing control file is told on the prompt line, not in the report.
+TEST_F(EntityReports, AMissingControlFileIsNotToldInsideTheReport) {
+  int n = line(0, 0, 0, 30, 40, 0, styleWord(1, 0), 1);
+  Put_NGA(kLineClass, n, 5, "PUMP 7", 6);
+  const Lines lines = trimmed(reportLines([&] { Report_Line(n); }));
+  for (const std::string& l : lines) EXPECT_EQ(l.find("NGACONT"), std::string::npos) << l;
+  EXPECT_NE(
+      std::find_if(lines.begin(), lines.end(),
+                   [](const std::string& l) { return l.find("PUMP 7") != std::string::npos; }),
+      lines.end());
 }
 
 // Curve kinds as the header names them: the kind's two names and whether
