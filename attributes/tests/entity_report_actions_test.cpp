@@ -30,17 +30,11 @@ namespace E = yv::entity_report;
 // The report window's buttons.
 constexpr int kOkButton = 1000, kDeleteButton = 1005, kMoveButton = 1006, kCopyButton = 1007;
 
-class ReportActions : public ScriptedPickTest {
+class ReportActions : public ScriptedDialogPickTest {
  protected:
-  void SetUp() override {
-    ScriptedPickTest::SetUp();
-    startDialogs();
-    clearDialogScript();
-  }
   void TearDown() override {
-    clearDialogScript();
     Set_Pick_Prompt(0);
-    ScriptedPickTest::TearDown();
+    ScriptedDialogPickTest::TearDown();
   }
   // The texts of the next dialog, noted before the step that answers it.
   void note() {

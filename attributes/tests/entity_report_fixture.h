@@ -19,17 +19,8 @@
 
 namespace yv::test {
 
-class EntityReportTest : public ScriptedPickTest {
+class EntityReportTest : public ScriptedDialogPickTest {
  protected:
-  void SetUp() override {
-    ScriptedPickTest::SetUp();
-    startDialogs();
-    clearDialogScript();
-  }
-  void TearDown() override {
-    clearDialogScript();
-    ScriptedPickTest::TearDown();
-  }
   // The lines shown by the report, its window closed without an action.
   static std::vector<std::string> reportLines(const std::function<void()>& report) {
     const std::size_t before = shownMessageLines().size();

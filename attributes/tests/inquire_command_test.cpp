@@ -60,17 +60,11 @@ TEST(InquireDispatch, EachRowReachesItsEnquiry) {
   }
 }
 
-class InquireCommand : public ScriptedPickTest {
+class InquireCommand : public ScriptedDialogPickTest {
  protected:
-  void SetUp() override {
-    ScriptedPickTest::SetUp();
-    startDialogs();
-    clearDialogScript();
-  }
   void TearDown() override {
-    clearDialogScript();
     Set_Pick_Prompt(0);
-    ScriptedPickTest::TearDown();
+    ScriptedDialogPickTest::TearDown();
   }
 };
 

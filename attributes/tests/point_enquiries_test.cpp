@@ -36,12 +36,10 @@ namespace P = yv::prompt_form;
 
 // Points 1 (10, 20), 2 (40, 60) and 4 (100, 20), point 3 deleted, and the
 // line from point 1 to point 4; the coordinate offset (0.5, 0, -1).
-class PointEnquiries : public ScriptedPickTest {
+class PointEnquiries : public ScriptedDialogPickTest {
  protected:
   void SetUp() override {
-    ScriptedPickTest::SetUp();
-    startDialogs();
-    clearDialogScript();
+    ScriptedDialogPickTest::SetUp();
     saved_ = File_Name_Folders;
     std::string pattern = (std::filesystem::temp_directory_path() / "yvpointsXXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
@@ -56,10 +54,9 @@ class PointEnquiries : public ScriptedPickTest {
     View3D_State.drawing3D = 0;
   }
   void TearDown() override {
-    clearDialogScript();
     File_Name_Folders = saved_;
     std::filesystem::remove_all(root_);
-    ScriptedPickTest::TearDown();
+    ScriptedDialogPickTest::TearDown();
   }
   static std::vector<std::string> shown() { return yv::shownMessageLines(); }
   static std::string label(int n, int width = 30) { return yv::report::label(n, width); }

@@ -27,17 +27,8 @@ namespace rp = yv::report;
 // The report window's buttons.
 constexpr int kCloseButton = 1000, kDeleteButton = 1005;
 
-class SurfaceReport : public ScriptedPickTest {
+class SurfaceReport : public ScriptedDialogPickTest {
  protected:
-  void SetUp() override {
-    ScriptedPickTest::SetUp();
-    startDialogs();
-    clearDialogScript();
-  }
-  void TearDown() override {
-    clearDialogScript();
-    ScriptedPickTest::TearDown();
-  }
   // A square plane of side 10 from (x0, y0) at height z.
   static int square(double x0, double y0, double z) {
     return makePlane({makePoint(x0, y0, z), makePoint(x0 + 10, y0, z),
