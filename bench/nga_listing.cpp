@@ -20,6 +20,7 @@
 #include "attributes/nga_report.h"
 #include "base/units.h"
 #include "bench/chain_of_lines.h"
+#include "bench/fresh_attributes.h"
 #include "bench/fresh_drawing.h"
 #include "console/drawing_counts.h"
 #include "database/clear_drawing.h"
@@ -42,17 +43,7 @@ const std::string kLong =
     "Inspected 2026-11-04: seat worn, packing replaced, to be checked again at the next stop";
 
 void freshAttributes() {
-  int status = 0;
-  for (Store_Handle& band : Stores.ngaBands)
-    Recreate_Store(band, yv::nga::kRecordBytes, yv::nga::kPerPage, status);
-  for (int cls = 1; cls <= 8; ++cls) NGA_Index.base[cls] = yv::nga::kBases[cls];
-  NGA_Index.nextFree = NGA_Index.firstOverflow = yv::nga::kFirstOverflow;
-  NGA_Index.definitionCount = 0;
-  Text_Store.dirty = 0;
-  Text_Store.bufferPage = Text_Store.fillPage = yv::text_ref::kFirstPage;
-  Text_Store.fillOffset = 0;
-  Recreate_Store(Text_Store.store, yv::clear::kTextRecordBytes, yv::clear::kTextRecordsPerPage,
-                 status);
+  benchdrawing::freshAttributes();
   // No control file: the names are NGA<n> (blank above 999).
   Attribute_Definition_State.name.set("NGA");
 }
