@@ -136,8 +136,12 @@ void NGA_Attribute_Name(int mode, int n) {
     return;
   }
   if (used(d.name.view()) == kNotLoaded) {
+    // Read on first need, often while a report collects its lines: what the
+    // reading has to say goes to the prompt line, not into the report.
     int status = 0;
+    Suspend_Message_Window(0);
     Read_NGACONT(1, status);
+    Suspend_Message_Window(1);
   }
   const int count = NGA_Index.definitionCount;
   int page = 0, offset = 0;

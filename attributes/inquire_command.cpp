@@ -1,12 +1,23 @@
-// The Inquire command group. Of its groups only the help contents (group 99)
-// are part of the program yet; the enquiries of the others are not.
+// The Inquire command group: each row of the Inquire menu to its enquiry,
+// with the picker's enquiry flag set while it runs so that entities on
+// layers that cannot be edited can still be picked and reported; and the
+// help contents of the Help menu (group 99), which the same group starts.
 #include "attributes/inquire_command.h"
 
 #include <string>
 
+#include "attributes/entity_report_kinds.h"
+#include "attributes/inquire_listings.h"
+#include "attributes/measure_enquiries.h"
+#include "attributes/nga_report.h"
+#include "attributes/point_enquiries.h"
+#include "attributes/surface_symbol_reports.h"
+#include "attributes/symbol_enquiry.h"
 #include "base/fixed_text.h"
-#include "base/pending.h"
-#include "base/pending_calls.h"
+#include "commands/command_end.h"
+#include "console/command_not_available.h"
+#include "console/dialog_forms.h"
+#include "console/point_prompts.h"
 #include "database/file_name_forms.h"
 #include "graphics/device_output.h"
 #include "gui/help.h"
@@ -16,6 +27,41 @@ namespace {
 constexpr int kHelpGroup = 99;
 constexpr int kHelpContentsMode = 2;
 constexpr const char* kHelpContentsName = "YV9_HELP.exe";
+constexpr int kAnyItem = 0;
+
+// A row of the dispatch: group, item (kAnyItem: every item not listed
+// before it), the enquiry (which receives the item) and its name.
+struct Inquire_Row {
+  int group, item;
+  void (*run)(int item);
+  const char* name;
+  bool built;
+};
+constexpr Inquire_Row kRows[] = {
+    {2, kAnyItem, [](int) { Point_Distance_Enquiry(); }, "Point_Distance_Enquiry", true},
+    {3, kAnyItem, [](int) { Point_Line_Enquiry(); }, "Point_Line_Enquiry", true},
+    {4, kAnyItem, Line_Enquiry, "Line_Enquiry", true},
+    {5, kAnyItem, Circle_Enquiry, "Circle_Enquiry", true},
+    {6, 1, [](int) { Surface_Enquiry(); }, "Surface_Enquiry", true},
+    {6, kAnyItem, [](int) { Volume_Enquiry(); }, "Volume_Enquiry", true},
+    {7, kAnyItem, Symbol_Enquiry, "Symbol_Enquiry", true},
+    {8, kAnyItem, Curve_Enquiry, "Curve_Enquiry", true},
+    {9, kAnyItem, [](int) { Angle_Enquiry(); }, "Angle_Enquiry", true},
+    {10, kAnyItem, [](int) { Dimension_Enquiry(); }, "Dimension_Enquiry", true},
+    {11, kAnyItem, NGA_Report_Command, "NGA_Report_Command", true},
+    {12, kAnyItem, [](int) { List_Variables(); }, "List_Variables", false},
+    {13, 2, [](int) { Info_Entity_Command(); }, "Info_Entity_Command", true},
+    {13, 3, [](int) { Directories_Report(); }, "Directories_Report", false},
+    {13, kAnyItem, [](int) { Version_And_Limits_Report(); }, "Version_And_Limits_Report", false},
+};
+// Group 1 and every group not in the table.
+constexpr Inquire_Row kPointRow = {1, kAnyItem, Point_Enquiry, "Point_Enquiry", true};
+
+const Inquire_Row& rowOf(int group, int item) {
+  for (const Inquire_Row& r : kRows)
+    if (r.group == group && (r.item == item || r.item == kAnyItem)) return r;
+  return kPointRow;
+}
 }  // namespace
 
 void Inquire_Command(int& group, int& item) {
@@ -26,8 +72,13 @@ void Inquire_Command(int& group, int& item) {
     Start_Help_Contents(kHelpContentsMode);
     return;
   }
-  YV_PENDING();
-  yv::notePendingCall("Inquire_Command", {group, item});
+  Set_Pick_Prompt(1);
+  const Inquire_Row& row = rowOf(group, item);
+  row.run(item);
+  if (!row.built) Show_Command_Not_Available("Inquire " + std::to_string(group), item);
+  Set_Bold_Dialog_Font(0);
+  Set_Pick_Prompt(0);
+  End_Entity_Command();
 }
 
 // The help contents are a document of the work folder, shown by the desktop's
@@ -40,4 +91,12 @@ void Start_Help_Contents(int mode) {
   gxOpenHelpDocument(folder + kHelpContentsName);
 }
 
-bool yv::inquireCommandBuilt(int group) { return group == kHelpGroup; }
+// Rows 12, 13/1 and 13/3 wait for the variable listing, the folders and
+// the capacity table.
+bool yv::inquireCommandBuilt(int group, int item) {
+  return group == kHelpGroup || rowOf(group, item).built;
+}
+
+std::string yv::inquireEnquiryName(int group, int item) {
+  return group == kHelpGroup ? "Start_Help_Contents" : rowOf(group, item).name;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The Inquire command group behind the Inquire menu, and the help contents
 // of the Help menu, which the same group dispatches (group 99).
+#include <string>
 
 // Begins the command and runs the enquiry of the group and item.
 void Inquire_Command(int& group, int& item);
@@ -8,6 +9,8 @@ void Inquire_Command(int& group, int& item);
 void Start_Help_Contents(int mode);
 
 namespace yv {
-// Whether the group's enquiry is part of the program.
-bool inquireCommandBuilt(int group);
+// Whether the enquiry of the group's item is part of the program.
+bool inquireCommandBuilt(int group, int item);
+// The name of the routine that answers the group's item.
+std::string inquireEnquiryName(int group, int item);
 }  // namespace yv

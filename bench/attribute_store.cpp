@@ -11,6 +11,7 @@
 
 #include "attributes/nga.h"
 #include "bench/chain_of_lines.h"
+#include "bench/fresh_attributes.h"
 #include "bench/fresh_drawing.h"
 #include "console/text_buffers.h"
 #include "database/clear_drawing.h"
@@ -26,19 +27,6 @@ constexpr int kLines = 1000000;
 constexpr int kField = 256;
 const std::string kTag = "PUMP-A 17", kNote = "Valve body, cast iron";
 
-void freshAttributes() {
-  int status = 0;
-  for (Store_Handle& band : Stores.ngaBands)
-    Recreate_Store(band, yv::nga::kRecordBytes, yv::nga::kPerPage, status);
-  for (int cls = 1; cls <= 8; ++cls) NGA_Index.base[cls] = yv::nga::kBases[cls];
-  NGA_Index.nextFree = NGA_Index.firstOverflow = yv::nga::kFirstOverflow;
-  Text_Store.dirty = 0;
-  Text_Store.bufferPage = Text_Store.fillPage = yv::text_ref::kFirstPage;
-  Text_Store.fillOffset = 0;
-  Recreate_Store(Text_Store.store, yv::clear::kTextRecordBytes, yv::clear::kTextRecordsPerPage,
-                 status);
-}
-
 void drawingOfLines() {
   static bool built = false;
   if (built) return;
@@ -51,7 +39,7 @@ void BM_AttributeStore(benchmark::State& state) {
   drawingOfLines();
   for (auto _ : state) {
     state.PauseTiming();
-    freshAttributes();
+    benchdrawing::freshAttributes();
     state.ResumeTiming();
     for (int n = 1; n <= kLines; ++n) {
       Put_NGA_Number(yv::kLineClass, n, 1, n);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "attributes/circle_measures.h"
+#include "attributes/enquiry_picks.h"
 #include "commands/bill_of_materials.h"
 #include "console/conversions.h"
 #include "console/text_utils.h"
@@ -13,7 +14,6 @@
 #include "database/symbol_record.h"
 #include "display/curve_drawing.h"
 #include "display/plane_measurement.h"
-#include "geometry/plane_geometry.h"
 #include "symbols/file_name_case.h"
 #include "symbols/symbol_text_queries.h"
 
@@ -24,13 +24,6 @@ constexpr int kLineClass = 2, kCurveClass = 3, kCircleClass = 4, kSymbolClass = 
 
 // The token of each class (classes 2 to 6).
 constexpr const char* kTokens[] = {"", "", "#LIN", "#CUR", "#CIR", "#SYM", "#PLA"};
-
-double lineLength(int n) {
-  int p1 = 0, p2 = 0;
-  double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
-  Get_Line_Ends_Abs(n, p1, p2, x1, y1, z1, x2, y2, z2);
-  return Distance_2D(x1, y1, x2, y2);
-}
 
 double curveLength(int n) {
   double length = 0.0;
@@ -76,7 +69,7 @@ bool measures(int cls, char letter) {
 
 double measured(int cls, int n, char letter) {
   switch (cls) {
-    case kLineClass: return lineLength(n);
+    case kLineClass: return yv::enquiry::linePlanLength(n);
     case kCurveClass: return curveLength(n);
     case kCircleClass: return circleMeasure(n, letter);
     case kSymbolClass: return symbolMeasure(n, letter);

@@ -45,6 +45,8 @@ constexpr double kSmallestScale = 0.0000999, kLargestScale = 10000.001;
 constexpr double kMostCopies = 500.0;
 constexpr int kSelectionCommand = 830;
 constexpr int kPointCancelled = 3;
+// The status of a single entity's move or copy whose question was cancelled.
+constexpr int kSingleCancelled = 3;
 constexpr double kFlat = 0.00001;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -206,8 +208,9 @@ void turnOrder(const double* aboutXYZ, double* turns) {
   turns[2] = aboutXYZ[1];
 }
 
-// The parameter loop of one selection.
-void parameterLoop(int operation, Turn& t) {
+// The parameter loop of one selection; false when a question was
+// cancelled.
+bool parameterLoop(int operation, Turn& t) {
   Move_Copy_Settings_Record& s = Move_Copy_Settings;
   Move_Transform_State_Record& m = Move_Transform_State;
   int firstDisplacement = 1;
@@ -222,7 +225,7 @@ void parameterLoop(int operation, Turn& t) {
       int status = 0;
       double a[3] = {s.angles[0], s.angles[1], s.angles[2]};
       Ask_XYZ_Dialog(kAnglesDialogMode, a[0], a[1], a[2], status);
-      if (status != 0) return;
+      if (status != 0) return false;
       for (int i = 0; i < 3; ++i) s.angles[i] = a[i];
       turnOrder(a, angles);
       for (int i = 0; i < 3; ++i) Symbol_Copy_Offset.angles[i] = angles[i];
@@ -231,18 +234,18 @@ void parameterLoop(int operation, Turn& t) {
     if (mode == kTranslation || mode == kTranslationRotation || mode == kTranslationOnly) {
       int typed = 0, status = 0;
       Ask_Move_Displacement(displacement, s.base, typed, status, firstDisplacement);
-      if (status != 0) return;
+      if (status != 0) return false;
       picked = typed == 0;
       if (m.backExtrusionOn != 0 && m.plane2On == 0) {
         double distance = s.backDistance;
         Ask_Real(kBackDistancePrompt, s.backDistance, distance, -1e12, 1e12, status);
-        if (status != 0) return;
+        if (status != 0) return false;
         s.backDistance = m.backExtrusion = distance;
       }
       if (picked) {
         for (int i = 0; i < 3; ++i) centre[i] = s.base[i];
       } else if (t.scale != 1.0 && !askPoint(kScaleCentreMessage, centre)) {
-        return;
+        return false;
       }
     }
     if (mode == kMatrix) {
@@ -250,26 +253,26 @@ void parameterLoop(int operation, Turn& t) {
       Window_Message(kColumnSpacingMessage);
       double x = 0, y = 0, z = 0;
       Parse_Typed_Point(x, y, z, pointMode, status);
-      if (status != 0) return;
+      if (status != 0) return false;
       displacement[0] = x, displacement[1] = y, displacement[2] = z;
       Window_Message(kRowSpacingMessage);
       double rx = y, ry = x, rz = 0;
       pointMode = -1;
       Parse_Typed_Point(rx, ry, rz, pointMode, status);
-      if (status != 0) return;
+      if (status != 0) return false;
       rowSpacing[0] = rx, rowSpacing[1] = ry, rowSpacing[2] = rz;
     }
     if (mode == kMirrorTwoPoints) {
       double p1[3], p2[3];
       int status = 0;
       Ask_Two_Points(p1[0], p1[1], p1[2], p2[0], p2[1], p2[2], status, 1);
-      if (status >= kPointCancelled) return;
+      if (status >= kPointCancelled) return false;
       mirrorAboutLine(p1, p2, angles);
       for (int i = 0; i < 3; ++i) centre[i] = p1[i];
       Move_Copy_Pass.reverse = 1;
     }
     if (mode == kMirrorPoint) {
-      if (!askPoint(kMirrorCentreMessage, centre)) return;
+      if (!askPoint(kMirrorCentreMessage, centre)) return false;
       const int axis = m.mirrorMode - 1;  // 0 point, 1 X, 2 Y, 3 Z
       if (axis == 1) angles[1] = 180.0, Move_Copy_Pass.reverse = 1;
       if (axis == 2) angles[2] = 180.0, Move_Copy_Pass.reverse = 1;
@@ -277,10 +280,10 @@ void parameterLoop(int operation, Turn& t) {
     }
     if ((mode == kRotation || mode == kTranslationRotation) && !picked &&
         !askPoint(kRotationCentreMessage, centre))
-      return;
+      return false;
     if (mode == kTranslationRotation && operation != kMove && s.copies >= 2) {
       const int answer = Ask_Yes_No(kGrowQuestion, s.incremental);
-      if (answer < 0) return;
+      if (answer < 0) return false;
       s.incremental = answer;
       grows = answer == 1;
     }
@@ -295,13 +298,13 @@ void parameterLoop(int operation, Turn& t) {
     for (int i = 0; i < 3; ++i) m.centre[i] = centre[i];
     Move_Copy_Pass.erase = operation == kMove && Selection_State.wholeDrawing == 0 ? 1 : 0;
     const bool carriedOn = runPasses(t, displacement, angles, grows, rowSpacing);
-    if (!carriedOn) return;
+    if (!carriedOn) return false;
     if (operation != kMove && t.copies == 0 && mode != kMatrix) {
       Redraw_Picture();
       firstDisplacement = -1;
       continue;
     }
-    return;
+    return true;
   }
 }
 
@@ -370,7 +373,8 @@ bool commandTurn(int operation, int mode, int& status, int source, int single) {
   Move_Copy_Pass.outOfNumbers = 0;
   Move_Copy_Pass.scratchCurvesHandled = 0;
   yv::noteMoveCopyLastNumbers();
-  parameterLoop(operation, t);
+  // A single entity's cancelled question ends the caller's repetition too.
+  if (!parameterLoop(operation, t) && single != 0) status = kSingleCancelled;
   // The drag's capture ends with the selection's turn.
   if (Capture_Buffer.count >= 0) Set_Capture_Mode(0, s.base[0], s.base[1], s.base[2]);
   End_Highlight(t.selectionActive);

@@ -12,6 +12,7 @@
 #include "console/value_entry.h"
 #include "database/edit_permission.h"
 #include "database/point_operations.h"
+#include "database/records.h"
 #include "geometry/view_projection.h"
 #include "graphics/point_wrappers.h"
 
@@ -48,7 +49,10 @@ void Ask_Move_Displacement(double* displacement, double* base, int& typed, int& 
   status = 0;
   typed = 0;
   for (int i = 0; i < 3; ++i) displacement[i] = 0.0;
-  if (first == 1) {
+  // A move or copy from an entity report starts where the entity was
+  // picked: only the target is asked.
+  const bool fromReport = first >= 0 && Current.reportFollowUp == 1;
+  if (first == 1 && !fromReport) {
     for (int i = 0; i < 3; ++i) base[i] = 0.0;
     Window_Message(kTypedMessage);
     double x = 0, y = 0, z = 0;
@@ -65,7 +69,9 @@ void Ask_Move_Displacement(double* displacement, double* base, int& typed, int& 
       return;
     }
   }
-  if (first >= 0) {
+  if (fromReport) {
+    base[0] = Current.pickX, base[1] = Current.pickY, base[2] = Current.pickZ;
+  } else if (first >= 0) {
     Window_Message(kBaseMessage);
     if (!askPoint(base)) {
       status = kCancelled;

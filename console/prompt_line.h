@@ -94,6 +94,10 @@ void Show_Messages_And_Wait_2();
 void Show_Messages_And_Wait_Flush();
 void Show_Messages_Ask_Escape(int& out);
 void Show_Messages_Ask_Choice(int& out, int form);
+// The collected lines with the entity-action buttons (Delete, Move, Copy;
+// set 1 adds Edit): out the button chosen (1 to 4), 0 when the window was
+// closed without one.
+void Show_Messages_With_Actions(int& out, int buttonSet);
 void Show_Messages_Maybe_Choice(int& out, int form);
 void Show_Messages_Ask_Cancel(int& out);
 void Wait_Messages_Cancel(int& out);

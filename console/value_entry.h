@@ -22,6 +22,11 @@ void Ask_Angle_Sin_Cos(double& sine, double& cosine, double& angle, int reverse,
 void Ask_Angle_Direction(double& sine, double& cosine, double& angle);
 void Angle_From_Two_Points(double& sine, double& cosine, double& angle, int reverse);
 void Angle_From_Three_Points(double& angle, int& rc);
+// Three positions (the corner, then one on each arm; none stored): the angle
+// between the arms in space (0 to pi) and the anticlockwise sweep from the
+// first arm to the second in the local x-y plane (0 to 2 pi), in radians;
+// status 3 or more when cancelled.
+void Ask_Angle_Points(double& angle, double& sweep, int& status);
 void Ask_XYZ_Dialog(int mode, double& ax, double& ay, double& az, int& status);
 // Rotation angles and scale factors in one dialog; choice is the first check
 // box (0 or 1) plus 2 when kind is above 8 and the second is set; flags holds

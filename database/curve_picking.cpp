@@ -7,6 +7,7 @@
 #include "database/edit_permission.h"
 #include "database/entity_picking.h"
 #include "database/nearest_entities.h"
+#include "database/pick_position.h"
 #include "database/records.h"
 #include "display/pick_hints.h"
 #include "graphics/point_wrappers.h"
@@ -85,6 +86,8 @@ void Pick_Curve_Echo(int& found, int& status) {
   found = 0;
   status = 0;
   Pick_Curve(found, x, y, z, status);
+  // Kept for a move or copy that follows an enquiry's report.
+  if (found > 0) Keep_Pick_Position(x, y, z);
   Current.pointX = x;
   Current.pointY = y;
   Current.pointZ = z;

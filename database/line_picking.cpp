@@ -4,6 +4,7 @@
 #include "console/macro_state.h"
 #include "console/prompt_line.h"
 #include "database/entity_picking.h"
+#include "database/pick_position.h"
 #include "database/records.h"
 #include "graphics/point_wrappers.h"
 
@@ -41,6 +42,8 @@ void Pick_Line(int& found, int& status) {
   double x = 0, y = 0, z = 0;
   pickLineLoop(found, x, y, z, status, pick_loop::kLeftButton);
   if (status == pick_loop::kLeftButton) {
+    // Kept for a move or copy that follows an enquiry's report.
+    Keep_Pick_Position(x, y, z);
     Current.pointX = x;
     Current.pointY = y;
     Current.pointZ = z;

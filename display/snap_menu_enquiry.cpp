@@ -6,6 +6,7 @@
 #include "console/point_prompts.h"
 #include "database/edit_permission.h"
 #include "database/entity_picking.h"
+#include "database/pick_position.h"
 #include "database/records.h"
 #include "display/entity_reports.h"
 #include "display/snap_menu.h"
@@ -45,6 +46,8 @@ void Enquire_At_Position(int ix, int iy) {
   Current.further[1] = y;
   Current.further[2] = z;
   Current.furtherFlag = 1;
+  // The base of a move or copy started from the report.
+  Keep_Pick_Position(x, y, z);
   int status = 0, kind = 0, number = 0;
   Pick_Entity_Of_Kind(status, kAtThePosition, kind, number, x, y, z);
   if (status < kEndedStatus) {

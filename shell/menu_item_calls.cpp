@@ -120,7 +120,7 @@ const Routine kRoutines[] = {
     {"Tools_Command", [](Args& a) { Tools_Command(a[0], a[1]); },
      [](Args& a) { return yv::toolsCommandBuilt(a[0], a[1]); }},
     {"Inquire_Command", [](Args& a) { Inquire_Command(a[0], a[1]); },
-     [](Args& a) { return yv::inquireCommandBuilt(a[0]); }},
+     [](Args& a) { return yv::inquireCommandBuilt(a[0], a[1]); }},
     {"setDisplayMode", [](Args& a) { guiSetDisplayMode(a[0]); }},
     {"dlgAbout", [](Args&) { guiAboutBox(); }},
     {"dlgImportBitmap", [](Args&) { guiImportBitmap(); }},

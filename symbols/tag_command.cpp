@@ -2,6 +2,7 @@
 
 #include "attributes/entity_tags.h"
 #include "database/entity_picking.h"
+#include "database/journal.h"
 #include "display/regeneration.h"
 
 using namespace yv::tag_command;
@@ -16,8 +17,15 @@ void tagPickedEntities() {
     double x = 0, y = 0, z = 0;
     Pick_Entity_Of_Kind(status, kAnyEntity, kind, n, x, y, z);
     if (status != yv::pick_loop::kLeftButton || n < 1 || kind < 2 || kind > 7) return;
+    // Each tag is an undo step of its own.
+    Journal_Step(0);
     Set_Entity_Tag(kind, n);
   }
+}
+
+void clearTags() {
+  Journal_Step(0);
+  Clear_All_Tags(yv::tags::kClearEveryClass);
 }
 
 void showTags(int mode) {
@@ -30,7 +38,7 @@ void showTags(int mode) {
 void Tag_Command(int option) {
   switch (option) {
     case kSetTags: return tagPickedEntities();
-    case kClearTags: return Clear_All_Tags(yv::tags::kClearEveryClass);
+    case kClearTags: return clearTags();
     case kOnlyTagged: return showTags(yv::tags::kOnlyTagged);
     case kSuppressTagged: return showTags(yv::tags::kSuppressed);
     case kIgnoreTags: return showTags(yv::tags::kIgnored);

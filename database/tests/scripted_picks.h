@@ -6,6 +6,7 @@
 
 #include "database/tests/pick_fixture.h"
 #include "graphics/tests/pick_script.h"
+#include "gui/dialog_script.h"
 
 namespace yv::test {
 
@@ -21,6 +22,21 @@ class ScriptedPickTest : public PickTest {
   // True when the script was used up and no wait went without a step.
   static bool scriptUsedUp() {
     return Pick_Script::stepsLeft() == 0 && Pick_Script::unscriptedWaits() == 0;
+  }
+};
+
+// The same with the dialog layer up and an empty dialog script, for
+// commands whose questions and windows are dialogs.
+class ScriptedDialogPickTest : public ScriptedPickTest {
+ protected:
+  void SetUp() override {
+    ScriptedPickTest::SetUp();
+    startDialogs();
+    clearDialogScript();
+  }
+  void TearDown() override {
+    clearDialogScript();
+    ScriptedPickTest::TearDown();
   }
 };
 

@@ -33,6 +33,14 @@ class Edit_Shape_Road : public Desktop_Test {
         << "the list of methods stayed; screenshot " << s.saveScreenshot("methods");
     s.settle();
   }
+  // The command ended with the pointer on an empty part of the drawing: a
+  // right click with no command running on an entity shows its report.
+  void endCommandAway() {
+    const pl::Rect& d = session().drawingArea();
+    session().moveTo(d.left + 300, d.top + 500);
+    session().settle();
+    endCommand();
+  }
   // A window by two corners, then a click inside it, which confirms it.
   void drawWindow(pl::Point a, pl::Point b) {
     clickInDrawing(a.x, a.y);
@@ -52,7 +60,7 @@ TEST_F(Edit_Shape_Road, CutAtABoxThenScaleXAndOneUndo) {
   choose("Line > Add");
   clickInDrawing(150, 300);
   clickInDrawing(650, 300);
-  endCommand();
+  endCommandAway();
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Line > Add"));
 
   auto before = s.windows();
@@ -61,7 +69,7 @@ TEST_F(Edit_Shape_Road, CutAtABoxThenScaleXAndOneUndo) {
   ASSERT_NE(radius.id, 0u) << "no radius prompt came up";
   ASSERT_NO_FATAL_FAILURE(answerDialog(radius, "60", "the radius"));
   clickInDrawing(400, 300);
-  endCommand();
+  endCommandAway();
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Circle > Add > Centre+Radius"));
 
   before = s.windows();
