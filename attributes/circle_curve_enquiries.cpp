@@ -94,7 +94,6 @@ void Curve_Enquiry(int item) {
     Pick_Curve_Echo(curve, status);
     if (status > 2) return;
     if (curve <= 0) continue;
-    yv::enquiry::keepLastPick();
     if (item == 1) {
       Report_Curve(curve);
       continue;

@@ -28,12 +28,12 @@ constexpr int kLineFilter = 22, kLineSelectionPrompt = 132;
 constexpr int kTotalMessage = 1231, kAngleQuestion = 1266, kInclinedMessage = 1267;
 constexpr double kSteepestAngle = 89.0;
 
-// A line picked: its number, or 0 when the user ended the pick.
+// A line picked (the picker keeps where): its number, or 0 when the user
+// ended the pick.
 int pickLine() {
   int found = 0, status = 0;
   Pick_Line(found, status);
   if (status != yv::pick_loop::kLeftButton || found <= 0) return 0;
-  yv::enquiry::keepLastPick();
   return found;
 }
 
