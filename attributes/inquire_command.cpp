@@ -49,7 +49,7 @@ constexpr Inquire_Row kRows[] = {
     {9, kAnyItem, [](int) { Angle_Enquiry(); }, "Angle_Enquiry", true},
     {10, kAnyItem, [](int) { Dimension_Enquiry(); }, "Dimension_Enquiry", true},
     {11, kAnyItem, NGA_Report_Command, "NGA_Report_Command", true},
-    {12, kAnyItem, [](int) { List_Variables(); }, "List_Variables", false},
+    {12, kAnyItem, [](int item) { List_Variables(item); }, "List_Variables", false},
     {13, 2, [](int) { Info_Entity_Command(); }, "Info_Entity_Command", true},
     {13, 3, [](int) { Directories_Report(); }, "Directories_Report", false},
     {13, kAnyItem, [](int) { Version_And_Limits_Report(); }, "Version_And_Limits_Report", false},

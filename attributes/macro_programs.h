@@ -3,8 +3,11 @@
 // slot buttons).
 #include <string>
 
-// Runs macro symbol file n (or the named one when the name is not empty).
-void Run_Macro_Symbol_File(int n, const std::string& name);
+// Runs a macro symbol file: the named one, or the one asked for when the
+// name is blank; an entry index of 0 or more takes the file of that
+// tool-button entry (callers without one pass -1). Status 0 at every normal
+// end, else the open's status.
+void Run_Macro_Symbol_File(const std::string& name, int& status, int entry);
 // The KIRN program driver: code -1 asks for programs until the picker is
 // cancelled, -2 runs the demonstration program, -3 asks unless a program was
 // started before, 99999 takes the continuation record, any other code is a

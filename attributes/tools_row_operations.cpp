@@ -95,7 +95,10 @@ void executeMacro(int) {
 }
 
 // Macro Symbols > Execute Macro Symbol File: the file asked for.
-void executeMacroSymbols(int) { Run_Macro_Symbol_File(kAskProgram, std::string()); }
+void executeMacroSymbols(int) {
+  int status = 0;
+  Run_Macro_Symbol_File(std::string(), status, -1);
+}
 
 void shellMenu(int) { Shell_Command_Menu(); }
 

@@ -214,11 +214,6 @@ void Find_Innermost_Parentheses(std::string_view text, int length, int& opens, i
   }
 }
 
-void Get_Variable_Value(double& value, int /*n*/) {
-  YV_PENDING();
-  value = 0.0;
-}
-
 namespace yv {
 void setIntermediateResult(int k, double value) { intermediates()[k] = value; }
 void clearIntermediateResults() { intermediates().clear(); }

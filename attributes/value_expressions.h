@@ -14,10 +14,6 @@ void Expand_Variable_Text(std::string_view text, int length, std::string& result
 // Counts of "(" and ")" and the 1-based positions of the innermost pair.
 void Find_Innermost_Parentheses(std::string_view text, int length, int& opens, int& closes,
                                 int& openPosition, int& closePosition);
-// n above 0 a variable; -1 to -6 the drawing limits; -7 the base scale; -8
-// the drawing scale; -9 the display size; -10 the size factor; -11 the unit
-// factor.
-void Get_Variable_Value(double& value, int n);
 
 namespace yv {
 // Intermediate results "&k" of the parenthesised parts being evaluated.

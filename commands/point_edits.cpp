@@ -198,8 +198,8 @@ void Store_Point_Variables() {
         Redraw_Picture();
         return;
       }
-      Add_Variable_Name(slot, name);
-      Set_Variable_Value(slot, p[k]);
+      Add_Variable_Name(name, slot);
+      Set_Variable_Value(p[k], slot);
     }
     if (point <= 0) Store_Point(p[0], p[1], p[2], point, kShown);
     g_pointVariable = number + 1;

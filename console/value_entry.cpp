@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "attributes/value_expressions.h"
+#include "attributes/variable_table.h"
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "console/conversions.h"
@@ -299,7 +300,7 @@ void Evaluate_Value_Text(std::string_view text, int length, double& value, int& 
       status = 1;
       return;
     }
-    Get_Variable_Value(value, n);
+    Variable_Slot_Value(value, n);
     status = 0;
     return;
   }

@@ -56,7 +56,7 @@ void Define_Variables() {
     int slot = 0, full = 0;
     Find_Variable(name, slot, full);
     if (full != 0) return;
-    Add_Variable_Name(slot, name);
-    Set_Variable_Value(slot, value);
+    Add_Variable_Name(name, slot);
+    Set_Variable_Value(value, slot);
   }
 }

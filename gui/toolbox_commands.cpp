@@ -14,7 +14,8 @@ int tbRunMacroFile(CodeSupplier nextCode) {
 }
 
 int tbRunMacroSymbolFile(CodeSupplier nextCode) {
-  Run_Macro_Symbol_File(nextCode(), std::string());
+  int status = 0;
+  Run_Macro_Symbol_File(std::string(), status, nextCode());
   return 0;
 }
 

@@ -106,8 +106,10 @@ void Open_Link_File(const std::string& target) {
       return;
     case Kind::sound: return Play_Sound(name, mode, period);
     case Kind::macroSymbols:
-      if (userAllowsRun(yv::hostFileName(yv::usedText(name))))
-        Run_Macro_Symbol_File(-1, yv::usedText(name));
+      if (userAllowsRun(yv::hostFileName(yv::usedText(name)))) {
+        int status = 0;
+        Run_Macro_Symbol_File(yv::usedText(name), status, -1);
+      }
       return;
     case Kind::kirn: return runKirnTarget(name, position);
     default:

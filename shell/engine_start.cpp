@@ -6,6 +6,7 @@
 #include <string>
 
 #include "attributes/start_switches.h"
+#include "attributes/variable_table.h"
 #include "attributes/truetype_mapping.h"
 #include "bridge/bridge.h"
 #include "base/directories.h"
@@ -168,7 +169,7 @@ void readOptions() {
 // replayed at the automatic speed.
 void chooseRecording() {
   Engine_Start_Record& e = Engine_Start;
-  Clear_Variable_Table();
+  Init_Variables();
   if (e.Auto_Demo_Station != 0) {
     yv::macroWord(yv::kMacroRecording) = 0;
     yv::macroWord(yv::kMacroPlaying) = 1;

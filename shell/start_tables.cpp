@@ -23,24 +23,14 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kDegreesToRadians = 0.017453292519943;
 constexpr int kNameChars = 8;
 
-// The name in its slot (a new one for a new name); skipped when the table is
-// full.
-void defineVariable(const std::string& name, double value) {
-  int slot = 0, full = 0;
-  Find_Variable(name, slot, full);
-  if (full != 0) return;
-  Add_Variable_Name(slot, name);
-  Set_Variable_Value(slot, value);
-}
-
 }  // namespace
 
 namespace yv::start {
 
 void readVariableFile() {
-  Clear_Variable_Table();
-  defineVariable("PI", kPi);
-  defineVariable("DTR", kDegreesToRadians);
+  Init_Variables();
+  yv::defineVariable("PI", kPi);
+  yv::defineVariable("DTR", kDegreesToRadians);
   if (!openStartFile("VARIABLE.YVA")) return;
   for (;;) {
     std::string name(kNameChars, ' ');
@@ -52,7 +42,7 @@ void readVariableFile() {
     if (status != 0) break;
     // The limits are built in and never kept as variables.
     if (name.rfind("LIM_", 0) == 0) continue;
-    defineVariable(name, value);
+    yv::defineVariable(name, value);
   }
   Close_Unit(kStartUnit);
 }

@@ -52,7 +52,8 @@ int runUserMacro(Toolbox_Code_Reader reader) {
 
 int runUserMacroSymbol(Toolbox_Code_Reader reader) {
   const UserButton* u = entry(reader());
-  if (u) Run_Macro_Symbol_File(0, u->file);
+  int status = 0;
+  if (u) Run_Macro_Symbol_File(u->file, status, -1);
   return 0;
 }
 

@@ -22,8 +22,8 @@ class VariableExpansion : public ::testing::Test {
   static void define(const std::string& name, double value) {
     int slot = 0, status = 0;
     Find_Variable(name, slot, status);
-    Add_Variable_Name(slot, name);
-    Set_Variable_Value(slot, value);
+    Add_Variable_Name(name, slot);
+    Set_Variable_Value(value, slot);
   }
   static std::string expanded(const std::string& text, int* status = nullptr) {
     std::string result(80, ' ');
