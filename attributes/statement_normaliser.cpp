@@ -81,6 +81,7 @@ void Normalise_Line(std::string_view text, int length, std::string& normalised,
   char lastOperator = 0;
   for (const char c : statement) {
     if (c == ' ') continue;
+    if (out.text.size() > static_cast<std::size_t>(kStatementChars)) break;
     if (isOperator(c)) {
       if (lastOperator != 0) {
         tellWith(message::kTwoOperators, std::string{lastOperator, c});

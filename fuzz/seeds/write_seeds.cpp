@@ -541,6 +541,25 @@ TEST(TextFileSeeds, LinesOfProgramTexts) {
   writeSeed("text_file_lines", "long.krn", std::string(600, 'K') + "\nNEXT\n");
 }
 
+// Statements of macro symbol files and typed values: heads and lists,
+// point names, functions, degrees, conditional jumps and refusals.
+TEST(MacroStatementSeeds, StatementsOfEveryForm) {
+  writeSeed("macro_statement", "heads.msy",
+            "W=5\nP=1,2*W\n_=0,0,10,0\n_=,,,,5,6\nX,Y,\nA=\n%PEN=3\nQ=#1\n");
+  writeSeed("macro_statement", "expressions.msy",
+            "D=SQRT(W^2+(-2)^3*-1)\nR=SIN(RAD(30))+NINT(-2.5)\nT=10:30:36\nE=1E-3*2.5D2\n"
+            "(-8)^(1/3)\n0^0\n2*-3\nLOG10(0)\nFOO(1)\n((1+2)*(3)\n");
+  writeSeed("macro_statement", "jumps.msy",
+            "%IF;W>=10;%%BIG\n%IF;W<>U;%%L\n%IF,A=B,%%L\n%IF;W==1;%%L\n_=##1,#?2,##-1\n"
+            "LIM_MAXX=2\n?W+1\n");
+  std::string hostile = std::string(30, '(') + "1" + std::string(30, ')') + "\n";
+  for (int k = 0; k < 200; ++k) hostile += "1+";
+  hostile += "1\n" + std::string("\0\xff\x1a=,;<>&\n", 10) + "_=1";
+  for (int k = 1; k < 20; ++k) hostile += ",1";
+  hostile += "\nLONGNAME=1,2\n" + std::string(600, 'Z') + "\n";
+  writeSeed("macro_statement", "hostile.msy", hostile);
+}
+
 // Writes a seed through a writer of the editor's files.
 template <typename Writer>
 void writeSeedWith(const std::string& target, const std::string& name, Writer writer) {
