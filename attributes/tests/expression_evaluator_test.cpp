@@ -184,6 +184,11 @@ TEST_F(Expressions, VariablesByNameAndBySlot) {
     else
       EXPECT_DOUBLE_EQ(typed(c.text), c.value) << c.text;
   }
+  // Only whole names: SPANNER is a variable of its own, asked for.
+  yv::test::answerInDialog("1");
+  EXPECT_DOUBLE_EQ(typed("SPANNER+2.5d-1"), 1.25);
+  EXPECT_DOUBLE_EQ(variable("SPANNER"), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(Expressions, CharactersNoValueHolds) {
