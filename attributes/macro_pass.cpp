@@ -205,8 +205,11 @@ Pass_End runPass() {
   for (long long read = 0;; ++read) {
     if (interrupted() || (r.lineBudget > 0 && read >= r.lineBudget)) return Pass_End::placed;
     int status = 0;
+    field.assign(kLineChars, ' ');
     Unit_Read_Line(kFileUnit, field, status);
-    if (status != 0) return Pass_End::placed;  // the end of the file or a read error
+    // The end of the file or a read error; a last line without its line
+    // end comes with the end of the file and is handled first.
+    if (status > 0 || (status < 0 && usedLine(field).empty())) return Pass_End::placed;
     switch (handleLine(usedLine(field))) {
       case Line_End::next: break;
       case Line_End::pass: return Pass_End::placed;

@@ -130,8 +130,10 @@ void Run_Macro_Symbol_File(const std::string& name, int& status, int entry) {
       if (end != Pass_End::placed) break;
       next = afterPass();
     }
-    // A cancelled location or pick goes back to the file.
-    if (end != Pass_End::cancelledPick) break;
+    // A cancelled location or pick goes back to the file prompt; a file
+    // given by name would only be opened again, so that the user could
+    // never leave: its run ends there.
+    if (end != Pass_End::cancelledPick || !given.empty()) break;
   }
   status = 0;
 }
