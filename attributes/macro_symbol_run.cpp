@@ -2,7 +2,6 @@
 // each placement (one undo step each), the question whether to place
 // another one, and the caller's variables and input range put back however
 // the run ends.
-#include <cmath>
 #include <string>
 
 #include "attributes/macro_keywords.h"

@@ -198,6 +198,24 @@ TEST_F(MacroSymbolRun, LabelsAndJumpsGoForwardsAndBack) {
   for (const Run_Case& c : cases) runCase(c);
 }
 
+TEST_F(MacroSymbolRun, FiftyLabelsFitInAPassAndTheNextOneEndsIt) {
+  struct Case {
+    int labels;
+    std::string lines;
+    bool refused;
+  };
+  const Case cases[] = {{50, "0,0>100,0;", false}, {51, "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.labels);
+    freshDrawing();
+    std::string file = "%NOPR_LOC\n%NOPR_REP\n";
+    for (int i = 1; i <= c.labels; ++i) file += "%%L" + std::to_string(i) + "\n";
+    EXPECT_EQ(runText(file + "_=0,0,1,0\n"), 0);
+    EXPECT_EQ(lines(), c.lines);
+    EXPECT_EQ(shownLine(message(kTooManyLabels) + " %%L51"), c.refused);
+  }
+}
+
 TEST_F(MacroSymbolRun, TheTitleIsShownWithTheLocationPromptAndMessagesAtTheNextWait) {
   script({clickStep(50, 40), clickStep(70, 60)});
   dismiss();
