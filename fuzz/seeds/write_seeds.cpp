@@ -810,3 +810,30 @@ TEST(AssociationFileSeeds, TablesAsTheProgramWritesThem) {
 }
 
 }  // namespace
+
+// ---- macro symbol files: one as Create Macro Symbol File writes it, and
+// files of every kind of line the interpreter knows
+
+namespace {
+
+TEST(MacroSymbolFileSeeds, AWrittenSymbolAndFilesOfEveryKindOfLine) {
+  const std::string target = "macro_symbol_file";
+  copySeed(target, "written_symbol", YV_SOURCE_DIR "/shell/tests/data/macro_symbol_file_run.msy");
+  writeSeed(target, "flange",
+            "!FLANGE\n%DEFAULT=40\n%MINVAL=20\n%MAXVAL=80\nD=40\n@=0,0,D/2,0\n"
+            "@=0,0,D/2+10,0\nN=0\n%%HOLE\nN=N+1\nA=RAD(N*90)\n"
+            "@=(D/2+5)*COS(A),(D/2+5)*SIN(A),(D/2+5)*COS(A)+2,(D/2+5)*SIN(A)\n"
+            "%IF;N<4;%%HOLE\n#0=0,-D\n%WRITEVALUE=D\n");
+  writeSeed(target, "picks",
+            "%NOPR_ANG\n%XYZ=3\n%GETPOINT\n_=0,0,0,#0.1,#0.2,#0.3\n%GETLINE\n"
+            "_=_0.1,_0.2,_0.3,_0.4,_0.5,_0.6\n%GETCIRCLE\n"
+            "@=@0.1,@0.2,@0.3,@0.4,@0.5,@0.6,@0.7,@0.8,@0.9\n%GETFOO\n");
+  writeSeed(target, "ellipses_and_polylines",
+            "%NOPR_ANG\n!A MESSAGE\n@=0,0,10,0,10,0,0,5,0.5\n_=0,0,10,0\n_=10,10\n_=0,10\n"
+            "%XYZ=3\n@=0,0,0,10,0,0,0,10,0,0,5,0,0.5\n_=1,2,3\n_=4,5,6\n");
+  writeSeed(target, "labels_and_jumps",
+            "%NOPR_LOC\n%NOPR_REP\nI=0\n%%A\nI=I+1\n%IF;I>3;%%END\n_=I,0,I,1\n"
+            "%IF;I<10;%%A\n%%END\n%IF;1<2;%%MISSING\n");
+}
+
+}  // namespace
