@@ -13,6 +13,7 @@
 #include "attributes/macro_keyword_actions.h"
 #include "attributes/macro_run_state.h"
 #include "attributes/tests/macro_keywords_fixture.h"
+#include "base/fixed_text.h"
 #include "database/utilities.h"
 #include "graphics/pen_state.h"
 #include "symbols/text_settings.h"
@@ -266,7 +267,9 @@ TEST_F(MacroKeywords, PrintLinesAreCollectedForTheEndOfThePass) {
   EXPECT_EQ(Macro_Run_State.printFlag, 1);
   ASSERT_EQ(Message_Window_State.state, 1) << "the window collects";
   ASSERT_EQ(Message_Window_State.count, 3);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(yv::messageWindowLine(i + 1), cases[i].printed);
+  // The window keeps a line's used part.
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(yv::messageWindowLine(i + 1), yv::usedText(cases[i].printed));
   EXPECT_EQ(texts(), 0);
 }
 
