@@ -17,6 +17,8 @@
 #include "console/prompt_form.h"
 #include "console/prompt_line.h"
 #include "gui/dialog_script.h"
+#include "gui/message_boxes.h"
+#include "graphics/pen_state.h"
 #include "symbols/symbol_text_queries.h"
 
 namespace {
@@ -324,6 +326,53 @@ TEST_F(MacroTexts, TextsAreOneUndoStepWithTheirPass) {
   EXPECT_EQ(texts(), 3);
   Undo_Steps(1);
   EXPECT_EQ(texts(), 0);
+}
+
+// Lines no file should hold end, written or refused, without hanging: a
+// question nobody answers counts as cancelled.
+TEST_F(MacroTexts, HostileKeywordLinesEndWithoutHanging) {
+  yv::test::Unanswered_Questions nobody;
+  std::string binary = "%WRITESYM=";
+  for (int c = 1; c < 256; ++c) binary.push_back(static_cast<char>(c));
+  std::string manyValues = "%WRITESYM=";
+  for (int i = 0; i < 60; ++i) manyValues += "#[" + std::to_string(i) + "]";
+  std::string deep = "%WRITESYM=#[";
+  for (int i = 0; i < 40; ++i) deep += "(";
+  deep += "1";
+  for (int i = 0; i < 40; ++i) deep += ")";
+  const std::vector<std::string> lines = {
+      std::string(300, '#'),
+      "%WRITESYM=" + std::string(300, '#'),
+      "%WRITESYM=#" + std::string(300, '['),
+      "%WRITESYM=" + std::string(150, '#') + std::string(150, '<'),
+      "%WRITESYM=" + std::string(255, 'W'),
+      binary,
+      manyValues,
+      deep,
+      "%WRITES%=" + std::string(300, '%'),
+      "%PRINT=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20",
+      "%WRITEVALUE=" + std::string(250, '9'),
+      "%SYMFILE=" + std::string(300, 'A'),
+      "%RSYMFILE=" + std::string(300, 'B'),
+  };
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line.substr(0, 40));
+    const Keyword_Outcome outcome = runOutputKeyword(line);
+    EXPECT_TRUE(outcome == Keyword_Outcome::done || outcome == Keyword_Outcome::failed ||
+                outcome == Keyword_Outcome::cancelled);
+  }
+  for (const double v : {HUGE_VAL, -HUGE_VAL, std::nan(""), 1e300, -1e300}) {
+    apply("%TERMINA", {v, v, v, v});
+    EXPECT_GE(Pen_State.auxCode, 0);
+    EXPECT_LE(Pen_State.auxCode, 0xffff);
+    apply("%PEN", {v});
+    EXPECT_GE(Pen_State.chosenPen, 0);
+    EXPECT_LE(Pen_State.chosenPen, 63);
+    apply("%SYMNUMC", {v});
+    apply("%WRITEVA", {v});
+    apply("%WRITEIN", {v});
+  }
+  EXPECT_LE(yv::symbolText(Drawing_Counts.highest(yv::kSymbolClass)).size(), 511u);
 }
 
 }  // namespace
