@@ -20,10 +20,12 @@
 #include "console/messages.h"
 #include "console/prompt_form.h"
 #include "database/chains.h"
+#include "database/extents.h"
 #include "database/file_name_forms.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/scripted_picks.h"
 #include "files/drawing_names.h"
+#include "geometry/drawing_scale.h"
 #include "gui/dialog_script.h"
 #include "links/current_drawing.h"
 #include "shell/config_paths.h"
@@ -128,6 +130,35 @@ TEST_F(InquireListings, EachVariableLineShowsTheValueInTheGeneralForm) {
   List_Variables(1);
   const std::vector<std::string> lines = shown();
   for (const Case& c : cases) EXPECT_TRUE(hasLine(lines, c.line)) << c.line;
+}
+
+// The limit names come last with the drawing's values: its limits block,
+// then the scales, the display size, the size factor and the current
+// unit's factor.
+TEST_F(InquireListings, TheLimitNamesShowTheDrawingsLimitsAndScales) {
+  const double limits[6] = {120, -30, 75, -5, 9, 0};
+  yv::setModelExtents(limits);
+  Drawing_Scale_Common_Record& scale = Drawing_Scale_Common;
+  scale.baseScale = 50;
+  scale.drawingScale = 20;
+  scale.displaySize = 2.5;
+  scale.sizeFactor = 1.5;
+  scale.unitIndex = 3;  // inches
+  ASSERT_TRUE(yv::defineVariable("W", 1.0));
+  clickInDialog(P::kNo);
+  List_Variables(1);
+  const std::vector<std::string> expected = {
+      " LIM_MAXX=         120.000", " LIM_MINX=        -30.0000", " LIM_MAXY=         75.0000",
+      " LIM_MINY=        -5.00000", " LIM_MAXZ=         9.00000", " LIM_MINZ=          .00000",
+      " LIM_SCAL=         50.0000", " LIM_SCUR=         20.0000", " LIM_TOLE=         2.50000",
+      " LIM_RESO=         1.50000", " LIM_UCON=         25.4000"};
+  const std::vector<std::string> lines = shown();
+  ASSERT_GE(lines.size(), expected.size() + 1);
+  EXPECT_EQ(lines[0], " W       =         1.00000");
+  EXPECT_EQ(
+      std::vector<std::string>(lines.begin() + 1,
+                               lines.begin() + 1 + static_cast<std::ptrdiff_t>(expected.size())),
+      expected);
 }
 
 // To a file: the name's record (eight characters), then the value as a
