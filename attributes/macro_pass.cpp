@@ -102,6 +102,15 @@ void jumpTo(const std::string& label) {
   }
 }
 
+Line_End fromKeyword(Keyword_Outcome o) {
+  switch (o) {
+    case Keyword_Outcome::done: return Line_End::next;
+    case Keyword_Outcome::failed: return Line_End::pass;
+    case Keyword_Outcome::cancelled: return Line_End::command;
+  }
+  return Line_End::next;
+}
+
 Line_End handleStatement(std::string_view line) {
   Macro_Run_State_Record& r = Macro_Run_State;
   Expression_State.statement = std::string(line);
@@ -116,23 +125,14 @@ Line_End handleStatement(std::string_view line) {
     return Line_End::next;
   }
   const char first = head.empty() ? ' ' : head.front();
-  bool drawn = true;
-  if (first == '_' && n >= 2)
-    drawn = drawLines(n);
-  else if (first == '@' && n >= 4)
-    drawn = drawCircle(n);
-  else if (first == '%' && n >= 1)
-    applyValueKeyword(head, n);
-  return drawn ? Line_End::next : Line_End::pass;
+  if (first == '_' && n >= 2) return drawLines(n) ? Line_End::next : Line_End::pass;
+  if (first == '@' && n >= 4) return drawCircle(n) ? Line_End::next : Line_End::pass;
+  if (first == '%' && n >= 1) return fromKeyword(applyValueKeyword(head, n));
+  return Line_End::next;
 }
 
 Line_End runOutput(std::string_view line) {
-  switch (runOutputKeyword(std::string(line))) {
-    case Keyword_Outcome::done: return Line_End::next;
-    case Keyword_Outcome::failed: return Line_End::pass;
-    case Keyword_Outcome::cancelled: return Line_End::command;
-  }
-  return Line_End::next;
+  return fromKeyword(runOutputKeyword(std::string(line)));
 }
 
 Line_End handleLine(std::string_view line) {
