@@ -186,16 +186,6 @@ std::string_view usedLine(std::string_view field) {
   return line;
 }
 
-// An interrupt of the user ends this pass only: the latch is taken back
-// so that the next placement, when the user wants one, runs.
-bool interrupted() {
-  int word = 0;
-  Check_Interrupt(word);
-  if (word == 0) return false;
-  yv::macroWord(yv::kMacroInterruptLatch) = 0;
-  return true;
-}
-
 }  // namespace
 
 Pass_End runPass() {
@@ -203,7 +193,8 @@ Pass_End runPass() {
   startPass();
   std::string field(kLineChars, ' ');
   for (long long read = 0;; ++read) {
-    if (interrupted() || (r.lineBudget > 0 && read >= r.lineBudget)) return Pass_End::placed;
+    // An interrupt of the user ends this pass only.
+    if (yv::takeInterrupt() || (r.lineBudget > 0 && read >= r.lineBudget)) return Pass_End::placed;
     int status = 0;
     field.assign(kLineChars, ' ');
     Unit_Read_Line(kFileUnit, field, status);

@@ -7,6 +7,7 @@
 #include "fuzz/fuzz_support.h"
 #include "graphics/device_startup.h"
 #include "graphics/input_state.h"
+#include "graphics/popup_drawing_window.h"
 #include "graphics/window_messages.h"
 #include "graphics/world_coordinates.h"
 #include "gui/dialog_script.h"
@@ -73,19 +74,7 @@ std::int64_t readClock() {
 pl::Window openWindow() {
   pl::test::reset();
   pl::test::useVirtualClock(true);
-  pl::WindowClass wc;
-  wc.name = "yv2dwindow";
-  wc.style = pl::cs::ownDC;
-  wc.proc = yv2dwindow_proc;
-  if (!pl::registerClass(wc)) return pl::kNoWindow;
-  pl::CreateParams p;
-  p.className = "yv2dwindow";
-  p.style = pl::ws::popup | pl::ws::visible;
-  p.x = 40;
-  p.y = 30;
-  p.width = kWidth;
-  p.height = kHeight;
-  const pl::Window window = pl::createWindow(p);
+  const pl::Window window = yv::openPopupDrawingWindow(40, 30, kWidth, kHeight);
   if (window == pl::kNoWindow) return window;
   yv::noteDrawingWindow(static_cast<std::uint32_t>(window));
   yv::noteScreenSize(1280, 1024);
