@@ -6,9 +6,9 @@
 // click for the location, the angle typed as 30 and the diameter as
 // "40+2*5", No to the repeat question, the next location refused with the
 // right button and the file prompt with Escape. The store holds the circles
-// and the text where the file puts them, the drawing area matches its
-// reference picture and the SVG of its redraw; one Edit > Undo takes the
-// whole placing away.
+// and the text where the file puts them; after View > Zoom to Fit the
+// drawing area matches its reference picture and the SVG of its redraw;
+// one Edit > Undo takes the whole placing away.
 //
 // The variables around it: Options > Define Variables defines SPAN before
 // the flange is placed; Inquire > Variable afterwards lists SPAN but none of
