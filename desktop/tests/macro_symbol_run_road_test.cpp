@@ -6,10 +6,12 @@
 // location refused with the right button and the file prompt with Escape.
 // File > Save As > DXF then writes the drawing, which ezdxf reads: six
 // circles (the disc of diameter 50, its bore and four bolt holes on the
-// bolt circle about its centre) and the text "D=50".
+// bolt circle about its centre) and the text "D=50" (as the inserts of its
+// characters' blocks).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -46,6 +48,19 @@ std::vector<Circle_Entity> circlesOf(const yv::test::Referee_Verdict& v) {
     if (values >> c.x >> c.y >> z >> c.r) circles.push_back(c);
   }
   return circles;
+}
+
+// The characters of the inserts of the font's character blocks
+// ("$YVS$ASCIISYM$<code>") in the model space, in their order.
+std::string textOfCharacterInserts(const yv::test::Referee_Verdict& v) {
+  const std::string block = "$YVS$ASCIISYM$";
+  std::string text;
+  for (const std::string& line : yv::test::linesStarting(v, "ENT\t*MODEL\tINSERT\t")) {
+    const std::size_t at = line.find(block);
+    if (at == std::string::npos) continue;
+    text += static_cast<char>(std::atoi(line.c_str() + at + block.size()));
+  }
+  return text;
 }
 
 class Macro_Symbol_Run_Road : public Desktop_Test {
@@ -97,8 +112,9 @@ TEST_F(Macro_Symbol_Run_Road, TheFlangeFromTheTypedDiameterIsSavedWithItsCircles
   const yv::test::Referee_Verdict v = yv::test::ezdxfReferee(dxf);
   ASSERT_TRUE(v.ran) << ::testing::PrintToString(v.findings);
   EXPECT_EQ(v.errors, 0) << ::testing::PrintToString(v.findings);
+  const std::string entities = ::testing::PrintToString(yv::test::linesStarting(v, "ENT\t"));
   std::vector<Circle_Entity> circles = circlesOf(v);
-  ASSERT_EQ(circles.size(), 6u) << ::testing::PrintToString(v.lines);
+  ASSERT_EQ(circles.size(), 6u) << entities;
   std::sort(circles.begin(), circles.end(),
             [](const Circle_Entity& a, const Circle_Entity& b) { return a.r > b.r; });
   EXPECT_NEAR(circles[0].r, 25.0, 1e-6);
@@ -117,9 +133,9 @@ TEST_F(Macro_Symbol_Run_Road, TheFlangeFromTheTypedDiameterIsSavedWithItsCircles
   std::sort(angles.begin(), angles.end());
   const double expected[4] = {75, 165, 255, 345};
   for (std::size_t i = 0; i < angles.size(); ++i) EXPECT_NEAR(angles[i], expected[i], 1e-6);
-  const auto texts = yv::test::linesStarting(v, "ENT\t*MODEL\tTEXT\t");
-  ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(v.lines);
-  EXPECT_NE(texts[0].find(" D=50"), std::string::npos) << texts[0];
+  // The text in the font ASCIISYM goes out as one insert of a character's
+  // block a character, in the text's order.
+  EXPECT_EQ(textOfCharacterInserts(v), "D=50") << entities;
 }
 
 }  // namespace
