@@ -44,8 +44,8 @@ void Get_Variable_Value(std::string_view name, double& value, int& status);
 void Init_Variables();
 
 namespace yv {
-// The value of a defined table entry by name, without asking; false when
-// there is none.
+// The value of a defined table entry by name (one whose value is above
+// kUndefined), without asking; false when there is none.
 bool variableValue(const std::string& name, double& value);
 // The entry's name as 8 characters.
 std::string variableName(int slot);
