@@ -53,6 +53,15 @@ int ratioWord(double ratio) {
   return word >= 0.0 && word <= kFullRatio ? static_cast<int>(word) : static_cast<int>(kFullRatio);
 }
 
+// Two placed points the point store would take as one.
+bool sameSpot(const Point& a, const Point& b) {
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(a[static_cast<std::size_t>(k)] - b[static_cast<std::size_t>(k)]) >
+        kCirclePointTolerance)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 bool drawLines(int count) {
@@ -85,6 +94,13 @@ bool drawCircle(int count) {
   }
   int numbers[4] = {};
   for (int i = 0; i < 4; ++i) {
+    // The circle service makes the whole circle of end point 0; an end on
+    // the start (as Create Macro Symbol File writes full circles) is that
+    // circle, not an arc that sweeps nothing.
+    if (i == 2 && (!given[i] || sameSpot(points[2], points[1]))) {
+      numbers[i] = 0;
+      continue;
+    }
     if (!given[i]) {
       numbers[i] = numbers[1];
       continue;
