@@ -30,10 +30,6 @@ constexpr int kNo = 0, kCancelled = -1;
 constexpr const char* kWindowLine = "(1x,a,1h=,g20.6)";
 // The name's record of the file; the value follows as a list-directed one.
 constexpr const char* kNameRecord = "(a)";
-// Slots -1 to -11 in order.
-constexpr std::array<const char*, V::kLimitSlots> kLimitNames = {
-    "LIM_MAXX", "LIM_MINX", "LIM_MAXY", "LIM_MINY", "LIM_MAXZ", "LIM_MINZ",
-    "LIM_SCAL", "LIM_SCUR", "LIM_TOLE", "LIM_RESO", "LIM_UCON"};
 
 // A table entry as the sort sees it: two name words, each four characters
 // with the last of them as the most significant byte, then the value's two
@@ -121,7 +117,7 @@ void List_Variables(int) {
   for (int k = 1; k <= V::kLimitSlots; ++k) {
     double value = 0.0;
     Variable_Slot_Value(value, -k);
-    listVariable(kLimitNames[static_cast<std::size_t>(k) - 1], value, toFile);
+    listVariable(yv::variableName(-k), value, toFile);
   }
   if (toFile) {
     int failed = 0;

@@ -128,6 +128,9 @@ bool yv::variableValue(const std::string& name, double& value) {
 }
 
 std::string yv::variableName(int slot) {
+  if (slot < 0 && slot >= -yv::variables::kLimitSlots)
+    return std::string(kLimitPrefix) +
+           std::string(kLimitSuffixes[static_cast<std::size_t>(-slot - 1)]);
   if (slot < 1 || slot > Variable_Table.count) return std::string(kNameChars, ' ');
   const auto& n = Variable_Table.names[index(slot)];
   return std::string(n.begin(), n.end());

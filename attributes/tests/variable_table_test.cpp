@@ -55,8 +55,10 @@ TEST_F(Variables, TheElevenLimitNamesAreReadOnly) {
     EXPECT_DOUBLE_EQ(v, limits[k].value) << name;
     EXPECT_DOUBLE_EQ(typed(name), limits[k].value) << name;
     EXPECT_EQ(run(name + "=7").status, 0) << name;
+    EXPECT_EQ(yv::variableName(-(k + 1)), name);
   }
   EXPECT_EQ(Variable_Table.count, 0);  // never added
+  EXPECT_EQ(yv::variableName(-12), "        ");
 }
 
 TEST_F(Variables, ALimitPrefixWithAnotherSuffixIsAnOrdinaryName) {
