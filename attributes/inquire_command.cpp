@@ -15,7 +15,6 @@
 #include "attributes/symbol_enquiry.h"
 #include "base/fixed_text.h"
 #include "commands/command_end.h"
-#include "console/command_not_available.h"
 #include "console/dialog_forms.h"
 #include "console/point_prompts.h"
 #include "database/file_name_forms.h"
@@ -35,27 +34,26 @@ struct Inquire_Row {
   int group, item;
   void (*run)(int item);
   const char* name;
-  bool built;
 };
 constexpr Inquire_Row kRows[] = {
-    {2, kAnyItem, [](int) { Point_Distance_Enquiry(); }, "Point_Distance_Enquiry", true},
-    {3, kAnyItem, [](int) { Point_Line_Enquiry(); }, "Point_Line_Enquiry", true},
-    {4, kAnyItem, Line_Enquiry, "Line_Enquiry", true},
-    {5, kAnyItem, Circle_Enquiry, "Circle_Enquiry", true},
-    {6, 1, [](int) { Surface_Enquiry(); }, "Surface_Enquiry", true},
-    {6, kAnyItem, [](int) { Volume_Enquiry(); }, "Volume_Enquiry", true},
-    {7, kAnyItem, Symbol_Enquiry, "Symbol_Enquiry", true},
-    {8, kAnyItem, Curve_Enquiry, "Curve_Enquiry", true},
-    {9, kAnyItem, [](int) { Angle_Enquiry(); }, "Angle_Enquiry", true},
-    {10, kAnyItem, [](int) { Dimension_Enquiry(); }, "Dimension_Enquiry", true},
-    {11, kAnyItem, NGA_Report_Command, "NGA_Report_Command", true},
-    {12, kAnyItem, [](int item) { List_Variables(item); }, "List_Variables", false},
-    {13, 2, [](int) { Info_Entity_Command(); }, "Info_Entity_Command", true},
-    {13, 3, [](int) { Directories_Report(); }, "Directories_Report", false},
-    {13, kAnyItem, [](int) { Version_And_Limits_Report(); }, "Version_And_Limits_Report", false},
+    {2, kAnyItem, [](int) { Point_Distance_Enquiry(); }, "Point_Distance_Enquiry"},
+    {3, kAnyItem, [](int) { Point_Line_Enquiry(); }, "Point_Line_Enquiry"},
+    {4, kAnyItem, Line_Enquiry, "Line_Enquiry"},
+    {5, kAnyItem, Circle_Enquiry, "Circle_Enquiry"},
+    {6, 1, [](int) { Surface_Enquiry(); }, "Surface_Enquiry"},
+    {6, kAnyItem, [](int) { Volume_Enquiry(); }, "Volume_Enquiry"},
+    {7, kAnyItem, Symbol_Enquiry, "Symbol_Enquiry"},
+    {8, kAnyItem, Curve_Enquiry, "Curve_Enquiry"},
+    {9, kAnyItem, [](int) { Angle_Enquiry(); }, "Angle_Enquiry"},
+    {10, kAnyItem, [](int) { Dimension_Enquiry(); }, "Dimension_Enquiry"},
+    {11, kAnyItem, NGA_Report_Command, "NGA_Report_Command"},
+    {12, kAnyItem, [](int item) { List_Variables(item); }, "List_Variables"},
+    {13, 2, [](int) { Info_Entity_Command(); }, "Info_Entity_Command"},
+    {13, 3, [](int) { Directories_Report(); }, "Directories_Report"},
+    {13, kAnyItem, [](int) { Version_And_Limits_Report(); }, "Version_And_Limits_Report"},
 };
 // Group 1 and every group not in the table.
-constexpr Inquire_Row kPointRow = {1, kAnyItem, Point_Enquiry, "Point_Enquiry", true};
+constexpr Inquire_Row kPointRow = {1, kAnyItem, Point_Enquiry, "Point_Enquiry"};
 
 const Inquire_Row& rowOf(int group, int item) {
   for (const Inquire_Row& r : kRows)
@@ -75,7 +73,6 @@ void Inquire_Command(int& group, int& item) {
   Set_Pick_Prompt(1);
   const Inquire_Row& row = rowOf(group, item);
   row.run(item);
-  if (!row.built) Show_Command_Not_Available("Inquire " + std::to_string(group), item);
   Set_Bold_Dialog_Font(0);
   Set_Pick_Prompt(0);
   End_Entity_Command();
@@ -91,11 +88,8 @@ void Start_Help_Contents(int mode) {
   gxOpenHelpDocument(folder + kHelpContentsName);
 }
 
-// Rows 12, 13/1 and 13/3 wait for the variable listing, the folders and
-// the capacity table.
-bool yv::inquireCommandBuilt(int group, int item) {
-  return group == kHelpGroup || rowOf(group, item).built;
-}
+// Every row of the group, and every group outside the table, answers.
+bool yv::inquireCommandBuilt(int, int) { return true; }
 
 std::string yv::inquireEnquiryName(int group, int item) {
   return group == kHelpGroup ? "Start_Help_Contents" : rowOf(group, item).name;

@@ -22,10 +22,13 @@ bool isOutputKeyword(const std::string& line);
 // Runs an output keyword line.
 Keyword_Outcome runOutputKeyword(const std::string& line);
 // A statement whose head begins "%", after it was evaluated into
-// Macro_Run_State's value list with at least one value.
-void applyValueKeyword(const std::string& head, int count);
-// At the start of a command: the run's text settings from the current
-// ones (the run's font kept), the width to fit and the minimum characters 0.
+// Macro_Run_State's value list with `count` values (none: nothing to do).
+// Heads of no keyword are ignored. A value written as a text can fail (its
+// position not given) or be cancelled like an output keyword line.
+Keyword_Outcome applyValueKeyword(const std::string& head, int count);
+// At the start of a command: the text style for new texts made current,
+// and the run's text settings taken from it (the run's font kept), the
+// width to fit and the minimum characters 0.
 void startTextSettings();
 
 }  // namespace yv::macro

@@ -12,6 +12,8 @@ namespace yv::macro {
 inline constexpr int kLabels = 50;
 inline constexpr int kLineChars = 256;
 inline constexpr int kFileKind = 7;
+// The unit the file is read from.
+inline constexpr int kFileUnit = 3;
 }  // namespace yv::macro
 
 // How the texts of a run look; copied from the current text settings when a
@@ -58,6 +60,9 @@ struct Macro_Run_State_Record {
   Macro_Reference_Settings reference{};
   // The text being written.
   std::string textBuffer;
+  // Above 0: a pass reads at most this many lines, then ends as an
+  // interrupted one (the fuzz targets bound files that loop on purpose).
+  long long lineBudget = 0;
 };
 extern Macro_Run_State_Record Macro_Run_State;
 

@@ -46,7 +46,7 @@ constexpr Tools_Row kRows[] = {
     {8, kAnyItem, yv::tools::highlightEntities, nullptr},
     {9, 2, [](int) {}, nullptr},
     {9, kAnyItem, yv::tools::runKirn, nullptr},
-    {10, 2, yv::tools::executeMacroSymbols, nullptr, false},
+    {10, 2, yv::tools::executeMacroSymbols, nullptr},
     {10, kAnyItem, yv::tools::executeMacro, nullptr},
     {11, kAnyItem, yv::tools::shellMenu, nullptr},
     {12, kAnyItem, yv::tools::toggleCursorType, nullptr},

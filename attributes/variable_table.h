@@ -44,10 +44,10 @@ void Get_Variable_Value(std::string_view name, double& value, int& status);
 void Init_Variables();
 
 namespace yv {
-// The value of a defined table entry by name, without asking; false when
-// there is none.
+// The value of a defined table entry by name (one whose value is above
+// kUndefined), without asking; false when there is none.
 bool variableValue(const std::string& name, double& value);
-// The entry's name as 8 characters.
+// The entry's name as 8 characters; for slots -1 to -11 the limit's name.
 std::string variableName(int slot);
 // Find, name and set: the define-or-overwrite of every caller; false when
 // the table is full.

@@ -82,19 +82,12 @@ void readTranscriptLine(int unit, std::string& line, int& end, int& error) {
   yv::assignPadded(line, yv::usedText(field));
 }
 
-bool interrupted() {
-  int word = 0;
-  Check_Interrupt(word);
-  if (word == 0) return false;
-  yv::macroWord(yv::kMacroInterruptLatch) = 0;
-  return true;
-}
-
 void readMacroFileLine(std::string& line, int& end, int& error) {
   yv::macroWord(yv::kMacroAnswerFromUser) = 0;
   for (;;) {
     std::string field(kLineField, ' ');
-    if (yv::mex::readSourceLine(yv::kMacroFileUnit, field) != yv::mex::kLineRead || interrupted()) {
+    if (yv::mex::readSourceLine(yv::kMacroFileUnit, field) != yv::mex::kLineRead ||
+        yv::takeInterrupt()) {
       end = 1;
       error = 1;
       return;

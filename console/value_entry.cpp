@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "attributes/value_expressions.h"
+#include "attributes/expression_evaluator.h"
 #include "attributes/variable_table.h"
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
@@ -31,8 +31,6 @@ constexpr int kMeasureOnly = 1;
 constexpr int kCursorHint = 1203;
 constexpr int kBadField = 92;
 constexpr int kTooManyFields = 102;
-constexpr int kUnbalanced = 1171;
-constexpr int kEmptyParentheses = 1172;
 constexpr int kMeasureTitle = 1763;
 constexpr int kMeasureFirst = 2194;
 constexpr int kMeasureCount = 25;
@@ -59,6 +57,11 @@ struct Fields {
 };
 
 bool isSeparator(char c) { return c == ' ' || c == ','; }
+
+std::string upperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
 
 Fields split(const std::string& text) {
   Fields f;
@@ -229,16 +232,13 @@ void Parse_Typed_Point(double& x, double& y, double& z, int& mode, int& status) 
       continue;
     }
     if (f.texts.size() == 1) {
-      std::string expanded(80, ' ');
-      int length = 0, es = 0;
-      Expand_Variable_Text(f.texts[0], static_cast<int>(f.texts[0].size()), expanded, length, es);
-      if (es != 0) {
-        Open_Message_Window();
-        Show_Message(kBadField);
-        Mex_Step_Back(1);
-        continue;
-      }
-      Fields again = split(std::string(yv::trimmedRight(expanded)));
+      // The name of a point variable set (#12 for #12.1 to #12.3) stands
+      // for its coordinates.
+      std::string expanded;
+      int references = 0;
+      Expand_Point_Name(upperCase(f.texts[0]), expanded, references);
+      if (references == 0) expanded = f.texts[0];
+      Fields again = split(expanded);
       again.relative |= f.relative;
       again.polar |= f.polar;
       again.global |= f.global;
@@ -283,64 +283,25 @@ void Parse_XYZ_Text(std::string_view text, double& x, double& y, double& z, int&
 }
 
 void Evaluate_Value_Text(std::string_view text, int length, double& value, int& status) {
-  std::string expanded(80, ' ');
-  int expandedLength = 0;
-  int es = 0;
-  Expand_Variable_Text(text, length, expanded, expandedLength, es);
-  if (es != 0) {
+  std::string normalised;
+  int normalisedLength = 0;
+  Normalise_Line(text, length, normalised, normalisedLength, status);
+  if (status != 0) {
     status = 1;
     return;
   }
-  std::string t(yv::trimmedRight(expanded.substr(0, static_cast<std::size_t>(expandedLength))));
-  if (t.rfind("##", 0) == 0) {
-    int n = 0;
-    int ts = -1;
-    Text_To_Int(t.substr(2), n, ts);
-    if (ts != 0) {
+  // "##" and a number: the value in that slot of the variables.
+  if (normalised.rfind("##", 0) == 0) {
+    int slot = 0;
+    Text_To_Int(normalised.substr(2), slot, status);
+    if (status != 0) {
       status = 1;
       return;
     }
-    Variable_Slot_Value(value, n);
-    status = 0;
+    Variable_Slot_Value(value, slot);
     return;
   }
-  yv::clearIntermediateResults();
-  for (int k = 1;; ++k) {
-    int opens = 0, closes = 0, open = 0, close = 0;
-    Find_Innermost_Parentheses(t, static_cast<int>(t.size()), opens, closes, open, close);
-    if (opens != closes) {
-      Show_Message(kUnbalanced);
-      status = 1;
-      return;
-    }
-    if (opens == 0) break;
-    const std::string inner =
-        t.substr(static_cast<std::size_t>(open), static_cast<std::size_t>(close - open - 1));
-    if (inner.find_first_not_of(' ') == std::string::npos) {
-      Show_Message(kEmptyParentheses);
-      status = 1;
-      return;
-    }
-    double v = 0.0;
-    int fs = 0;
-    Evaluate_Flat_Expression(inner, static_cast<int>(inner.size()), v, fs);
-    if (fs != 0) {
-      status = 1;
-      return;
-    }
-    yv::setIntermediateResult(k, v);
-    t = t.substr(0, static_cast<std::size_t>(open - 1)) + "&" + std::to_string(k) +
-        t.substr(static_cast<std::size_t>(close));
-  }
-  double v = 0.0;
-  int fs = 0;
-  Evaluate_Flat_Expression(t, static_cast<int>(t.size()), v, fs);
-  if (fs != 0) {
-    status = 1;
-    return;
-  }
-  value = v;
-  status = 0;
+  Evaluate_Parenthesised(normalised, normalisedLength, value, status);
 }
 
 void Value_From_Drawing(double& value, int& rc) {

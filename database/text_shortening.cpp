@@ -11,10 +11,25 @@ constexpr int kTailLimit = 70;
 constexpr int kHalf = 38;
 constexpr int kMenuSlot = 31, kMenuChars = 80;
 constexpr std::size_t kFolderForm = 48, kFolderHalf = 22;
+constexpr std::size_t kPathForm = 48, kPathHead = 22, kPathTail = 23;
 
 void putResult(std::string& result, const std::string& text) {
   if (result.size() < 256) result.resize(256, ' ');
   yv::assignPadded(result, text);
+}
+
+// The trimmed text when it fits in the form, else its head, "..." and its
+// tail, blank-padded into a result of at least the form's width.
+void putElided(std::string_view text, std::size_t form, std::size_t head, std::size_t tail,
+               std::string& result) {
+  const std::string_view used = yv::trimmedRight(text);
+  std::string out;
+  if (used.size() <= form)
+    out = std::string(used);
+  else
+    out = std::string(used.substr(0, head)) + "..." + std::string(used.substr(used.size() - tail));
+  if (result.size() < form) result.resize(form, ' ');
+  yv::assignPadded(result, out);
 }
 }  // namespace
 
@@ -78,13 +93,10 @@ void Shorten_Menu_Name() {
 }
 
 void Shorten_Folder_Text(std::string_view text, std::string& result) {
-  const std::string_view used = yv::trimmedRight(text);
-  std::string out;
-  if (used.size() <= kFolderForm)
-    out = std::string(used);
-  else
-    out = std::string(used.substr(0, kFolderHalf)) + "..." +
-          std::string(used.substr(used.size() - kFolderHalf));
-  if (result.size() < kFolderForm) result.resize(kFolderForm, ' ');
-  yv::assignPadded(result, out);
+  putElided(text, kFolderForm, kFolderHalf, kFolderHalf, result);
+}
+
+void Shorten_Path_48(std::string_view path, std::string& result) {
+  result.assign(kPathForm, ' ');
+  putElided(path, kPathForm, kPathHead, kPathTail, result);
 }

@@ -13,3 +13,7 @@ void Shorten_Text(int limit, std::string_view text, std::string& result);
 void Shorten_Menu_Name();
 // A 48-character form of a folder text.
 void Shorten_Folder_Text(std::string_view text, std::string& result);
+// A path in at most 48 characters (the result: 48, blank-padded): the trimmed
+// path when it is shorter than 49, else its first 22 characters, "..." and
+// its last 23.
+void Shorten_Path_48(std::string_view path, std::string& result);

@@ -38,8 +38,11 @@ void drawEdges(const std::array<Point, 8>& t) {
   for (int k : {5, 6, 7, 4}) Draw_To(t[k][0], t[k][1], t[k][2]);
 }
 
+// Every face goes round the same way seen from outside the box, the bottom
+// too: the volume enquiry sums each face's signed share, so a bottom that
+// went round as the top does would add its share instead of taking it off.
 void emitFaces(const std::array<Point, 8>& t) {
-  yv::straight_solid::emitFace({t[0], t[1], t[2], t[3]});
+  yv::straight_solid::emitFace({t[0], t[3], t[2], t[1]});
   for (int k = 0; k < 4; ++k) {
     const int j = (k + 1) % 4;
     yv::straight_solid::emitFace({t[k], t[j], t[j + 4], t[k + 4]});

@@ -27,8 +27,13 @@ void drawEdges(const std::vector<Point>& t, int p) {
   }
 }
 
+// The base goes round the other way to the top (from its first corner), so
+// that every face goes round the same way seen from outside: the volume
+// enquiry sums each face's signed share.
 void emitFaces(const std::vector<Point>& t, int p) {
-  yv::straight_solid::emitFace(std::vector<Point>(t.begin(), t.begin() + p));
+  std::vector<Point> base = {t[0]};
+  base.insert(base.end(), t.rend() - p, t.rend() - 1);
+  yv::straight_solid::emitFace(base);
   for (int j = 0; j < p; ++j) {
     const int k = (j + 1) % p;
     yv::straight_solid::emitFace({t[j], t[k], t[k + p], t[j + p]});

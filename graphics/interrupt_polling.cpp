@@ -94,3 +94,11 @@ void Flush_Input() {
   }
   Cursor_Refresh_Hook();
 }
+
+bool yv::takeInterrupt() {
+  int word = 0;
+  Check_Interrupt(word);
+  if (word == 0) return false;
+  yv::macroWord(yv::kMacroInterruptLatch) = 0;
+  return true;
+}

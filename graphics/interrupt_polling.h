@@ -25,6 +25,11 @@ namespace yv {
 // than the steps themselves.
 void checkInterruptNowAndThen(int& word, bool restart);
 }  // namespace yv
+namespace yv {
+// Check_Interrupt for a run that ends itself on an interrupt: the latch is
+// taken back, so that the next run the user starts is not stopped at once.
+bool takeInterrupt();
+}  // namespace yv
 // 0 nothing pending, 1 interrupt, 2 another locator event, 4 event code 2.
 void Check_Interrupt_Kind(int& word);
 // Drops the pending locator events, without waiting for new ones.

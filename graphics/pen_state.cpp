@@ -297,9 +297,10 @@ void Take_Style_Word_As_Current(int word) {
 
 int Terminator_Size_Code(int shape, double size) {
   if (shape == 2) return Nearest_Int(4.0 * size);
-  // Half sizes (codes 9 and up) for a size at least half a step above k.
+  // The nearest whole or half size: k whole, or the half size above k
+  // (codes 9 and up) when the size lies more than 0.24 above k.
   int k = Nearest_Int(size - 0.25);
-  if (size - 0.25 - k > 0.24) k += 9;
+  if (size - k > 0.24) k += 9;
   return k;
 }
 

@@ -40,8 +40,7 @@ void readVariableFile() {
     double value = 0.0;
     Unit_Read_List(kStartUnit, {value}, status);
     if (status != 0) break;
-    // The limits are built in and never kept as variables.
-    if (name.rfind("LIM_", 0) == 0) continue;
+    // The eleven limit names are read-only: defining one keeps nothing.
     yv::defineVariable(name, value);
   }
   Close_Unit(kStartUnit);

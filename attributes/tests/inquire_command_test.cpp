@@ -1,6 +1,5 @@
 // The Inquire group's dispatch: each row of the Inquire menu to its
-// enquiry with its item, the rows still waiting for their listings, the
-// help contents without the end of the command, and the picker's enquiry
+// enquiry with its item, the help contents without the end of the command, and the picker's enquiry
 // flag that lets entities on locked layers be picked while an enquiry runs.
 #include <gtest/gtest.h>
 
@@ -42,11 +41,11 @@ TEST(InquireDispatch, EachRowReachesItsEnquiry) {
       {9, 1, "Angle_Enquiry", true},
       {10, 1, "Dimension_Enquiry", true},
       {11, 1, "NGA_Report_Command", true},
-      {12, 1, "List_Variables", false},
-      {13, 1, "Version_And_Limits_Report", false},
+      {12, 1, "List_Variables", true},
+      {13, 1, "Version_And_Limits_Report", true},
       {13, 2, "Info_Entity_Command", true},
-      {13, 3, "Directories_Report", false},
-      {13, 9, "Version_And_Limits_Report", false},
+      {13, 3, "Directories_Report", true},
+      {13, 9, "Version_And_Limits_Report", true},
       {99, 1, "Start_Help_Contents", true},
       // Groups outside the table run the point enquiry with the item.
       {0, 2, "Point_Enquiry", true},
@@ -68,19 +67,20 @@ class InquireCommand : public ScriptedDialogPickTest {
   }
 };
 
-// A row waiting for its listing says so and leaves the enquiry flag and
-// the dialogs' bold font as every enquiry leaves them.
+// An enquiry left at its first question (the variable listing's file
+// question cancelled) leaves the enquiry flag and the dialogs' bold font
+// as every enquiry leaves them, and is never told as missing.
 TEST_F(InquireCommand, AnEnquiryEndsWithTheFlagOffAndTheCommandEnded) {
   Set_Pick_Prompt(1);
   Message_Dialog_State.bold = 1;
+  pressKeyInDialog(DialogKey::Escape);
   int group = 12, item = 1;
   Inquire_Command(group, item);
+  EXPECT_EQ(dialogStepsLeft(), 0);
   EXPECT_EQ(Layer_Table.pickLayerMode, 0);
   EXPECT_EQ(Message_Dialog_State.bold, 0);
-  bool told = false;
   for (const std::string& l : yv::textWindowLines())
-    told = told || l.find("Inquire 12 command 1 is not available yet.") != std::string::npos;
-  EXPECT_TRUE(told);
+    EXPECT_EQ(l.find("not available yet"), std::string::npos) << l;
 }
 
 TEST_F(InquireCommand, TheHelpContentsSkipTheEndOfTheCommand) {

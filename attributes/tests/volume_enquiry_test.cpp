@@ -1,7 +1,8 @@
 // Inquire > Volume and Surface Area of a closed box of 1000 x 1000 x 250:
 // in millimetres the volume of 2.5e8 is shown in cubic metres and the
 // areas in square metres, each under its note; in any other unit as
-// they are.
+// they are. Generated cuboids and prisms off the ground measure their own
+// volume however their corners were given.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,9 @@
 #include "attributes/measure_enquiries.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
+#include "database/clear_drawing.h"
 #include "database/records.h"
+#include "display/tests/compound_scene.h"
 #include "solids/tests/facet_fixture.h"
 
 namespace {
@@ -74,6 +77,48 @@ TEST_F(VolumeEnquiry, ADrawingWithoutPlanesHasNoVolume) {
   const std::vector<std::string> lines = shownLines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), line(744, "    0.000000"));
+}
+
+// Each face's share is signed by the way it goes round: a bottom that went
+// round as the top does would add the volume between it and the ground
+// instead of taking it off (a cuboid 10 above the ground: 60000).
+TEST_F(VolumeEnquiry, ARaisedCuboidOrPrismMeasuresItsOwnVolume) {
+  struct Corner {
+    double x, y, z;
+  };
+  struct Case {
+    const char* what;
+    int kind;
+    std::vector<Corner> chain;
+    const char* volume;
+  } const cases[] = {
+      {"a cuboid from 10 up to 40", 71, {{0, 0, 10}, {40, 30, 10}, {0, 0, 40}}, "   36000.000"},
+      {"the cuboid from its opposite corner",
+       71,
+       {{40, 30, 10}, {0, 0, 10}, {40, 30, 40}},
+       "   36000.000"},
+      {"the cuboid from its top down", 71, {{0, 0, 40}, {40, 30, 40}, {0, 0, 10}}, "   36000.000"},
+      {"a prism on an anticlockwise base at 5",
+       72,
+       {{0, 0, 5}, {20, 0, 5}, {20, 20, 5}, {0, 20, 5}, {0, 0, 15}},
+       "    4000.000"},
+      {"a prism on a clockwise base at 5",
+       72,
+       {{0, 0, 5}, {0, 20, 5}, {20, 20, 5}, {20, 0, 5}, {0, 0, 15}},
+       "    4000.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clear_Drawing(yv::clear::kFull);
+    std::vector<int> words;
+    for (const Corner& p : c.chain) words.push_back(makePoint(p.x, p.y, p.z));
+    makeCompound(c.kind, words);
+    yv::resetPromptLine();
+    Volume_Enquiry();
+    const std::vector<std::string> lines = shownLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), line(744, c.volume));
+  }
 }
 
 }  // namespace

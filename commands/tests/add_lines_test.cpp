@@ -215,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Mode 1: distance 10 at 90 degrees from the picked line, from the
         // current point, on the side shown; a typed answer that does not
-        // read is asked again.
-        RelativeRow{5, {"abc", "10,90"}, true, 20, 20, {}, 30, 60, {20, 20, 20, 30}},
+        // read is asked again (a plain name would be a variable, asked for).
+        RelativeRow{5, {"a$c", "10,90"}, true, 20, 20, {}, 30, 60, {20, 20, 20, 30}},
         // Mode 2 takes an ordinary point first, then measures back along
         // the last segment.
         RelativeRow{6, {"10,90"}, false, 20, 50, {{60, 50}}, 60, 80, {60, 50, 60, 60}},

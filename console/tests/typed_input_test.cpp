@@ -260,8 +260,14 @@ TEST_F(TypedAnswers, DialogFieldChecks) {
   Check_Dialog_Real("2*1.5", 1.0, real, 0.0, 0.0, error);
   EXPECT_EQ(error, 0);
   EXPECT_DOUBLE_EQ(real, 3.0);
+  // A name is a variable: its value is asked, and a cancelled question
+  // leaves the field in error.
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Check_Dialog_Real("x", 1.0, real, 0.0, 0.0, error);
   EXPECT_EQ(error, 1);
+  Check_Dialog_Real("2$", 1.0, real, 0.0, 0.0, error);
+  EXPECT_EQ(error, 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 }  // namespace

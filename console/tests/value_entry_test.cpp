@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "attributes/variable_table.h"
+#include "console/option_dialog_services.h"
 #include "console/prompt_form.h"
 #include "console/value_entry.h"
 #include "gui/dialog_script.h"
@@ -226,6 +228,118 @@ TEST_F(ValueEntry, RotationScaleDialogStartsFromUnitScales) {
   Ask_Rotation_Scale_Dialog(9, ax, ay, az, flags, sx, sy, sz, choice, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every number the user types may be an expression over the drawing
+// variables: the prompts, the dialog fields and the fields of a typed point.
+class TypedExpressions : public yv::test::ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    ASSERT_TRUE(yv::defineVariable("SPAN", 150));
+    ASSERT_TRUE(yv::defineVariable("#12.1", 3));
+    ASSERT_TRUE(yv::defineVariable("#12.2", 4));
+    ASSERT_TRUE(yv::defineVariable("#12.3", 5));
+  }
+};
+
+TEST_F(TypedExpressions, EveryNumberPromptTakesAnExpression) {
+  using Prompt = double (*)(const std::string&);
+  const struct {
+    const char* name;
+    Prompt ask;
+  } prompts[] = {
+      {"Ask_Int",
+       [](const std::string& typed) {
+         yv::test::answerInDialog(typed);
+         int answer = 0, status = 9;
+         Ask_Int(1300, 3, answer, 0, 0, status);
+         return status == 0 ? double(answer) : -1.0;
+       }},
+      {"Ask_Real",
+       [](const std::string& typed) {
+         yv::test::answerInDialog(typed);
+         double answer = 0;
+         int status = 9;
+         Ask_Real(1300, 3, answer, 0, 0, status);
+         return status == 0 ? answer : -1.0;
+       }},
+      {"Ask_Real_Text",
+       [](const std::string& typed) {
+         yv::test::answerInDialog(typed);
+         double answer = 0;
+         int status = 9;
+         Ask_Real_Text("Diameter", 3, answer, 1, 500, status);
+         return status == 0 ? answer : -1.0;
+       }},
+      {"Check_Dialog_Int",
+       [](const std::string& typed) {
+         int value = 0, error = 9;
+         Check_Dialog_Int(typed, 3, value, 0, 0, error);
+         return error == 0 ? double(value) : -1.0;
+       }},
+      {"Check_Dialog_Real",
+       [](const std::string& typed) {
+         double value = 0;
+         int error = 9;
+         Check_Dialog_Real(typed, 3, value, 0, 0, error);
+         return error == 0 ? value : -1.0;
+       }},
+      {"Check_Integer_Entry",
+       [](const std::string& typed) {
+         int value = 0, error = 9;
+         Check_Integer_Entry(typed, 3, value, 0, 0, error);
+         return error == 0 ? double(value) : -1.0;
+       }},
+      {"Check_Real_Entry",
+       [](const std::string& typed) {
+         double value = 0;
+         int error = 9;
+         Check_Real_Entry(typed, 3, value, 0, 0, error);
+         return error == 0 ? value : -1.0;
+       }},
+      {"Parse_Typed_Point x",
+       [](const std::string& typed) {
+         yv::test::answerInDialog(typed + ",1");
+         double x = 0, y = 0, z = 0;
+         int mode = -1, status = 9;
+         Parse_Typed_Point(x, y, z, mode, status);
+         return status == 0 ? x : -1.0;
+       }},
+  };
+  const struct {
+    const char* typed;
+    double value;
+  } answers[] = {{"40+2*5", 50}, {"SPAN/3", 50}, {"(span-50)/2", 50}, {"##1", 150}};
+  for (const auto& p : prompts) {
+    for (const auto& a : answers) {
+      EXPECT_DOUBLE_EQ(p.ask(a.typed), a.value) << p.name << " " << a.typed;
+      EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << p.name << " " << a.typed;
+    }
+  }
+}
+
+TEST_F(TypedExpressions, APointNameGivesThePoint) {
+  struct Case {
+    const char* typed;
+    double x, y, z;
+  } cases[] = {{"#12", 3, 4, 5}, {"#12.1,SPAN", 3, 150, 7}, {"r#12", 103, 204, 5}};
+  yv::setCurrentPoint(100.0, 200.0, 0.0);
+  yv::setDefaultHeight(7.0);
+  for (const auto& c : cases) {
+    yv::test::answerInDialog(c.typed);
+    double x = 0, y = 0, z = 0;
+    int mode = -1, status = 9;
+    Parse_Typed_Point(x, y, z, mode, status);
+    EXPECT_EQ(status, 0) << c.typed;
+    EXPECT_DOUBLE_EQ(x, c.x) << c.typed;
+    EXPECT_DOUBLE_EQ(y, c.y) << c.typed;
+    EXPECT_DOUBLE_EQ(z, c.z) << c.typed;
+  }
 }
 
 }  // namespace

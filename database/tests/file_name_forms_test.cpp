@@ -133,4 +133,30 @@ TEST(ShortenPath, KeepsTheTailAndNeverExceedsTheWidth) {
   EXPECT_EQ(folder.substr(22, 3), "...");
 }
 
+// A path is shortened only when its used part is 49 characters or more:
+// the first 22, "..." and the last 23, in a field of 48. Blanks after the
+// path do not count.
+TEST(ShortenPath48, KeepsTheHeadAndTheTailOfALongPath) {
+  const auto pathOf = [](int n) {
+    std::string p;
+    for (int i = 0; i < n; ++i) p += static_cast<char>('A' + i % 26);
+    return p;
+  };
+  struct Case {
+    int used, field;
+    bool shortened;
+  } const cases[] = {{0, 224, false}, {1, 224, false}, {48, 48, false},  {48, 224, false},
+                     {49, 49, true},  {49, 224, true}, {120, 224, true}, {224, 224, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.used) + " in " + std::to_string(c.field));
+    const std::string path = pathOf(c.used);
+    std::string result = "not touched";
+    Shorten_Path_48(yv::fixedField(path, c.field), result);
+    ASSERT_EQ(result.size(), 48u);
+    const std::string expected =
+        c.shortened ? path.substr(0, 22) + "..." + path.substr(path.size() - 23) : path;
+    EXPECT_EQ(result, yv::fixedField(expected, 48));
+  }
+}
+
 }  // namespace

@@ -145,11 +145,13 @@ TEST_F(StraightSolids, TheCuboidDrawsBottomUprightsAndTopInOrder) {
   }
 }
 
+// The bottom goes round the other way to the top: seen from outside, every
+// face goes round the same way.
 TEST_F(StraightSolids, TheCuboidsSixFacesGoOutInOrder) {
   const int n = solid(71, {pointAt({20, 70, 5}), pointAt({50, 90, 40}), pointAt({20, 70, 20})});
   run(71, n, yv::compound::kFacetMode);
   const std::vector<P>& t = kBox;
-  const std::vector<std::vector<P>> want = {{t[0], t[1], t[2], t[3]}, {t[0], t[1], t[5], t[4]},
+  const std::vector<std::vector<P>> want = {{t[0], t[3], t[2], t[1]}, {t[0], t[1], t[5], t[4]},
                                             {t[1], t[2], t[6], t[5]}, {t[2], t[3], t[7], t[6]},
                                             {t[3], t[0], t[4], t[7]}, {t[4], t[5], t[6], t[7]}};
   ASSERT_EQ(faces(), want.size());
@@ -183,7 +185,8 @@ TEST_F(StraightSolids, OrientationAnglesTurnTheCuboidAboutItsFirstCorner) {
     run(71, n, yv::compound::kFacetMode);
     ASSERT_EQ(faces(), 6u);
     const std::vector<P> bottom = corners(yv::facetPolygons()[0]);
-    expectNear({bottom[0], bottom[1], bottom[2]}, {{0, 0, 0}, c.t2, w2});
+    ASSERT_EQ(bottom.size(), 4u);
+    expectNear({bottom[0], bottom[2], bottom[3]}, {{0, 0, 0}, w2, c.t2});
     expectNear({corners(yv::facetPolygons()[5])[0]}, {{0, 0, 5}});
   }
 }
@@ -199,7 +202,7 @@ TEST_F(StraightSolids, APrismDrawsBaseUprightsAndTop) {
 
   run(72, n, yv::compound::kFacetMode);
   EXPECT_EQ(faceSizes(), (std::vector<std::size_t>{4, 4, 4, 4, 4, 4}));
-  expectNear(corners(yv::facetPolygons()[0]), {t[0], t[1], t[2], t[3]});
+  expectNear(corners(yv::facetPolygons()[0]), {t[0], t[3], t[2], t[1]});
   expectNear(corners(yv::facetPolygons()[4]), {t[3], t[0], t[4], t[7]});
   expectNear(corners(yv::facetPolygons()[5]), {t[4], t[5], t[6], t[7]});
 }
@@ -218,7 +221,10 @@ TEST_F(StraightSolids, APrismBaseLongerThanTheOldCornerTableIsWhole) {
   const int n = solid(72, words);
   run(72, n, yv::compound::kFacetMode);
   ASSERT_EQ(faces(), static_cast<std::size_t>(p + 2));
-  EXPECT_EQ(yv::facetPolygons().front().x.size(), static_cast<std::size_t>(p));
+  const std::vector<P> bottom = corners(yv::facetPolygons().front());
+  ASSERT_EQ(bottom.size(), static_cast<std::size_t>(p));
+  // From the first base point the other way round.
+  for (int k = 0; k < p; ++k) expectNear({bottom[k]}, {base[(p - k) % p]});
   const std::vector<P> top = corners(yv::facetPolygons().back());
   ASSERT_EQ(top.size(), static_cast<std::size_t>(p));
   for (int k = 0; k < p; ++k) expectNear({top[k]}, {{base[k][0], base[k][1], 7}});

@@ -541,6 +541,25 @@ TEST(TextFileSeeds, LinesOfProgramTexts) {
   writeSeed("text_file_lines", "long.krn", std::string(600, 'K') + "\nNEXT\n");
 }
 
+// Statements of macro symbol files and typed values: heads and lists,
+// point names, functions, degrees, conditional jumps and refusals.
+TEST(MacroStatementSeeds, StatementsOfEveryForm) {
+  writeSeed("macro_statement", "heads.msy",
+            "W=5\nP=1,2*W\n_=0,0,10,0\n_=,,,,5,6\nX,Y,\nA=\n%PEN=3\nQ=#1\n");
+  writeSeed("macro_statement", "expressions.msy",
+            "D=SQRT(W^2+(-2)^3*-1)\nR=SIN(RAD(30))+NINT(-2.5)\nT=10:30:36\nE=1E-3*2.5D2\n"
+            "(-8)^(1/3)\n0^0\n2*-3\nLOG10(0)\nFOO(1)\n((1+2)*(3)\n");
+  writeSeed("macro_statement", "jumps.msy",
+            "%IF;W>=10;%%BIG\n%IF;W<>U;%%L\n%IF,A=B,%%L\n%IF;W==1;%%L\n_=##1,#?2,##-1\n"
+            "LIM_MAXX=2\n?W+1\n");
+  std::string hostile = std::string(30, '(') + "1" + std::string(30, ')') + "\n";
+  for (int k = 0; k < 200; ++k) hostile += "1+";
+  hostile += "1\n" + std::string("\0\xff\x1a=,;<>&\n", 10) + "_=1";
+  for (int k = 1; k < 20; ++k) hostile += ",1";
+  hostile += "\nLONGNAME=1,2\n" + std::string(600, 'Z') + "\n";
+  writeSeed("macro_statement", "hostile.msy", hostile);
+}
+
 // Writes a seed through a writer of the editor's files.
 template <typename Writer>
 void writeSeedWith(const std::string& target, const std::string& name, Writer writer) {
@@ -788,6 +807,33 @@ TEST(AssociationFileSeeds, TablesAsTheProgramWritesThem) {
   writeSeed("association_file", "two_entries", two);
   writeSeed("association_file", "cut_short", two.substr(0, two.size() - 100));
   writeSeed("association_file", "empty_table", yv::link_targets::associationText({}));
+}
+
+}  // namespace
+
+// ---- macro symbol files: one as Create Macro Symbol File writes it, and
+// files of every kind of line the interpreter knows
+
+namespace {
+
+TEST(MacroSymbolFileSeeds, AWrittenSymbolAndFilesOfEveryKindOfLine) {
+  const std::string target = "macro_symbol_file";
+  copySeed(target, "written_symbol", YV_SOURCE_DIR "/shell/tests/data/macro_symbol_file_run.msy");
+  writeSeed(target, "flange",
+            "!FLANGE\n%DEFAULT=40\n%MINVAL=20\n%MAXVAL=80\nD=40\n@=0,0,D/2,0\n"
+            "@=0,0,D/2+10,0\nN=0\n%%HOLE\nN=N+1\nA=RAD(N*90)\n"
+            "@=(D/2+5)*COS(A),(D/2+5)*SIN(A),(D/2+5)*COS(A)+2,(D/2+5)*SIN(A)\n"
+            "%IF;N<4;%%HOLE\n#0=0,-D\n%WRITEVALUE=D\n");
+  writeSeed(target, "picks",
+            "%NOPR_ANG\n%XYZ=3\n%GETPOINT\n_=0,0,0,#0.1,#0.2,#0.3\n%GETLINE\n"
+            "_=_0.1,_0.2,_0.3,_0.4,_0.5,_0.6\n%GETCIRCLE\n"
+            "@=@0.1,@0.2,@0.3,@0.4,@0.5,@0.6,@0.7,@0.8,@0.9\n%GETFOO\n");
+  writeSeed(target, "ellipses_and_polylines",
+            "%NOPR_ANG\n!A MESSAGE\n@=0,0,10,0,10,0,0,5,0.5\n_=0,0,10,0\n_=10,10\n_=0,10\n"
+            "%XYZ=3\n@=0,0,0,10,0,0,0,10,0,0,5,0,0.5\n_=1,2,3\n_=4,5,6\n");
+  writeSeed(target, "labels_and_jumps",
+            "%NOPR_LOC\n%NOPR_REP\nI=0\n%%A\nI=I+1\n%IF;I>3;%%END\n_=I,0,I,1\n"
+            "%IF;I<10;%%A\n%%END\n%IF;1<2;%%MISSING\n");
 }
 
 }  // namespace

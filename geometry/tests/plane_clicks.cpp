@@ -18,6 +18,7 @@
 #include "gui/dialog_script.h"
 #include "database/tests/entity_makers.h"
 #include "graphics/tests/input_fixture.h"
+#include "graphics/popup_drawing_window.h"
 #include "graphics/world_coordinates.h"
 #include "links/screen_transitions.h"
 
@@ -114,19 +115,7 @@ void giveNextClick(pl::Window, std::uint32_t, std::uintptr_t, std::uint32_t) {
 }  // namespace
 
 void Plane_Clicks::open() {
-  pl::WindowClass wc;
-  wc.name = "yv2dwindow";
-  wc.style = pl::cs::ownDC;
-  wc.proc = yv2dwindow_proc;
-  pl::registerClass(wc);  // the dialog toolkit may have registered it already
-  pl::CreateParams p;
-  p.className = "yv2dwindow";
-  p.style = pl::ws::popup | pl::ws::visible;
-  p.x = 40;
-  p.y = 30;
-  p.width = kWidth;
-  p.height = kHeight;
-  const pl::Window window = pl::createWindow(p);
+  const pl::Window window = yv::openPopupDrawingWindow(40, 30, kWidth, kHeight);
   ASSERT_NE(window, pl::kNoWindow);
   window_ = static_cast<unsigned>(window);
   devicetest::resetRecords();

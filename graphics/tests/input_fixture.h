@@ -18,6 +18,7 @@
 #include "graphics/expose.h"
 #include "graphics/input_state.h"
 #include "graphics/interrupt_polling.h"
+#include "graphics/popup_drawing_window.h"
 #include "graphics/locator_waits.h"
 #include "gui/dialog_script.h"
 #include "gui/gui_cursors.h"
@@ -70,19 +71,7 @@ inline void drainMessages() {
 inline pl::Window openDrawingWindow(int width = kWindowWidth, int height = kWindowHeight) {
   pl::test::reset();
   pl::test::useVirtualClock(true);
-  pl::WindowClass wc;
-  wc.name = "yv2dwindow";
-  wc.style = pl::cs::ownDC;
-  wc.proc = yv2dwindow_proc;
-  if (!pl::registerClass(wc)) return pl::kNoWindow;
-  pl::CreateParams p;
-  p.className = "yv2dwindow";
-  p.style = pl::ws::popup | pl::ws::visible;
-  p.x = 40;
-  p.y = 30;
-  p.width = width;
-  p.height = height;
-  const pl::Window window = pl::createWindow(p);
+  const pl::Window window = yv::openPopupDrawingWindow(40, 30, width, height);
   if (window == pl::kNoWindow) return window;
   devicetest::resetRecords();
   yv::noteDrawingWindow(static_cast<std::uint32_t>(window));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/point_wrappers.h"
+#include "graphics/popup_drawing_window.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/world_coordinates.h"
 
@@ -28,19 +29,7 @@ class DrawingWindowX11 : public ::testing::Test {
     if (d == nullptr || *d == '\0') GTEST_SKIP() << "YV_TEST_DISPLAY is not set";
     display_ = d;
     ASSERT_TRUE(pl::test::useX11(display_)) << "cannot open " << display_;
-    pl::WindowClass wc;
-    wc.name = "yv2dwindow";
-    wc.style = pl::cs::ownDC;
-    wc.proc = yv2dwindow_proc;
-    ASSERT_TRUE(pl::registerClass(wc));
-    pl::CreateParams p;
-    p.className = "yv2dwindow";
-    p.style = pl::ws::popup | pl::ws::visible;
-    p.x = 200;
-    p.y = 200;
-    p.width = 160;
-    p.height = 100;
-    window_ = pl::createWindow(p);
+    window_ = yv::openPopupDrawingWindow(200, 200, 160, 100);
     ASSERT_NE(window_, pl::kNoWindow);
     devicetest::resetRecords();
     yv::noteDrawingWindow(static_cast<std::uint32_t>(window_));

@@ -121,10 +121,11 @@ TEST_F(PenState, KirnTerminatorSizes) {
     int shape;
     double size;
     int code;
-  } cases[] = {{4, 2.3, 2}, {4, 2.5, 11}, {2, 0.5, 2}, {1, 1.0, 1}, {2, 1.3, 5}};
+  } cases[] = {{4, 2.2, 2}, {4, 2.3, 11}, {4, 2.5, 11}, {4, 2.74, 11}, {4, 2.76, 3}, {3, 1.5, 10},
+               {1, 0.5, 9}, {1, 7.5, 16}, {1, 8.0, 8},  {2, 0.5, 2},   {1, 1.0, 1},  {2, 1.3, 5}};
   for (const auto& c : cases)
     EXPECT_EQ(Terminator_Size_Code(c.shape, c.size), c.code) << c.shape << " " << c.size;
-  Set_KIRN_Attributes(-1, -1, -1, 4, -1, 2.3, 0);
+  Set_KIRN_Attributes(-1, -1, -1, 4, -1, 2.2, 0);
   EXPECT_EQ(Pen_State.auxCode, (4 + 16) * 257);    // both ends: shape 4, size code 2
   Set_KIRN_Attributes(-1, -1, -1, 1, -1, 1.0, 2);  // only the end
   EXPECT_EQ(Pen_State.auxCode, (4 + 16) | 1 << 8);

@@ -177,7 +177,8 @@ TEST_F(Terminators, SizeQuestionByShapeAndAnswer) {
     int code;
     double kept;
   };
-  const Case cases[] = {{4, "2.3", 2, 2.3}, {4, "2.5", 11, 2.5}, {2, "0.5", 2, 0.5}};
+  const Case cases[] = {
+      {4, "2.2", 2, 2.2}, {4, "2.3", 11, 2.3}, {4, "2.5", 11, 2.5}, {2, "0.5", 2, 0.5}};
   for (const Case& c : cases) {
     yv::test::answerInDialog(c.answer);
     int code = 0, status = -1;

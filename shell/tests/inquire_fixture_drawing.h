@@ -23,6 +23,7 @@
 #include "shell/tests/export_fixture_drawing.h"
 #include "shell/tests/export_fixture_whole_drawing.h"
 #include "database/file_name_forms.h"
+#include "shell/tests/model_point.h"
 
 namespace frametest::inquire {
 
@@ -30,9 +31,6 @@ inline constexpr const char* kStoreFile = "INQUIRE.DTA";
 inline constexpr const char* kEntryName = "INQUIRE";
 
 // Model positions the runs click at.
-struct Model_Point {
-  double x, y;
-};
 inline constexpr Model_Point kLineOneStart{0, 0}, kLineOneMiddle{100, 0};
 inline constexpr Model_Point kLineTwoEnd{120, 40}, kLockedMiddle{60, 80};
 inline constexpr Model_Point kTextAt{140, 100}, kArrowsAt{20, 100}, kFreePoint{100, 120};

@@ -22,43 +22,25 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
-#include <vector>
 
-#include "console/drawing_counts.h"
 #include "console/prompt_form.h"
-#include "database/clear_drawing.h"
-#include "database/entities.h"
-#include "database/entity_class.h"
-#include "gui/application_dialogs.h"
-#include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
-#include "gui/drawing_test_input.h"
-#include "gui/frame_test_input.h"
-#include "gui/idle_test_step.h"
-#include "gui/message_boxes.h"
-#include "base/text_window.h"
-#include "console/prompt_line.h"
-#include "graphics/tests/golden_images.h"
-#include "shell/tests/delete_undo_run.h"
 #include "shell/tests/inquire_fixture_drawing.h"
-#include "shell/tests/program_run.h"
-#include "shell/tests/run_when.h"
+#include "shell/tests/inquire_run_steps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using frametest::Model_Point;
 using frametest::report;
 using namespace frametest::inquire;
-using ::testing::ExitedWithCode;
 
-constexpr int kOpenSubDrawing = 101, kExitCommand = 185;
+constexpr Run_Drawing kInquireDrawing{kStoreFile, kEntryName, buildInquireFixture, kLines};
 constexpr int kTabulatePoints = 685, kPointToPoint = 686, kEntity = 688;
 constexpr int kSymbolTabulate = 698, kAttributes = 703;
 constexpr int kSetTags = 648, kOnlyTagged = 650;
-constexpr int kRightButton = 2, kMiddleButton = 3;
 // The report's action button Move.
 constexpr int kMoveButton = 1006;
 // The symbol tables' list: the usage table first; the selection's methods:
@@ -66,51 +48,6 @@ constexpr int kMoveButton = 1006;
 constexpr int kUsageTable = 1, kWindowMethod = 2;
 // Client pixels the move's target lies above the pick.
 constexpr int kMoveUp = 40;
-
-std::string& folder() {
-  static std::string f;
-  return f;
-}
-std::string store() { return folder() + "/" + kStoreFile; }
-std::string reference(const std::string& name) { return std::string(YV_TEST_DATA) + "/" + name; }
-
-int liveLines() {
-  int count = 0;
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
-    int a = 0, b = 0;
-    Get_Line_Points(n, a, b);
-    count += a > 0 ? 1 : 0;
-  }
-  return count;
-}
-bool noStepsLeft() { return yv::test::dialogStepsLeft() == 0; }
-
-void leave() {
-  yv::test::clearDialogScript();
-  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-  yv::test::postMenuCommand(kExitCommand);
-}
-
-void clientOf(Model_Point p, int& cx, int& cy) { frametest::modelToClient(p.x, p.y, cx, cy); }
-void clickAt(Model_Point p, int button = 1) {
-  int cx = 0, cy = 0;
-  clientOf(p, cx, cy);
-  yv::test::clickInDrawingWindow(cx, cy, button);
-}
-// A right click away from the drawing ends a pick loop.
-void endPicks() { yv::test::clickInDrawingWindow(5, 5, kRightButton); }
-
-template <class Lines>
-std::string joined(const Lines& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "|";
-  return text;
-}
-
-// The next dialog's texts as the user reads them, into the report.
-void noteDialog(const std::string& key) {
-  yv::test::lookAtDialog([key](int row) { report(key, joined(yv::test::textsShown(row))); });
-}
 
 // "x,y" of line n's ends, to 4 decimals.
 std::string lineEnds(int n) {
@@ -121,79 +58,6 @@ std::string lineEnds(int n) {
   std::snprintf(text, sizeof text, "%.4f,%.4f,%.4f,%.4f", x1, y1, x2, y2);
   return text;
 }
-
-// ---- the run's start: the fixture saved, cleared and opened again
-
-void (*&afterOpening())() {
-  static void (*step)() = nullptr;
-  return step;
-}
-
-void saveAndOpenFixture() {
-  yv::test::runWhenIdle([] {
-    buildInquireFixture();
-    report("saved", frametest::saveAsSubDrawingOfNewStore(store(), kEntryName));
-    Clear_Drawing(yv::clear::kFull);
-    yv::test::answerInDialog(store());
-    yv::test::chooseInDialog(1);  // its one drawing
-    yv::test::postMenuCommand(kOpenSubDrawing);
-    frametest::runWhen([] { return liveLines() == kLines; },
-                       [] {
-                         report("opened", liveLines());
-                         yv::test::runWhenIdle(afterOpening());
-                       });
-  });
-}
-
-// What the user was last shown, for a run that went another way than the
-// test expects: the text window's lines and the message windows' lines.
-void noteWhatWasShown(const std::string& key) {
-  report(key + ".textWindow", joined(yv::textWindowLines()));
-  report(key + ".messages", joined(yv::shownMessageLines()));
-  report(key + ".answersLeft", yv::test::dialogStepsLeft());
-}
-
-// The step once the condition holds, the program then idle; when it does
-// not hold within the limit, what was shown is reported and the run ends.
-void whenReady(bool (*condition)(), void (*step)()) {
-  constexpr unsigned kPoll = 100;
-  constexpr int kPolls = 200;
-  static bool (*ready)() = nullptr;
-  static void (*next)() = nullptr;
-  static int polls = 0;
-  ready = condition;
-  next = step;
-  polls = 0;
-  static void (*poll)() = [] {
-    if (ready()) {
-      yv::test::runWhenIdle(next);
-    } else if (++polls > kPolls) {
-      noteWhatWasShown("stuck");
-      leave();
-    } else {
-      yv::test::runLater(kPoll, poll);
-    }
-  };
-  yv::test::runLater(kPoll, poll);
-}
-
-// Once the dialogs' answers are used up.
-void whenAnswered(void (*step)()) { whenReady(noStepsLeft, step); }
-
-// The message windows' lines shown from a mark on: a show-and-wait window
-// shows its lines and goes on at once when no user can answer it.
-std::size_t& shownMark() {
-  static std::size_t mark = 0;
-  return mark;
-}
-void markShown() { shownMark() = yv::shownMessageLines().size(); }
-bool shownSinceMark() { return yv::shownMessageLines().size() > shownMark(); }
-std::string linesSinceMark() {
-  const auto& all = yv::shownMessageLines();
-  const std::size_t from = std::min(shownMark(), all.size());
-  return joined(std::vector<std::string>(all.begin() + static_cast<long>(from), all.end()));
-}
-void whenShown(void (*step)()) { whenReady(shownSinceMark, step); }
 
 // ---- Inquire > Entity, the locked line, then line 1 moved from its report
 
@@ -253,11 +117,6 @@ void answerFileQuestion() {
   yv::test::clickInDialog(yv::prompt_form::kOk);           // yes, to a file
   yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);  // its name, as offered
   yv::test::clickInDialog(yv::prompt_form::kOk);           // a new file: create it
-}
-
-void ended() {
-  report("ended", "yes");
-  leave();
 }
 
 void tabulateAllPoints() {
@@ -348,51 +207,9 @@ void tagTheText() {
 
 // ---- the test side
 
-class InquireRun : public frametest::ProgramRunBase {
+class InquireRun : public InquireRunBase {
  protected:
-  void SetUp() override {
-    ProgramRunBase::SetUp();
-    folder() = work();
-  }
-  std::map<std::string, std::string> ran(void (*step)()) {
-    afterOpening() = step;
-    EXPECT_EXIT(run({"yorvane"}, saveAndOpenFixture), ExitedWithCode(0), "");
-    auto r = reported();
-    EXPECT_EQ(r["saved"], "0") << "the fixture was not saved";
-    EXPECT_EQ(r["opened"], std::to_string(kLines)) << "the fixture was not opened";
-    if (r.count("stuck.answersLeft"))
-      ADD_FAILURE() << r["stuck.answersLeft"]
-                    << " answers were not taken; the text window: " << r["stuck.textWindow"]
-                    << "\nthe message windows: " << r["stuck.messages"];
-    return r;
-  }
-  // The text against its reference file (lines joined by | become lines):
-  // empty when they match, else what was seen.
-  static std::string differenceFrom(const std::string& name, std::string text) {
-    for (char& c : text)
-      if (c == '|') c = '\n';
-    const std::string file = reference(name);
-    if (devicetest::updating()) std::ofstream(file, std::ios::binary) << text;
-    return text == read(file) ? "" : text.empty() ? "(nothing)" : text;
-  }
-  // A file the run wrote in the work folder against its reference.
-  std::string fileDifference(const std::string& written, const std::string& name) {
-    const std::string text = read(work() + "/" + written);
-    const std::string file = reference(name);
-    if (devicetest::updating()) std::ofstream(file, std::ios::binary) << text;
-    return text == read(file) ? "" : text.empty() ? "(empty or missing)" : text;
-  }
-  static std::vector<double> numbers(const std::string& csv) {
-    std::vector<double> v;
-    std::size_t at = 0;
-    while (at < csv.size()) {
-      const std::size_t comma = csv.find(',', at);
-      v.push_back(std::stod(csv.substr(at, comma - at)));
-      if (comma == std::string::npos) break;
-      at = comma + 1;
-    }
-    return v;
-  }
+  InquireRun() : InquireRunBase(kInquireDrawing) {}
 };
 
 TEST_F(InquireRun, TheEntityReportShowsLineOneAndItsMoveMovesItInTheStore) {

@@ -41,13 +41,15 @@ class StartTables : public NoStartFiles {
 };
 
 TEST_F(StartTables, VariablesSkipLimitsAndKeepTheLastValue) {
-  write(work() + "/VARIABLE.YVA", "A1\n5.0\nLIM_MAXX\n100\nB2\n7\nA1\n9.5\n");
+  write(work() + "/VARIABLE.YVA", "A1\n5.0\nLIM_MAXX\n100\nB2\n7\nA1\n9.5\nLIM_WIDE\n3\n");
   RDDEF2();
   EXPECT_DOUBLE_EQ(value("PI"), 3.141592653589793);
   EXPECT_DOUBLE_EQ(value("DTR"), 0.017453292519943);
   EXPECT_DOUBLE_EQ(value("A1"), 9.5) << "a name defined twice keeps the later value";
   EXPECT_DOUBLE_EQ(value("B2"), 7.0);
   EXPECT_FALSE(defined("LIM_MAXX"));
+  // Only the eleven limit names are built in; any other is a variable.
+  EXPECT_DOUBLE_EQ(value("LIM_WIDE"), 3.0);
 }
 
 TEST_F(StartTables, WithoutAVariableFileOnlyPiAndDtrAreDefined) {

@@ -75,17 +75,17 @@ class ToolsCommand : public frametest::Menu_Command_Window {
   }
 };
 
-// The rows that call another part's stand-in say so on the menu; every
-// other row is the program's.
-TEST_F(ToolsCommand, EveryRowIsBuiltButTheMacroSymbols) {
+// The rows that call another part's stand-in would say so on the menu;
+// every row is the program's now, and an item without a row is not.
+TEST_F(ToolsCommand, EveryRowIsBuiltAndAnItemWithoutARowIsNot) {
   const struct {
     int group, item;
     bool built;
-  } cases[] = {{1, 1, true},   {2, 1, true},   {3, 2, true},   {4, 1, true},  {5, 1, true},
-               {6, 1, true},   {6, 3, true},   {6, 4, true},   {6, 9, true},  {6, 5, false},
-               {7, 1, true},   {8, 1, true},   {9, 1, true},   {9, 2, true},  {10, 1, true},
-               {10, 2, false}, {11, 1, true},  {12, 1, true},  {13, 1, true}, {13, 2, true},
-               {13, 9, true},  {13, 17, true}, {13, 26, true}, {0, 1, true},  {14, 2, true}};
+  } cases[] = {{1, 1, true},  {2, 1, true},   {3, 2, true},   {4, 1, true},  {5, 1, true},
+               {6, 1, true},  {6, 3, true},   {6, 4, true},   {6, 9, true},  {6, 5, false},
+               {7, 1, true},  {8, 1, true},   {9, 1, true},   {9, 2, true},  {10, 1, true},
+               {10, 2, true}, {11, 1, true},  {12, 1, true},  {13, 1, true}, {13, 2, true},
+               {13, 9, true}, {13, 17, true}, {13, 26, true}, {0, 1, true},  {14, 2, true}};
   for (const auto& c : cases)
     EXPECT_EQ(yv::toolsCommandBuilt(c.group, c.item), c.built) << c.group << "/" << c.item;
 }
