@@ -48,6 +48,9 @@ Keyword_Outcome placeText(const std::string& text, int length);
 // value V1, placed.
 enum class Value_Text { real, whole, percent };
 std::string valueText(Value_Text kind, double v);
+// "NaN", "Infinity" or "-Infinity": how a value that is no finite number is
+// written and printed.
+std::string nonFiniteText(double v);
 Keyword_Outcome writeValue(Value_Text kind);
 // "%WRITESYM" and "%WRITES%": the text after the "=" with its
 // substitutions (typed texts, values of expressions), placed; a percent

@@ -21,7 +21,7 @@ constexpr int kPrintedValues = 2;
 // from 0.1 up to 10000, else 0.dddd with the exponent.
 std::string printedValue(double v) {
   if (!std::isfinite(v)) {
-    const std::string t = std::isnan(v) ? "NaN" : v < 0 ? "-Infinity" : "Infinity";
+    const std::string t = nonFiniteText(v);
     return std::string(static_cast<std::size_t>(kColumns) - t.size(), ' ') + t;
   }
   if (v == 0.0) return formatE(v, kColumns, kDigits);

@@ -51,12 +51,12 @@ double measuredWidth(int n) {
   return std::fabs(width);
 }
 
+}  // namespace
+
 std::string nonFiniteText(double v) {
   if (std::isnan(v)) return "NaN";
   return v < 0 ? "-Infinity" : "Infinity";
 }
-
-}  // namespace
 
 bool symbolKept(int n) {
   Load_Symbol(n);

@@ -1,13 +1,13 @@
 // Numbers of the macro language: a decimal real ("12", "-1.5E3", "2D-4")
 // or degrees:minutes:seconds ("10:30", "45:30:15.5").
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "attributes/evaluator_messages.h"
 #include "attributes/expression_evaluator.h"
+#include "console/conversions.h"
 
 namespace {
 
@@ -23,38 +23,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::size_t digitsFrom(std::string_view s, std::size_t i) {
   while (i < s.size() && isDigit(s[i])) ++i;
   return i;
-}
-
-// Optional sign, digits, optional point and digits (at least one digit in
-// all), optional exponent letter E or D with optional sign and digits.
-bool readDecimal(std::string_view s, double& value) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  const std::size_t whole = i;
-  i = digitsFrom(s, i);
-  std::size_t digits = i - whole;
-  if (i < s.size() && s[i] == '.') {
-    const std::size_t fraction = ++i;
-    i = digitsFrom(s, i);
-    digits += i - fraction;
-  }
-  if (digits == 0) return false;
-  std::string text(s.substr(0, i));
-  if (i < s.size() && std::string_view("EeDd").find(s[i]) != std::string_view::npos) {
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    const std::size_t exponent = j;
-    j = digitsFrom(s, j);
-    if (j == exponent) return false;
-    text += "E" + std::string(s.substr(i + 1, j - i - 1));
-    i = j;
-  }
-  if (i != s.size()) return false;
-  errno = 0;
-  const double v = std::strtod(text.c_str(), nullptr);
-  if (!std::isfinite(v)) return false;
-  value = v;
-  return true;
 }
 
 // A whole number: optional sign and digits; empty reads as 0.
@@ -79,7 +47,7 @@ bool readDegrees(std::string_view s, double& value) {
   double degrees = 0.0, minutes = 0.0, seconds = 0.0;
   if (!readWhole(degreesText, degrees) || !readWhole(minutesText, minutes) ||
       secondsText.size() > kLongestSeconds ||
-      (!secondsText.empty() && !readDecimal(secondsText, seconds)))
+      (!secondsText.empty() && !yv::readReal(secondsText, seconds)))
     return false;
   if (minutes < 0.0 || minutes >= kMinutesInDegree || seconds < 0.0 ||
       std::trunc(seconds) >= kMinutesInDegree)
@@ -114,7 +82,9 @@ void Read_Number(std::string_view text, int start, int length, double& value, in
     value = 0.0;
     return;
   }
-  if (readDecimal(number, value)) return;
+  // A decimal real first (an exponent letter E or D), as the formatted read
+  // takes it.
+  if (yv::readReal(number, value)) return;
   if (readDegrees(number, value)) {
     degrees = 1;
     return;
