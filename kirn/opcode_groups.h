@@ -20,5 +20,18 @@ inline constexpr int kFirstHandledGroup = 10;
 inline constexpr int kHandledGroups = 60;
 extern const Kirn_Group_Handler Kirn_Group_Handlers[kHandledGroups];
 
-// Opcodes 180-189: only the file opcodes 180, 188 and 189 are built.
+// Opcodes 100-199, one handler per decade.
+void Kirn_Ops_100();
+void Kirn_Ops_110();
+void Kirn_Ops_120();
+void Kirn_Ops_130();
+void Kirn_Ops_140();
+void Kirn_Ops_150();
+void Kirn_Ops_160();
+void Kirn_Ops_170();
 void Kirn_Ops_180();
+void Kirn_Ops_190();
+
+// An opcode of a handled group that is not built: its message with the
+// opcode and the instruction, and the end of the run.
+void Kirn_Opcode_Not_Built();

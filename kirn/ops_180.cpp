@@ -60,12 +60,6 @@ void skipChars() {
   yv::kirn::pushInt(n == 0 ? 1 : 0);
 }
 
-void notBuilt() {
-  Show_Message_Two_Ints(yv::kirn::kUnbuiltOpcodeMessage, Kirn_Machine.opcode,
-                        Kirn_Machine.fetchIndex);
-  Kirn_Halt();
-}
-
 }  // namespace
 
 void Kirn_Ops_180() {
@@ -73,6 +67,6 @@ void Kirn_Ops_180() {
     case 180: openInMode(); break;
     case 188: selectFile(); break;
     case 189: skipChars(); break;
-    default: notBuilt(); break;
+    default: Kirn_Opcode_Not_Built(); break;
   }
 }
