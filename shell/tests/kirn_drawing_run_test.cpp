@@ -315,8 +315,8 @@ Expected_Box boxOf(const std::map<std::string, std::string>& r) {
 
 TEST_F(KirnDrawingRun, YesKeepsTheBoxItsHatchedPlaneAreaAndDimensionAndUndoTakesThemBack) {
   const auto r = ran(yv::prompt_form::kOk, afterTheRun);
-  ASSERT_TRUE(r.count("kept.inUse")) << "the program did not end; shown: "
-                                     << (r.count("lines") ? r.at("lines") : "");
+  ASSERT_TRUE(r.count("kept.inUse")) << "the program did not end; reported: "
+                                     << ::testing::PrintToString(r);
   EXPECT_EQ(r.at("chosen"), "1");
   const Expected_Box b = boxOf(r);
   const double m = kMarginValue;
@@ -355,7 +355,8 @@ TEST_F(KirnDrawingRun, YesKeepsTheBoxItsHatchedPlaneAreaAndDimensionAndUndoTakes
 
 TEST_F(KirnDrawingRun, NoDeletesEverythingTheProgramMade) {
   const auto r = ran(yv::prompt_form::kNo, afterTheDiscardingRun);
-  ASSERT_EQ(r.count("reached"), 1u) << "the program did not end";
+  ASSERT_EQ(r.count("reached"), 1u) << "the program did not end; reported: "
+                                     << ::testing::PrintToString(r);
   EXPECT_EQ(r.at("discarded.inUse"), "0,0,0,0,0,0,0");
   EXPECT_EQ(r.at("discarded.lines"), "");
   EXPECT_EQ(r.at("discarded.planes"), "");
