@@ -102,8 +102,7 @@ Corner highOf(int r) {
 bool passedOver(int r, int count) {
   if (r == count) return false;
   return cell(r - 1, kZ) == cell(r, kZ) && cell(r + 1, kZ) == cell(r, kZ) &&
-         std::abs(cell(r + 1, kX) - cell(r, kX)) < kStripStepX &&
-         cell(r + 1, kY1) == cell(r, kY1);
+         std::abs(cell(r + 1, kX) - cell(r, kX)) < kStripStepX && cell(r + 1, kY1) == cell(r, kY1);
 }
 
 void buildPlanes(int count, int direction) {

@@ -44,8 +44,7 @@ void placeAt(Symbol_Record& r, double x, double y, double z) {
 }
 
 // The point offset away from p2 along the line from p1 through p2.
-void offsetFrom(double x1, double y1, double x2, double y2, double offset, double& x,
-                double& y) {
+void offsetFrom(double x1, double y1, double x2, double y2, double offset, double& x, double& y) {
   double a = 0, b = 0, c = 0;
   Line_Equation_2D(x1, y1, x2, y2, a, b, c);
   // The line's direction is (-b, a): towards p2 or away from it.

@@ -29,8 +29,8 @@ constexpr int kCurrentAttributes = yv::symbol_string::kCurrentAttributes;
 void Kirn_Save_Text_Settings() {
   Kirn_Saved_Text_Settings_Record& s = Kirn_Saved_Text_Settings;
   int flag1 = 0, flag2 = 0, justification = 0;
-  Get_Text_Settings(flag1, flag2, justification, s.cosine, s.sine, s.height, s.widthRatio,
-                    s.slant, s.spacing);
+  Get_Text_Settings(flag1, flag2, justification, s.cosine, s.sine, s.height, s.widthRatio, s.slant,
+                    s.spacing);
   // New texts take the style chosen for them, as the text command's do.
   const Text_Style& wanted = Text_Settings.wanted;
   s.font = wanted.font;
@@ -53,8 +53,7 @@ std::string Kirn_Text_With_Breaks(const std::string& text, int length) {
   return out;
 }
 
-void Kirn_Add_Text(std::string& text, int& length, double& x, double& y, double& z,
-                   int& symbol) {
+void Kirn_Add_Text(std::string& text, int& length, double& x, double& y, double& z, int& symbol) {
   symbol = 0;
   const std::string shown = Kirn_Text_With_Breaks(text, length);
   if (shown.empty()) return;
