@@ -24,7 +24,8 @@ const std::string kThreePoints = point("0", "0", 0) + point("10", "0", 1) + poin
 const std::string kListOfThree = kThreePoints +
                                  "leag 5\nop 109\nldg 0\nleag 5\nop 110\nldg 1\nleag 5\nop 110\n"
                                  "ldg 3\nleag 5\nop 110\n";
-const std::string kLine = point("0", "0", 0) + point("10", "0", 1) + "ldg 0\nldg 1\nleag 2\nop 101\n";
+const std::string kLine =
+    point("0", "0", 0) + point("10", "0", 1) + "ldg 0\nldg 1\nleag 2\nop 101\n";
 
 struct Case {
   const char* what;
@@ -42,12 +43,8 @@ TEST_P(EntityOpcodes, LeaveTheirResultsAndTheStack) {
   const Case& c = GetParam();
   ASSERT_EQ(run("reserve 10\n" + c.body + "end\n"), 1) << allShown();
   EXPECT_EQ(Kirn_Machine.sp, c.sp) << c.what;
-  if (c.cell >= 0) {
-    EXPECT_EQ(cellInt(c.cell), c.value) << c.what << "\n" << allShown();
-  }
-  if (c.cls > 0) {
-    EXPECT_EQ(inUse(c.cls), c.count) << c.what;
-  }
+  if (c.cell >= 0) { EXPECT_EQ(cellInt(c.cell), c.value) << c.what << "\n" << allShown(); }
+  if (c.cls > 0) { EXPECT_EQ(inUse(c.cls), c.count) << c.what; }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
              kCircleClass, 1},
         Case{"105 makes a plane from a list", kListOfThree + "ldg 5\nleag 2\nop 105\n", 2, 1,
              kPlaneClass, 1},
-        Case{"105 with an empty list makes nothing",
-             "leag 5\nop 109\nldg 5\nleag 2\nop 105\n", 2, 0, kPlaneClass, 0},
+        Case{"105 with an empty list makes nothing", "leag 5\nop 109\nldg 5\nleag 2\nop 105\n", 2,
+             0, kPlaneClass, 0},
         Case{"106 makes a curve", kListOfThree + "ldg 5\npush 1\npush 3\npush 0\nleag 2\nop 106\n",
              2, 1, kCurveClass, 1},
         Case{"106 with two points makes none",
@@ -84,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
              2, -1, kDimensionClass, 0},
         Case{"109 gives a new list", "leag 5\nop 109\nleag 6\nop 109\n", 6, 2, 0, 0},
         Case{"110 with list 0 appends nothing", "push 5\nleag 6\nop 110\n", 6, 0, 0, 0},
-        Case{"111 with n = 0 stores a new point", "push 0\npushr 3\npushr 4\npushr 0\nop 111\n",
-             -1, 0, kPointClass, 1},
+        Case{"111 with n = 0 stores a new point", "push 0\npushr 3\npushr 4\npushr 0\nop 111\n", -1,
+             0, kPointClass, 1},
         Case{"116 makes a three-point mesh plane",
              kThreePoints + "ldg 0\nldg 1\nldg 3\nleag 2\nop 116\n", 2, 1, kPlaneClass, 1},
         Case{"117 makes a four-point mesh plane",
@@ -99,11 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"120 deletes what uses a point", kLine + "leag 0\nop 120\n", -1, 0, kLineClass, 0},
         Case{"121 deletes a line", kLine + "leag 2\nop 121\n", -1, 0, kLineClass, 0},
         Case{"122 deletes a circle",
-             point("0", "0", 0) + point("5", "0", 1) + "ldg 0\nldg 1\nleag 2\nop 102\nleag 2\nop 122\n",
+             point("0", "0", 0) + point("5", "0", 1) +
+                 "ldg 0\nldg 1\nleag 2\nop 102\nleag 2\nop 122\n",
              -1, 0, kCircleClass, 0},
         Case{"123 deletes a curve",
-             kListOfThree + "ldg 5\npush 1\npush 3\npush 0\nleag 2\nop 106\nleag 2\nop 123\n", -1, 0,
-             kCurveClass, 0},
+             kListOfThree + "ldg 5\npush 1\npush 3\npush 0\nleag 2\nop 106\nleag 2\nop 123\n", -1,
+             0, kCurveClass, 0},
         Case{"124 deletes a plane", kListOfThree + "ldg 5\nleag 2\nop 105\nleag 2\nop 124\n", -1, 0,
              kPlaneClass, 0},
         Case{"127 releases a list for reuse", "leag 5\nop 109\nleag 5\nop 127\nleag 6\nop 109\n", 6,
@@ -124,14 +122,15 @@ TEST_F(KirnEntityRun, PointWithinAThousandthOfAnotherIsReusedWhenMergingIsOn) {
 }
 
 TEST_F(KirnEntityRun, MovedPointTakesItsNewPlace) {
-  ASSERT_EQ(run("reserve 10\n" + point("0", "0", 0) + "ldg 0\npushr 3\npushr 4\npushr 0\nop 111\nend\n"),
-            1);
+  ASSERT_EQ(
+      run("reserve 10\n" + point("0", "0", 0) + "ldg 0\npushr 3\npushr 4\npushr 0\nop 111\nend\n"),
+      1);
   EXPECT_EQ(pointsInUse(), (std::set<std::tuple<double, double, double>>{{3.0, 4.0, 0.0}}));
 }
 
 TEST_F(KirnEntityRun, AppendedValuesAreTheListsInTheirOrder) {
-  ASSERT_EQ(run("reserve 10\nleag 5\nop 109\npush 7\nleag 5\nop 112\npush 9\nleag 5\nop 110\nend\n"),
-            1);
+  ASSERT_EQ(
+      run("reserve 10\nleag 5\nop 109\npush 7\nleag 5\nop 112\npush 9\nleag 5\nop 110\nend\n"), 1);
   EXPECT_EQ(yv::kirn::listValues(cellInt(5)), (std::vector<int>{7, 9}));
   EXPECT_EQ(cellInt(5), 1) << "the handle is written back unchanged";
 }
@@ -147,8 +146,8 @@ TEST_F(KirnEntityRun, ExhaustedListsEndTheRunWithTheirMessage) {
 }
 
 TEST_F(KirnEntityRun, OneUndoTakesBackEverythingAProgramMade) {
-  ASSERT_EQ(run("reserve 10\n" + kListOfThree + "ldg 0\nldg 1\nleag 2\nop 101\nldg 5\nleag 2\nop 105\n" +
-                "end\n"),
+  ASSERT_EQ(run("reserve 10\n" + kListOfThree +
+                "ldg 0\nldg 1\nleag 2\nop 101\nldg 5\nleag 2\nop 105\n" + "end\n"),
             1);
   ASSERT_EQ(inUse(kPointClass), 3);
   ASSERT_EQ(inUse(kLineClass), 1);

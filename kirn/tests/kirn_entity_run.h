@@ -7,6 +7,7 @@
 
 #include "base/units.h"
 #include "console/drawing_counts.h"
+#include "database/clear_drawing.h"
 #include "database/entities.h"
 #include "database/journal.h"
 #include "database/point_store.h"
@@ -21,6 +22,7 @@ class KirnEntityRun : public KirnRun {
   void SetUp() override {
     KirnRun::SetUp();
     clearDrawingState();
+    Reset_Pens_And_Layers();  // layer 1 current and shown, as a new drawing has it
     ASSERT_EQ(yv::journal::openAt((folder / yv::journal::kFileName).string()), 0);
   }
   void TearDown() override {
