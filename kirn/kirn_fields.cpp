@@ -18,8 +18,8 @@ struct Kirn_Field_Line_Record {
 }  // namespace
 YV_ENGINE_RECORD(Kirn_Field_Line_Record, Kirn_Field_Line);
 
-void Kirn_Next_Field(std::string_view line, int lineLength, std::string& field,
-                     int& fieldLength, char separator, int& found) {
+void Kirn_Next_Field(std::string_view line, int lineLength, std::string& field, int& fieldLength,
+                     char separator, int& found) {
   Kirn_Field_Line_Record& kept = Kirn_Field_Line;
   if (lineLength > 0) {
     const std::size_t n = std::min({line.size(), static_cast<std::size_t>(lineLength), kLineLimit});

@@ -30,9 +30,7 @@ constexpr int kDefaultCategory = 3;
 constexpr int kLinkSymbols = 64;
 constexpr float kPointFactor = 2.0F;
 
-void remember(double x, double y, double z, int key) {
-  Kirn_Last_Input = {x, y, z, key};
-}
+void remember(double x, double y, double z, int key) { Kirn_Last_Input = {x, y, z, key}; }
 
 // The position the last pick read (the picks keep the one pointed at).
 void lastPicked(double& x, double& y, double& z) {

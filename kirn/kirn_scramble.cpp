@@ -99,8 +99,10 @@ void Kirn_Scramble_Text(std::string_view key, int keyLength, std::string& text, 
     const int shift =
         static_cast<unsigned char>(used[static_cast<std::size_t>(k - 1)]) + (k + i) % 8;
     const int index = a.indexOf[c];
-    const int moved = direction == 1 ? (index + shift) % kSize : ((index - shift) % kSize + kSize) % kSize;
-    text[static_cast<std::size_t>(i - 1)] = static_cast<char>(a.byIndex[static_cast<std::size_t>(moved)]);
+    const int moved =
+        direction == 1 ? (index + shift) % kSize : ((index - shift) % kSize + kSize) % kSize;
+    text[static_cast<std::size_t>(i - 1)] =
+        static_cast<char>(a.byIndex[static_cast<std::size_t>(moved)]);
     k = k == 1 ? length : k - 1;
   }
 }

@@ -41,10 +41,10 @@ struct Kind {
   int cls;
   int filter;
 };
-constexpr Kind kKinds[] = {
-    {kPointBit, kPointClass, 1}, {kLineBit, kLineClass, 2},     {kCircleBit, kCircleClass, 4},
-    {kCurveBit, kCurveClass, 3}, {kPlaneBit, kPlaneClass, 6},   {kSymbolBit, kSymbolClass, 75},
-    {kDimensionBit, kDimensionClass, 7}};
+constexpr Kind kKinds[] = {{kPointBit, kPointClass, 1},        {kLineBit, kLineClass, 2},
+                           {kCircleBit, kCircleClass, 4},      {kCurveBit, kCurveClass, 3},
+                           {kPlaneBit, kPlaneClass, 6},        {kSymbolBit, kSymbolClass, 75},
+                           {kDimensionBit, kDimensionClass, 7}};
 
 struct Range {
   int first, last;

@@ -45,8 +45,7 @@ void Kirn_Ask_Text(int mode, int fromMessage) {
   int status = mode;
   Prompt_Read_Answer(prompt, defaultText, ' ', answer, kAnswerWidth, 0, status);
   yv::kirn::putInt(Kirn_Machine.sp, status == 1 ? 0 : 1);
-  yv::kirn::putInt(result,
-                   yv::kirn::newPoolString(std::string(yv::trimmedRight(answer))));
+  yv::kirn::putInt(result, yv::kirn::newPoolString(std::string(yv::trimmedRight(answer))));
 }
 
 void Kirn_Wait() {

@@ -35,12 +35,12 @@ void blanks() {
     Kirn_Append_Blanks(0, 0);
 }
 
-void colourCode() { Set_KIRN_Attributes(kUnchanged, kUnchanged, popInt(), kUnchanged, kUnchanged, 0.0, 0); }
+void colourCode() {
+  Set_KIRN_Attributes(kUnchanged, kUnchanged, popInt(), kUnchanged, kUnchanged, 0.0, 0);
+}
 
 // The top real replaced by f of it.
-void onTop(double (*f)(double)) {
-  putReal(Kirn_Machine.sp, f(getReal(Kirn_Machine.sp)));
-}
+void onTop(double (*f)(double)) { putReal(Kirn_Machine.sp, f(getReal(Kirn_Machine.sp))); }
 
 double tenTo(double x) { return std::exp(x * std::log(10.0)); }
 

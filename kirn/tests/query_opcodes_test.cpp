@@ -74,8 +74,8 @@ TEST_P(QueryOpcodes, LeaveTheirResultsAndStack) {
 INSTANTIATE_TEST_SUITE_P(
     Table, QueryOpcodes,
     ::testing::Values(
-        QueryCase{"140 point coordinates", [] { makePoint(1.5, -2, 3); }, "push 1\nleag 10\nop 140\n",
-                  0,
+        QueryCase{"140 point coordinates", [] { makePoint(1.5, -2, 3); },
+                  "push 1\nleag 10\nop 140\n", 0,
                   [] {
                     EXPECT_DOUBLE_EQ(cellR(10), 1.5);
                     EXPECT_DOUBLE_EQ(cellR(11), -2.0);
@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(cellI(1), Map_Code12_Forward(2));
                   }},
         QueryCase{"142 consumes two cells, the pen in the lower",
-                  [] { Set_KIRN_Attributes(7, -1, -1, -1, -1, 0.0, 0); }, "push 11\npush 22\nop 142\n",
-                  1, [] { EXPECT_EQ(cellI(kGlobalsTop + 1), 7); }},
+                  [] { Set_KIRN_Attributes(7, -1, -1, -1, -1, 0.0, 0); },
+                  "push 11\npush 22\nop 142\n", 1, [] { EXPECT_EQ(cellI(kGlobalsTop + 1), 7); }},
         QueryCase{"143 line points",
                   [] {
                     square();
@@ -101,22 +101,26 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(cellI(0), 2);
                     EXPECT_EQ(cellI(1), 3);
                   }},
-        QueryCase{"144 circle centre and start", arcOfThreePoints, "push 1\nleag 0\nleag 1\nop 144\n",
-                  0,
+        QueryCase{"144 circle centre and start", arcOfThreePoints,
+                  "push 1\nleag 0\nleag 1\nop 144\n", 0,
                   [] {
                     EXPECT_EQ(cellI(0), 1);
                     EXPECT_EQ(cellI(1), 2);
                   }},
         QueryCase{"145 plane outline closed on its first point", squarePlane,
                   "push 1\nleag 0\nop 145\n", 0,
-                  [] { EXPECT_EQ(listOf(cellI(0)), (std::vector<int>{1, 2, 3, 4, 1})); }},
+                  [] {
+                    EXPECT_EQ(listOf(cellI(0)), (std::vector<int>{1, 2, 3, 4, 1}));
+                  }},
         QueryCase{"146 curve words, a repeated word once",
                   [] {
                     square();
                     makeCurve({1, 2, 2, 3});
                   },
                   "push 1\nleag 0\nop 146\n", 0,
-                  [] { EXPECT_EQ(listOf(cellI(0)), (std::vector<int>{1, 2, 3})); }},
+                  [] {
+                    EXPECT_EQ(listOf(cellI(0)), (std::vector<int>{1, 2, 3}));
+                  }},
         QueryCase{"147 symbol placement",
                   [] {
                     makePoint(0, 0);
@@ -159,8 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                     makePoint(5, 0);
                     makeCircle(1, 2);
                   },
-                  "push 1\nleag 0\nleag 1\nleag 2\nop 151\n", 0,
-                  [] { EXPECT_EQ(cellI(2), 2); }},
+                  "push 1\nleag 0\nleag 1\nleag 2\nop 151\n", 0, [] { EXPECT_EQ(cellI(2), 2); }},
         QueryCase{"152 axis ratio of a circle", arcOfThreePoints,
                   "push 1\nleag 0\nleag 1\nleag 10\nop 152\n", 0,
                   [] { EXPECT_DOUBLE_EQ(cellR(10), 1.0); }},
