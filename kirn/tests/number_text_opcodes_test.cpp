@@ -72,12 +72,9 @@ TEST_F(KirnRun, RealFunctionsReplaceTheTopCell) {
   const struct {
     const char* body;
     double value;
-  } cases[] = {{"pushr 1.0\nop 192 0\n", std::asin(1.0)},
-               {"pushr 0.0\nop 193 0\n", std::acos(0.0)},
-               {"pushr 1000.0\nop 194 0\n", 3.0},
-               {"pushr 2.0\nop 195 0\n", 100.0},
-               {"pushr 2.0\nop 192 0\n", std::nan("")},
-               {"pushr -2.0\nop 193 0\n", std::nan("")}};
+  } cases[] = {{"pushr 1.0\nop 192 0\n", std::asin(1.0)}, {"pushr 0.0\nop 193 0\n", std::acos(0.0)},
+               {"pushr 1000.0\nop 194 0\n", 3.0},         {"pushr 2.0\nop 195 0\n", 100.0},
+               {"pushr 2.0\nop 192 0\n", std::nan("")},   {"pushr -2.0\nop 193 0\n", std::nan("")}};
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
