@@ -29,9 +29,10 @@ constexpr int kFirstX = 520, kFirstY = 380, kSecondX = 200, kSecondY = 140;
 class Kirn_Drawing_Road : public Desktop_Test {
  protected:
   void beforeStart(const std::string& work) override {
-    const pl::ProgramRun assembly = pl::runProgram(
-        {std::string(YV_INSTALL_DIR) + "/kirnasm",
-         std::string(YV_SOURCE_DIR) + "/shell/tests/data/kirn/HATCHBOX.KAS", work + "/HATCHBOX.Y2X"});
+    const pl::ProgramRun assembly =
+        pl::runProgram({std::string(YV_INSTALL_DIR) + "/kirnasm",
+                        std::string(YV_SOURCE_DIR) + "/shell/tests/data/kirn/HATCHBOX.KAS",
+                        work + "/HATCHBOX.Y2X"});
     assembled_ = assembly.end == pl::ProgramRun::End::Exited && assembly.output.exitCode == 0;
     assemblyErrors_ = assembly.output.errors;
   }

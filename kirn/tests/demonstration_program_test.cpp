@@ -17,6 +17,7 @@
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "database/symbol_text.h"
+#include "kirn/tests/kirn_entity_run.h"
 #include "kirn/tests/kirn_run.h"
 
 namespace {
@@ -115,7 +116,10 @@ std::string dimensionsDrawn() {
   return text;
 }
 
-TEST_F(DemonstrationProgram, DrawsTheHexagonNutAndWritesItsArea) {
+// A fresh drawing with its undo journal.
+using DrawingDemonstration = yv::test::KirnEntityRun;
+
+TEST_F(DrawingDemonstration, DrawsTheHexagonNutAndWritesItsArea) {
   ASSERT_EQ(Load_Run_Kirn(demo("DRAWDEMO")), 1) << allShown();
   EXPECT_FALSE(std::filesystem::exists(demo("ST.DUM"))) << allShown();
   // The hexagon's area: 3 sqrt(3) / 2 x 40 x 40.
@@ -135,9 +139,9 @@ TEST_F(DemonstrationProgram, DrawsTheHexagonNutAndWritesItsArea) {
   EXPECT_EQ(textsDrawn(), "HEXAGON NUT@15000,15200 h600;4156.922@15000,3000 h400;");
   // The width across the corners 0 and 3, its line 50 under the centre.
   EXPECT_EQ(dimensionsDrawn(), "15000,5000:" + corner(0) + ";" + corner(3) + ";");
-  // Points: the centre, six corners, the circles' three, the arc's end and
-  // the dimension line's own.
-  EXPECT_EQ(Drawing_Counts.inUse(yv::kPointClass), 12);
+  // Points: the six corners, the circles' centres and starts, the arc's
+  // end and the dimension line's own; the construction points are gone.
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kPointClass), 14);
   EXPECT_EQ(Kirn_Machine.sp, 44) << "the stack back to the globals";
 }
 

@@ -184,8 +184,8 @@ Clicked& clicked() {
 void clickCorner(const int* corner) {
   Clicked& c = clicked();
   frametest::clientToModel(corner[0], corner[1], c.x[c.clicks], c.y[c.clicks]);
-  report("corner" + std::to_string(c.clicks), hundredths(c.x[c.clicks]) + "," +
-                                                   hundredths(c.y[c.clicks]));
+  report("corner" + std::to_string(c.clicks),
+         hundredths(c.x[c.clicks]) + "," + hundredths(c.y[c.clicks]));
   ++c.clicks;
   yv::test::clickInDrawingWindow(corner[0], corner[1]);
 }
@@ -291,8 +291,7 @@ class KirnDrawingRun : public frametest::ProgramRunBase {
   std::map<std::string, std::string> ran(int button, void (*then)()) {
     keepButton() = button;
     afterwards() = then;
-    EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(runTheBox); }), ExitedWithCode(0),
-                "");
+    EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(runTheBox); }), ExitedWithCode(0), "");
     return reported();
   }
 };
@@ -309,24 +308,23 @@ Expected_Box boxOf(const std::map<std::string, std::string>& r) {
     x[i] = std::atof(c.c_str()) / 100.0;
     y[i] = std::atof(c.c_str() + c.find(',') + 1) / 100.0;
   }
-  return {std::min(x[0], x[1]), std::min(y[0], y[1]), std::max(x[0], x[1]),
-          std::max(y[0], y[1])};
+  return {std::min(x[0], x[1]), std::min(y[0], y[1]), std::max(x[0], x[1]), std::max(y[0], y[1])};
 }
 
 TEST_F(KirnDrawingRun, YesKeepsTheBoxItsHatchedPlaneAreaAndDimensionAndUndoTakesThemBack) {
   const auto r = ran(yv::prompt_form::kOk, afterTheRun);
-  ASSERT_TRUE(r.count("kept.inUse")) << "the program did not end; reported: "
-                                     << ::testing::PrintToString(r);
+  ASSERT_TRUE(r.count("kept.inUse"))
+      << "the program did not end; reported: " << ::testing::PrintToString(r);
   EXPECT_EQ(r.at("chosen"), "1");
   const Expected_Box b = boxOf(r);
   const double m = kMarginValue;
   // Points: the box's four corners, the plane's four and the dimension
   // line's own; four lines, one plane, one text, one dimension.
   EXPECT_EQ(r.at("kept.inUse"), "9,4,0,0,1,1,1") << r.at("lines");
-  EXPECT_EQ(r.at("kept.lines"),
-            b.at(b.xl, b.yl) + ">" + b.at(b.xh, b.yl) + ";" + b.at(b.xh, b.yl) + ">" +
-                b.at(b.xh, b.yh) + ";" + b.at(b.xh, b.yh) + ">" + b.at(b.xl, b.yh) + ";" +
-                b.at(b.xl, b.yh) + ">" + b.at(b.xl, b.yl) + ";");
+  EXPECT_EQ(r.at("kept.lines"), b.at(b.xl, b.yl) + ">" + b.at(b.xh, b.yl) + ";" + b.at(b.xh, b.yl) +
+                                    ">" + b.at(b.xh, b.yh) + ";" + b.at(b.xh, b.yh) + ">" +
+                                    b.at(b.xl, b.yh) + ";" + b.at(b.xl, b.yh) + ">" +
+                                    b.at(b.xl, b.yl) + ";");
   // The plane inside the box by the margin, closed on its first corner.
   const std::string e = b.at(b.xl + m, b.yl + m), f = b.at(b.xh - m, b.yl + m),
                     g = b.at(b.xh - m, b.yh - m), h = b.at(b.xl + m, b.yh - m);
@@ -355,8 +353,8 @@ TEST_F(KirnDrawingRun, YesKeepsTheBoxItsHatchedPlaneAreaAndDimensionAndUndoTakes
 
 TEST_F(KirnDrawingRun, NoDeletesEverythingTheProgramMade) {
   const auto r = ran(yv::prompt_form::kNo, afterTheDiscardingRun);
-  ASSERT_EQ(r.count("reached"), 1u) << "the program did not end; reported: "
-                                     << ::testing::PrintToString(r);
+  ASSERT_EQ(r.count("reached"), 1u)
+      << "the program did not end; reported: " << ::testing::PrintToString(r);
   EXPECT_EQ(r.at("discarded.inUse"), "0,0,0,0,0,0,0");
   EXPECT_EQ(r.at("discarded.lines"), "");
   EXPECT_EQ(r.at("discarded.planes"), "");
