@@ -12,6 +12,7 @@
 #include "kirn/kirn_entity_ref.h"
 #include "kirn/kirn_list_values.h"
 #include "symbols/dimension_commands.h"
+#include "symbols/dimension_defaults.h"
 #include "symbols/dimension_settings.h"
 
 namespace {
@@ -87,6 +88,10 @@ void Kirn_Add_Dimension(int& kind, double& x1, double& y1, double& x2, double& y
   s.kind = s.kindCopy = kind;
   s.startTerminator = s.endTerminator = s.terminatorKind;
   s.startSize = s.endSize = s.terminatorSize;
+  // The extension code in record form, as the dimension command takes it:
+  // the default's own value does not pack, and a dimension without its
+  // format word would show no value.
+  s.extensionCode = Extension_Code_Of(Dimension_Defaults.extensionValue);
   s.pointCount = static_cast<int>(points.size());
   s.direction = s.word13 = kind == dk::kAngular ? dc::kNoDirection : direction;
   s.circlePlane = 0;

@@ -17,8 +17,10 @@
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "database/symbol_text.h"
+#include "database/utilities.h"
 #include "kirn/tests/kirn_entity_run.h"
 #include "kirn/tests/kirn_run.h"
+#include "symbols/dimension_settings.h"
 
 namespace {
 
@@ -101,12 +103,19 @@ std::string textsDrawn() {
   }
   return text;
 }
+// "position:measured points;" of each dimension, "(no value)" first when
+// its format word does not show its value.
 std::string dimensionsDrawn() {
   std::string text;
   for (int n = 1; n <= Drawing_Counts.highest(yv::kDimensionClass); ++n) {
     Load_Dimension(n);
     const Dimension_Record r = Current.dimension.rec;
     if (r.w[yv::dimension::kFirstPoint] <= 0) continue;
+    int kind = 0, formatWord = 0;
+    Split_Halves(r.w[yv::dimension::kKind], kind, formatWord);
+    Dimension_Format format;
+    Unpack_Dimension_Format(formatWord, format);
+    if (format.textFlag == 0) text += "(no value)";
     text += pointAt(r.w[yv::dimension::kFirstPoint]) + ":";
     std::vector<int> list(200);
     int count = 0;
@@ -137,7 +146,8 @@ TEST_F(DrawingDemonstration, DrawsTheHexagonNutAndWritesItsArea) {
             "15000,10000 r1600 from 16600,10000 to 16600,10000;"
             "15000,10000 r2000 from 17000,10000 to 15000,8000;");
   EXPECT_EQ(textsDrawn(), "HEXAGON NUT@15000,15200 h600;4156.922@15000,3000 h400;");
-  // The width across the corners 0 and 3, its line 50 under the centre.
+  // The width across the corners 0 and 3, its line 50 under the centre,
+  // showing its value.
   EXPECT_EQ(dimensionsDrawn(), "15000,5000:" + corner(0) + ";" + corner(3) + ";");
   // Points: the six corners, the circles' centres and starts, the arc's
   // end and the dimension line's own; the construction points are gone.
