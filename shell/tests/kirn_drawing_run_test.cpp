@@ -36,6 +36,7 @@
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "database/symbol_text.h"
+#include "database/utilities.h"
 #include "graphics/input_state.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
@@ -86,7 +87,8 @@ std::string planesText() {
   std::string text;
   for (int n = 1; n <= Drawing_Counts.highest(yv::kPlaneClass); ++n) {
     Load_Plane(n);
-    const int hatch = Current.plane.rec.w[yv::plane::kKindHatch];
+    int fill = 0, hatch = 0;
+    Split_Halves(Current.plane.rec.w[yv::plane::kKindHatch], fill, hatch);
     if (Current.plane.rec.w[yv::plane::kStyle] == yv::plane::kFree) continue;
     for (int w : yv::chainWords(Chains.planeOffset + n))
       if (w != 0) text += pointText(w) + ";";
@@ -328,10 +330,8 @@ TEST_F(KirnDrawingRun, YesKeepsTheBoxItsHatchedPlaneAreaAndDimensionAndUndoTakes
   // The plane inside the box by the margin, closed on its first corner.
   const std::string e = b.at(b.xl + m, b.yl + m), f = b.at(b.xh - m, b.yl + m),
                     g = b.at(b.xh - m, b.yh - m), h = b.at(b.xl + m, b.yh - m);
-  const std::string planes = r.at("kept.planes");
-  EXPECT_EQ(planes.substr(0, planes.find('#')), e + ";" + f + ";" + g + ";" + h + ";" + e + ";");
-  EXPECT_NE(planes.find('#'), std::string::npos);
-  EXPECT_NE(planes.substr(planes.find('#')), "#0|") << "the plane carries a hatch";
+  // It carries hatch pattern 2, the program's setting.
+  EXPECT_EQ(r.at("kept.planes"), e + ";" + f + ";" + g + ";" + h + ";" + e + ";#2|");
   // The text: the plane's area, at the plane's centre, half the margin high.
   const std::string texts = r.at("kept.texts");
   const double area = (b.xh - b.xl - 2 * m) * (b.yh - b.yl - 2 * m);
@@ -347,7 +347,10 @@ TEST_F(KirnDrawingRun, YesKeepsTheBoxItsHatchedPlaneAreaAndDimensionAndUndoTakes
   EXPECT_EQ(r.at("keptPicture"), "");
   frametest::expectSvgOfRun(r, "keptSvg", "kirn_hatch_box.svg", 200);
   ASSERT_EQ(r.count("reached"), 1u) << "the undo did not end";
-  EXPECT_EQ(r.at("undone.inUse"), "0,0,0,0,0,0,0") << r.at("undos") << " undo steps";
+  // Two steps: the dimension opens one of its own; the run's other work is
+  // the first.
+  EXPECT_EQ(r.at("undos"), "2");
+  EXPECT_EQ(r.at("undone.inUse"), "0,0,0,0,0,0,0");
   EXPECT_EQ(r.at("undone.texts"), "");
 }
 
