@@ -10,8 +10,7 @@ constexpr int kOneButton = 0, kTwoButtons = 2, kYesFirst = 1, kNoFirst = -1;
 unsigned styleOf(int mode) {
   namespace box = yv::box;
   switch (mode) {
-    case kTwoButtons:
-      return Message_Dialog_State.noCancel != 0 ? box::Ok : box::OkCancel;
+    case kTwoButtons: return Message_Dialog_State.noCancel != 0 ? box::Ok : box::OkCancel;
     case kYesFirst: return box::YesNo | box::IconQuestion;
     case kNoFirst: return box::YesNo | box::IconQuestion | box::DefaultButton2;
     case kOneButton:

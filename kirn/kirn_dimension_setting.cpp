@@ -90,7 +90,8 @@ void Kirn_Dimension_Setting(int selector, double first, double second, double th
     case 1: setExtension(first); break;
     case 2: setArrow(whole, second); break;
     case 3: setFont(fontName, second); break;
-    case 4: s.measurementScale = Dimension_Defaults.measurementScale = first < 0.0 ? 1.0 : first;
+    case 4:
+      s.measurementScale = Dimension_Defaults.measurementScale = first < 0.0 ? 1.0 : first;
       break;
     case 5: s.decimals = whole < 0 ? -whole + kPrecisionShift : whole; break;
     case 6:

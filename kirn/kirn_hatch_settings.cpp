@@ -51,9 +51,7 @@ void setHatch(int code, int symbolCode, int referencePoint, int angleWord) {
 }  // namespace
 
 namespace yv::kirn {
-int crossingClass(double degrees) {
-  return classOf(kCrossingClasses, 4, std::fabs(degrees), 0);
-}
+int crossingClass(double degrees) { return classOf(kCrossingClasses, 4, std::fabs(degrees), 0); }
 }  // namespace yv::kirn
 
 void Kirn_Set_Hatch(int& code, int& angleFlag, double& angle) {

@@ -100,7 +100,8 @@ void hatchGroup() {
   double values[3] = {};
   for (int i = n - 1; i >= 0; --i) values[i] = popReal();
   int word = 0;
-  for (int i = 0; i < n; ++i) word = static_cast<int>(std::lround(values[i] * 10.0)) + word * kPatternBase;
+  for (int i = 0; i < n; ++i)
+    word = static_cast<int>(std::lround(values[i] * 10.0)) + word * kPatternBase;
   Drawing_Counts.w[yv::counts::kHatchPatternBase + k] = word;
   Decode_Hatch_Pattern_Words();
 }

@@ -28,15 +28,15 @@ struct CodeCase {
   int kind, degree, closed, code;
 };
 
-class CurveCodes : public ::testing::TestWithParam<CodeCase> {};
+class CurveCodesFromKinds : public ::testing::TestWithParam<CodeCase> {};
 
-TEST_P(CurveCodes, FollowKindDegreeAndClosing) {
+TEST_P(CurveCodesFromKinds, FollowKindDegreeAndClosing) {
   const CodeCase& c = GetParam();
   EXPECT_EQ(Kirn_Curve_Code(c.kind, c.degree, c.closed), c.code)
       << "kind " << c.kind << " degree " << c.degree << " closed " << c.closed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurveCodes,
+INSTANTIATE_TEST_SUITE_P(Table, CurveCodesFromKinds,
                          ::testing::Values(CodeCase{1, 3, 0, -1}, CodeCase{1, 3, 1, 0},
                                            CodeCase{2, 3, 0, 1}, CodeCase{3, 3, 0, 2},
                                            CodeCase{3, 3, 1, 3}, CodeCase{4, 12, 0, 94},
@@ -49,8 +49,13 @@ TEST(KirnTextBreaks, DoubledAtSignsBecomeLineBreaks) {
     std::string text;
     int length;
     std::string stored;
-  } cases[] = {{"A@@B", 4, "A\x7f" "B"}, {"@@@", 3, "\x7f@"}, {"AB", 1, "A"},
-               {"A@@", 2, "A@"}, {"", 0, ""}};
+  } cases[] = {{"A@@B", 4,
+                "A\x7f"
+                "B"},
+               {"@@@", 3, "\x7f@"},
+               {"AB", 1, "A"},
+               {"A@@", 2, "A@"},
+               {"", 0, ""}};
   for (const auto& c : cases)
     EXPECT_EQ(Kirn_Text_With_Breaks(c.text, c.length), c.stored) << c.text;
   EXPECT_EQ(Kirn_Text_With_Breaks(std::string(600, 'x'), 600).size(), 511u);
@@ -68,7 +73,9 @@ TEST_F(EntityBuiltins, ATextWithDoubledAtSignsHasTwoLinesAndUndoTakesItAway) {
   std::string stored;
   int notFound = 0;
   Symbol_Name(symbol, stored, notFound);
-  EXPECT_EQ(yv::usedText(stored), "A\x7f" "B");
+  EXPECT_EQ(yv::usedText(stored),
+            "A\x7f"
+            "B");
   Undo_Steps(1);
   EXPECT_EQ(inUse(kSymbolClass), 0);
 }
@@ -129,9 +136,7 @@ TEST_F(EntityBuiltins, APenOfItsOwnOrTheCurrentOneLeavesTheCurrentPenAlone) {
   const int line = makeLine(makePoint(0, 0), makePoint(10, 0));
   Set_KIRN_Attributes(3, -1, -1, -1, -1, 0.0, 0);
   int ref = encodeEntityRef(kLineBit, line);
-  const struct {
-    int value, pen;
-  } cases[] = {{7, 7}, {-1, 3}, {12, 12}, {0, 0}};
+  const struct { int value, pen; } cases[] = {{7, 7}, {-1, 3}, {12, 12}, {0, 0}};
   for (const auto& c : cases) {
     int value = c.value;
     Kirn_Set_Entity_Pen(ref, value);
@@ -235,11 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     1,
                     {{0, 0, 0}, {100, 0, 0}, {100, 10, 0}, {0, 10, 0}}},
-        OutlineCase{"a step in x above 100 starts a strip",
-                    {{0, 0, 0, 10}, {0, 150, 0, 10}},
-                    2,
-                    0,
-                    {}},
+        OutlineCase{
+            "a step in x above 100 starts a strip", {{0, 0, 0, 10}, {0, 150, 0, 10}}, 2, 0, {}},
         OutlineCase{"a gap row joins rows far apart in y",
                     {{0, 0, 0, 10}, {0, 50, 30, 40}},
                     3,

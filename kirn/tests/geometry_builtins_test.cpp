@@ -113,9 +113,10 @@ struct CurveCodeCase {
   int code, kind, degree, closed;
 };
 
-class CurveCodes : public GeometryBuiltins, public ::testing::WithParamInterface<CurveCodeCase> {};
+class KindsFromCurveCodes : public GeometryBuiltins,
+                            public ::testing::WithParamInterface<CurveCodeCase> {};
 
-TEST_P(CurveCodes, GiveKindDegreeAndClosedFlag) {
+TEST_P(KindsFromCurveCodes, GiveKindDegreeAndClosedFlag) {
   const CurveCodeCase& c = GetParam();
   square();
   int n = makeCurve({1, 2, 3});
@@ -130,7 +131,7 @@ TEST_P(CurveCodes, GiveKindDegreeAndClosedFlag) {
   EXPECT_EQ(closed, c.closed) << "code " << c.code;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurveCodes,
+INSTANTIATE_TEST_SUITE_P(Table, KindsFromCurveCodes,
                          ::testing::Values(CurveCodeCase{-1, 1, 0, 0}, CurveCodeCase{0, 1, 0, 1},
                                            CurveCodeCase{1, 2, 0, 0}, CurveCodeCase{2, 3, 0, 0},
                                            CurveCodeCase{3, 3, 0, 1}, CurveCodeCase{6, 5, 0, 0},
@@ -220,8 +221,8 @@ struct InsideCase {
   int inside;
 };
 
-class PointsInASquare : public GeometryBuiltins, public ::testing::WithParamInterface<InsideCase> {
-};
+class PointsInASquare : public GeometryBuiltins,
+                        public ::testing::WithParamInterface<InsideCase> {};
 
 TEST_P(PointsInASquare, AsLinesAndAsAnOpenPointList) {
   const InsideCase& c = GetParam();

@@ -34,8 +34,10 @@ class Ops130 : public KirnRun {
 
 TEST_F(Ops130, LocalAxesThenAPointGiveLocalCoordinates) {
   const int n = makePoint(12.0, 3.0, 1.0);
-  runOk("pushr 10\npushr 0\npushr 0\npushr 0\npushr 0\npushr 0\nop 136 0\n"
-        "push " + std::to_string(n) + "\nleag 0\nop 130 0\n");
+  runOk(
+      "pushr 10\npushr 0\npushr 0\npushr 0\npushr 0\npushr 0\nop 136 0\n"
+      "push " +
+      std::to_string(n) + "\nleag 0\nop 130 0\n");
   EXPECT_EQ(Kirn_Machine.sp, kGlobalsTop);
   EXPECT_EQ(Local_Axes_On(), 1);
   EXPECT_DOUBLE_EQ(cellReal(0), 2.0);
@@ -46,8 +48,10 @@ TEST_F(Ops130, LocalAxesThenAPointGiveLocalCoordinates) {
 TEST_F(Ops130, TurnedAxesGiveTheirWorkingPlaneAndComeBackToTheWorld) {
   const int n = makePoint(10.0, 5.0, 0.0);
   // Origin (10, 0, 0), turned 90 degrees: the point is off the local y = 0.
-  runOk("pushr 10\npushr 0\npushr 0\npushr 90\npushr 0\npushr 0\nop 136 0\n"
-        "push " + std::to_string(n) + "\nleag 0\nop 130 0\n");
+  runOk(
+      "pushr 10\npushr 0\npushr 0\npushr 90\npushr 0\npushr 0\nop 136 0\n"
+      "push " +
+      std::to_string(n) + "\nleag 0\nop 130 0\n");
   double x = cellReal(0), y = cellReal(1), z = cellReal(2);
   EXPECT_NEAR(std::hypot(x, y, z), 5.0, 1e-9);
   Local_To_World(x, y, z);
@@ -62,8 +66,10 @@ TEST_F(Ops130, TurnedAxesGiveTheirWorkingPlaneAndComeBackToTheWorld) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(Drawing_Plane.plane[i], up[i] - o[i], 1e-9);
   EXPECT_NEAR(Drawing_Plane.plane[3], -10.0 * Drawing_Plane.plane[0], 1e-9);
   Kirn_Clear_Slots();
-  runOk("pushr 0\npushr 0\npushr 0\npushr -999\npushr 0\npushr 0\nop 136 0\n"
-        "push " + std::to_string(n) + "\nleag 0\nop 130 0\n");
+  runOk(
+      "pushr 0\npushr 0\npushr 0\npushr -999\npushr 0\npushr 0\nop 136 0\n"
+      "push " +
+      std::to_string(n) + "\nleag 0\nop 130 0\n");
   EXPECT_EQ(Local_Axes_On(), 0);
   EXPECT_DOUBLE_EQ(cellReal(0), 10.0);
   EXPECT_DOUBLE_EQ(cellReal(1), 5.0);
@@ -138,13 +144,13 @@ TEST_P(HatchGroupOpcode, PacksTheValuesFirstMostSignificant) {
   EXPECT_DOUBLE_EQ(Hatch_State_Common.spacingTable[c.entry], c.value) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HatchGroupOpcode,
-    ::testing::Values(Group_Case{"group 1 takes a", 1, 15, 0, 1.5},
-                      Group_Case{"group 3 takes a", 3, 15, 2, 1.5},
-                      Group_Case{"group 4 takes a and b", 4, 15 * 200 + 25, 3, 2.5},
-                      Group_Case{"group 5 takes all three", 5, 15 * 40000 + 25 * 200 + 35, 5,
-                                 3.5}));
+INSTANTIATE_TEST_SUITE_P(Table, HatchGroupOpcode,
+                         ::testing::Values(Group_Case{"group 1 takes a", 1, 15, 0, 1.5},
+                                           Group_Case{"group 3 takes a", 3, 15, 2, 1.5},
+                                           Group_Case{"group 4 takes a and b", 4, 15 * 200 + 25, 3,
+                                                      2.5},
+                                           Group_Case{"group 5 takes all three", 5,
+                                                      15 * 40000 + 25 * 200 + 35, 5, 3.5}));
 
 TEST_F(Ops130, HatchGroupOutOfRangeDropsItsArguments) {
   const Drawing_Counts_Common before = Drawing_Counts;

@@ -56,13 +56,12 @@ class SelectionBuiltins : public KirnInputTest {
 
 TEST_F(SelectionBuiltins, AWindowListsTheEntitiesInsideInTheirEncodedForm) {
   windowAroundTheFirstEntities();
-  int mask = kPointBit | kLineBit | kCircleBit, mode = kUserWindow, list = 0, found = -1,
-      whole = 0;
+  int mask = kPointBit | kLineBit | kCircleBit, mode = kUserWindow, list = 0, found = -1, whole = 0;
   Kirn_Select_Entities(mask, mode, list, found, whole);
   EXPECT_TRUE(inputUsedUp());
   EXPECT_EQ(found, 1);
-  EXPECT_EQ(listOf(list), (std::vector<int>{inside1, inside2, centre, rim, -line,
-                                            -(kCircleBand + circle)}));
+  EXPECT_EQ(listOf(list),
+            (std::vector<int>{inside1, inside2, centre, rim, -line, -(kCircleBand + circle)}));
 }
 
 TEST_F(SelectionBuiltins, MaskZeroFindsNothingAndMakesNoList) {
@@ -109,8 +108,7 @@ class SelectingByAttribute : public SelectionBuiltins,
 // Three lines carrying attribute 5: "STEEL", "STEELWORK" and the number 12.
 TEST_P(SelectingByAttribute, MatchesNumbersTextsAndContainedTexts) {
   const AttributeCase& c = GetParam();
-  const int l1 = makeLine(inside1, centre), l2 = makeLine(inside1, rim),
-            l3 = makeLine(centre, rim);
+  const int l1 = makeLine(inside1, centre), l2 = makeLine(inside1, rim), l3 = makeLine(centre, rim);
   Put_NGA(kLineClass, l1, 5, "STEEL", 5);
   Put_NGA(kLineClass, l2, 5, "STEELWORK", 9);
   Put_NGA(kLineClass, l3, 5, "12", 2);

@@ -55,13 +55,13 @@ TEST_P(TextFlagWord, SetsTheJustificationAndStyleAndReadsBackTheSameWord) {
   EXPECT_EQ(back.flags, c.flags) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TextFlagWord,
-    ::testing::Values(Flag_Case{"left of row 1", 0, 0, 0, 0},
-                      Flag_Case{"centre of row 2", 1 + 256, 4, 0, 0},
-                      Flag_Case{"bits 3 and row 3 give 9", 3 + 512, 9, 0, 0},
-                      Flag_Case{"both style flags", 2 + 4 + 8, 2, 1, 1},
-                      Flag_Case{"the four check boxes", 16 + 32 + 64 + 128, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, TextFlagWord,
+                         ::testing::Values(Flag_Case{"left of row 1", 0, 0, 0, 0},
+                                           Flag_Case{"centre of row 2", 1 + 256, 4, 0, 0},
+                                           Flag_Case{"bits 3 and row 3 give 9", 3 + 512, 9, 0, 0},
+                                           Flag_Case{"both style flags", 2 + 4 + 8, 2, 1, 1},
+                                           Flag_Case{"the four check boxes", 16 + 32 + 64 + 128, 0,
+                                                     0, 0}));
 
 TEST(TextFlagWord, RowThreeWinsOverRowTwo) {
   Text_Values v;
@@ -168,10 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         Dimension_Case{"precision -2 gives 8", 5, -2, 0, 0, &D::decimals, 8},
         Dimension_Case{"extension 0.5", 1, 0.5, 0, 0, &D::extensionCode, 50},
         Dimension_Case{"extension -1.5", 1, -1.5, 0, 0, &D::extensionCode, -3},
-        Dimension_Case{"extension -1001.5 fixed length", 1, -1001.5, 0, 0, &D::extensionCode,
-                       -3},
-        Dimension_Case{"extension -1001.5 raises the flag", 1, -1001.5, 0, 0,
-                       &D::linearSideFlag, 1},
+        Dimension_Case{"extension -1001.5 fixed length", 1, -1001.5, 0, 0, &D::extensionCode, -3},
+        Dimension_Case{"extension -1001.5 raises the flag", 1, -1001.5, 0, 0, &D::linearSideFlag,
+                       1},
         Dimension_Case{"extension -2 clears the flag", 1, -2, 0, 0, &D::linearSideFlag, 0},
         Dimension_Case{"sign flag 1", 7, 1, 0, 0, &D::heightCode, -250},
         Dimension_Case{"sign flag 2", 7, 2, 0, 0, &D::heightCode, 250},
@@ -289,17 +288,17 @@ TEST_P(SetHatchByAngle, GivesTheClassOfItsGroup) {
   EXPECT_EQ(Hatch_State_Common.currentFillKind, 0) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SetHatchByAngle,
-    ::testing::Values(Angle_Case{"30 in group 1", 1, 30.0, 0, 0, 1},
-                      Angle_Case{"45 in group 1", 1, 45.0, 0, 0, 2},
-                      Angle_Case{"-50 in group 2", 2, -50.0, 0, 0, 11},
-                      Angle_Case{"90 in group 3", 3, 90.0, 0, 0, 20},
-                      Angle_Case{"120 in group 1", 1, 120.0, 0, 0, 5},
-                      Angle_Case{"135.5 in group 1", 1, 135.5, 0, 0, 7},
-                      Angle_Case{"180 in group 5", 5, 180.0, 0, 0, 40},
-                      Angle_Case{"45 crossing at 45", 1, 45.0, 1, 45.0, 82},
-                      Angle_Case{"crossing flag 2 adds nothing", 1, 45.0, 2, 45.0, 2}));
+INSTANTIATE_TEST_SUITE_P(Table, SetHatchByAngle,
+                         ::testing::Values(Angle_Case{"30 in group 1", 1, 30.0, 0, 0, 1},
+                                           Angle_Case{"45 in group 1", 1, 45.0, 0, 0, 2},
+                                           Angle_Case{"-50 in group 2", 2, -50.0, 0, 0, 11},
+                                           Angle_Case{"90 in group 3", 3, 90.0, 0, 0, 20},
+                                           Angle_Case{"120 in group 1", 1, 120.0, 0, 0, 5},
+                                           Angle_Case{"135.5 in group 1", 1, 135.5, 0, 0, 7},
+                                           Angle_Case{"180 in group 5", 5, 180.0, 0, 0, 40},
+                                           Angle_Case{"45 crossing at 45", 1, 45.0, 1, 45.0, 82},
+                                           Angle_Case{"crossing flag 2 adds nothing", 1, 45.0, 2,
+                                                      45.0, 2}));
 
 using HatchReference = FreshDrawing;
 TEST_F(HatchReference, AnAngleBeyond180KeepsTheClassOfThePreviousCall) {
