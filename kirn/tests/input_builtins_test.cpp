@@ -15,15 +15,13 @@ namespace {
 TEST(KirnMessageNumber, ProgramMessagesLieIn20001To25000) {
   const struct {
     int m, message;
-  } cases[] = {{0, 20001}, {-5, 20001}, {5001, 20001}, {1, 20001}, {2, 20002}, {5000, 25000},
-               {2147483647, 20001}};
+  } cases[] = {{0, 20001}, {-5, 20001},   {5001, 20001},      {1, 20001},
+               {2, 20002}, {5000, 25000}, {2147483647, 20001}};
   for (const auto& c : cases) EXPECT_EQ(Kirn_Message_Number(c.m), c.message) << c.m;
 }
 
 TEST(KirnLastPosition, TheFlagTellsTheKeyOfTheLastInput) {
-  const struct {
-    int key, flag;
-  } cases[] = {{1, 0}, {2, -1}, {4, 1}, {-999, 1}};
+  const struct { int key, flag; } cases[] = {{1, 0}, {2, -1}, {4, 1}, {-999, 1}};
   for (const auto& c : cases) {
     Kirn_Last_Input = {3.5, -2.0, 1.0, c.key};
     double x = 0, y = 0;
@@ -87,8 +85,9 @@ TEST(KirnFormatNameRows, WordsFollowEachOtherAcrossTheRow) {
 TEST(KirnScrambleText, EncodingAndDecodingAreExactInverses) {
   std::string all;
   for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
-  const std::string keys[] = {"K", "key", "a much longer key with blanks, and a comma",
-                              std::string(1, '\xff'), "~~~~~~~~", ""};
+  const std::string keys[] = {
+      "K",        "key", "a much longer key with blanks, and a comma", std::string(1, '\xff'),
+      "~~~~~~~~", ""};
   for (const std::string& key : keys) {
     for (int shift = 0; shift < 8; ++shift) {
       std::string text = all.substr(static_cast<std::size_t>(shift)) +
