@@ -11,10 +11,10 @@
 
 namespace {
 constexpr int kNameRoom = 256;
-constexpr int kWorkFolder = 0;   // Prefix_Directory: the work directory
+constexpr int kWorkFolder = 0;  // Prefix_Directory: the work directory
 constexpr int kFoundNowhere = -1;
 constexpr int kFoundElsewhere = -4;  // in INIFILES or the installation folder
-constexpr int kQuietLookup = 0;  // ufexsa: no report of a missing file
+constexpr int kQuietLookup = 0;      // ufexsa: no report of a missing file
 
 std::string field256(const std::string& name) {
   return yv::fixedField(yv::trimmedRight(name), kNameRoom);

@@ -37,7 +37,8 @@ std::string trimmed(std::string_view s) { return std::string(yv::trimmedRight(s)
 void nameWords(const std::string& name, int (&words)[yv::store::kNameWords]) {
   const std::string field = yv::fixedField(trimmed(name), yv::store::kNameChars);
   for (int i = 0; i < yv::store::kNameWords; ++i)
-    words[i] = yv::store::textWord(std::string_view(field).substr(static_cast<std::size_t>(4 * i), 4));
+    words[i] =
+        yv::store::textWord(std::string_view(field).substr(static_cast<std::size_t>(4 * i), 4));
 }
 
 // Looks the drawing up in the store (opening it); the reader then stands
@@ -121,7 +122,8 @@ int load(const std::string& store, std::string& drawing, bool storeGiven, bool n
   double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
   Load_Drawing(selection, loadMode, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, view, opt2);
   if (yv::store::storeOpen()) Close_Store(0);
-  drawing = yv::fixedField(trimmed(Current_Drawing_Names.nameInStore.view()), yv::store::kNameChars);
+  drawing =
+      yv::fixedField(trimmed(Current_Drawing_Names.nameInStore.view()), yv::store::kNameChars);
   return status;
 }
 

@@ -11,11 +11,11 @@
 #include "kirn/kirn_file_builtins.h"
 
 namespace {
-constexpr int kSetValue = 2;          // the scale given, below 1e-6 taken as 1
-constexpr int kAllHeld = 0;           // release every held drawing
-constexpr int kRefreshStatus = 0;     // the grid rescaled and the status line rewritten
+constexpr int kSetValue = 2;       // the scale given, below 1e-6 taken as 1
+constexpr int kAllHeld = 0;        // release every held drawing
+constexpr int kRefreshStatus = 0;  // the grid rescaled and the status line rewritten
 constexpr int kDisplayFormFactor = 10;
-constexpr int kNoZoomWord = 0, kFitBox = -3;
+constexpr int kFitBox = -3;
 // Extents blocks: x max, x min, y max, y min, z max, z min.
 constexpr int kXMax = 0, kXMin = 1, kYMax = 2, kYMin = 3, kZMax = 4, kZMin = 5;
 }  // namespace
@@ -51,7 +51,7 @@ void View_Window_Rect(double& x1, double& y1, double& x2, double& y2, int& setFl
     // The rectangle is fitted into the window as the drawing's extents
     // would be; the drawing keeps its own limits.
     const double box[6] = {x2, x1, y2, y1, 0.0, 0.0};
-    Zoom_To_Box(box, kNoZoomWord, kFitBox);
+    Fit_View_To_Block(box, kFitBox);
     return;
   }
   int w = 0, h = 0;
