@@ -132,7 +132,8 @@ void collectPlacements(int kindMask, int attribute, const Selection_State_Record
 bool writeList(std::vector<std::string>& entries, const std::string& outputName) {
   std::string name = yv::fixedField(yv::trimmedRight(outputName), 256);
   int result = 1;
-  Open_Unit_File(kOutputUnit, name, kNoQuestionKind, result);
+  // Negative unit and kind: no question, also over an existing file.
+  Open_Unit_File(-kOutputUnit, name, kNoQuestionKind, result);
   if (result != 0) return false;
   Sort_Strings(entries, static_cast<int>(entries.size()), kEntryChars, 1);
   int status = 0;

@@ -255,9 +255,9 @@ TEST_F(KirnFileBuiltins, DataFileNamesAreCompletedWhereTheFilesAre) {
     int result;
     bool prefixed;
   } cases[] = {
-      {"OWN.DAT", 0, true},         // in the work folder
-      {"NOWHERE.DAT", -1, true},    // found nowhere: the work folder in front
-      {"YVDATA.970", -4, false},    // in INIFILES: as it was
+      {"OWN.DAT", 0, true},       // in the work folder
+      {"NOWHERE.DAT", -1, true},  // found nowhere: the work folder in front
+      {"YVDATA.970", -4, false},  // in INIFILES: as it was
   };
   for (const Case& c : cases) {
     std::string name = yv::fixedField(c.name, 256);
