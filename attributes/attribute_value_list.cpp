@@ -27,6 +27,7 @@
 #include "files/drawing_load.h"
 #include "files/sub_drawing_entry.h"
 #include "geometry/drawing_scale.h"
+#include "kirn/kirn_selection_builtins.h"
 
 YV_ENGINE_RECORD(Attribute_Collection_Record, Attribute_Collection);
 
@@ -35,8 +36,7 @@ namespace {
 using namespace yv::value_list;
 
 constexpr int kKeepComposition = -1;  // Clear_Drawing: the composition list stays
-constexpr int kMethodList = 0;        // the selection starts with its method list
-constexpr int kCollectionOwner = 176;
+constexpr int kUserWindow = 1;        // the user gives a box or fence
 constexpr int kCancelledAbove = 2;
 constexpr int kOutputUnit = yv::unit_files::kReportUnit;
 constexpr int kNoQuestionKind = -4;
@@ -60,10 +60,9 @@ class Collecting {
 
 // The user's selection; false when it was cancelled.
 bool takeSelection(Selection_State_Record& kept) {
-  int active = 0, status = 0;
-  Begin_Selection(active, status, kMethodList, 0, kCollectionOwner);
-  End_Highlight(active);
-  if (status > kCancelledAbove) return false;
+  int mode = kUserWindow, key = 0, whileProgramRuns = 1;
+  Kirn_Select_Window(mode, key, whileProgramRuns);
+  if (key > kCancelledAbove) return false;
   kept = Selection_State;
   return true;
 }
