@@ -28,15 +28,15 @@ struct CodeCase {
   int kind, degree, closed, code;
 };
 
-class CurveCodes : public ::testing::TestWithParam<CodeCase> {};
+class CurveCodesFromKinds : public ::testing::TestWithParam<CodeCase> {};
 
-TEST_P(CurveCodes, FollowKindDegreeAndClosing) {
+TEST_P(CurveCodesFromKinds, FollowKindDegreeAndClosing) {
   const CodeCase& c = GetParam();
   EXPECT_EQ(Kirn_Curve_Code(c.kind, c.degree, c.closed), c.code)
       << "kind " << c.kind << " degree " << c.degree << " closed " << c.closed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurveCodes,
+INSTANTIATE_TEST_SUITE_P(Table, CurveCodesFromKinds,
                          ::testing::Values(CodeCase{1, 3, 0, -1}, CodeCase{1, 3, 1, 0},
                                            CodeCase{2, 3, 0, 1}, CodeCase{3, 3, 0, 2},
                                            CodeCase{3, 3, 1, 3}, CodeCase{4, 12, 0, 94},

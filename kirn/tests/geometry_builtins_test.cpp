@@ -113,10 +113,10 @@ struct CurveCodeCase {
   int code, kind, degree, closed;
 };
 
-class CurveCodeDecoding : public GeometryBuiltins,
-                          public ::testing::WithParamInterface<CurveCodeCase> {};
+class KindsFromCurveCodes : public GeometryBuiltins,
+                            public ::testing::WithParamInterface<CurveCodeCase> {};
 
-TEST_P(CurveCodeDecoding, GiveKindDegreeAndClosedFlag) {
+TEST_P(KindsFromCurveCodes, GiveKindDegreeAndClosedFlag) {
   const CurveCodeCase& c = GetParam();
   square();
   int n = makeCurve({1, 2, 3});
@@ -131,7 +131,7 @@ TEST_P(CurveCodeDecoding, GiveKindDegreeAndClosedFlag) {
   EXPECT_EQ(closed, c.closed) << "code " << c.code;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurveCodeDecoding,
+INSTANTIATE_TEST_SUITE_P(Table, KindsFromCurveCodes,
                          ::testing::Values(CurveCodeCase{-1, 1, 0, 0}, CurveCodeCase{0, 1, 0, 1},
                                            CurveCodeCase{1, 2, 0, 0}, CurveCodeCase{2, 3, 0, 0},
                                            CurveCodeCase{3, 3, 0, 1}, CurveCodeCase{6, 5, 0, 0},

@@ -4,6 +4,7 @@
 #include "graphics/pen_state.h"
 #include "graphics/point_wrappers.h"
 #include "kirn/pool_texts.h"
+#include "kirn/tests/kirn_input_fixture.h"
 #include "kirn/tests/kirn_run.h"
 
 namespace yv::test {
@@ -103,27 +104,34 @@ namespace yv::test {
 namespace {
 
 // The stack after the opcodes that reach the selection, attribute-list,
-// pen and scale built-ins: what each pops and what it leaves.
-TEST_F(KirnRun, SelectionListPenAndScaleOpcodesLeaveTheirStack) {
+// pen and scale built-ins: what each pops and what it leaves. The
+// selections are cancelled by the user; the pen goes to a line there is.
+class PromptedOpcodeStack : public KirnInputTest {};
+
+TEST_F(PromptedOpcodeStack, SelectionListPenAndScaleOpcodesLeaveTheirStack) {
   const struct {
     const char* body;
+    bool cancelsAWindow;
     int depth;  // sp after it, less the empty stack's
   } cases[] = {
-      {"push 2\npush 0\nleag 0\nop 173 0\n", 1},
-      {".string T \"A\"\npush 2\npush 0\npush 5\npush T\nleag 0\nop 174 0\n", 1},
-      {".string N \"VALUES.TXT\"\npush 4\npush 7\npush N\nop 176 0\n", 1},
-      {"push 3\nop 177 0\n", 0},
-      {"push -1\npush -1\nop 178 0\n", 0},
-      {"pushr 2.0\nop 179 0\n", 0},
-      {"push 2\nop 190 1\n", 0},
-      {"op 190 0\n", 0},
+      {"push 2\npush 0\nleag 0\nop 173 0\n", true, 1},
+      {".string T \"A\"\npush 2\npush 0\npush 5\npush T\nleag 0\nop 174 0\n", true, 1},
+      {".string N \"VALUES.TXT\"\npush 4\npush 7\npush N\nop 176 0\n", false, 1},
+      {"push 3\nop 177 0\n", false, 0},
+      {"push -1\npush -1\nop 178 0\n", false, 0},
+      {"pushr 2.0\nop 179 0\n", false, 0},
+      {"push 2\nop 190 1\n", false, 0},
+      {"op 190 0\n", false, 0},
   };
+  makeLine(makePoint(0, 0), makePoint(10, 0));
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
+    if (c.cancelsAWindow) chooseInDialog(0);  // the method list cancelled
     ASSERT_EQ(run(withGlobals(c.body), "STACK" + std::to_string(++serial)), 1) << allShown();
     EXPECT_EQ(Kirn_Machine.sp - kEmpty, c.depth);
     EXPECT_FALSE(dumpWritten()) << allShown();
+    EXPECT_TRUE(inputUsedUp());
   }
 }
 
