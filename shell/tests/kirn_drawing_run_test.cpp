@@ -46,6 +46,7 @@
 #include "gui/menu_test_input.h"
 #include "gui/message_boxes.h"
 #include "gui/message_line_test_input.h"
+#include "kirn/machine.h"
 #include "shell/program_run_state.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/live_lines.h"
@@ -247,6 +248,7 @@ void undoUntilEmpty() {
 
 void afterTheRun() {
   reportStore("kept");
+  report("stack", Kirn_Machine.sp);
   report("lines", joined(yv::textWindowLines()));
   report("keptPicture", yv::test::drawingWindowDifference(reference("kirn_hatch_box.png")));
   report("keptSvg", frametest::svgAgainstScreen("kirn_hatch_box.svg"));
@@ -318,6 +320,7 @@ TEST_F(KirnDrawingRun, YesKeepsTheBoxItsHatchedPlaneAreaAndDimensionAndUndoTakes
   ASSERT_TRUE(r.count("kept.inUse"))
       << "the program did not end; reported: " << ::testing::PrintToString(r);
   EXPECT_EQ(r.at("chosen"), "1");
+  EXPECT_EQ(r.at("stack"), "43") << "the run ended with its 44 globals on the stack";
   const Expected_Box b = boxOf(r);
   const double m = kMarginValue;
   // Points: the box's four corners, the plane's four and the dimension
