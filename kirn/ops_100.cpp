@@ -12,6 +12,7 @@
 #include "kirn/kirn_entity_builtins.h"
 #include "kirn/machine.h"
 #include "kirn/opcode_groups.h"
+#include "kirn/pool_texts.h"
 #include "kirn/program_loader.h"
 #include "kirn/string_pool.h"
 #include "symbols/symbol_placement.h"
@@ -73,13 +74,6 @@ void addCurve() {
   putInt(v, curve);
 }
 
-std::string programString(int number) {
-  std::string text;
-  int length = 0;
-  Kirn_Get_String(number, text, yv::kirn::kStringLimit, length);
-  return text.substr(0, text.find('\0'));
-}
-
 void placeText() {
   const int v = popInt();
   double z = popReal(), y = popReal(), x = popReal();
@@ -87,8 +81,8 @@ void placeText() {
   const int flag2 = popInt(), flag1 = popInt(), justification = popInt();
   const double spacing = popReal(), slant = popReal(), widthRatio = popReal();
   const double angle = popReal(), height = popReal();
-  std::string text = programString(popInt());
-  const std::string file = programString(popInt());
+  std::string text = yv::kirn::poolText(popInt());
+  const std::string file = yv::kirn::poolText(popInt());
   if (Kirn_Loader.programVersion < kScalingFlagVersion) scaled = 0;
   if (text.size() <= 1) text = " ";
   int n = 0;

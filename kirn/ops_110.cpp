@@ -13,6 +13,7 @@
 #include "kirn/kirn_entity_builtins.h"
 #include "kirn/machine.h"
 #include "kirn/opcode_groups.h"
+#include "kirn/pool_texts.h"
 #include "kirn/string_pool.h"
 #include "solids/hidden_line.h"
 #include "solids/model_output_3d.h"
@@ -43,10 +44,7 @@ void movePoint() {
 
 void putAttribute() {
   int entity = popInt(), code = popInt();
-  std::string text;
-  int length = 0;
-  Kirn_Get_String(popInt(), text, yv::kirn::kStringLimit, length);
-  text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+  std::string text = yv::kirn::poolText(popInt());
   int status = 0;
   Kirn_Put_Attribute(entity, code, text, status);
 }

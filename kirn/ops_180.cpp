@@ -20,6 +20,7 @@
 #include "kirn/kirn_setting_builtins.h"
 #include "kirn/machine.h"
 #include "kirn/opcode_groups.h"
+#include "kirn/pool_texts.h"
 #include "kirn/program_loader.h"
 
 namespace {
@@ -34,10 +35,7 @@ using yv::kirn::putInt;
 // string number on top becomes the status.
 void openInMode() {
   const int address = yv::kirn::popInt();
-  std::string name;
-  int length = 0;
-  Kirn_Get_String(getInt(Kirn_Machine.sp), name, 512, length);
-  name.resize(std::min(name.find('\0'), name.size()));
+  const std::string name = yv::kirn::poolText(getInt(Kirn_Machine.sp));
   int status = 0;
   // A name too long to pass on is refused, never cut to another file's.
   if (yv::trimmedRight(name).size() < static_cast<std::size_t>(kNameField)) {
@@ -83,10 +81,7 @@ void listBoxLine() {
   const int text = yv::kirn::popInt();
   const int box = yv::kirn::popInt();
   const int dialog = yv::kirn::popInt();
-  std::string line;
-  int length = 0;
-  Kirn_Get_String(text, line, 512, length);
-  line.resize(std::min(line.find('\0'), line.size()));
+  const std::string line = yv::kirn::poolText(text);
   yvDlgListAdd(dialog, box, line.c_str());
 }
 
