@@ -41,9 +41,7 @@ struct Line_Entity {
 std::vector<Line_Entity> linesOf(const yv::test::Referee_Verdict& v) {
   std::vector<Line_Entity> lines;
   for (const std::string& line : yv::test::linesStarting(v, "ENT\t*MODEL\tLINE\t")) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, '\t');) fields.push_back(f);
+    const std::vector<std::string> fields = yv::test::tabFields(line);
     if (fields.size() < 6) continue;
     Line_Entity l;
     double z = 0;

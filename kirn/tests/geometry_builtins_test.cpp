@@ -10,6 +10,7 @@
 #include "database/point_store.h"
 #include "database/program_tables.h"
 #include "database/records.h"
+#include "kirn/kirn_list_values.h"
 #include "kirn/kirn_entity_ref.h"
 #include "kirn/kirn_selection_builtins.h"
 #include "kirn/tests/kirn_drawing_run.h"
@@ -21,17 +22,8 @@ using yv::kirn::encodeEntityRef;
 using yv::kirn::kCircleBit;
 using yv::kirn::kLineBit;
 
-std::vector<int> listOf(int handle) {
-  std::vector<int> values;
-  int node = 0, value = 0, found = 1;
-  Map_Window_Number(handle, node);
-  while (true) {
-    Map_Window_Number_Range(node, value, found);
-    if (found != 1) break;
-    values.push_back(value);
-  }
-  return values;
-}
+// The values of a list of the slot that ran last.
+std::vector<int> listOf(int handle) { return yv::kirn::listValues(handle); }
 
 int listMade(const std::vector<int>& values) {
   int handle = 0, status = 0;

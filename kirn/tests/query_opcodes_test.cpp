@@ -9,6 +9,7 @@
 #include "database/records.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_state.h"
+#include "kirn/kirn_list_values.h"
 #include "kirn/tests/kirn_drawing_run.h"
 
 namespace yv::test {
@@ -22,17 +23,7 @@ int cellI(int i) { return yv::kirn::getInt(i); }
 double cellR(int i) { return yv::kirn::getReal(i); }
 
 // The values of a list of the slot that ran last.
-std::vector<int> listOf(int handle) {
-  std::vector<int> values;
-  int node = 0, value = 0, found = 1;
-  Map_Window_Number(handle, node);
-  while (true) {
-    Map_Window_Number_Range(node, value, found);
-    if (found != 1) break;
-    values.push_back(value);
-  }
-  return values;
-}
+std::vector<int> listOf(int handle) { return yv::kirn::listValues(handle); }
 
 // Points 1-4 at the corners of the square (0, 0) - (10, 10), anticlockwise.
 void square() {

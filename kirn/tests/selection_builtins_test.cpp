@@ -7,6 +7,7 @@
 #include "attributes/nga.h"
 #include "database/entity_class.h"
 #include "database/program_tables.h"
+#include "kirn/kirn_list_values.h"
 #include "kirn/kirn_entity_ref.h"
 #include "kirn/kirn_selection_builtins.h"
 #include "kirn/tests/kirn_input_fixture.h"
@@ -19,17 +20,8 @@ using namespace yv::kirn;
 constexpr int kWindowMethod = 2;  // of the selection method list
 constexpr int kUserWindow = 1, kNoWindow = 2;
 
-std::vector<int> listOf(int handle) {
-  std::vector<int> values;
-  int node = 0, value = 0, found = 1;
-  Map_Window_Number(handle, node);
-  while (true) {
-    Map_Window_Number_Range(node, value, found);
-    if (found != 1) break;
-    values.push_back(value);
-  }
-  return values;
-}
+// The values of a list of the slot that ran last.
+std::vector<int> listOf(int handle) { return yv::kirn::listValues(handle); }
 
 class SelectionBuiltins : public KirnInputTest {
  protected:
