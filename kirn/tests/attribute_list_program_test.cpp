@@ -74,9 +74,9 @@ class AttributeListProgram : public CompositionStore, protected KirnPrograms {
   }
   // Runs the program asking for the values of the kinds into VALUES.TXT.
   int runListing(int mask) {
-    const std::string listing = ".string N \"" + path("VALUES.TXT") +
-                                "\"\nreserve 10\npush " + std::to_string(mask) + "\npush " +
-                                std::to_string(kAttribute) + "\npush N\nop 176 0\nend\n";
+    const std::string listing = ".string N \"" + path("VALUES.TXT") + "\"\nreserve 10\npush " +
+                                std::to_string(mask) + "\npush " + std::to_string(kAttribute) +
+                                "\npush N\nop 176 0\nend\n";
     return Load_Run_Kirn(program("VALUES", listing));
   }
   std::vector<std::string> linesWritten() {

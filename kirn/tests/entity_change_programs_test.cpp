@@ -161,9 +161,7 @@ TEST_F(KirnEntityRun, ASymbolIsTiedToOneOrTwoPoints) {
     const Symbol_Record& r = Current.symbol.rec;
     EXPECT_NEAR(r.dbl(yv::symbol::kPosition), c.x, 1e-9);
     EXPECT_NEAR(r.dbl(yv::symbol::kPosition + 2), c.y, 1e-9);
-    if (c.keep == 0) {
-      EXPECT_NEAR(r.dbl(yv::symbol::kPosition + 4), 3, 1e-9) << "point 1's z";
-    }
+    if (c.keep == 0) { EXPECT_NEAR(r.dbl(yv::symbol::kPosition + 4), 3, 1e-9) << "point 1's z"; }
     auto tie = [&](int code) {
       const int base = std::abs(code) % kMark == 1 ? p1 : std::abs(code) % kMark == 2 ? p2 : 0;
       return (code < 0 ? -base : base) + (std::abs(code) >= kMark ? kMark : 0);
