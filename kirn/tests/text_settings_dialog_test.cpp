@@ -20,8 +20,7 @@ constexpr int kSetMode = 1, kDialogMode = 2;
 
 struct Text_Values {
   int flags = 0;
-  double height = 2.5, angle = 0.0, further[3] = {0, 0, 0}, width = 1.0, slant = 0.0,
-         spacing = 0.0;
+  double height = 2.5, angle = 0.0, further[3] = {0, 0, 0}, width = 1.0, slant = 0.0, spacing = 0.0;
   int status = 0;
 };
 
