@@ -88,7 +88,17 @@ void Kirn_Text_Settings(int& mode, int& flags, double& height, double& angle, do
   } else if (mode == kDialogMode) {
     int button = 0;
     Text_Defaults_Command(button);
-    if (button < 0) status = -1;
+    if (button < 0) {
+      status = -1;
+    } else {
+      // The dialog sets the justification and style flags of new texts
+      // alone; the program reads the current ones back, so the user's
+      // choice becomes current as well, as setting them from a flag word
+      // does.
+      const Text_Style& w = Text_Settings.wanted;
+      Set_Text_Justification(w.justification);
+      yv::setTextStyleFlags(w.flag1, w.flag2);
+    }
   }
   if (status < 0) return;
   const Text_Settings_Record& t = Text_Settings;
