@@ -39,7 +39,8 @@ struct Catalogue {
   std::string promptName = std::string(kNameLength, ' ');
   std::string secondName = std::string(kNameLength, ' ');
   std::string programName = std::string(kNameLength, ' ');
-  char fill = '\0';  // fill byte of the program message file ('?': to detect)
+  char fill = '\0';             // fill byte of the program message file ('?': to detect)
+  bool programMissing = false;  // the program message file is known not to be there
   int reads = 0;
   bool reporting = false;  // a failure report is being shown
   yv::LayerLookup drawingLayer = nullptr;
@@ -115,6 +116,7 @@ LookUp lookUp(int k, std::string& text) {
   Catalogue& c = catalogue();
   if (k > kPredefinedLast || k <= kPromptLast) {
     const int which = k > kPredefinedLast ? kProgramFile : kPromptFile;
+    if (which == kProgramFile && c.programMissing) return LookUp::kNotRead;
     if (!ensureOpen(which)) return LookUp::kNotOpened;
     int used = 0;
     Read_Message_Record(which == kProgramFile ? k - kProgramBase : k, text, yv::kMessageUnit, used);
@@ -225,12 +227,19 @@ void Detect_Message_Fill() {
 void Set_Program_Message_File(std::string_view name) {
   Catalogue& c = catalogue();
   yv::assignPadded(c.programName, name);
+  c.programMissing = false;
   c.fill = '?';
   if (c.openFile == kProgramFile) c.openFile = kNone;
   c.lastNumber = kNone;
 }
 
 namespace yv {
+
+void markProgramMessageFileMissing() {
+  Catalogue& c = catalogue();
+  c.programMissing = true;
+  c.lastNumber = kNone;
+}
 
 std::string messageText(int n) {
   std::string text(kMessageLength, ' ');

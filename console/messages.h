@@ -40,6 +40,9 @@ std::string messageUsed(int n);
 bool setPromptFile(std::string_view name);
 // Back to the state before start-up: no files named, nothing cached.
 void resetMessageCatalogue();
+// The program message file named last is not there: its messages read
+// blank, without a report each time, until another file is named.
+void markProgramMessageFileMissing();
 // Number of record reads from message files so far (the cache test).
 int messageRecordReads();
 

@@ -325,9 +325,14 @@ void askAgain() { Mex_Step_Back(1); }
 
 }  // namespace
 
-void Ask_Int(int n, int defaultValue, int& answer, int minimum, int maximum, int& status) {
+namespace {
+
+// The integer prompts: the prompt text given, or message |n| (whose value
+// is echoed when it came from an expression).
+void askIntCommon(std::string_view prompt, bool messagePrompt, int n, int defaultValue, int& answer,
+                  int minimum, int maximum, int& status) {
   const int message = std::abs(n);
-  const char key = n < 1 ? '^' : '!';
+  const char key = messagePrompt && n < 1 ? '^' : '!';
   const bool ranged = minimum != 0 || maximum != 0;
   int def = defaultValue;
   if (ranged) def = std::clamp(def, std::min(minimum, maximum), std::max(minimum, maximum));
@@ -337,8 +342,7 @@ void Ask_Int(int n, int defaultValue, int& answer, int minimum, int maximum, int
     Int_To_Text(def, defText, defLength);
     std::string field(kPromptField, ' ');
     int st = 0;
-    Prompt_Read_Answer(yv::messageText(message),
-                       defText.substr(0, static_cast<std::size_t>(defLength)), key, field,
+    Prompt_Read_Answer(prompt, defText.substr(0, static_cast<std::size_t>(defLength)), key, field,
                        kPromptField, 1, st);
     if (st != 0) {
       answer = def;
@@ -373,11 +377,23 @@ void Ask_Int(int n, int defaultValue, int& answer, int minimum, int maximum, int
       askAgain();
       continue;
     }
-    if (echo) Show_Message_Int(message, value);
+    if (echo && messagePrompt) Show_Message_Int(message, value);
     answer = value;
     status = 0;
     return;
   }
+}
+
+}  // namespace
+
+void Ask_Int(int n, int defaultValue, int& answer, int minimum, int maximum, int& status) {
+  askIntCommon(yv::messageText(std::abs(n)), true, n, defaultValue, answer, minimum, maximum,
+               status);
+}
+
+void Ask_Int_Text(std::string_view prompt, int defaultValue, int& answer, int minimum, int maximum,
+                  int& status) {
+  askIntCommon(prompt, false, 1, defaultValue, answer, minimum, maximum, status);
 }
 
 namespace {

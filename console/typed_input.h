@@ -44,6 +44,8 @@ void Ask_Text_Raw(int n, std::string_view defaultText, std::string& answer, int 
 void Ask_Int(int n, int defaultValue, int& answer, int minimum, int maximum, int& status);
 void Ask_Real(int n, double defaultValue, double& answer, double minimum, double maximum,
               int& status);
+void Ask_Int_Text(std::string_view prompt, int defaultValue, int& answer, int minimum, int maximum,
+                  int& status);
 void Ask_Real_Text(std::string_view prompt, double defaultValue, double& answer, double minimum,
                    double maximum, int& status);
 void Ask_Real_Blank_Default(std::string_view prompt, double defaultValue, double& answer,

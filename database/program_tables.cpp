@@ -121,6 +121,11 @@ void New_Value_List(int& handle, int& status) {
     putPair(s.handleTable, handle, 0, head != 0 ? head : limit);
     return;
   }
+  if (s.nextHandle >= yv::program::kListHandleLimit) {
+    handle = 0;
+    status = 1;
+    return;
+  }
   handle = ++s.nextHandle;
   putPair(s.handleTable, handle, 0, 0);
 }

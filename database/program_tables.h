@@ -11,6 +11,8 @@ inline constexpr int kCellChars = 16;
 inline constexpr int kCellsPerPage = 256;
 inline constexpr int kIntBytes = 4, kIntsPerPage = 1024;
 inline constexpr int kPairBytes = 8, kPairsPerPage = 512;
+// Value-list handles a slot may issue: beyond them a new list is refused.
+inline constexpr int kListHandleLimit = 262144;
 }  // namespace yv::program
 
 struct Program_Slot {
@@ -47,6 +49,8 @@ int Program_String_Length(int number);
 // Copies string number into buffer, NUL-terminated, and gives its length (an
 // empty string, or a number naming none, gives length 1).
 void Read_Program_String(std::string& buffer, int number, int& length);
+// A new list's handle (a released one first); status 1 and handle 0 when
+// the slot has issued all its handles.
 void New_Value_List(int& handle, int& status);
 void Free_Value_List(int handle);
 void Append_List_Value(int value, int handle);

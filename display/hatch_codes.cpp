@@ -184,3 +184,7 @@ void Hatch_Angle_For_Direction(int hatchCode, int& angleWord, double c, double s
       static_cast<int>(std::lround(10.0 * (direction + kAngleTable[pattern % 8 + 1].degrees)));
   if (angleWord == 0) angleWord = 1;
 }
+
+void Decode_Hatch_Pattern_Words() {
+  Set_Hatch_Spacings(&Drawing_Counts.w[yv::counts::kHatchPatternBase + 1]);
+}

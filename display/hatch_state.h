@@ -64,6 +64,8 @@ void Set_Hatch_Angle_Setting(double degrees);
 void Set_Fill_Kind_Setting(int kind);
 // Rebuilds the spacing table from the defaults and the five packed words.
 void Set_Hatch_Spacings(const int* words);
+// The same from the drawing's own five hatch pattern words.
+void Decode_Hatch_Pattern_Words();
 // The hatch scale of the loaded plane (words 11-12), 1.0 when it is 0.
 double Hatch_Scale_Factor();
 // With a pattern and no angle word: the angle word that turns the pattern

@@ -62,20 +62,6 @@ void redrawIcon(void (*change)()) {
   Draw_Axes_Icon(icon);
 }
 
-// The working plane: the local XY plane of the new axes.
-void workingPlaneFromAxes() {
-  double o[3] = {0, 0, 0}, z[3] = {0, 0, 1};
-  Local_To_World(o[0], o[1], o[2]);
-  Local_To_World(z[0], z[1], z[2]);
-  double n[3], length = 0;
-  Direction_And_Length_3D(o[0], o[1], o[2], z[0], z[1], z[2], n[0], n[1], n[2], length);
-  Drawing_Plane_Record& p = Drawing_Plane;
-  for (int i = 0; i < 3; ++i) p.plane[i] = n[i];
-  p.plane[3] = -(o[0] * n[0] + o[1] * n[1] + o[2] * n[2]);
-  p.level = 0.0;
-  p.on = 1;
-}
-
 struct Definition {
   double origin[3] = {0, 0, 0};
   double angles[3] = {0, 0, 0};
@@ -186,7 +172,7 @@ void define(int mode, int& changed) {
   // The message line says so; the message window stays shut, as it would
   // hide the toolboxes after the command has ended.
   Window_Message(kSetMessage);
-  workingPlaneFromAxes();
+  Working_Plane_From_Axes();
   // Turned axes and a grid that is on (it lies in the new plane) need the
   // picture drawn again.
   if (d.byPoints || Get_Grid_Mode() == 1) changed = 1;
@@ -233,7 +219,7 @@ void retrieve(int result, int& changed) {
     if (g_depth <= 0) return;
     --g_depth;
     redrawIcon(popPrevious);
-    workingPlaneFromAxes();
+    Working_Plane_From_Axes();
     changed = 1;
     return;
   }
@@ -241,7 +227,7 @@ void retrieve(int result, int& changed) {
   ++g_depth;
   g_retrieveCode = result;
   redrawIcon(setRetrieved);
-  workingPlaneFromAxes();
+  Working_Plane_From_Axes();
   changed = 1;
 }
 
@@ -255,6 +241,19 @@ void storedAxes(int mode, int& changed) {
 }
 
 }  // namespace
+
+void Working_Plane_From_Axes() {
+  double o[3] = {0, 0, 0}, z[3] = {0, 0, 1};
+  Local_To_World(o[0], o[1], o[2]);
+  Local_To_World(z[0], z[1], z[2]);
+  double n[3], length = 0;
+  Direction_And_Length_3D(o[0], o[1], o[2], z[0], z[1], z[2], n[0], n[1], n[2], length);
+  Drawing_Plane_Record& p = Drawing_Plane;
+  for (int i = 0; i < 3; ++i) p.plane[i] = n[i];
+  p.plane[3] = -(o[0] * n[0] + o[1] * n[1] + o[2] * n[2]);
+  p.level = 0.0;
+  p.on = 1;
+}
 
 void Clear_Local_Axes_Triples() {
   for (int i = 0; i < yv::counts::kAxesTripleReals; ++i)

@@ -14,6 +14,9 @@ void Clear_Local_Axes_Triples();
 // after them); action non-zero (store, delete) needs the local axes on, else
 // message 862 and no list. result: the slot, or -9 when nothing was chosen.
 void Local_Axes_List(int title, int withExtras, int action, int& result);
+// The working plane (Drawing_Plane) becomes the local XY plane of the
+// current axes, on, at level 0.
+void Working_Plane_From_Axes();
 
 namespace yv::local_axes_command {
 inline constexpr int kClearCode = 999, kThreePointsCode = 990, kPermanentUnasked = -1;

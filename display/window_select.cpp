@@ -379,3 +379,13 @@ void Window_Select(int& status, int windowMode, int& listMade, int code) {
   if (finished != 0) status = kCancelled;
   listMade = storeFilled ? 1 : 0;
 }
+
+void Input_Selection_Window(int& key, int& method, int kirnFlag) {
+  Selection_State.count = -1;
+  key = 0;
+  int finished = 0;
+  Window_Select_Body(key, 0, 0, kirnFlag, 0, finished, 0);
+  // Ending the list without an area selects nothing.
+  if (finished != 0) key = kCancelled;
+  method = Selection_State.method;
+}

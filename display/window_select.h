@@ -38,6 +38,13 @@ void Window_Select(int& status, int windowMode, int& listMade, int code);
 void Window_Select_Body(int& status, int kind, int all, int kirnMark, int direct, int& finished,
                         int preset);
 
+// A box or fence the user gives for a running program: the method list
+// (window, fence, everything ...) and the area, left in Selection_State for
+// the filter to test (no list decides). key 1 given, above 2 cancelled;
+// method the selection method used. kirnFlag non-zero shows the program as
+// paused while the user gives it.
+void Input_Selection_Window(int& key, int& method, int kirnFlag);
+
 // A window by two cursor corners in view coordinates: mode 1 the whole
 // view without asking, 0 asks and confirms, other values ask only; status 0
 // given, 1 cancelled.

@@ -99,3 +99,15 @@ void Zoom_To_Box(const double* box6, int zoomWord, int code) {
   Zoom_Command(c, sub);
   Zoom_Limits_Box = saved;
 }
+
+void Fit_View_To_Block(const double* box6, int mode) {
+  // As Zoom_To_Box, but an empty drawing is fitted too: the block stands
+  // for the drawing's extents, whatever the drawing holds.
+  const Zoom_Limits_Box_Record saved = Zoom_Limits_Box;
+  Zoom_Limits_Box.state = 1;
+  std::copy(box6, box6 + 6, Zoom_Limits_Box.box);
+  constexpr int kEvenWhenEmpty = 1;
+  int c = mode, sub = kEvenWhenEmpty;
+  Zoom_Command(c, sub);
+  Zoom_Limits_Box = saved;
+}

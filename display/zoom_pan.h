@@ -71,6 +71,10 @@ int Check_Zoom_Limit(double scale);
 // Zooms to the box through Zoom_Command (code, 0) with the box as the
 // user's limits box for the duration.
 void Zoom_To_Box(const double* box6, int zoomWord, int code);
+// Fits the view to the block as if it were the drawing's extents (mode -3
+// the whole drawing area), also when the drawing is empty; the drawing's
+// limits box is as before afterwards.
+void Fit_View_To_Block(const double* box6, int mode);
 // The limits dialog: the six values, corners picked in the drawing, or no
 // limits (state 0); a cancel changes nothing. The dialog's title is the
 // zoom limits' own unless another box is edited through it.

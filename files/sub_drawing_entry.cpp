@@ -318,3 +318,16 @@ void yv::sub_drawing::readPlacementExtent(int k, Placement_Extent& extent, int& 
   extent.ownScale = own;
   status = 0;
 }
+
+void yv::sub_drawing::readPlacementAlone(int k, double& ownScale, int& status) {
+  ownScale = 0.0;
+  status = kNoSuchPlacement;
+  if (k < 1 || k > Sub_Drawing_Table.count || k > kSlots) return;
+  Sub_Drawing_Placement& p = Sub_Drawing_Table.placements[k];
+  Clear_Drawing(kEmptyQuietly);
+  status = openPlacement(p);
+  if (status != 0) return;
+  ownScale = mergeSubDrawing(std::signbit(p.values[kOffsetY]), std::signbit(p.values[kScale]));
+  Close_Store(0);
+  status = ownScale > 0 ? 0 : kNoSuchPlacement;
+}

@@ -30,4 +30,11 @@ struct Placement_Extent {
 // empty again and the drawing's pens and scales are as before. status 0
 // read, else the failure's status.
 void readPlacementExtent(int k, Placement_Extent& extent, int& status);
+// Reads placement k's sub-drawing by itself into the database, emptied
+// first (the composition kept), from its store entry through the quiet
+// merge, its attributes and control file with it; the store is closed
+// again and the sub-drawing stays for the caller, who empties the database
+// when done. ownScale: the sub-drawing's own drawing scale. status 0 read,
+// else the failure's status.
+void readPlacementAlone(int k, double& ownScale, int& status);
 }  // namespace yv::sub_drawing

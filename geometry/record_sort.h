@@ -19,3 +19,10 @@ inline constexpr int kSelectionSortSpan = 11;
 void Sort_Real_Rows(double* table, int n, int length, int key1, int key2, int direction);
 // 32-bit integers. Equal key-1 values are ordered by key2 when it is given.
 void Quick_Sort_Int_Rows(int* table, int n, int length, int key1, int key2, int direction);
+
+// The rows of an integer matrix sorted by a key column and, on equal keys, a
+// second key column (0 none): the name the KIRN built-ins call it by.
+inline void Sort_Int_Rows_By_Keys(int* matrix, int rows, int columns, int key, int secondKey,
+                                  int direction) {
+  Quick_Sort_Int_Rows(matrix, rows, columns, key, secondKey, direction);
+}

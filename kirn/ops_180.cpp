@@ -1,18 +1,26 @@
-// Opcodes 180-189: of this group only the file opcodes are built (180 opens
-// a file in a mode the program chooses, 188 makes a file current, 189 skips
-// characters of the current line); the others end the run with the message
-// of an opcode not built, as a group without a handler does.
+// Opcodes 180-189: program files (180 opens a file in a mode the program
+// chooses, 188 makes a file current, 189 skips characters of the current
+// line), the current pen and line-style code, the hatch of a plane, free
+// points, clearing the drawing and lines of a dialog's list box.
 #include <algorithm>
 #include <string>
 
 #include "base/fixed_text.h"
 #include "bridge/bridge.h"
 #include "console/prompt_line.h"
+#include "database/clear_drawing.h"
+#include "database/entity_operations.h"
+#include "database/records.h"
+#include "database/entity_class.h"
+#include "graphics/pen_attributes.h"
+#include "gui/dlg_engine.h"
 #include "kirn/cells.h"
 #include "kirn/kirn_files.h"
 #include "kirn/kirn_messages.h"
+#include "kirn/kirn_setting_builtins.h"
 #include "kirn/machine.h"
 #include "kirn/opcode_groups.h"
+#include "kirn/pool_texts.h"
 #include "kirn/program_loader.h"
 
 namespace {
@@ -27,10 +35,7 @@ using yv::kirn::putInt;
 // string number on top becomes the status.
 void openInMode() {
   const int address = yv::kirn::popInt();
-  std::string name;
-  int length = 0;
-  Kirn_Get_String(getInt(Kirn_Machine.sp), name, 512, length);
-  name.resize(std::min(name.find('\0'), name.size()));
+  const std::string name = yv::kirn::poolText(getInt(Kirn_Machine.sp));
   int status = 0;
   // A name too long to pass on is refused, never cut to another file's.
   if (yv::trimmedRight(name).size() < static_cast<std::size_t>(kNameField)) {
@@ -44,6 +49,41 @@ void openInMode() {
 }
 
 void selectFile() { Kirn_Select_File(yv::kirn::popInt()); }
+
+constexpr int kLeave = -1;
+
+// 181, 186: the current pen; the line-style code from its program form.
+void setPen() { Set_KIRN_Attributes(yv::kirn::popInt(), kLeave, kLeave, kLeave, kLeave, 0.0, 0); }
+void setLineStyle() {
+  Set_KIRN_Attributes(kLeave, Map_Code12_Back(yv::kirn::popInt()), kLeave, kLeave, kLeave, 0.0, 0);
+}
+
+// 183: the hatch code, angle flag and angle of the following planes.
+void setHatch() {
+  double angle = yv::kirn::popReal();
+  int angleFlag = yv::kirn::popInt();
+  int code = yv::kirn::popInt();
+  Kirn_Set_Hatch(code, angleFlag, angle);
+}
+
+// 184: every point that no entity uses goes, with its undo record.
+void deleteFreePoints() {
+  const int last = Drawing_Counts.highest(yv::kPointClass);
+  for (int p = std::max(1, static_cast<int>(Drawing_Counts.first(yv::kPointClass))); p <= last; ++p)
+    Delete_Free_Point(p);
+}
+
+constexpr int kClearWithoutAsking = 2;
+void clearDrawing() { Clear_Drawing(kClearWithoutAsking); }
+
+// 187: a line of text into list box c of dialog d.
+void listBoxLine() {
+  const int text = yv::kirn::popInt();
+  const int box = yv::kirn::popInt();
+  const int dialog = yv::kirn::popInt();
+  const std::string line = yv::kirn::poolText(text);
+  yvDlgListAdd(dialog, box, line.c_str());
+}
 
 // 189: the count stays; above it a cell is passed over and the next holds
 // 1 when the count was 0. Without an operand the run ends.
@@ -65,8 +105,15 @@ void skipChars() {
 void Kirn_Ops_180() {
   switch (Kirn_Machine.opcode) {
     case 180: openInMode(); break;
+    case 181: setPen(); break;
+    case 182: break;
+    case 183: setHatch(); break;
+    case 184: deleteFreePoints(); break;
+    case 185: clearDrawing(); break;
+    case 186: setLineStyle(); break;
+    case 187: listBoxLine(); break;
     case 188: selectFile(); break;
     case 189: skipChars(); break;
-    default: Kirn_Opcode_Not_Built(); break;
+    default: break;
   }
 }

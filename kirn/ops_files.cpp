@@ -15,6 +15,7 @@
 #include "kirn/kirn_files.h"
 #include "kirn/machine.h"
 #include "kirn/opcode_groups.h"
+#include "kirn/pool_texts.h"
 #include "kirn/program_loader.h"
 #include "shell/path_services.h"
 
@@ -36,20 +37,8 @@ void push(int value) { yv::kirn::pushInt(value); }
 int top() { return getInt(Kirn_Machine.sp); }
 void setTop(int value) { putInt(Kirn_Machine.sp, value); }
 
-// String n of the pool, up to its NUL.
-std::string poolText(int n) {
-  std::string buffer;
-  int length = 0;
-  Kirn_Get_String(n, buffer, kStringBuffer, length);
-  return buffer.substr(0, std::min(buffer.find('\0'), buffer.size()));
-}
-
-// A new string of the pool holding the text: its number.
-int newString(const std::string& text) {
-  std::string buffer = text.substr(0, kStringBuffer - 1);
-  buffer.push_back('\0');
-  return Kirn_Put_String(buffer);
-}
+using yv::kirn::newPoolString;
+using yv::kirn::poolText;
 
 // The file name of string n as a field of the name width; false when the
 // name does not fit in it, so that a cut name never opens another file.
@@ -178,7 +167,7 @@ void readTextField() {
   int length = 0;
   Kirn_Read_Text_Field(text, width, length);
   if (raw) Kirn_Set_Raw_Read(0);
-  putInt(address, newString(text));
+  putInt(address, newPoolString(text));
   setTop(length > 0 ? 1 : Kirn_Files.lineStatus);
   Kirn_Files.rawRequest = 0;
   Kirn_Files.lineStatus = 0;

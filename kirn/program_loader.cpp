@@ -11,8 +11,10 @@
 #include "console/messages.h"
 #include "console/prompt_line.h"
 #include "database/clear_drawing.h"
+#include "database/journal.h"
 #include "database/program_tables.h"
 #include "graphics/kernel_aliases.h"
+#include "kirn/kirn_entity_builtins.h"
 #include "kirn/kirn_files.h"
 #include "kirn/kirn_messages.h"
 #include "kirn/kirn_running.h"
@@ -118,6 +120,10 @@ int runFound(const std::string& work) {
   }
   Program_Slot_Tables.currentSlot = s;
   Program_Slot_Tables.slots[s].name = work;
+  // The program's texts take the text settings of its start, and what it
+  // makes is one step of Edit > Undo, as a command's work is.
+  Kirn_Save_Text_Settings();
+  Journal_Step(0);
   Run_Kirn_Code();
   Kirn_Close_All_Files();
   Kirn_End_Run();

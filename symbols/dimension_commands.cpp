@@ -160,37 +160,6 @@ int radiusCode() {
   return code;
 }
 
-// The new dimension from the settings; false (nothing kept) when it cannot
-// be drawn.
-bool storeDimension(const std::vector<int>& points, const double* angles) {
-  int failed = 0, n = 0;
-  New_Dimension_Numbers(1, failed, n);
-  if (failed != 0) return false;
-  Load_Dimension(n);
-  Dimension_Record& r = Current.dimension.rec;
-  r.zero(0, dim::kWords);
-  Fill_Dimension_Record(n, points.data(), static_cast<int>(points.size()));
-  for (int i = 0; i < 3; ++i) Current.dimension.rec.setDbl(dim::kAngles + 2 * i, angles[i]);
-  for (int i = 0; i < 6; ++i)
-    Current.dimension.rec.setDbl(dim::kExtents + 2 * i, i % 2 == 0 ? -1e14 : 1e14);
-  int style = 0, layer = 0;
-  Current_Attribute_Word(style, layer);
-  Current.dimension.rec.w[dim::kLayer] = layer;
-  Put_Dimension(n);
-  int status = 0;
-  const bool bearing = Dimension_Settings.kind == dk::kBearing;
-  if (bearing) Regenerate_Dimension_Stored(n);
-  Generate_Dimension(n, 0, status);
-  if (status == yv::dimension_draw::kDegenerate) {
-    Dimension_Operation(n, yv::entity_mode::kDeleteLast);
-    return false;
-  }
-  Load_Dimension(n);
-  Put_Dimension_J(n, 0);
-  Redraw_Dimension(n, 0);
-  return true;
-}
-
 void placeDimensions() {
   int kind = 0, variant = 0;
   yvTakeMenuOption(kind, variant);
@@ -296,7 +265,8 @@ void placeDimensions() {
         Store_Point(x, y, z, number, -0.01);
         s.positionPoint = number;
       }
-      if (!storeDimension(points, angles)) Prompt_Message(yv::dimension_draw::kDegenerateMessage);
+      if (Store_New_Dimension(points, angles) == 0)
+        Prompt_Message(yv::dimension_draw::kDegenerateMessage);
     }
     if (kind > dk::kLastLinear) return;
   }
@@ -342,4 +312,33 @@ void Dimension_Command(int& item, int& mode) {
     default: Show_Command_Not_Available("Dimension", item); return;
   }
   End_Entity_Command();
+}
+
+int Store_New_Dimension(const std::vector<int>& points, const double* angles) {
+  int failed = 0, n = 0;
+  New_Dimension_Numbers(1, failed, n);
+  if (failed != 0) return 0;
+  Load_Dimension(n);
+  Dimension_Record& r = Current.dimension.rec;
+  r.zero(0, dim::kWords);
+  Fill_Dimension_Record(n, points.data(), static_cast<int>(points.size()));
+  for (int i = 0; i < 3; ++i) Current.dimension.rec.setDbl(dim::kAngles + 2 * i, angles[i]);
+  for (int i = 0; i < 6; ++i)
+    Current.dimension.rec.setDbl(dim::kExtents + 2 * i, i % 2 == 0 ? -1e14 : 1e14);
+  int style = 0, layer = 0;
+  Current_Attribute_Word(style, layer);
+  Current.dimension.rec.w[dim::kLayer] = layer;
+  Put_Dimension(n);
+  int status = 0;
+  const bool bearing = Dimension_Settings.kind == dk::kBearing;
+  if (bearing) Regenerate_Dimension_Stored(n);
+  Generate_Dimension(n, 0, status);
+  if (status == yv::dimension_draw::kDegenerate) {
+    Dimension_Operation(n, yv::entity_mode::kDeleteLast);
+    return 0;
+  }
+  Load_Dimension(n);
+  Put_Dimension_J(n, 0);
+  Redraw_Dimension(n, 0);
+  return n;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The dimension command group: the Dimension menu's commands by item and mode.
+#include <vector>
 
 namespace yv::dimension_group {
 inline constexpr int kPlace = 2, kDelete = 3, kAdjust = 4, kChange = 6, kPen = 7, kDefaults = 9,
@@ -21,3 +22,7 @@ void Dimension_Command(int& item, int& mode);
 bool Choose_Dimension_Direction(int& code);
 // Whether the group's command of an item is built.
 bool Dimension_Command_Built(int item);
+// A new dimension from the current settings and its measured points, with
+// the three plane angles, journalled and drawn: its number, or 0 (nothing
+// kept) when it cannot be drawn.
+int Store_New_Dimension(const std::vector<int>& points, const double* angles);

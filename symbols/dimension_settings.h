@@ -70,6 +70,10 @@ struct Dimension_Settings_Record {
   int textSide = 0;  // L
   int circlePlane = 0;
   int pen = 0;  // the dimension pen
+  // Text offsets that programs set and keep with the settings (the flag,
+  // then dx, dy; both 0 while the flag is 0).
+  int textOffsetFlag = 0;
+  double textOffset[2] = {0.0, 0.0};
   std::string prefix = std::string(256, ' ');
   std::string suffix = std::string(256, ' ');
 };

@@ -38,9 +38,7 @@ struct Circle_Entity {
 std::vector<Circle_Entity> circlesOf(const yv::test::Referee_Verdict& v) {
   std::vector<Circle_Entity> circles;
   for (const std::string& line : yv::test::linesStarting(v, "ENT\t*MODEL\tCIRCLE\t")) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, '\t');) fields.push_back(f);
+    const std::vector<std::string> fields = yv::test::tabFields(line);
     if (fields.size() < 6) continue;
     Circle_Entity c;
     double z = 0;

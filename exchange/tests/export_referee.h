@@ -8,6 +8,7 @@
 // tests of every folder and the desktop suite use it.
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ inline std::vector<std::string> linesStarting(const Referee_Verdict& v, const st
   for (const std::string& l : v.lines)
     if (l.rfind(prefix, 0) == 0) out.push_back(l);
   return out;
+}
+
+// The TAB-separated fields of a referee line.
+inline std::vector<std::string> tabFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string f; std::getline(in, f, '\t');) fields.push_back(f);
+  return fields;
 }
 
 inline std::string fileAcadver(const std::string& file) {

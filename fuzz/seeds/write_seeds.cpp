@@ -791,6 +791,108 @@ TEST(KirnProgramSeeds, AssembledPrograms) {
   }
 }
 
+// Programs that draw, ask and query: the shipped demonstration, the box of
+// the shell's tests, and one program for each group of ten opcodes from
+// 100 to 199.
+TEST(KirnProgramSeeds, DrawingPrograms) {
+  const std::string points =
+      "pushr 10\npushr 10\npushr 0\nleag 0\nop 100 0\n"
+      "pushr 90\npushr 10\npushr 0\nleag 1\nop 100 0\n"
+      "pushr 90\npushr 70\npushr 0\nleag 2\nop 100 0\n"
+      "pushr 10\npushr 70\npushr 0\nleag 3\nop 100 0\n";
+  const std::string list =
+      "leag 5\nop 109 0\nldg 0\nleag 5\nop 110 0\nldg 1\nleag 5\nop 110 0\n"
+      "ldg 2\nleag 5\nop 110 0\nldg 3\nleag 5\nop 110 0\nldg 0\nleag 5\nop 110 0\n";
+  const std::string drawn = points + list + "ldg 0\nldg 1\nleag 6\nop 101 0\n" +
+                            "ldg 0\nldg 1\nleag 7\nop 102 0\nldg 5\nleag 8\nop 105 0\n";
+  const struct {
+    const char* name;
+    std::string listing;
+  } programs[] = {
+      {"decade_100", "reserve 20\n" + drawn +
+                         "ldg 0\nldg 1\nldg 2\nleag 9\nop 103 0\n"
+                         "ldg 5\npush 4\npush 12\npush 0\nleag 10\nop 106 0\n"
+                         "push 0\npushr 5\npushr 8\npushr 0\npushr 0\npushr 0\npushr 0\n"
+                         "push 0\nldg 5\nleag 11\nop 108 0\nend\n"},
+      {"decade_110", ".string T \"PUMP 7\"\nreserve 20\n" + drawn +
+                         "ldg 0\npushr 5\npushr 5\npushr 0\nop 111 0\n"
+                         "push T\npush 3\nldg 6\npush 0\nsubi\nop 113 0\n"
+                         "ldg 0\nldg 1\nldg 2\nleag 9\nop 116 0\n"
+                         "ldg 0\nldg 1\nleag 9\nop 118 0\nleag 12\nleag 13\nop 119 0\nend\n"},
+      {"decade_120", "reserve 20\n" + drawn +
+                         "leag 6\nop 121 0\nleag 7\nop 122 0\nleag 8\nop 124 0\n"
+                         "leag 5\nop 127 0\npush 1\npushr 0\npushr 0\npushr 0\npushr 45\n"
+                         "push 1\npushr 30\nop 128 0\nleag 12\nleag 13\nleag 14\nop 129 0\n"
+                         "leag 0\nop 120 0\nend\n"},
+      {"decade_130", ".string H \"Title\"\n.string M \"Message\"\nreserve 20\n" + drawn +
+                         "ldg 0\nleag 12\nop 130 0\nop 131 0\n"
+                         "push H\npush M\nleag 9\nop 133 0\n"
+                         "pushr 1\npushr 2\npushr 3\npush 5\nop 134 0\n"
+                         "ldg 8\npush 0\npush 0\nop 135 0\n"
+                         "pushr 1\npushr 1\npushr 0\npushr 10\npushr 0\npushr 0\nop 136 0\n"
+                         "leag 9\nop 137 0\nldg 0\nleag 9\nop 138 0\n"
+                         "ldg 0\nleag 9\nleag 10\nop 139 0\nend\n"},
+      {"decade_140", "reserve 20\n" + drawn +
+                         "ldg 0\nleag 12\nop 140 0\nleag 9\nleag 10\nop 141 0\n"
+                         "push 1\npush 2\nop 142 0\n"
+                         "ldg 6\nleag 9\nleag 10\nop 143 0\nldg 7\nleag 9\nleag 10\nop 144 0\n"
+                         "ldg 8\nleag 11\nop 145 0\nldg 8\nleag 11\nop 146 0\n"
+                         "ldg 0\nleag 12\nop 147 0\nldg 5\nleag 15\nop 149 0\nend\n"},
+      {"decade_150", "reserve 20\n" + drawn +
+                         "ldg 5\nleag 15\nop 149 0\n"
+                         "walk: leag 15\nleag 16\nop 150 0\njumpf walked\njump walk\n"
+                         "walked: ldg 7\nleag 9\nleag 10\nleag 11\nop 151 0\n"
+                         "ldg 7\nleag 9\nleag 10\nleag 11\nop 152 0\n"
+                         "ldg 8\nleag 9\nleag 10\nleag 11\nleag 12\nleag 15\nleag 16\nop 153 0\n"
+                         "leag 9\nop 154 0\nleag 9\nleag 11\nop 155 0\n"
+                         "leag 9\nop 157 0\nleag 9\nop 158 0\n"
+                         "ldg 0\npush 1\nleag 9\nop 159 0\nend\n"},
+      {"decade_160", ".string P \"Pick\"\n.string D \"draft\"\nreserve 20\n" + drawn +
+                         "push P\nleag 9\nop 160 0\npush P\nleag 9\nop 161 0\n"
+                         "push P\nleag 9\nop 162 0\npush P\nleag 9\nop 163 0\n"
+                         "push P\nleag 9\nop 164 0\npush P\nleag 9\nop 165 0\n"
+                         "push P\nleag 9\nop 166 0\npush P\npush 1\nleag 9\nop 167 0\n"
+                         "push P\npush D\nleag 9\nop 168 0\n"
+                         "push P\npush 4\npush 1\npush 10\nleag 9\nop 169 0\nend\n"},
+      {"decade_170", ".string P \"Pick\"\n.string N \"VALUES.TXT\"\nreserve 20\n" + drawn +
+                         "push P\npushr 1.5\npushr 1\npushr 2\nleag 9\nop 170 0\n"
+                         "push P\npush 0\npush 3\npush 0\npush 1\nleag 9\nop 171 0\n"
+                         "push P\nleag 12\nleag 9\nop 172 0\n"
+                         "push 127\npush 0\nleag 10\nop 173 0\n"
+                         "push P\npush 127\nleag 9\nop 175 0\n"
+                         "push 4\npush 20\npush N\nop 176 0\npush 0\nop 177 0\n"
+                         "push 3\nldg 0\nop 178 0\npushr 50\nop 179 0\nend\n"},
+      {"decade_180", ".string F \"OUT.TXT\"\nreserve 20\n" + drawn +
+                         "leag 9\npush 1\nsti\npush F\nleag 9\nop 180 0\nldg 9\nop 188 0\n"
+                         "push 3\nop 181 0\nop 182 0\nldg 8\npush 5\npushr 0.5\nop 183 0\n"
+                         "op 184 0\npush 2\nop 186 0\npush 4\nop 189 1\nop 185 0\n"
+                         "op 189 0\nend\n"},
+      {"decade_190",
+       ".string T \"  12ab\"\nreserve 20\n"
+       "push 3\nop 190 1\npush 4\nop 191 0\npushr 2\nop 192 0\npushr -2\nop 193 0\n"
+       "pushr 0\nop 194 0\npushr 3\nop 195 0\npush 1\nop 196 0\n"
+       "leag 9\npush -42\npush 5\nop 197 0\n"
+       "leag 10\npushr 0.00012\npush -1\npush 3\nop 198 0\n"
+       "leag 11\nleag 12\npush T\nop 199 0\nend\n"},
+  };
+  for (const auto& p : programs) {
+    const yv::kirnasm::Assembly a = yv::kirnasm::assemble(p.listing);
+    ASSERT_TRUE(a.ok) << p.name << ": " << a.error;
+    writeSeed("kirn_program", p.name, a.y2x);
+  }
+  const struct {
+    const char* name;
+    const char* file;
+  } shipped[] = {{"drawdemo", "/data/KIRN/DEMO/DRAWDEMO.KAS"},
+                 {"hatchbox", "/shell/tests/data/kirn/HATCHBOX.KAS"}};
+  for (const auto& s : shipped) {
+    const yv::kirnasm::Assembly a =
+        yv::kirnasm::assemble(bytesOf(std::string(YV_SOURCE_DIR) + s.file));
+    ASSERT_TRUE(a.ok) << s.name << ": " << a.error;
+    writeSeed("kirn_program", s.name, a.y2x);
+  }
+}
+
 }  // namespace
 
 // ---- ASSOCIAT.YVA, written by the program's own writer: a table of two

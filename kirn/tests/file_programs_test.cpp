@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kirn/kirn_files.h"
+#include "graphics/pen_state.h"
 #include "kirn/tests/kirn_run.h"
 
 namespace yv::test {
@@ -104,12 +105,13 @@ TEST_F(KirnRun, AProgramSumsADataFileIntoAResultFile) {
   EXPECT_TRUE(shown("SUM 6")) << allShown();
 }
 
-// The other opcodes of the file opcodes' group are not built: the run ends
-// with a message naming the opcode.
-TEST_F(KirnRun, AnOpcodeOfTheFileGroupNotBuiltEndsTheRun) {
+// The other opcodes of the file opcodes' group work beside them: 181 makes
+// pen 3 current and the run goes on.
+TEST_F(KirnRun, AnOpcodeOfTheFileGroupBesideTheFileOnesRunsOn) {
   ASSERT_EQ(run("reserve 10\npush 3\nop 181\nleag 0\npush 9\nsti\nend\n"), 1);
-  EXPECT_NE(cellInt(0), 9);
-  EXPECT_TRUE(shown("181")) << allShown();
+  EXPECT_EQ(cellInt(0), 9) << allShown();
+  EXPECT_EQ(Pen_State.chosenPen, 3);
+  EXPECT_EQ(Kirn_Machine.sp, 9);  // the reserved globals only
 }
 
 }  // namespace

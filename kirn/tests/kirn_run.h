@@ -20,21 +20,20 @@
 
 namespace yv::test {
 
-class KirnRun : public ::testing::Test {
+// A folder of the test's own that programs are assembled into and run
+// from, and what a run left: for fixtures of any base.
+class KirnPrograms {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(startDialogsWithoutLayout());
-    ASSERT_TRUE(setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+  void openFolder() {
     static int serial = 0;
     folder = std::filesystem::temp_directory_path() /
              ("kirn_run_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }
-  void TearDown() override {
+  void closeFolder() {
     Kirn_Clear_Slots();
     std::filesystem::remove_all(folder);
-    stopDialogToolkit();
   }
 
   // Writes a file of the test's folder; gives its path.
@@ -80,6 +79,19 @@ class KirnRun : public ::testing::Test {
   static double cellReal(int i) { return yv::kirn::getReal(i); }
 
   std::filesystem::path folder;
+};
+
+class KirnRun : public ::testing::Test, protected KirnPrograms {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(startDialogsWithoutLayout());
+    ASSERT_TRUE(setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+    openFolder();
+  }
+  void TearDown() override {
+    closeFolder();
+    stopDialogToolkit();
+  }
 };
 
 }  // namespace yv::test
