@@ -20,9 +20,7 @@ using yv::kirn::popReal;
 using yv::kirn::putInt;
 
 // Selectors 5, 7, 8 and 9 take one integer.
-void dimensionInteger(int selector) {
-  Kirn_Dimension_Setting(selector, popInt(), 0.0, 0.0, "");
-}
+void dimensionInteger(int selector) { Kirn_Dimension_Setting(selector, popInt(), 0.0, 0.0, ""); }
 
 void textOffsets() {
   const double b = popReal();

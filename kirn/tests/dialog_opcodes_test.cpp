@@ -196,8 +196,8 @@ TEST_F(ProgramDialogs, EveryClickIsAnEventWithItsId) {
     int control;
     int lastId;
   };
-  for (const Click_Case& c : {Click_Case{kCheck, kOk}, Click_Case{kRadio, kOk},
-                              Click_Case{kCancel, kCancel}}) {
+  for (const Click_Case& c :
+       {Click_Case{kCheck, kOk}, Click_Case{kRadio, kOk}, Click_Case{kCancel, kCancel}}) {
     SCOPED_TRACE(c.control);
     clickInDialog(c.control);
     if (c.control != kCancel) clickInDialog(kOk);
