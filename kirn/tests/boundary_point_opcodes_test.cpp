@@ -67,8 +67,9 @@ TEST_F(KirnEntityRun, ASquareWithASideMissingIsNoBoundary) {
 }
 
 // Point 2 (cell 0) moved to (20, 0, 3).
-const char* const kMoveTwo = "reserve 10\nleag 0\npush 2\nsti\n"
-                             "pushr 20.0\npushr 0.0\npushr 3.0\nleag 0\nop 272 0\nend\n";
+const char* const kMoveTwo =
+    "reserve 10\nleag 0\npush 2\nsti\n"
+    "pushr 20.0\npushr 0.0\npushr 3.0\nleag 0\nop 272 0\nend\n";
 
 TEST_F(KirnEntityRun, APointMovedByItsCoordinatesComesBackWithUndo) {
   square();
