@@ -7,6 +7,9 @@
 
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
+#include "gui/toolkit_handles.h"
+#include "gui/window_table.h"
+#include "platform/window/window.h"
 #include "kirn/pool_texts.h"
 #include "kirn/tests/kirn_run.h"
 
@@ -207,6 +210,16 @@ TEST_F(ProgramDialogs, EveryClickIsAnEventWithItsId) {
   }
 }
 
+// Escape closes the dialog as the window system's cancel: the wait gives
+// the quitting id, as it does when the program is asked to end.
+TEST_F(ProgramDialogs, EscapeGivesTheQuittingId) {
+  pressKeyInDialog(DialogKey::Escape);
+  ASSERT_EQ(run(kAnswersProgram), 1) << allShown();
+  EXPECT_EQ(cellInt(1), kDlgCancelId);
+  EXPECT_EQ(dialogStepsLeft(), 0);
+  EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+}
+
 // 274 on its own: each event as it comes, its id in cells 1-4 and its first
 // value in cells 11-14. A radio button's event names its group, with the
 // button in the first value.
@@ -367,6 +380,78 @@ end
   EXPECT_FALSE(holds(seen, "Old"));
   EXPECT_EQ(yv::kirn::poolText(cellInt(4)), "XYdef");
   EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+}
+
+// 268 shows the dialog and hides it again; a hidden dialog still takes the
+// program's wait.
+TEST_F(ProgramDialogs, ShownThenHidden) {
+  const std::string listing = R"(reserve 20
+.string TITLE "Shown"
+.string B "Next"
+leag 0
+push TITLE
+push 10
+push 10
+push 120
+push 60
+op 265 0
+ldg 0
+push B
+push 1
+push 1
+push 5
+push 5
+push 40
+push 14
+op 267 0
+ldg 0
+push 1
+op 268 0
+ldg 0
+leag 1
+leag 2
+leag 3
+op 274 0
+ldg 0
+push 0
+op 268 0
+ldg 0
+leag 4
+leag 2
+leag 3
+op 274 0
+ldg 0
+op 275 0
+end
+)";
+  std::vector<bool> visible;
+  auto look = [&](int row) {
+    visible.push_back(pl::isVisible(yv::toWindow(gxWindowHandle(dlgRowWindow(row)))));
+  };
+  lookAtDialog(look);
+  clickInDialog(1);
+  lookAtDialog(look);
+  clickInDialog(1);
+  ASSERT_EQ(run(listing), 1) << allShown();
+  EXPECT_EQ(visible, (std::vector<bool>{true, false}));
+  EXPECT_EQ(cellInt(1), 1);
+  EXPECT_EQ(cellInt(4), 1);
+  EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+}
+
+// 242 with a definition file that is not there: the status says so, every
+// real answer is 0 and every text answer an empty string.
+TEST_F(KirnRun, APromptDialogWithoutItsFileGivesDefaultAnswers) {
+  std::string listing = "reserve 140\n.string F \"NOSUCH.DEF\"\n";
+  // Answers left by an earlier use: reals in cells 0-99, texts in 100-131.
+  for (int cell : {0, 57, 99}) listing += "leag " + std::to_string(cell) + "\npushr 7.0\nstr\n";
+  for (int cell : {100, 131}) listing += "leag " + std::to_string(cell) + "\npush F\nsti\n";
+  listing += "push F\npush 0\npush 100\nleag 132\nop 242 0\nend\n";
+  ASSERT_EQ(run(listing), 1) << allShown();
+  EXPECT_EQ(cellInt(132), -1000);
+  for (int cell = 0; cell < 100; ++cell) ASSERT_EQ(cellReal(cell), 0.0) << cell;
+  for (int cell = 100; cell < 132; ++cell) ASSERT_EQ(yv::kirn::poolText(cellInt(cell)), "") << cell;
+  EXPECT_EQ(Kirn_Machine.sp, 139);
 }
 
 }  // namespace
