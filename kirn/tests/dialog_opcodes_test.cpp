@@ -7,9 +7,6 @@
 
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
-#include "gui/toolkit_handles.h"
-#include "gui/window_table.h"
-#include "platform/window/window.h"
 #include "kirn/pool_texts.h"
 #include "kirn/tests/kirn_run.h"
 
@@ -425,9 +422,7 @@ op 275 0
 end
 )";
   std::vector<bool> visible;
-  auto look = [&](int row) {
-    visible.push_back(pl::isVisible(yv::toWindow(gxWindowHandle(dlgRowWindow(row)))));
-  };
+  auto look = [&](int row) { visible.push_back(dialogOnScreen(row)); };
   lookAtDialog(look);
   clickInDialog(1);
   lookAtDialog(look);

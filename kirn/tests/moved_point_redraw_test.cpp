@@ -8,8 +8,8 @@
 #include "graphics/device_primitives.h"
 #include "graphics/device_records.h"
 #include "graphics/tests/kernel_view.h"
+#include "graphics/tests/screen_pixels.h"
 #include "kirn/tests/kirn_input_fixture.h"
-#include "platform/window/test.h"
 
 namespace yv::test {
 namespace {
@@ -26,7 +26,7 @@ class MovedPointPicture : public KirnInputTest {
     resetPenTables();
     for (int n = 1; n <= 8; ++n) set_pen_rgb_bytes(n, 64, 160, 255);  // the lines' colour
   }
-  pl::Surface shown() const { return pl::test::windowPixels(window); }
+  static pl::Surface shown() { return drawingWindowShot(); }
   // Pixels in the lines' colour in a and not in b.
   static int litOnlyIn(const pl::Surface& a, const pl::Surface& b) {
     constexpr pl::Pixel kLineColour = 0x0040A0FF;
