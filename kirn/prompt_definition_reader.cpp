@@ -14,23 +14,23 @@ constexpr int kTypeChoicePair = 4, kTypeText = 5, kTypeButton = 6, kTypeList = 7
 
 // The keywords in file order; keyword k (from 1) missing gives -1000 - k.
 enum Keyword { kTitle, kItems, kType, kPrompts, kDefault, kRange, kNc, kAlt, kCombo };
-constexpr std::array<const char*, 9> kKeywords = {"TITLE",   "ITEMS", "TYPE", "PROMPTS", "DEFAULT",
-                                                  "RANGE",   "NC",    "ALT",  "COMBO"};
+constexpr std::array<const char*, 9> kKeywords = {"TITLE", "ITEMS", "TYPE", "PROMPTS", "DEFAULT",
+                                                  "RANGE", "NC",    "ALT",  "COMBO"};
 
-// A read that failed or met the end of the file.
-struct Unreadable {};
-// A keyword that is not where it belongs.
-struct Missing {
-  int status;
+// What ends the reading: a read that failed or met the end of the file
+// (-1000), or a keyword that is not where it belongs (its own status).
+struct Refused {
+  int status = kDefinitionUnreadable;
 };
 
 class Reader {
  public:
+  explicit Reader(int unit) : unit_(unit) {}
   std::string line(int width) {
     std::string field(static_cast<std::size_t>(width), ' ');
     int status = 0;
-    Unit_Read_Line(kDefinitionUnit, field, status);
-    if (status != 0) throw Unreadable{};
+    Unit_Read_Line(unit_, field, status);
+    if (status != 0) throw Refused{};
     return field;
   }
   // The keyword line: its first characters, as many as the keyword has, in
@@ -45,31 +45,43 @@ class Reader {
     }
     const std::string head = field.substr(0, word.size() + 2);
     if (head != "##" + word && head != "##" + capitalised && head != "##" + small)
-      throw Missing{kDefinitionUnreadable - 1 - static_cast<int>(k)};
+      throw Refused{kDefinitionUnreadable - 1 - static_cast<int>(k)};
   }
   int integer() {
     int v = 0, status = 0;
-    Unit_Read_Formatted(kDefinitionUnit, "(i2)", {v}, status);
-    if (status != 0) throw Unreadable{};
+    Unit_Read_Formatted(unit_, "(i2)", {v}, status);
+    if (status != 0) throw Refused{};
     return v;
   }
   double real() {
     double v = 0;
     int status = 0;
-    Unit_Read_Formatted(kDefinitionUnit, "(d16.4)", {v}, status);
-    if (status != 0) throw Unreadable{};
+    Unit_Read_Formatted(unit_, "(d16.4)", {v}, status);
+    if (status != 0) throw Refused{};
     return v;
   }
   void realPair(double& low, double& high) {
     int status = 0;
-    Unit_Read_Formatted(kDefinitionUnit, "(2d16.4)", {low, high}, status);
-    if (status != 0) throw Unreadable{};
+    Unit_Read_Formatted(unit_, "(2d16.4)", {low, high}, status);
+    if (status != 0) throw Refused{};
   }
+
+ private:
+  int unit_;
 };
+
+// The definition unit, unless a file the program holds (a drawing store,
+// a plot file) is open on it: then the first free unit after it, so that
+// reading a definition never closes that file.
+int freeUnit() {
+  for (int unit = kDefinitionUnit; unit <= kLastUnit; ++unit)
+    if (!yv::unitOpen(unit)) return unit;
+  return 0;
+}
 
 // A count or a width outside what the records hold.
 void limit(bool within) {
-  if (!within) throw Unreadable{};
+  if (!within) throw Refused{};
 }
 
 void readValues(Reader& r, Prompt_Definition& d, const std::vector<int>& textItems) {
@@ -134,19 +146,17 @@ void Read_Prompt_Definition(const std::string& fileName, Prompt_Definition& d, i
   int exists = 0;
   File_Exists(fileName, exists);
   if (exists == 0) return;
+  const int unit = freeUnit();
+  if (unit == 0) return;
   int error = 0;
-  Open_Unit_Checked(kDefinitionUnit, fileName, "FORMATTED", "OLD", "READ", "", error);
+  Open_Unit_Checked(unit, fileName, "FORMATTED", "OLD", "READ", "", error);
   if (error != 0) return;
-  Reader r;
+  Reader r(unit);
   try {
     readFile(r, d);
     status = 0;
-  } catch (const Unreadable&) {
-    status = kDefinitionUnreadable;
-  } catch (const Missing& m) {
-    status = m.status;
-  }
-  Close_Unit(kDefinitionUnit);
+  } catch (const Refused& refused) { status = refused.status; }
+  Close_Unit(unit);
   if (status != 0) d = Prompt_Definition{};
 }
 

@@ -36,8 +36,9 @@ struct Prompt_Definition {
   int comboItems = 0;
 };
 
-// Reads the definition file on the definition unit, which it closes again;
-// the name is used as it stands.
+// Reads the definition file on the definition unit (or, while that holds
+// another file, the next free one), which it closes again; the name is used
+// as it stands.
 void Read_Prompt_Definition(const std::string& fileName, Prompt_Definition& d, int& status);
 
 }  // namespace yv::kirn

@@ -13,10 +13,12 @@
 
 #include "base/directories.h"
 #include "base/host_path.h"
+#include "base/units.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/message_boxes.h"
 #include "kirn/kirn_prompt_dialog.h"
+#include "kirn/prompt_definition_reader.h"
 #include "kirn/tests/kirn_run.h"
 
 namespace yv::test {
@@ -81,13 +83,39 @@ class PromptDialogs : public KirnRun {
 
 // Every item kind with a value: a check box, an integer, a real, a choice
 // pair and a text of ten characters.
-const std::vector<std::string> kEveryKind = {
-    "##TITLE",   "Every kind", "##ITEMS", " 5",          "##TYPE",        " 1",
-    " 2",        " 3",         " 4",      " 5",          "##PROMPTS",     "Ticked",
-    "Count",     "Length",     "Side",    "Name",        "##DEFAULT",     "1.",
-    "5.",        "2.5",        "0.",      "0.",          "##RANGE",       "",
-    "              1.              9.", "",          "",        "",            "##NC",          "10",
-    "##ALT",     "LR",         "ABhello world"};
+const std::vector<std::string> kEveryKind = {"##TITLE",
+                                             "Every kind",
+                                             "##ITEMS",
+                                             " 5",
+                                             "##TYPE",
+                                             " 1",
+                                             " 2",
+                                             " 3",
+                                             " 4",
+                                             " 5",
+                                             "##PROMPTS",
+                                             "Ticked",
+                                             "Count",
+                                             "Length",
+                                             "Side",
+                                             "Name",
+                                             "##DEFAULT",
+                                             "1.",
+                                             "5.",
+                                             "2.5",
+                                             "0.",
+                                             "0.",
+                                             "##RANGE",
+                                             "",
+                                             "              1.              9.",
+                                             "",
+                                             "",
+                                             "",
+                                             "##NC",
+                                             "10",
+                                             "##ALT",
+                                             "LR",
+                                             "ABhello world"};
 
 TEST_F(PromptDialogs, OkGivesWhatTheUserTypedAndChose) {
   std::vector<std::string> shown;
@@ -143,9 +171,8 @@ TEST_F(PromptDialogs, ValuesWithoutADecimalPointHaveFourImpliedDecimals) {
   const struct {
     const char* written;
     double value;
-  } cases[] = {{"2", 0.0002},        {"2.", 2.0},    {"12345", 1.2345},
-               {"-1.5", -1.5},       {"    7.25", 7.25}, {"1.5D2", 150.0},
-               {"           -3000", -0.3}};
+  } cases[] = {{"2", 0.0002},      {"2.", 2.0},      {"12345", 1.2345},         {"-1.5", -1.5},
+               {"    7.25", 7.25}, {"1.5D2", 150.0}, {"           -3000", -0.3}};
   std::vector<std::string> file = {"##TITLE", "Reals", "##ITEMS", " 7", "##TYPE"};
   for (std::size_t i = 0; i < std::size(cases); ++i) file.push_back(" 3");
   file.push_back("##PROMPTS");
@@ -159,6 +186,21 @@ TEST_F(PromptDialogs, ValuesWithoutADecimalPointHaveFourImpliedDecimals) {
   ASSERT_EQ(a.status, 0);
   for (std::size_t i = 0; i < std::size(cases); ++i)
     EXPECT_NEAR(a.values[i], cases[i].value, 1e-12) << cases[i].written;
+}
+
+TEST_F(PromptDialogs, AFileOpenOnTheDefinitionUnitStaysOpen) {
+  const std::string held = write("HELD.DAT", "kept\n");
+  Open_Unit(K::kDefinitionUnit, held);
+  ASSERT_TRUE(unitOpen(K::kDefinitionUnit));
+  clickInDialog(kDlgOkId);
+  const Answers a = show(lines(kEveryKind));
+  EXPECT_EQ(a.status, 0);
+  EXPECT_TRUE(unitOpen(K::kDefinitionUnit));
+  std::string line(4, ' ');
+  int status = 0;
+  Unit_Read_Line(K::kDefinitionUnit, line, status);
+  EXPECT_EQ(line, "kept");
+  Close_Unit(K::kDefinitionUnit);
 }
 
 TEST_F(PromptDialogs, PushButtonsAloneNeedNoDefaults) {
@@ -178,10 +220,10 @@ TEST_F(PromptDialogs, AnItemOfNegativeTypeClosesWithItsNumber) {
     std::vector<int> clicks;
     int status;
   } cases[] = {
-      {"-6", {2}, 2},                    // a closing push button
-      {"-1", {2}, 2},                    // a closing check box
-      {" 6", {2, kDlgOkId}, 0},          // an ordinary push button does not close
-      {" 1", {2, kDlgOkId}, 0},          // a changed item of positive type: OK
+      {"-6", {2}, 2},            // a closing push button
+      {"-1", {2}, 2},            // a closing check box
+      {" 6", {2, kDlgOkId}, 0},  // an ordinary push button does not close
+      {" 1", {2, kDlgOkId}, 0},  // a changed item of positive type: OK
       {"-1", {kDlgCancelId}, -1},
   };
   for (const auto& c : cases) {
@@ -205,10 +247,10 @@ TEST_F(PromptDialogs, TwoListsReadTheFirstAndTheSecondListFile) {
   });
   selectInDialog(2, 0);
   clickInDialog(kDlgOkId);
-  const Answers a = show(lines({"##TITLE", "Lists", "##ITEMS", " 2", "##TYPE", " 7", " 7",
-                                "##PROMPTS", "Colour", "Size", "##DEFAULT", "2.", "2.", "##RANGE",
-                                "              0.              3.",
-                                "              0.              2.", "##COMBO", "C1", "C2"}));
+  const Answers a =
+      show(lines({"##TITLE", "Lists", "##ITEMS", " 2", "##TYPE", " 7", " 7", "##PROMPTS", "Colour",
+                  "Size", "##DEFAULT", "2.", "2.", "##RANGE", "              0.              3.",
+                  "              0.              2.", "##COMBO", "C1", "C2"}));
   EXPECT_EQ(a.status, 0);
   EXPECT_EQ(first, (std::vector<std::string>{"red", "green", "blue"}));
   EXPECT_EQ(second, (std::vector<std::string>{"small", "large"}));
@@ -236,9 +278,12 @@ TEST_F(PromptDialogs, AMissingListFileEndsWithAnErrorAndTheDefaults) {
 // A valid file of a text item and a list; each case replaces one of its
 // lines (counted from 0) or cuts the file after some lines.
 const std::vector<std::string> kTextAndList = {
-    "##TITLE", "Both",  "##ITEMS", " 2",   "##TYPE", " 5",    " 7",        "##PROMPTS",
-    "Name",    "Kind",  "##DEFAULT", "0.", "1.",     "##RANGE", "",        "              0.              2.",
-    "##NC",    " 8",    "##ALT",   "Xtext", "##COMBO", "K1"};
+    "##TITLE", "Both",    "##ITEMS",   " 2",
+    "##TYPE",  " 5",      " 7",        "##PROMPTS",
+    "Name",    "Kind",    "##DEFAULT", "0.",
+    "1.",      "##RANGE", "",          "              0.              2.",
+    "##NC",    " 8",      "##ALT",     "Xtext",
+    "##COMBO", "K1"};
 
 TEST_F(PromptDialogs, KeywordFormsAndMissingKeywordsGiveTheirStatus) {
   list(1, "one\ntwo\n");
@@ -247,14 +292,18 @@ TEST_F(PromptDialogs, KeywordFormsAndMissingKeywordsGiveTheirStatus) {
     const char* replacement;
     int status;
   } cases[] = {
-      {0, "##Title", 0},       {0, "##title and more", 0}, {0, "##TITEL", -1001},
-      {2, "##items", 0},       {2, "##Item", -1002},       {4, "##TYPES", 0},
-      {4, "##tYPE", -1003},    {4, "##Type", 0},           {7, "##PROMPT", -1004},
-      {10, "##Default", 0},    {10, "DEFAULT", -1005},     {13, "##range", 0},
-      {13, " ##RANGE", -1006}, {16, "##Nc", 0},            {16, "##NX", -1007},
-      {18, "##ALTERNATIVES", 0}, {18, "##AL", -1008},      {20, "##combo", 0},
-      {20, "##COMB", -1009},   {3, "xx", -1000},           {3, " 0", -1000},
-      {5, "5.", -1000},        {11, "two", -1000},         {17, " 0", -1000},
+      {0, "##Title", 0},       {0, "##title and more", 0},
+      {0, "##TITEL", -1001},   {2, "##items", 0},
+      {2, "##Item", -1002},    {4, "##TYPES", 0},
+      {4, "##tYPE", -1003},    {4, "##Type", 0},
+      {7, "##PROMPT", -1004},  {10, "##Default", 0},
+      {10, "DEFAULT", -1005},  {13, "##range", 0},
+      {13, " ##RANGE", -1006}, {16, "##Nc", 0},
+      {16, "##NX", -1007},     {18, "##ALTERNATIVES", 0},
+      {18, "##AL", -1008},     {20, "##combo", 0},
+      {20, "##COMB", -1009},   {3, "xx", -1000},
+      {3, " 0", -1000},        {5, "5.", -1000},
+      {11, "two", -1000},      {17, " 0", -1000},
       {17, "33", -1000},
   };
   for (const auto& c : cases) {
@@ -272,9 +321,9 @@ TEST_F(PromptDialogs, OnlyTheTypeValuesAsWrittenAskForTextsAndLists) {
   // 104 is a choice pair and 106 has a value: defaults and ranges are read,
   // but no text width, alternatives or list codes.
   clickInDialog(kDlgOkId);
-  const Answers a = show(lines({"##TITLE", "Written", "##ITEMS", " 2", "##TYPE", "104", "106",
-                                "##PROMPTS", "Pair", "Button", "##DEFAULT", "1.", "0.", "##RANGE",
-                                "", ""}));
+  const Answers a =
+      show(lines({"##TITLE", "Written", "##ITEMS", " 2", "##TYPE", "104", "106", "##PROMPTS",
+                  "Pair", "Button", "##DEFAULT", "1.", "0.", "##RANGE", "", ""}));
   EXPECT_EQ(a.status, 0);
   EXPECT_EQ(a.values[0], 1);
 }
@@ -292,8 +341,8 @@ TEST_F(PromptDialogs, FilesThatEndEarlyOrCannotBeOpenedGiveMinusOneThousand) {
 
 TEST_F(PromptDialogs, FilesBeyondTheRecordsAreRefused) {
   auto withTypes = [](const std::vector<std::string>& types) {
-    std::vector<std::string> f = {"##TITLE", "Big", "##ITEMS",
-                                  std::to_string(types.size()), "##TYPE"};
+    std::vector<std::string> f = {"##TITLE", "Big", "##ITEMS", std::to_string(types.size()),
+                                  "##TYPE"};
     f.insert(f.end(), types.begin(), types.end());
     f.push_back("##PROMPTS");
     for (std::size_t i = 0; i < types.size(); ++i) f.push_back("P" + std::to_string(i));
