@@ -449,5 +449,34 @@ TEST_F(KirnRun, APromptDialogWithoutItsFileGivesDefaultAnswers) {
   EXPECT_EQ(Kirn_Machine.sp, 139);
 }
 
+// 242 with a definition of a real and a text item answered by the user:
+// the reals go to cells 0-99, the texts' strings to cells 100-131, the
+// status to cell 132. A text using all 32 characters keeps them all.
+TEST_F(KirnRun, APromptDialogsAnswersGoToTheProgramsCells) {
+  const std::string definition =
+      "##TITLE\nMeasures\n##ITEMS\n 2\n##TYPE\n 3\n 5\n##PROMPTS\nLength\nName\n"
+      "##DEFAULT\n2.5\n0.\n##RANGE\n\n\n##NC\n32\n##ALT\nfirst\n";
+  const std::string path = write("MEASURES.DEF", definition);
+  const std::string listing = "reserve 140\n.string F \"" + path +
+                              "\"\npush F\npush 0\npush 100\nleag 132\nop 242 0\nend\n";
+  const std::string full(32, 'w');
+  int serial = 0;
+  for (const std::string& typed : {std::string("fresh"), full}) {
+    SCOPED_TRACE(typed);
+    typeInDialog(1, "12.75");
+    typeInDialog(2, typed);
+    clickInDialog(kDlgOkId);
+    ASSERT_EQ(run(listing, "ASK" + std::to_string(++serial)), 1) << allShown();
+    EXPECT_EQ(dialogStepsLeft(), 0);
+    EXPECT_EQ(cellInt(132), 0) << "OK";
+    EXPECT_DOUBLE_EQ(cellReal(0), 12.75);
+    EXPECT_EQ(cellReal(1), static_cast<double>(typed.size())) << "the text's length";
+    EXPECT_EQ(cellReal(2), 0.0);
+    EXPECT_EQ(yv::kirn::poolText(cellInt(101)), typed);
+    EXPECT_EQ(yv::kirn::poolText(cellInt(100)), "") << "no text item";
+    EXPECT_EQ(Kirn_Machine.sp, 139);
+  }
+}
+
 }  // namespace
 }  // namespace yv::test
