@@ -32,8 +32,8 @@ void testReference(Ref_Kind kind) {
 }
 
 // Opcodes 211-217 in order; 217 is the point test again.
-constexpr Ref_Kind kTested[] = {Ref_Kind::point,  Ref_Kind::line,  Ref_Kind::circle,
-                                Ref_Kind::curve,  Ref_Kind::symbol, Ref_Kind::plane,
+constexpr Ref_Kind kTested[] = {Ref_Kind::point, Ref_Kind::line,   Ref_Kind::circle,
+                                Ref_Kind::curve, Ref_Kind::symbol, Ref_Kind::plane,
                                 Ref_Kind::point};
 
 }  // namespace

@@ -12,11 +12,11 @@ struct Encoding {
   bool alternate;
 };
 // Opcodes 220-229 in order.
-constexpr Encoding kEncodings[] = {
-    {Ref_Kind::line, true},    {Ref_Kind::circle, true}, {Ref_Kind::symbol, true},
-    {Ref_Kind::plane, true},   {Ref_Kind::dimension, true}, {Ref_Kind::point, false},
-    {Ref_Kind::line, false},   {Ref_Kind::circle, false}, {Ref_Kind::curve, false},
-    {Ref_Kind::symbol, false}};
+constexpr Encoding kEncodings[] = {{Ref_Kind::line, true},      {Ref_Kind::circle, true},
+                                   {Ref_Kind::symbol, true},    {Ref_Kind::plane, true},
+                                   {Ref_Kind::dimension, true}, {Ref_Kind::point, false},
+                                   {Ref_Kind::line, false},     {Ref_Kind::circle, false},
+                                   {Ref_Kind::curve, false},    {Ref_Kind::symbol, false}};
 
 }  // namespace
 

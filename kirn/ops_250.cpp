@@ -52,9 +52,9 @@ void drawingByName(int direction) {
   const bool nameGiven = popInt() == 1;
   const int storeAddress = popInt();
   const int nameAddress = getInt(Kirn_Machine.sp);
-  const std::string givenStore =
-      storeGiven ? yv::fixedField(poolText(getInt(storeAddress)), kStoreField)
-                 : std::string(direction != 0 ? 1 : 2, ' ');
+  const std::string givenStore = storeGiven
+                                     ? yv::fixedField(poolText(getInt(storeAddress)), kStoreField)
+                                     : std::string(direction != 0 ? 1 : 2, ' ');
   const std::string givenName =
       yv::fixedField(nameGiven ? poolText(getInt(nameAddress)) : std::string(), kNameField);
   std::string store = yv::fixedField(givenStore, kStoreField);
@@ -80,8 +80,8 @@ void drawingByName(int direction) {
 
 // 255: the item's text, empty with length 0 when the list has no such item.
 void listItemText() {
-  const int most = std::clamp(popInt(), 0, kListTextLimit);
   const int lengthAddress = popInt();
+  const int most = std::clamp(popInt(), 0, kListTextLimit);
   const int textAddress = popInt();
   const int item = popInt();
   const int control = popInt();

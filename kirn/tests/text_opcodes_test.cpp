@@ -53,11 +53,11 @@ TEST_F(KirnRun, SubstringKeepsWithinTheText) {
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.k));
-    ASSERT_EQ(run(withGlobals(textConstant("T", c.text) + "leag 0\npush T\npush " +
-                              std::to_string(c.k) + "\npush " + std::to_string(c.n) +
-                              "\nop 201 0\n"),
-                  "PART" + std::to_string(++serial)),
-              1)
+    ASSERT_EQ(
+        run(withGlobals(textConstant("T", c.text) + "leag 0\npush T\npush " + std::to_string(c.k) +
+                        "\npush " + std::to_string(c.n) + "\nop 201 0\n"),
+            "PART" + std::to_string(++serial)),
+        1)
         << allShown();
     EXPECT_EQ(yv::kirn::poolText(cellInt(0)), c.part);
     EXPECT_EQ(Kirn_Machine.sp, kEmpty);
@@ -102,11 +102,16 @@ TEST_F(KirnRun, IntegerAndRealOperationsReplaceTheirArguments) {
     bool real;
     double value;
   } cases[] = {
-      {"push -7\npush 3\nop 235 0\n", false, -1},   {"push 7\npush -3\nop 235 0\n", false, 1},
-      {"push 9\npush 3\nop 235 0\n", false, 0},     {"pushr -0.5\nop 236 0\n", false, -1},
-      {"pushr 0.0\nop 236 0\n", false, 0},          {"pushr 4.0\nop 236 0\n", false, 1},
-      {"push -12\nop 237 0\n", true, -12.0},        {"pushr -2.5\nop 238 0\n", true, 2.5},
-      {"pushr 0.5\nop 205 0\n", true, std::tan(0.5)}, {"push -2147483648\npush -1\nop 235 0\n", false, 0},
+      {"push -7\npush 3\nop 235 0\n", false, -1},
+      {"push 7\npush -3\nop 235 0\n", false, 1},
+      {"push 9\npush 3\nop 235 0\n", false, 0},
+      {"pushr -0.5\nop 236 0\n", false, -1},
+      {"pushr 0.0\nop 236 0\n", false, 0},
+      {"pushr 4.0\nop 236 0\n", false, 1},
+      {"push -12\nop 237 0\n", true, -12.0},
+      {"pushr -2.5\nop 238 0\n", true, 2.5},
+      {"pushr 0.5\nop 205 0\n", true, std::tan(0.5)},
+      {"push -2147483648\npush -1\nop 235 0\n", false, 0},
   };
   int serial = 0;
   for (const auto& c : cases) {
