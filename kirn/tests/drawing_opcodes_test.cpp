@@ -133,9 +133,7 @@ TEST_F(DrawingOpcodes, RectangleSelectionIgnoresZ) {
 // changes nothing.
 TEST_F(DrawingOpcodes, PointMarkersFollowTheFlag) {
   makePoint(1, 1);
-  const struct {
-    int flag, state;
-  } steps[] = {{1, 1}, {5, 1}, {0, 0}, {0, 0}};
+  const struct { int flag, state; } steps[] = {{1, 1}, {5, 1}, {0, 0}, {0, 0}};
   int serial = 0;
   for (const auto& s : steps) {
     SCOPED_TRACE(s.flag);
