@@ -148,6 +148,22 @@ TEST_F(FilePanelOpcodes, TextPanelOpensTakesTextAndCloses) {
   EXPECT_EQ(Panel_Drawing_Flag, 0);
 }
 
+// 297 with no one to type: the field's text is the one it started from,
+// and the end code replaces the panel id.
+TEST_F(FilePanelOpcodes, PanelFieldKeepsItsTextWhenNothingIsTyped) {
+  Unanswered_Questions unanswered;
+  ASSERT_EQ(run(withGlobals(textConstant("T", "EDIT") + textConstant("S", "START") +
+                            "leag 0\npush 20\npush 4\npush 10\npush 10\npush T\nop 295 0\nsti\n"
+                            "leag 1\npush S\nsti\nldg 0\npush 2\npush 1\nleag 1\nop 297 0\n")),
+            1)
+      << allShown();
+  EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
+  EXPECT_EQ(yv::kirn::poolText(cellInt(1)), "START");
+  EXPECT_NE(cellInt(Kirn_Machine.sp), cellInt(0)) << "the end code, not the id";
+  int panel = cellInt(0);
+  Close_Panel(panel);
+}
+
 // 294 shows the panel of the strings named by the cells; with no one to
 // choose, its id goes into v and nothing chosen (0) in place of v.
 TEST_F(FilePanelOpcodes, ListPanelGivesItsIdAndTheChoice) {
