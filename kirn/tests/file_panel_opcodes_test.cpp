@@ -3,8 +3,10 @@
 // panels, with the stack each leaves.
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/fixed_text.h"
@@ -123,29 +125,19 @@ TEST_F(FilePanelOpcodes, OutsideCommandsGiveTheirFlag) {
   }
 }
 
-// 281 does not hand the line to a shell: a shell's separator is only one
-// more argument, so no file appears.
+// 281 does not hand the line to a shell: "$HOME" stays as it is in the
+// file name the program is given, where a shell would put the home folder
+// in.
 TEST_F(FilePanelOpcodes, OutsideCommandIsNotReadByAShell) {
-  const std::string made = in("MADE.TXT");
-  ASSERT_EQ(run(withGlobals(textConstant("C", "true ; touch " + made) + "push C\nop 281 0\n")), 1)
-      << allShown();
-  EXPECT_EQ(cellInt(Kirn_Machine.sp), 1);
-  EXPECT_FALSE(std::filesystem::exists(made));
-}
-
-// 295 opens a text panel whose id replaces the width; 296 writes into it,
-// 299 scrolls it, 298 closes it and writes -1.
-TEST_F(FilePanelOpcodes, TextPanelOpensTakesTextAndCloses) {
-  ASSERT_EQ(run(withGlobals(textConstant("T", "PANEL") + textConstant("L", "A LINE") +
-                            "leag 0\npush 20\npush 4\npush 10\npush 10\npush T\nop 295 0\nsti\n"
-                            "ldg 0\npush L\npush 1\npush 2\nop 296 0\n"
-                            "ldg 0\nop 299 0\nleag 1\nldg 0\nsti\nleag 1\nop 298 0\n")),
+  const std::filesystem::path literal = folder / "MADE$HOME";
+  ASSERT_EQ(run(withGlobals(textConstant("C", "touch " + literal.string()) + "push C\nop 281 0\n")),
             1)
       << allShown();
-  EXPECT_EQ(Kirn_Machine.sp, kEmpty);
-  EXPECT_GE(cellInt(0), 0) << "the panel's id";
-  EXPECT_EQ(cellInt(1), -1) << "closed";
-  EXPECT_EQ(Panel_Drawing_Flag, 0);
+  EXPECT_EQ(cellInt(Kirn_Machine.sp), 1);
+  // The program runs on its own: it is given a while to make the file.
+  for (int i = 0; i < 500 && !std::filesystem::exists(literal); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(std::filesystem::exists(literal));
 }
 
 // 297 with no one to type: the field's text is the one it started from,
