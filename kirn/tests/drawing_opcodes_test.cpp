@@ -47,6 +47,30 @@ TEST_F(DrawingOpcodes, PensAreHiddenAndShownByMode) {
   }
 }
 
+// 206: the width kind and value go to both line ends (slot 0) or to one;
+// the other attributes stay.
+TEST_F(DrawingOpcodes, LineWidthGoesToTheSlotsGiven) {
+  const struct {
+    int slot;
+    bool start, end;
+  } cases[] = {{0, true, true}, {1, true, false}, {2, false, true}};
+  int serial = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slot);
+    Pen_State.auxCode = 0;
+    const int pen = Pen_State.penSetting, colour = Pen_State.colourCode;
+    ASSERT_EQ(run(withGlobals("push 1\npushr 3.0\npush " + std::to_string(c.slot) + "\nop 206 0\n"),
+                  "WIDTH" + std::to_string(++serial)),
+              1)
+        << allShown();
+    EXPECT_EQ(Kirn_Machine.sp, kEmpty20);
+    EXPECT_EQ((Pen_State.auxCode & 0xff) != 0, c.start);
+    EXPECT_EQ((Pen_State.auxCode >> 8 & 0xff) != 0, c.end);
+    EXPECT_EQ(Pen_State.penSetting, pen);
+    EXPECT_EQ(Pen_State.colourCode, colour);
+  }
+}
+
 // 239: the curve's length and kind words into four variables.
 TEST_F(DrawingOpcodes, CurveDataGoesIntoTheVariables) {
   makePoint(0, 0);
