@@ -14,10 +14,10 @@
 
 namespace {
 
-using yv::kirn::dialogText;
 using yv::kirn::popInt;
 using yv::kirn::popReal;
 using yv::kirn::putInt;
+using yv::kirn::textControl;
 
 // Selectors 5, 7, 8 and 9 take one integer.
 void dimensionInteger(int selector) { Kirn_Dimension_Setting(selector, popInt(), 0.0, 0.0, ""); }
@@ -36,15 +36,6 @@ void createDialog() {
   int dialog = 0;
   yvDlgCreateStr(dialog, title, v[0], v[1], v[2], v[3]);
   putInt(handleAddress, dialog);
-}
-
-// 266 and 267: a dialog, a text and six integers.
-template <void (*Add)(int, const char*, int, int, int, int, int, int)>
-void textControl() {
-  int v[6];
-  for (int k = 5; k >= 0; --k) v[k] = popInt();
-  const std::string text = dialogText(popInt());
-  Add(popInt(), text.c_str(), v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
 void showDialog() {

@@ -22,6 +22,7 @@ using yv::kirn::getInt;
 using yv::kirn::popInt;
 using yv::kirn::popReal;
 using yv::kirn::putInt;
+using yv::kirn::textControl;
 
 // 270: the status replaces a.
 void traceBoundary() {
@@ -58,15 +59,6 @@ void movePoint() {
   Journal_Step(0);
   Move_Point_To(point, x, y, z);
   putInt(pointAddress, point);
-}
-
-// 273 and 276: a dialog, a text and six integers.
-template <void (*Add)(int, const char*, int, int, int, int, int, int)>
-void textControl() {
-  int v[6];
-  for (int k = 5; k >= 0; --k) v[k] = popInt();
-  const std::string text = dialogText(popInt());
-  Add(popInt(), text.c_str(), v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
 // 274: waits until the dialog has an event; a program asked to end, or a
