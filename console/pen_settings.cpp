@@ -190,6 +190,19 @@ void Set_Merge_Flags(int code) {
   s.pointMerge = 1 - a;
 }
 
+void Option_Word_Access(int code, int& value) {
+  constexpr int kLineMergeWord = 17, kPointMergeWord = 18;
+  PenSettings& s = ps();
+  int* word = nullptr;
+  if (code == kLineMergeWord || code == -kLineMergeWord) word = &s.lineMerge;
+  if (code == kPointMergeWord || code == -kPointMergeWord) word = &s.pointMerge;
+  if (code < 0) {
+    value = word != nullptr ? *word : 0;
+  } else if (word != nullptr) {
+    *word = value;
+  }
+}
+
 void Ensure_Folder_Separator(std::string& folder, int& length) {
   if (folder.find_first_not_of(' ') == std::string::npos) return;
   length = Len_Trim_Caret(folder, static_cast<int>(folder.size()));

@@ -24,6 +24,11 @@ void Set_Pen_Style_Colour(int pen, int colourCode, int widthCode, int noRefresh)
 // off and point merging on, 0 both on, other codes ask question 1188. (Also
 // known to callers as Set_Check_Flags.)
 void Set_Merge_Flags(int code);
+// Program option words by number: a negative code reads word |code| into
+// value, a positive one sets it. Words 17 and 18 are the check flags that
+// Set_Merge_Flags saves, restores and sets: 17 line merging, 18 point
+// merging (1 on). Other words read 0 and take nothing.
+void Option_Word_Access(int code, int& value);
 
 // Folders (224 characters) kept with a trailing separator.
 void Ensure_Folder_Separator(std::string& folder, int& length);

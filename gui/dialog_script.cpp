@@ -341,6 +341,11 @@ std::vector<std::string> linesShown(int row, int kind, int id) {
 
 std::vector<std::string> linesOfList(GxHandle control) { return listLines(yv::toWindow(control)); }
 
+bool dialogOnScreen(int row) {
+  if (yv::dialogRow(row) == nullptr) return false;
+  return pl::isVisible(yv::toWindow(gxWindowHandle(dlgRowWindow(row))));
+}
+
 std::vector<std::string> textsShown(int row) {
   std::vector<std::string> texts;
   const pl::Window dialog = yv::toWindow(gxWindowHandle(dlgRowWindow(row)));

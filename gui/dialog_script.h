@@ -56,6 +56,8 @@ std::vector<ShownControl> controlsShown(int row);
 // The dialog's title as its caption shows it, then the texts of its controls
 // and the lines of its lists and drop-down lists, as the user reads them.
 std::vector<std::string> textsShown(int row);
+// Whether the dialog's window is on the screen (it and its parents shown).
+bool dialogOnScreen(int row);
 // The lines of the dialog's list box or drop-down list (kind and id of the
 // dialog layer) as it shows them.
 std::vector<std::string> linesShown(int row, int kind, int id);

@@ -123,6 +123,7 @@ bool gatherEntries(int i, const double* ranges, std::vector<std::string>& entrie
   std::snprintf(name, sizeof name, "COMBO%d.BOX", g.comboCounter);
   std::FILE* f = openWorkFile(name, "rt");
   if (f == nullptr) {
+    Kirn_Prompt_Definition.comboFileFailed = 1;
     const std::string second = std::string(name) + "\n";
     dlgNoticeBox("Error", "Dialog Box not displayed : OPENING FILE ERROR: ", second.c_str());
     return false;

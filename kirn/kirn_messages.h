@@ -22,4 +22,6 @@ inline constexpr int kLogarithmMessage = 4218;
 inline constexpr int kRealToIntMessage = 4219;
 inline constexpr int kSlotsFullMessage = 4220;
 inline constexpr int kRealDivideOverflowMessage = 4221;
+// The fault text of an integer division or remainder by zero.
+inline constexpr const char* kIntegerDivideByZero = "Integer Divide By 0;";
 }  // namespace yv::kirn

@@ -32,6 +32,18 @@ void Kirn_Ops_170();
 void Kirn_Ops_180();
 void Kirn_Ops_190();
 
+// Opcodes 200-299, one handler per decade.
+void Kirn_Ops_200();
+void Kirn_Ops_210();
+void Kirn_Ops_220();
+void Kirn_Ops_230();
+void Kirn_Ops_240();
+void Kirn_Ops_250();
+void Kirn_Ops_260();
+void Kirn_Ops_270();
+void Kirn_Ops_280();
+void Kirn_Ops_290();
+
 // An opcode of a handled group that is not built: its message with the
 // opcode and the instruction, and the end of the run.
 void Kirn_Opcode_Not_Built();

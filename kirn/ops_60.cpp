@@ -44,7 +44,7 @@ void divideInts() {
   moveSp(-1);
   const int l = getInt(m.sp);
   if (r == 0)
-    runFault(kOverflowMessage, "Integer Divide By 0;");
+    runFault(kOverflowMessage, kIntegerDivideByZero);
   else if (Divide_Overflows(l, r))
     runFault(kOverflowMessage, "Integer Overflow (Divide);");
   else

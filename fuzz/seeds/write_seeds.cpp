@@ -939,3 +939,24 @@ TEST(MacroSymbolFileSeeds, AWrittenSymbolAndFilesOfEveryKindOfLine) {
 }
 
 }  // namespace
+
+// ---- prompt-dialog definition files: one of every item kind with texts
+// and lists, one of push buttons only, and files cut short
+
+namespace {
+
+TEST(KirnPromptDefinitionSeeds, DefinitionsOfEveryBlock) {
+  const std::string target = "kirn_prompt_definition";
+  const std::string every =
+      "##TITLE\nEvery kind\n##ITEMS\n 7\n##TYPE\n 1\n 2\n 3\n 4\n 5\n 7\n-6\n##PROMPTS\n"
+      "Ticked\nCount\nLength\nSide\nName\nColour\nLeave\n##DEFAULT\n1.\n5\n2.5\n0.\n0.\n1.\n0.\n"
+      "##RANGE\n\n              1.              9.\n\n\n\n              0.              3.\n\n"
+      "##NC\n10\n##ALT\nLR\nABhello world\n##COMBO\nC1\n";
+  writeSeed(target, "every_kind", every);
+  writeSeed(target, "buttons_only",
+            "##Title\nButtons\n##Items\n 2\n##TYPES\n 6\n-6\n##prompts\nStay\nLeave\n");
+  writeSeed(target, "cut_in_ranges", every.substr(0, every.find("##NC")));
+  writeSeed(target, "huge_count", "##TITLE\nHuge\n##ITEMS\n99\n##TYPE\n 7\n 7\n");
+}
+
+}  // namespace

@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"multiply overflow", "push 65536\npush 65536\nmuli\n", 1359,
                   "Integer Overflow (Multiply);"},
         FaultCase{"divide by zero", "push 5\npush 0\ndivi\n", 1359, "Integer Divide By 0;"},
+        FaultCase{"remainder by zero", "push 7\npush 0\nop 235 0\n", 1359, "Integer Divide By 0;"},
         FaultCase{"most negative over -1", "push -2147483648\npush -1\ndivi\n", 1359,
                   "Integer Overflow (Divide);"},
         FaultCase{"negate the most negative", "push -2147483648\nnegi\n", 1359,

@@ -68,9 +68,9 @@ TEST_F(Machine, AnInterruptEndsAnEndlessLoop) {
 }
 
 TEST_F(Machine, AnOpcodeOfAGroupNotBuiltEndsTheRunNamingIt) {
-  ASSERT_EQ(run("reserve 10\nleag 0\npush 1\nsti\nop 250 0\nleag 0\npush 2\nsti\nend\n"), 1);
+  ASSERT_EQ(run("reserve 10\nleag 0\npush 1\nsti\nop 450 0\nleag 0\npush 2\nsti\nend\n"), 1);
   EXPECT_TRUE(shown(message(yv::kirn::kUnbuiltOpcodeMessage))) << allShown();
-  EXPECT_TRUE(shown("250")) << allShown();
+  EXPECT_TRUE(shown("450")) << allShown();
   EXPECT_EQ(cellInt(0), 1);
   EXPECT_FALSE(dumpWritten());
 }

@@ -46,6 +46,17 @@ TEST_F(UnitViewPrograms, TheUnitOpcodeReadsTheDrawingsUnit) {
   }
 }
 
+// 209: the drawing's unit becomes the one given; all three popped.
+TEST_F(UnitViewPrograms, TheUnitSettingOpcodeSetsTheDrawingsUnit) {
+  for (int unit : {3, 5}) {
+    const std::string u = std::to_string(unit);
+    ASSERT_EQ(run("reserve 10\npush " + u + "\npush 2\npush 4\nop 209 0\nend\n", "UNIT" + u), 1)
+        << allShown();
+    EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+    EXPECT_EQ(currentUnit(), unit);
+  }
+}
+
 // 155: the rectangle set is shown whole, centred, filling the window in
 // one direction with the fit's small margin, at the window's aspect ratio.
 TEST_F(UnitViewPrograms, TheWindowOpcodeReadsWhatWasSetUpToTheAspectRatio) {
@@ -70,6 +81,24 @@ TEST_F(UnitViewPrograms, TheWindowOpcodeReadsWhatWasSetUpToTheAspectRatio) {
     EXPECT_TRUE(rx2 - rx1 < 1.1 * w || ry2 - ry1 < 1.1 * h) << at << ": a margin, not more";
     EXPECT_NEAR((rx2 - rx1) / (ry2 - ry1), 160.0 / 100.0, 0.05) << at;
   }
+}
+
+// 210: the rectangle between the corners is displayed, whatever their z:
+// read back whole, with no more than the fit's margin.
+TEST_F(UnitViewPrograms, TheWindowSettingOpcodeShowsTheRectangle) {
+  ASSERT_EQ(run("reserve 10\npushr 10\npushr 20\npushr 99\npushr 110\npushr 70\npushr -99\n"
+                "op 210 0\nend\n"),
+            1)
+      << allShown();
+  EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int read = 0;
+  View_Window_Rect(x1, y1, x2, y2, read);
+  EXPECT_LE(x1, 10.0 + 1.0);
+  EXPECT_LE(y1, 20.0 + 1.0);
+  EXPECT_GE(x2, 110.0 - 1.0);
+  EXPECT_GE(y2, 70.0 - 1.0);
+  EXPECT_TRUE(x2 - x1 < 110.0 || y2 - y1 < 55.0) << "a margin, not more";
 }
 
 // 179: the scale goes into the drawing's scale record (a tiny one is taken
