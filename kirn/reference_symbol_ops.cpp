@@ -25,7 +25,7 @@ std::string referenceSymbolName(std::string_view name) {
   return text;
 }
 
-int highestSymbol() { return Drawing_Counts.inUse(kSymbolClass); }
+int highestSymbol() { return Drawing_Counts.highest(kSymbolClass); }
 
 void runReferencePlacement() {
   int option = kAddReferenceOption, variant = kPlainReference;

@@ -9,21 +9,23 @@
 
 #include "attributes/session_flags.h"
 #include "database/records.h"
+#include "graphics/pen_state.h"
 #include "database/symbol_record.h"
 #include "database/symbol_text.h"
 #include "database/tests/symbol_makers.h"
+#include "gui/file_dialogs.h"
 #include "gui/file_name_dialogs.h"
 #include "kirn/pool_texts.h"
 #include "kirn/tests/kirn_input_fixture.h"
 #include "symbols/add_reference_symbol.h"
-#include "platform/dialogs/dialog_test.h"
-#include "platform/dialogs/file_dialog.h"
 
 namespace yv::test {
 namespace {
 
 // Globals are cells 0-19; the stack starts above them.
 constexpr int kEmpty = 19;
+// The dialog flag "hide read-only" that the general dialogs always add.
+constexpr int kHideReadOnly = 0x4;
 
 std::string str(double x) { return std::to_string(x); }
 
@@ -61,16 +63,17 @@ TEST_F(ReferenceSymbolOps, AGivenPositionStoresTheSymbolWithoutAsking) {
     double x, y;
     const char* stored;
   } cases[] = {
-      {"A.DF3", 10, 20, "A.DF3"},       {"a.dta", 10, 20, "A|"},
-      {"  plan.dta  ", -9999, 5, "PLAN|"}, {"part.df7", 5, -9999, "PART.DF7"},
+      {"A.DF3", 10, 20, "A.DF3"},
+      {"a.dta", 10, 20, "A|"},
+      {"  plan.dta  ", -9999, 5, "PLAN|"},
+      {"part.df7", 5, -9999, "PART.DF7"},
       {"AB", 1, 1, "AB"},
   };
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const int before = Drawing_Counts.inUse(kSymbolClass);
-    ASSERT_EQ(run(addAndRead(c.name, c.x, c.y), "ADD" + std::to_string(++serial)), 1)
-        << allShown();
+    const int before = Drawing_Counts.highest(kSymbolClass);
+    ASSERT_EQ(run(addAndRead(c.name, c.x, c.y), "ADD" + std::to_string(++serial)), 1) << allShown();
     const int n = cellInt(0);
     EXPECT_EQ(n, before + 1);
     EXPECT_EQ(symbolCode(n), kReferenceCode);
@@ -87,7 +90,7 @@ TEST_F(ReferenceSymbolOps, AGivenPositionStoresTheSymbolWithoutAsking) {
 // program's values and no dialog; the placing ends with Esc.
 TEST_F(ReferenceSymbolOps, MinusNineThousandsPlaceWhereTheUserClicks) {
   clicks({clickStep(30, 40), keyStep(pl::key::escape)});
-  const int before = Drawing_Counts.inUse(kSymbolClass);
+  const int before = Drawing_Counts.highest(kSymbolClass);
   ASSERT_EQ(run(addAndRead("a.dta", -9999, -9999)), 1) << allShown();
   EXPECT_TRUE(inputUsedUp());
   const int n = cellInt(0);
@@ -100,12 +103,26 @@ TEST_F(ReferenceSymbolOps, MinusNineThousandsPlaceWhereTheUserClicks) {
   EXPECT_EQ(Kirn_Machine.sp, kEmpty);
 }
 
+// Each click places one more symbol; v is the last one placed.
+TEST_F(ReferenceSymbolOps, EveryClickPlacesOneSymbolAndVNamesTheLast) {
+  clicks({clickStep(30, 40), clickStep(60, 20), keyStep(pl::key::escape)});
+  const int before = Drawing_Counts.highest(kSymbolClass);
+  ASSERT_EQ(run(addAndRead("PART.DF3", -9999, -9999)), 1) << allShown();
+  EXPECT_TRUE(inputUsedUp());
+  EXPECT_EQ(cellInt(0), before + 2);
+  for (int n : {before + 1, before + 2}) {
+    EXPECT_EQ(symbolCode(n), kReferenceCode);
+    EXPECT_EQ(symbolText(n), "PART.DF3");
+  }
+  EXPECT_NEAR(positionOf(before + 2, 0), 60, 1);
+}
+
 TEST_F(ReferenceSymbolOps, APlacementGivenUpAtOnceGivesMinusOne) {
   clicks({keyStep(pl::key::escape)});
-  const int before = Drawing_Counts.inUse(kSymbolClass);
+  const int before = Drawing_Counts.highest(kSymbolClass);
   ASSERT_EQ(run(addAndRead("a.dta", -9999, -9999)), 1) << allShown();
   EXPECT_EQ(cellInt(0), -1);
-  EXPECT_EQ(Drawing_Counts.inUse(kSymbolClass), before);
+  EXPECT_EQ(Drawing_Counts.highest(kSymbolClass), before);
   EXPECT_EQ(cellInt(8), -1) << "403 of symbol -1: none";
 }
 
@@ -113,9 +130,7 @@ TEST_F(ReferenceSymbolOps, APlacementGivenUpAtOnceGivesMinusOne) {
 TEST_F(ReferenceSymbolOps, TheReferenceTestReplacesTheNumberByItsFlag) {
   const int reference = makeSymbol(0, 0, kReferenceCode);
   const int text = makeSymbol(0, 0, kTextCode);
-  const struct {
-    int n, flag;
-  } cases[] = {{reference, 1}, {text, 0}, {999, 0}, {0, 0}, {-3, 0}};
+  const struct { int n, flag; } cases[] = {{reference, 1}, {text, 0}, {999, 0}, {0, 0}, {-3, 0}};
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
@@ -221,9 +236,8 @@ class FileDialogOps : public KirnInputTest {
 TEST_F(FileDialogOps, ACancelledDialogGivesErrorOneAndAnEmptyName) {
   for (int opcode : {405, 406}) {
     SCOPED_TRACE(opcode);
-    pl::test::answerDialogButton(pl::fileDialogId::cancel);
-    ASSERT_EQ(run(fileDialog(opcode, plans()), "CANCEL" + std::to_string(opcode)), 1)
-        << allShown();
+    cancelFileChooser();
+    ASSERT_EQ(run(fileDialog(opcode, plans()), "CANCEL" + std::to_string(opcode)), 1) << allShown();
     EXPECT_EQ(cellInt(5), 1);
     EXPECT_EQ(kirn::poolText(cellInt(1)), "");
     EXPECT_EQ(Kirn_Machine.sp, kEmpty);
@@ -240,7 +254,7 @@ TEST_F(FileDialogOps, AnAnsweredDialogGivesTheNameAndItsOffsets) {
   dlgFilterList(1, 2, "Plans", "*.pln");
   for (int opcode : {405, 406}) {
     SCOPED_TRACE(opcode);
-    pl::test::answerFileDialog(f + "/site");
+    answerFileChooser(f + "/site");
     ASSERT_EQ(run(fileDialog(opcode, f), "ASK" + std::to_string(opcode)), 1) << allShown();
     const std::string chosen = f + "/site.pln";
     EXPECT_EQ(cellInt(5), 0);
@@ -248,8 +262,8 @@ TEST_F(FileDialogOps, AnAnsweredDialogGivesTheNameAndItsOffsets) {
     EXPECT_EQ(cellInt(0), 1);
     EXPECT_EQ(cellInt(3), static_cast<int>(f.size()) + 1);
     EXPECT_EQ(cellInt(4), static_cast<int>(chosen.size()) - 3);
-    EXPECT_NE(cellInt(2) & static_cast<int>(pl::ofn::hideReadOnly), 0);
-    EXPECT_EQ(pl::test::shownDialogs().back().title, "Choose a plan");
+    EXPECT_NE(cellInt(2) & kHideReadOnly, 0) << "the flags the dialog adds come back";
+    EXPECT_EQ(lastShownDialogTitle(), "Choose a plan");
     EXPECT_EQ(Kirn_Machine.sp, kEmpty);
   }
 }
@@ -272,18 +286,12 @@ TEST_F(FileDialogOps, TheFilterListsFollowTheModes) {
     std::string open, save;
   } cases[] = {
       {"mode 2 on empty lists", filters(2, 3, "A", "A"), "All\0*.*\0\0"s, "All\0*.*\0\0"s},
-      {"mode 2 adds to the save list alone",
-       filters(2, 3, "A", "A") + filters(2, 2, "B", "B"),
-       "All\0*.*\0\0"s,
-       "All\0*.*\0Plans\0*.pln\0\0"s},
-      {"mode 0 only empties",
-       filters(2, 3, "A", "A") + filters(0, 1, "B", "B"),
-       "\0"s,
+      {"mode 2 adds to the save list alone", filters(2, 3, "A", "A") + filters(2, 2, "B", "B"),
+       "All\0*.*\0\0"s, "All\0*.*\0Plans\0*.pln\0\0"s},
+      {"mode 0 only empties", filters(2, 3, "A", "A") + filters(0, 1, "B", "B"), "\0"s,
        "All\0*.*\0\0"s},
-      {"mode 1 starts again",
-       filters(2, 1, "A", "A") + filters(1, 1, "B", "B"),
-       "Plans\0*.pln\0\0"s,
-       "\0"s},
+      {"mode 1 starts again", filters(2, 1, "A", "A") + filters(1, 1, "B", "B"),
+       "Plans\0*.pln\0\0"s, "\0"s},
   };
   int serial = 0;
   for (const auto& c : cases) {
@@ -310,12 +318,24 @@ TEST_F(FileDialogOps, APairPastTheRoomIsNotAdded) {
   EXPECT_EQ(std::string(File_Filters.text + 4 * 501, 5), std::string("s\0*\0\0", 5));
 }
 
+// 408 draws the crosses of the points solid: the marker switch, which the
+// menu's own entry turns, stays as it was.
+TEST_F(ReferenceSymbolOps, PointCrossesLeaveTheMarkerSwitch) {
+  makePoint(20, 20);
+  for (int markers : {0, 1}) {
+    Pen_State.pointMarkers = markers;
+    ASSERT_EQ(run("reserve 20\nop 408 0\nend\n", "MARK" + std::to_string(markers)), 1)
+        << allShown();
+    EXPECT_EQ(Pen_State.pointMarkers, markers);
+    EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+  }
+}
+
 // ---- names
 
 TEST_F(ReferenceSymbolOps, TheControlFileAndProgramNamesComeTrimmed) {
   Session_Flags.controlFile.set("  MYATTR.YVA   ");
-  ASSERT_EQ(run("reserve 20\nleag 0\nop 409 0\nleag 1\nop 410 0\nend\n", "NAMED"), 1)
-      << allShown();
+  ASSERT_EQ(run("reserve 20\nleag 0\nop 409 0\nleag 1\nop 410 0\nend\n", "NAMED"), 1) << allShown();
   EXPECT_EQ(kirn::poolText(cellInt(0)), "MYATTR.YVA");
   const std::string name = kirn::poolText(cellInt(1));
   EXPECT_NE(name.find("NAMED"), std::string::npos) << name;
