@@ -116,6 +116,7 @@ void redisplay() {
   Show_Symbol_In_Mode(n, mode);
   putInt(address, mode);
   if (linkCode(code)) {
+    // Drawn again in its own colour: the operations' mode 2 would delete it.
     Symbol_Operation(n, yv::entity_mode::kShow);
     markSymbols(kLinkMarkers);
   } else {
@@ -125,7 +126,7 @@ void redisplay() {
   }
 }
 
-// 402: the flag replaces nothing; it is pushed over n's cell.
+// 402: n's cell is not popped; it receives the flag.
 void isReference() {
   const int n = getInt(Kirn_Machine.sp);
   const bool reference =

@@ -19,9 +19,9 @@ constexpr int kEmpty = 19;
 constexpr int kGo = 1, kEdit = 10, kCombo = 20, kCheck = 30, kRadio = 40, kLabel = 50;
 constexpr int kList = 70;
 
-const std::vector<std::string> kMessages = {
-    "Program dialog", "Name:", "Keep it", "first text", "Frame", "Go",
-    "Left",           "Red",   "Green",   "Blue",       "One",   "Two"};
+const std::vector<std::string> kMessages = {"Program dialog", "Name:", "Keep it", "first text",
+                                            "Frame",          "Go",    "Left",    "Red",
+                                            "Green",          "Blue",  "One",     "Two"};
 
 // The dialog of messages 1-7, a combo box of messages 8-10, then shown and
 // waited on until a button (an id below 10) comes; cell 0 the dialog, 1 the
@@ -30,18 +30,30 @@ const std::vector<std::string> kMessages = {
 std::string dialogProgram(int title, int label, int comboFirst, int comboCount) {
   const auto n = [](int v) { return std::to_string(v); };
   return "reserve 20\n"
-         "leag 0\npush " + n(title) + "\npush 10\npush 10\npush 220\npush 160\nop 417 0\n"
-         "ldg 0\npush " + n(label) + "\npush 1\npush " + n(kLabel) +
+         "leag 0\npush " +
+         n(title) +
+         "\npush 10\npush 10\npush 220\npush 160\nop 417 0\n"
+         "ldg 0\npush " +
+         n(label) + "\npush 1\npush " + n(kLabel) +
          "\npush 5\npush 5\npush 40\npush 10\nop 411 0\n"
-         "ldg 0\npush 3\npush " + n(kCheck) + "\npush 5\npush 20\npush 60\npush 10\nop 412 0\n"
-         "ldg 0\npush 4\npush 2\npush " + n(kEdit) +
+         "ldg 0\npush 3\npush " +
+         n(kCheck) +
+         "\npush 5\npush 20\npush 60\npush 10\nop 412 0\n"
+         "ldg 0\npush 4\npush 2\npush " +
+         n(kEdit) +
          "\npush 50\npush 5\npush 100\npush 12\nop 413 0\n"
          "ldg 0\npush 5\npush 2\npush 35\npush 200\npush 40\nop 414 0\n"
-         "ldg 0\npush 6\npush 1\npush " + n(kGo) + "\npush 10\npush 140\npush 40\npush 14\nop 415 0\n"
-         "ldg 0\npush 7\npush 60\npush " + n(kRadio) +
+         "ldg 0\npush 6\npush 1\npush " +
+         n(kGo) +
+         "\npush 10\npush 140\npush 40\npush 14\nop 415 0\n"
+         "ldg 0\npush 7\npush 60\npush " +
+         n(kRadio) +
          "\npush 70\npush 20\npush 60\npush 10\nop 416 0\n"
-         "ldg 0\npush 3\npush " + n(kCombo) + "\npush 50\npush 45\npush 100\npush 60\nop 278 0\n"
-         "ldg 0\npush " + n(kCombo) + "\npush " + n(comboFirst) + "\npush " + n(comboCount) +
+         "ldg 0\npush 3\npush " +
+         n(kCombo) +
+         "\npush 50\npush 45\npush 100\npush 60\nop 278 0\n"
+         "ldg 0\npush " +
+         n(kCombo) + "\npush " + n(comboFirst) + "\npush " + n(comboCount) +
          "\nop 418 0\n"
          "ldg 0\npush 1\nop 268 0\n"
          "wait: ldg 0\nleag 1\nleag 2\nleag 3\nop 274 0\n"
@@ -76,7 +88,8 @@ TEST_F(MessageControls, EveryControlShowsItsMessage) {
   look(seen);
   clickInDialog(kGo);
   ASSERT_EQ(run(dialogProgram(1, 2, 8, 3)), 1) << allShown();
-  for (const char* text : {"Program dialog", "Name:", "Keep it", "first text", "Frame", "Go", "Left"})
+  for (const char* text :
+       {"Program dialog", "Name:", "Keep it", "first text", "Frame", "Go", "Left"})
     EXPECT_TRUE(holds(seen.texts, text)) << text;
   EXPECT_EQ(seen.combo, (std::vector<std::string>{"Red", "Green", "Blue"}));
   EXPECT_EQ(cellInt(1), kGo) << "the default button the program made";
@@ -90,8 +103,11 @@ TEST_F(MessageControls, NumbersOutsideTheProgramsRangeShowMessageOne) {
   const struct {
     int m;
     const char* shown;
-  } cases[] = {{5001, "Program dialog"}, {0, "Program dialog"}, {-5, "Program dialog"},
-               {25000, "Program dialog"}, {2, "Name:"}};
+  } cases[] = {{5001, "Program dialog"},
+               {0, "Program dialog"},
+               {-5, "Program dialog"},
+               {25000, "Program dialog"},
+               {2, "Name:"}};
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m);
@@ -139,7 +155,9 @@ TEST_F(MessageControls, AListIsFilledAgainFromEachRun) {
                               std::to_string(kList) +
                               "\npush 11\npush 2\nop 419 0\n"
                               "push 99\npush 70\npush 1\npush 2\nop 419 0\n"
-                              "push " + d + "\npush 71\npush 1\npush 2\nop 419 0\n"
+                              "push " +
+                              d +
+                              "\npush 71\npush 1\npush 2\nop 419 0\n"
                               "push 99\npush 1\npush 1\npush 2\npush 5\npush 5\npush 40\npush 10\n"
                               "op 411 0\nend\n";
   ASSERT_EQ(run(listing), 1) << allShown();

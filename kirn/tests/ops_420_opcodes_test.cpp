@@ -159,8 +159,8 @@ TEST_P(PickOps, LeaveTheEntityAndTheOkFlag) {
   const int circle = makeCircle(makePoint(130, 60), makePoint(140, 60));
   const int pointsBefore = Drawing_Counts.highest(kPointClass);
   clicks(c.steps);
-  ASSERT_EQ(run("reserve 20\nleag 0\npush 77\nsti\npush 5\nleag 0\nop " +
-                std::to_string(c.opcode) + " 0\nend\n"),
+  ASSERT_EQ(run("reserve 20\nleag 0\npush 77\nsti\npush 5\nleag 0\nop " + std::to_string(c.opcode) +
+                " 0\nend\n"),
             1)
       << allShown();
   EXPECT_TRUE(inputUsedUp());
@@ -174,7 +174,10 @@ TEST_P(PickOps, LeaveTheEntityAndTheOkFlag) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PickOps,
     ::testing::Values(
-        Pick_Case{"426 a free position becomes a point", 426, {clickStep(30, 40)}, 1,
+        Pick_Case{"426 a free position becomes a point",
+                  426,
+                  {clickStep(30, 40)},
+                  1,
                   Pick_Case::kNewPoint},
         Pick_Case{"426 Esc", 426, {keyStep(pl::key::escape)}, 0, Pick_Case::kNone},
         Pick_Case{"427 a symbol", 427, {clickStep(75, 25)}, 1, Pick_Case::kSymbol},
