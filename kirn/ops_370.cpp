@@ -107,8 +107,8 @@ std::string integerField(int value, std::size_t width) {
 // 377: 970 reads "9.70", 905 "9. 5".
 void drawingVersion() {
   const int version = Drawing_Counts.w[yv::counts::kVersion];
-  putInt(popInt(), newPoolString(integerField(version / 100, 1) + "." +
-                                 integerField(version % 100, 2)));
+  putInt(popInt(),
+         newPoolString(integerField(version / 100, 1) + "." + integerField(version % 100, 2)));
 }
 
 void messageText() {

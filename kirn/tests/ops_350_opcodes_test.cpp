@@ -124,7 +124,8 @@ push 110
 push 40
 push 14
 op 267 0
-)" + body + R"(ldg 0
+)" + body +
+         R"(ldg 0
 push 1
 op 268 0
 wait: ldg 0
@@ -175,10 +176,10 @@ TEST_F(DialogSelections, AnUntouchedDialogShowsNothingChosen) {
 
 TEST_F(DialogSelections, TheProgramsChoicesAreWhatTheUserSees) {
   const Seen seen = runAndLook(
-      "ldg 0\npush 50\npush 2\nop 352 0\n"          // list line 2
-      "ldg 0\npush 30\nop 359 0\n"                  // check box toggled on
-      "ldg 0\npush 60\npush 41\nop 367 0\n"         // radio "Right"
-      "ldg 0\npush 20\npush 1\nop 368 0\n");        // combo item 1
+      "ldg 0\npush 50\npush 2\nop 352 0\n"    // list line 2
+      "ldg 0\npush 30\nop 359 0\n"            // check box toggled on
+      "ldg 0\npush 60\npush 41\nop 367 0\n"   // radio "Right"
+      "ldg 0\npush 20\npush 1\nop 368 0\n");  // combo item 1
   EXPECT_EQ(seen.listLine, 2);
   EXPECT_EQ(seen.check, 1);
   EXPECT_EQ(seen.left, 0);
@@ -215,8 +216,7 @@ TEST_F(DialogSelections, ThePointerIsPutOntoTheButton) {
 }
 
 TEST_F(DialogSelections, TheDialogWordKeepsItsValueBetweenOpcodes) {
-  ASSERT_EQ(run("reserve 10\npush 4711\nop 350 0\nleag 0\nop 351 0\nsti\nend\n"), 1)
-      << allShown();
+  ASSERT_EQ(run("reserve 10\npush 4711\nop 350 0\nleag 0\nop 351 0\nsti\nend\n"), 1) << allShown();
   EXPECT_EQ(cellInt(0), 4711);
   EXPECT_EQ(Kirn_Machine.sp, kEmpty);
 }
@@ -276,8 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Step_Case{"made", "", 1}, Step_Case{"undone", "push 1\nop 356 0\n", 0},
                       Step_Case{"undone and redone", "push 1\nop 356 0\npush 1\nop 357 0\n", 1},
                       Step_Case{"0 undoes nothing", "push 0\nop 356 0\n", 1},
-                      Step_Case{"0 redoes nothing", "push 1\nop 356 0\npush 0\nop 357 0\n",
-                                0}));
+                      Step_Case{"0 redoes nothing", "push 1\nop 356 0\npush 0\nop 357 0\n", 0}));
 
 // 358: the folder text and the default name are proposed; the answer
 // typed comes back, a cancel gives the folder text.

@@ -69,9 +69,9 @@ TEST_F(Ops360, AnOutsideProgramStartsOnlyWhenItExists) {
     bool started;
   };
   const std::string marker = (folder / "MADE").string();
-  for (const Case& c : {Case{"/bin/true", true}, Case{"/bin/true some words", true},
-                        Case{"nosuchprogram_x9 arg", false},
-                        Case{"/bin/echo words > " + marker, true}}) {
+  for (const Case& c :
+       {Case{"/bin/true", true}, Case{"/bin/true some words", true},
+        Case{"nosuchprogram_x9 arg", false}, Case{"/bin/echo words > " + marker, true}}) {
     ASSERT_EQ(runWith(c.line, "push S\npush 1\nop 362 0\n"), 1) << allShown();
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1) << c.line;
     if (c.started)
@@ -103,11 +103,11 @@ TEST_F(Ops360, ControlCharactersAreReplacedOrDropped) {
   for (const Case& c : {Case{"A\tB", 1, 63, "A?B"}, Case{"A\tB", 0, 63, "AB "},
                         Case{"plain", 1, 63, "plain"}, Case{"\x01x\x02", 2, 0, "x  "},
                         Case{"a\x7f\x80", 1, 35, "a\x7f\x80"}, Case{"a\x81", 1, 35, "a#"}}) {
-    ASSERT_EQ(run("reserve 10\nleag 0\npush S\nsti\nleag 0\npush " + std::to_string(c.mode) +
-                  "\npush " + std::to_string(c.c) + "\nop 366 0\nend\n.string S \"" + c.s +
-                  "\"\n",
-                  nextName()),
-              1)
+    ASSERT_EQ(
+        run("reserve 10\nleag 0\npush S\nsti\nleag 0\npush " + std::to_string(c.mode) + "\npush " +
+                std::to_string(c.c) + "\nop 366 0\nend\n.string S \"" + c.s + "\"\n",
+            nextName()),
+        1)
         << allShown();
     EXPECT_EQ(text(0), c.result) << c.s << " mode " << c.mode;
     EXPECT_EQ(Kirn_Machine.sp, kEmpty);

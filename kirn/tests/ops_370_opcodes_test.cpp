@@ -43,16 +43,16 @@ class Ops370 : public KirnEntityRun {
   }
   // 372 of [SEC] KEY with default -5 into global 2.
   int readInt(const std::string& file, const std::string& key, const std::string& name) {
-    return run("reserve 10\n.string SEC \"Sec\"\n.string KEY " + quoted(key) +
-                   "\n.string FILE " + quoted(file) +
+    return run("reserve 10\n.string SEC \"Sec\"\n.string KEY " + quoted(key) + "\n.string FILE " +
+                   quoted(file) +
                    "\npush SEC\npush KEY\npush -5\npush FILE\nleag 2\nop 372 0\nend\n",
                name);
   }
   // 373 of [SEC] KEY = VALUE into FILE.
   int writeText(const std::string& file, const std::string& key, const std::string& value,
                 const std::string& name) {
-    return run("reserve 10\n.string SEC \"Sec\"\n.string KEY " + quoted(key) +
-                   "\n.string VAL " + quoted(value) + "\n.string FILE " + quoted(file) +
+    return run("reserve 10\n.string SEC \"Sec\"\n.string KEY " + quoted(key) + "\n.string VAL " +
+                   quoted(value) + "\n.string FILE " + quoted(file) +
                    "\npush SEC\npush KEY\npush VAL\npush FILE\nop 373 0\nend\n",
                name);
   }
@@ -65,10 +65,10 @@ TEST_F(Ops370, TextSettingsReadWithTheirDefaults) {
     int length;
   };
   int serial = 0;
-  for (const Case& c : {Case{ini, "Name", "some words", 10}, Case{ini, "Count", "42", 2},
-                        Case{ini, "Missing", "fallback", 8},
-                        Case{(folder / "NONE.INI").string(), "Name", "fallback", 8},
-                        Case{ini, "Empty", "", 0}}) {
+  for (const Case& c :
+       {Case{ini, "Name", "some words", 10}, Case{ini, "Count", "42", 2},
+        Case{ini, "Missing", "fallback", 8},
+        Case{(folder / "NONE.INI").string(), "Name", "fallback", 8}, Case{ini, "Empty", "", 0}}) {
     ASSERT_EQ(readText(c.file, c.key, "T" + std::to_string(++serial)), 1) << allShown();
     EXPECT_EQ(text(0), c.value) << c.key;
     EXPECT_EQ(cellInt(1), c.length) << c.key;
@@ -83,8 +83,9 @@ TEST_F(Ops370, IntegerSettingsReadWithTheirDefaults) {
     int value;
   };
   int serial = 0;
-  for (const Case& c : {Case{ini, "Count", 42}, Case{ini, "Signed", -17}, Case{ini, "Word", 0},
-                        Case{ini, "Missing", -5}, Case{(folder / "NONE.INI").string(), "Count", -5}}) {
+  for (const Case& c :
+       {Case{ini, "Count", 42}, Case{ini, "Signed", -17}, Case{ini, "Word", 0},
+        Case{ini, "Missing", -5}, Case{(folder / "NONE.INI").string(), "Count", -5}}) {
     ASSERT_EQ(readInt(c.file, c.key, "I" + std::to_string(++serial)), 1) << allShown();
     EXPECT_EQ(cellInt(2), c.value) << c.key;
     EXPECT_EQ(Kirn_Machine.sp, kEmpty) << c.key;
@@ -176,8 +177,8 @@ TEST_F(Ops370, TheDrawingsVersionAsText) {
     const char* text;
   };
   int serial = 0;
-  for (const Case& c : {Case{970, "9.70"}, Case{905, "9. 5"}, Case{830, "8.30"},
-                        Case{1012, "*.12"}}) {
+  for (const Case& c :
+       {Case{970, "9.70"}, Case{905, "9. 5"}, Case{830, "8.30"}, Case{1012, "*.12"}}) {
     Drawing_Counts.w[yv::counts::kVersion] = c.word;
     ASSERT_EQ(run("reserve 10\nleag 0\nop 377 0\nend\n", "V" + std::to_string(++serial)), 1)
         << allShown();

@@ -139,7 +139,8 @@ TEST_F(Ops380, AnEntitysLayerSetAndReadBack) {
   const std::string line =
       "pushr 0\npushr 0\npushr 0\nleag 0\nop 100 0\npushr 10\npushr 0\npushr 0\nleag 1\n"
       "op 100 0\nldg 0\nldg 1\nleag 2\nop 101 0\n";
-  ASSERT_EQ(run("reserve 10\n" + line + "ldg 2\nnegi\nleag 3\nop 382 0\nldg 2\nnegi\npush 7\nop 383 0\n"
+  ASSERT_EQ(run("reserve 10\n" + line +
+                "ldg 2\nnegi\nleag 3\nop 382 0\nldg 2\nnegi\npush 7\nop 383 0\n"
                 "ldg 2\nnegi\nleag 4\nop 382 0\nend\n"),
             1)
       << allShown();
@@ -156,8 +157,8 @@ TEST_F(Ops380, PenColoursReadAndSetWithPensClamped) {
     int pen, colour;
   };
   int serial = 0;
-  for (const Case& c : {Case{0, 1000}, Case{63, 1063}, Case{80, 1063}, Case{-4, 1000},
-                        Case{10, 1010}}) {
+  for (const Case& c :
+       {Case{0, 1000}, Case{63, 1063}, Case{80, 1063}, Case{-4, 1000}, Case{10, 1010}}) {
     ASSERT_EQ(run("reserve 10\npush " + std::to_string(c.pen) + "\nleag 0\nop 384 0\nend\n",
                   "R" + std::to_string(++serial)),
               1)
@@ -197,7 +198,8 @@ TEST_F(Ops380, DisplayOptionsReadBackInTheirOrder) {
   std::vector<int> before;
   for (int k = 0; k < 7; ++k) before.push_back(cellInt(k));
   ASSERT_EQ(run("reserve 10\npush -1\npush -1\npush -1\npush -1\npush -1\npush -1\npush -1\n"
-                "op 386 0\n" + body.substr(11),
+                "op 386 0\n" +
+                    body.substr(11),
                 "LEFT"),
             1)
       << allShown();
