@@ -3,17 +3,18 @@
 // put onto a control, a plane copied from another's outline, undo and redo
 // steps, and the file-name prompt answered as a user answers it.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database/entity_class.h"
 #include "database/plane_record.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
 #include "display/plane_words.h"
-#include "gui/toolkit_handles.h"
+#include "gui/gui_fonts.h"
 #include "gui/window_table.h"
 #include "kirn/pool_texts.h"
 #include "kirn/tests/kirn_entity_run.h"
-#include "platform/window/window.h"
 
 namespace yv::test {
 namespace {
@@ -196,23 +197,31 @@ TEST_F(DialogSelections, ToggledTwiceTheCheckBoxIsOffAgainAndTheLastRadioWins) {
   EXPECT_EQ(seen.right, 0);
 }
 
-// 353 puts the pointer onto the OK button at an offset in base units: the
-// pointer is then inside the button, right of and below its corner.
-TEST_F(DialogSelections, ThePointerIsPutOntoTheButton) {
-  pl::Rect button{};
-  pl::Point pointer{};
-  lookAtDialog([&](int row) {
-    button = pl::windowRect(toWindow(yv::dialogWidgetWindow(row, kDlgPushButton, kOk)));
-    pointer = pl::cursorPosition();
-  });
-  clickInDialog(kOk);
-  ASSERT_EQ(run(dialogProgram("ldg 0\npush 0\npush 1\npush 4\npush 4\nop 353 0\n")), 1)
-      << allShown();
-  EXPECT_EQ(Kirn_Machine.sp, kEmpty);
-  EXPECT_GT(pointer.x, button.left);
-  EXPECT_LT(pointer.x, button.right);
-  EXPECT_GT(pointer.y, button.top);
-  EXPECT_LT(pointer.y, button.bottom);
+// 353 puts the pointer onto the OK button at an offset in base units: a
+// larger offset puts it further right and down; kind 1 looks for an edit
+// box of that id, and with none the pointer stays where it was.
+TEST_F(DialogSelections, ThePointerIsPutOntoTheControlAtTheOffset) {
+  struct Case {
+    int kind, x, y;
+  };
+  std::vector<std::pair<int, int>> pointer;
+  int serial = 0;
+  for (const Case& c : {Case{0, 2, 2}, Case{0, 6, 6}, Case{1, 2, 2}}) {
+    lookAtDialog([&](int) {
+      int x = 0, y = 0;
+      gxCursorPosition(x, y);
+      pointer.emplace_back(x, y);
+    });
+    clickInDialog(kOk);
+    const std::string move = "ldg 0\npush " + std::to_string(c.kind) + "\npush 1\npush " +
+                             std::to_string(c.x) + "\npush " + std::to_string(c.y) + "\nop 353 0\n";
+    ASSERT_EQ(run(dialogProgram(move), "M" + std::to_string(++serial)), 1) << allShown();
+    EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+  }
+  ASSERT_EQ(pointer.size(), 3u);
+  EXPECT_GT(pointer[1].first, pointer[0].first);
+  EXPECT_GT(pointer[1].second, pointer[0].second);
+  EXPECT_EQ(pointer[2], pointer[1]) << "no edit box with the id";
 }
 
 TEST_F(DialogSelections, TheDialogWordKeepsItsValueBetweenOpcodes) {

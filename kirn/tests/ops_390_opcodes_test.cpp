@@ -49,8 +49,8 @@ TEST_F(LayerOpcodes, ALayerDefinedByNameIsFoundByNameAndByNumber) {
             (std::vector<int>{5, 2, 3, 1, 0}));
   EXPECT_EQ(cellInt(8), 2) << "393: the layer count";
 
-  ASSERT_EQ(runLayers("push 1\nleag 1\nleag 2\nleag 3\nleag 4\nleag 5\nleag 6\nop 394 0\n", "BYNUM"),
-            1)
+  ASSERT_EQ(
+      runLayers("push 1\nleag 1\nleag 2\nleag 3\nleag 4\nleag 5\nleag 6\nop 394 0\n", "BYNUM"), 1)
       << allShown();
   EXPECT_EQ(text(1), "BASIC");
   EXPECT_EQ(cellInt(Kirn_Machine.sp), 1);
