@@ -8,6 +8,7 @@
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/journal.h"
+#include "database/journalled_puts.h"
 #include "database/model_entities.h"
 #include "database/plane_record.h"
 #include "database/point_operations.h"
@@ -38,6 +39,7 @@ constexpr int kCopiedPlaneKind = 51;
 constexpr int kFilePromptMessage = 874;
 constexpr int kProgramFileType = 33;
 constexpr int kOneStep = 1, kAskedSteps = 2;
+constexpr int kBeforeImage = 2, kChanged = 3;
 constexpr int kEditKind = 1;  // a program's kind 1; any other is a push button
 
 void listSelect() {
@@ -88,9 +90,11 @@ void planeFromOutline() {
     Append_Chain_Word(point, chain);
   }
   End_Mesh_Plane(0, plane, kCopiedPlaneKind);
+  // The style word as a journalled change, so that redo brings it back.
   Load_Plane(plane);
+  Put_Plane_J(plane, kBeforeImage);
   Current.plane.rec.w[yv::plane::kStyle] = styleWord;
-  Put_Plane(plane);
+  Put_Plane_J(plane, kChanged);
   putInt(address, plane);
 }
 

@@ -241,7 +241,7 @@ const std::string kTriangle = point("0", "0", 0) + point("10", "0", 1) + point("
 class StepsAndPlanes : public KirnEntityRun {};
 
 TEST_F(StepsAndPlanes, APlaneCopiedFromAnOutlineHasItsPointsAndTheStyleWordGiven) {
-  ASSERT_EQ(run("reserve 10\n" + kTriangle + "ldg 4\npush 5\nleag 6\nop 355 0\nend\n"), 1)
+  ASSERT_EQ(run("reserve 10\n" + kTriangle + "op 370 0\nldg 4\npush 5\nleag 6\nop 355 0\nend\n"), 1)
       << allShown();
   EXPECT_EQ(Kirn_Machine.sp, kEmpty);
   ASSERT_EQ(inUse(kPlaneClass), 2);
@@ -253,6 +253,12 @@ TEST_F(StepsAndPlanes, APlaneCopiedFromAnOutlineHasItsPointsAndTheStyleWordGiven
   int words = 0, points = 0;
   Get_Plane_Points(copy, words, points, 1);
   EXPECT_EQ(points, 3);
+  Undo_Steps(1);
+  EXPECT_EQ(inUse(kPlaneClass), 1) << "the copy undone";
+  Redo_Steps(1);
+  ASSERT_EQ(inUse(kPlaneClass), 2) << "and redone";
+  Load_Plane(copy);
+  EXPECT_EQ(Current.plane.rec.w[yv::plane::kStyle], 5) << "with its style word";
 }
 
 TEST_F(StepsAndPlanes, APlaneWithoutOutlineMakesNothing) {
