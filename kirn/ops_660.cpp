@@ -75,8 +75,8 @@ void postMessage() {
 // 667: the switch as the journal keeps it, 0 for a drawing without points
 // and lines (symbols alone make no change worth undoing here).
 int journalSwitch() {
-  const bool empty = Drawing_Counts.inUse(yv::kPointClass) == 0 &&
-                     Drawing_Counts.inUse(yv::kLineClass) == 0;
+  const bool empty =
+      Drawing_Counts.inUse(yv::kPointClass) == 0 && Drawing_Counts.inUse(yv::kLineClass) == 0;
   return empty ? 0 : Journal.journalSwitch;
 }
 

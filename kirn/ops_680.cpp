@@ -52,9 +52,9 @@ void cutPlaneOutline() {
     Cut_Plane_Outline(plane, reals, 0, value, cut);
     if (cut.first == 0 || cut.second == 0) status = 1;
   }
-  const int words[8] = {cut.first,  cut.second,
-                        cut.third,  cut.fourth,
-                        cut.fifth,  cut.sixth.empty() ? 0 : cut.sixth.front(),
+  const int words[8] = {cut.first,   cut.second,
+                        cut.third,   cut.fourth,
+                        cut.fifth,   cut.sixth.empty() ? 0 : cut.sixth.front(),
                         cut.seventh, cut.eighth.empty() ? 0 : cut.eighth.front()};
   for (int i = 0; i < 8; ++i) putInt(results[i], words[i]);
   putInt(Kirn_Machine.sp, status == 0 ? 0 : 1);

@@ -104,7 +104,9 @@ void join() {
   putInt(Kirn_Machine.sp, newPoolString(joinedText(a, b)));
 }
 
-void traceWindow() { startTraceViewer(std::string(yv::trimmedRight(Kirn_Loader.workName)).c_str()); }
+void traceWindow() {
+  startTraceViewer(std::string(yv::trimmedRight(Kirn_Loader.workName)).c_str());
+}
 
 }  // namespace
 

@@ -33,8 +33,8 @@ TEST_F(KirnRun, RoundingTakesHalvesAwayFromZero) {
   const struct {
     const char* x;
     double rounded;
-  } cases[] = {{"2.5", 3.0}, {"-2.5", -3.0}, {"-2.4", -2.0}, {"2.4", 2.0}, {"0.0", 0.0},
-               {"-0.5", -1.0}};
+  } cases[] = {{"2.5", 3.0}, {"-2.5", -3.0}, {"-2.4", -2.0},
+               {"2.4", 2.0}, {"0.0", 0.0},   {"-0.5", -1.0}};
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
@@ -177,9 +177,10 @@ class PdfMergeList : public KirnRun {
  protected:
   // A one-page PDF with the page's text, made by the converter.
   std::string pdf(const std::string& name, const std::string& text) {
-    const std::string ps = write(name + ".ps", "%!PS\n/Helvetica findfont 20 scalefont setfont\n"
-                                               "72 720 moveto (" +
-                                                   text + ") show showpage\n");
+    const std::string ps = write(name + ".ps",
+                                 "%!PS\n/Helvetica findfont 20 scalefont setfont\n"
+                                 "72 720 moveto (" +
+                                     text + ") show showpage\n");
     const std::string out = (folder / (name + ".pdf")).string();
     const std::string command =
         "gs -q -dBATCH -dNOPAUSE -sDEVICE=pdfwrite -sOutputFile='" + out + "' '" + ps + "'";
@@ -229,9 +230,7 @@ TEST_F(PdfMergeList, TheListIsClearedThenMergedInOrder) {
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
     EXPECT_EQ(cellInt(Kirn_Machine.sp), c.status);
     EXPECT_EQ(Print_Job_State.joinList, c.names);
-    if (c.pages > 0) {
-      EXPECT_EQ(pages(out), c.pages);
-    }
+    if (c.pages > 0) { EXPECT_EQ(pages(out), c.pages); }
   }
 }
 
