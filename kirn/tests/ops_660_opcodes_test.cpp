@@ -41,8 +41,9 @@ using ExportOpcode = KirnEntityRun;
 TEST_F(ExportOpcode, TheDrawingIsExportedUnderTheProgramsName) {
   makeLine(makePoint(0, 0), makePoint(40, 30));
   const std::string dxf = (folder / "OUT.DXF").string();
-  ASSERT_EQ(run(textConstant("N", dxf) + withGlobals("leag 0\npush N\nsti\nleag 0\npush 5\nop 660 0\n")),
-            1)
+  ASSERT_EQ(
+      run(textConstant("N", dxf) + withGlobals("leag 0\npush N\nsti\nleag 0\npush 5\nop 660 0\n")),
+      1)
       << allShown();
   EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
   EXPECT_EQ(cellInt(Kirn_Machine.sp), 0) << "the status";
