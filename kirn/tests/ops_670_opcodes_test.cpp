@@ -81,7 +81,8 @@ TEST_F(KirnRun, SwitchesKeepTheirValuesAfterTheRun) {
   EXPECT_EQ(Extraction_Switches.outputOff, 7);
   EXPECT_EQ(Session_Flags.noQuestions, 1);
   bool relinked = false;
-  for (const std::string& call : pendingCallLog()) relinked = relinked || call == "Relink_Plane(12)";
+  for (const std::string& call : pendingCallLog())
+    relinked = relinked || call == "Relink_Plane(12)";
   EXPECT_TRUE(relinked);
 }
 
