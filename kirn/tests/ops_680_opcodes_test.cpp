@@ -117,8 +117,8 @@ TEST_F(KirnRun, SignOfTheSecondValue) {
     const char* x;
     const char* s;
     double result;
-  } cases[] = {{"4.0", "-0.5", -4.0}, {"4.0", "0.0", 4.0}, {"-4.0", "2.0", -4.0},
-               {"-4.0", "-1.0", 4.0}};
+  } cases[] = {
+      {"4.0", "-0.5", -4.0}, {"4.0", "0.0", 4.0}, {"-4.0", "2.0", -4.0}, {"-4.0", "-1.0", 4.0}};
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.x) + " " + c.s);
