@@ -109,9 +109,9 @@ void appendDrawing() {
   if (entry.size() > kStoreNameWidth) entry.resize(kStoreNameWidth);
   const std::string path(yv::trimmedRight(poolText(popInt())));
   yv::file_group::Load_Parameters p;
-  yv::load::readStoreEntry({path, entry, false}, 0, p.scale[0], p.scale[1], p.scale[2],
-                           p.offset[0], p.offset[1], p.offset[2], p.angle[0], p.angle[1],
-                           p.angle[2], p.option1, p.option2);
+  yv::load::readStoreEntry({path, entry, false}, 0, p.scale[0], p.scale[1], p.scale[2], p.offset[0],
+                           p.offset[1], p.offset[2], p.angle[0], p.angle[1], p.angle[2], p.option1,
+                           p.option2);
 }
 
 // 328: the user's choice of a store and drawing, starting from the names

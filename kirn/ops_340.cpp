@@ -49,9 +49,10 @@ void initialise(Fill fill) {
 // 344: a negative version asks for no check.
 void programVersion() {
   const int o = Kirn_Machine.operand;
-  Kirn_Loader.programVersion = o < 0 ? static_cast<int>(std::min(-static_cast<long long>(o),
-                                                                   static_cast<long long>(INT_MAX)))
-                                      : o;
+  Kirn_Loader.programVersion =
+      o < 0
+          ? static_cast<int>(std::min(-static_cast<long long>(o), static_cast<long long>(INT_MAX)))
+          : o;
   Kirn_Version_Check_State.suppress = o < 0 ? 1 : 0;
   Kirn_Version_Check();
 }

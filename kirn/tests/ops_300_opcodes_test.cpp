@@ -175,18 +175,16 @@ TEST_F(TextOpcodes, DirectionAngleReplacesTheFirstPoint) {
   const struct {
     const char* points;
     double angle;
-  } cases[] = {{"pushr 0.0\npushr 0.0\npushr 0.0\npushr 0.0\npushr 2.0\npushr 5.0\n",
-                std::numbers::pi / 2},
-               {"pushr 1.0\npushr 1.0\npushr 0.0\npushr 0.0\npushr 0.0\npushr 0.0\n",
-                -3 * std::numbers::pi / 4},
-               {"pushr 0.0\npushr 0.0\npushr 0.0\npushr -1.0\npushr 0.0\npushr 0.0\n",
-                std::numbers::pi}};
+  } cases[] = {
+      {"pushr 0.0\npushr 0.0\npushr 0.0\npushr 0.0\npushr 2.0\npushr 5.0\n", std::numbers::pi / 2},
+      {"pushr 1.0\npushr 1.0\npushr 0.0\npushr 0.0\npushr 0.0\npushr 0.0\n",
+       -3 * std::numbers::pi / 4},
+      {"pushr 0.0\npushr 0.0\npushr 0.0\npushr -1.0\npushr 0.0\npushr 0.0\n", std::numbers::pi}};
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.angle);
-    ASSERT_EQ(run(withGlobals(std::string(c.points) + "op 337 0\n"),
-                  "DIR" + std::to_string(++serial)),
-              1)
+    ASSERT_EQ(
+        run(withGlobals(std::string(c.points) + "op 337 0\n"), "DIR" + std::to_string(++serial)), 1)
         << allShown();
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
     EXPECT_NEAR(cellReal(Kirn_Machine.sp), c.angle, 1e-12);

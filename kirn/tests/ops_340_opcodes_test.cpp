@@ -73,7 +73,7 @@ TEST_F(ArrayInitOpcodes, ColumnsResetAfterEachAndRowsUntilTheReset) {
   ASSERT_EQ(run(presetThenBody("op 346 2\nop 347 2\nop 349 2\nop 342 10\n"  // 10 11, 13 14
                                "leag 10\npush 9\nsti\nleag 11\npush 9\nsti\n"
                                "leag 13\npush 9\nsti\nleag 14\npush 9\nsti\n"
-                               "op 342 10\n"  // one column: 10, 12
+                               "op 342 10\n"               // one column: 10, 12
                                "op 348 0\nop 342 16\n")),  // one cell: 16
             1)
       << allShown();
@@ -86,7 +86,8 @@ TEST_F(ArrayInitOpcodes, ColumnsResetAfterEachAndRowsUntilTheReset) {
 // A program whose slot is reused keeps its globals: its initialisation does
 // nothing on the second run.
 TEST_F(ArrayInitOpcodes, ReusedSlotKeepsItsGlobals) {
-  const std::string listing = withGlobals("op 342 10\nleag 11\nldg 10\nsti\nleag 10\npush 7\nsti\n");
+  const std::string listing =
+      withGlobals("op 342 10\nleag 11\nldg 10\nsti\nleag 10\npush 7\nsti\n");
   ASSERT_EQ(run(listing, "AGAIN"), 1) << allShown();
   EXPECT_EQ(cellInt(11), 0);
   ASSERT_EQ(run(listing, "AGAIN"), 1) << allShown();
