@@ -22,13 +22,19 @@ namespace {
 
 enum class Fill { kEmptyString, kZero, kZeroReal };
 
+// Cells initialised count as instructions against a run's budget, so that
+// a budgeted run of long initialisations ends as a long loop does.
+void chargeBudget(long long cells) {
+  if (Kirn_Machine.budget > 0) Kirn_Machine.budget = std::max(1LL, Kirn_Machine.budget - cells);
+}
+
 // The arrays of a program whose slot was reused keep their values from the
 // last run: only a fresh load, or a procedure's own frame, is initialised.
 // No shape writes more cells than a slot holds (a negative gap would go
 // over the same cells without end).
 void initialise(Fill fill) {
   Kirn_Init_Shape_Record& shape = Kirn_Init_Shape;
-  if (Kirn_Loader.freshLoad != 0 || Kirn_Machine.fp != 0) {
+  if ((Kirn_Loader.freshLoad != 0 || Kirn_Machine.fp != 0) && shape.columns > 0) {
     long long cell = local(Kirn_Machine.operand);
     long long left = kCellLimit;
     for (int row = 0; row < shape.rows && left > 0 && !Kirn_Machine.faulted; ++row) {
@@ -42,6 +48,7 @@ void initialise(Fill fill) {
       }
       cell += shape.gap;
     }
+    chargeBudget(kCellLimit - left);
   }
   shape.columns = 1;
 }

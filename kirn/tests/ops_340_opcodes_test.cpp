@@ -94,6 +94,15 @@ TEST_F(ArrayInitOpcodes, ReusedSlotKeepsItsGlobals) {
   EXPECT_EQ(cellInt(11), 7) << "cell 10 was not zeroed again";
 }
 
+// A run with an instruction budget (as the fuzzing harness gives) that
+// loops over an initialisation of a million cells ends: the cells count
+// against the budget.
+TEST_F(ArrayInitOpcodes, BudgetedRunOfLongInitialisationsEnds) {
+  Kirn_Machine.budget = 100000;
+  ASSERT_EQ(run("reserve 40\nop 347 1000000\nagain: op 342 0\njump again\nend\n"), 1) << allShown();
+  Kirn_Machine.budget = 0;
+}
+
 // 345 drops its value.
 TEST_F(ArrayInitOpcodes, UnusedValueIsDropped) {
   ASSERT_EQ(run(withGlobals("push 5\nop 345 0\n")), 1) << allShown();
