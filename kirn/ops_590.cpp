@@ -119,9 +119,9 @@ void readPrintSettings() {
   int fit = 0, colour = 0, darker = 0, orientation = 0, paper = 0, fillSolid = 0;
   double scale = 0;
   Get_Print_Settings(fit, colour, darker, orientation, paper, scale, fillSolid);
-  for (const auto& [cell, value] : {std::pair{a[0], fit}, std::pair{a[1], colour},
-                                    std::pair{a[2], darker}, std::pair{a[3], orientation},
-                                    std::pair{a[4], paper}})
+  for (const auto& [cell, value] :
+       {std::pair{a[0], fit}, std::pair{a[1], colour}, std::pair{a[2], darker},
+        std::pair{a[3], orientation}, std::pair{a[4], paper}})
     putInt(cell, value);
   putReal(a[5], scale);
 }

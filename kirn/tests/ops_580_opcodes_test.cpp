@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "database/journal.h"
 #include "database/records.h"
@@ -12,7 +13,10 @@
 #include "graphics/grid_state.h"
 #include "gui/application_dialogs.h"
 #include "gui/message_boxes.h"
+#include "display/view_commands.h"
 #include "kirn/tests/kirn_drawing_run.h"
+#include "gui/command_path.h"
+#include "kirn/tests/kirn_input_fixture.h"
 #include "output/print_job_state.h"
 #include "base/settings.h"
 
@@ -47,11 +51,11 @@ class GridOpcode : public KirnDrawingRun, public ::testing::WithParamInterface<G
 // the counts to 1, the counts joined into the grid count word.
 TEST_P(GridOpcode, SetsSpacingsOriginAndCounts) {
   const Grid_Case& c = GetParam();
-  const std::string body = "leag 3\npushr 1.5\nstr\nleag 4\npushr -2.0\nstr\nleag 5\npushr 4.0\n"
-                           "str\nleag 3\n" +
-                           std::string(c.spacings) + "push " + std::to_string(c.i1) + "\npush " +
-                           std::to_string(c.i2) + "\npush " + std::to_string(c.i3) +
-                           "\nop 581 0\n";
+  const std::string body =
+      "leag 3\npushr 1.5\nstr\nleag 4\npushr -2.0\nstr\nleag 5\npushr 4.0\n"
+      "str\nleag 3\n" +
+      std::string(c.spacings) + "push " + std::to_string(c.i1) + "\npush " + std::to_string(c.i2) +
+      "\npush " + std::to_string(c.i3) + "\nop 581 0\n";
   ASSERT_EQ(run(withGlobals(body), fresh()), 1) << allShown();
   EXPECT_NEAR(Grid_State.spacing[0], c.dx, 1e-6) << c.what;
   EXPECT_NEAR(Grid_State.spacing[1], c.dy, 1e-6) << c.what;
@@ -67,10 +71,11 @@ TEST_P(GridOpcode, SetsSpacingsOriginAndCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GridOpcode,
-    ::testing::Values(Grid_Case{"small spacing and count raised", "pushr 0.05\npushr 2.0\npushr 3.0\n",
-                                0, 5, 7, 0.1, 2, 3, 1, 7 * 400 + 5},
-                      Grid_Case{"all as given", "pushr 0.5\npushr 0.25\npushr 10.0\n", 3, 1, 2,
-                                0.5, 0.25, 10, 3, 2 * 400 + 1},
+    ::testing::Values(Grid_Case{"small spacing and count raised",
+                                "pushr 0.05\npushr 2.0\npushr 3.0\n", 0, 5, 7, 0.1, 2, 3, 1,
+                                7 * 400 + 5},
+                      Grid_Case{"all as given", "pushr 0.5\npushr 0.25\npushr 10.0\n", 3, 1, 2, 0.5,
+                                0.25, 10, 3, 2 * 400 + 1},
                       Grid_Case{"negative counts", "pushr -1.0\npushr 0.1\npushr 0.0\n", -4, -1, 0,
                                 0.1, 0.1, 0.1, 1, 401}));
 
@@ -90,8 +95,8 @@ TEST_F(KirnDrawingRun, GridModeIsOnOnlyForOne) {
 TEST_F(KirnDrawingRun, PercentagesGiveTheirFillKinds) {
   struct Case {
     int percent, kind;
-  } cases[] = {{100, 1}, {89, 1}, {88, 2}, {76, 2}, {75, 3}, {51, 4}, {26, 6}, {10, 9},
-               {4, 11},  {2, 12}, {1, 13}, {0, 14}, {-5, 0}};
+  } cases[] = {{100, 1}, {89, 1}, {88, 2}, {76, 2}, {75, 3}, {51, 4}, {26, 6},
+               {10, 9},  {4, 11}, {2, 12}, {1, 13}, {0, 14}, {-5, 0}};
   for (const Case& c : cases) {
     ASSERT_EQ(run(withGlobals("push " + std::to_string(c.percent) + "\nop 583 0\n"), fresh()), 1);
     EXPECT_EQ(Hatch_State_Common.currentFillKind, c.kind) << c.percent;
@@ -104,7 +109,8 @@ TEST_F(KirnDrawingRun, PercentagesGiveTheirFillKinds) {
 // 584: eye, target and up of viewport 1 in push order.
 TEST_F(KirnDrawingRun, ViewportOneTakesTheEyeTargetAndUp) {
   ASSERT_EQ(run(withGlobals("pushr 100.0\npushr -50.0\npushr 80.0\npushr 1.0\npushr 2.0\n"
-                            "pushr 3.0\npushr 0.0\npushr 0.0\npushr 1.0\npush 0\nop 584 0\n"), fresh()),
+                            "pushr 3.0\npushr 0.0\npushr 0.0\npushr 1.0\npush 0\nop 584 0\n"),
+                fresh()),
             1)
       << allShown();
   const double want[9] = {100, -50, 80, 1, 2, 3, 0, 0, 1};
@@ -172,6 +178,33 @@ TEST_F(KirnDrawingRun, APdfFileThatCanBeOpenedIsReady) {
   }
   EXPECT_TRUE(std::filesystem::exists(ok)) << "the file is made ready";
   Print_Job_State = Print_Job_State_Record{};
+}
+
+// 589: the menu's zoom with option 3 set to 1: the window of two clicks.
+class MenuZoom : public KirnInputTest {};
+
+TEST_F(MenuZoom, TheZoomGroupZoomsToTheClickedWindow) {
+  makeLine(makePoint(10, 10), makePoint(150, 120));
+  viewCommandLog().clear();
+  clicks({clickStep(20, 20), clickStep(60, 50)});
+  ASSERT_EQ(run(withGlobals("op 589 0\n"), fresh()), 1) << allShown();
+  EXPECT_TRUE(inputUsedUp());
+  EXPECT_EQ(viewCommandLog(), std::vector<std::string>{"zoom 1 0"});
+  int option = 0, variant = 0;
+  yvTakeMenuOption(option, variant);
+  EXPECT_EQ(option, kNoMenuOption) << "the zoom took its option";
+  EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+}
+
+// 584 zooms to the extents once the view is set up.
+TEST_F(KirnDrawingRun, ANewViewZoomsToTheExtents) {
+  makeLine(makePoint(10, 10), makePoint(50, 40));
+  viewCommandLog().clear();
+  ASSERT_EQ(run(withGlobals("pushr 100.0\npushr -50.0\npushr 80.0\npushr 1.0\npushr 2.0\n"
+                            "pushr 3.0\npushr 0.0\npushr 0.0\npushr 1.0\npush 1\nop 584 0\n"),
+                fresh()),
+            1);
+  EXPECT_EQ(viewCommandLog(), std::vector<std::string>{"zoom -1 0"});
 }
 
 }  // namespace

@@ -13,11 +13,15 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
+#include "base/fixed_text.h"
+#include "base/pending_calls.h"
 #include "kirn/kirn_entity_ref.h"
 #include "kirn/tests/kirn_drawing_run.h"
 #include "kirn/tests/kirn_input_fixture.h"
 #include "output/paper_choice.h"
 #include "output/print_view.h"
+#include "symbols/symbol_file_names.h"
+#include "symbols/text_settings.h"
 
 namespace yv::test {
 namespace {
@@ -111,7 +115,8 @@ TEST_F(KirnDrawingRun, APointPlaneMarksThePointOnTheLine) {
   const int first = makePoint(0, 0), second = makePoint(10, 0);
   const int line = makeLine(first, second);
   const int e = yv::kirn::encodeEntityRef(yv::kirn::kLineBit, line);
-  ASSERT_EQ(run(withGlobals("push " + std::to_string(e) + "\npushr 4.0\nleag 0\nop 591 0\n"), fresh()), 1)
+  ASSERT_EQ(
+      run(withGlobals("push " + std::to_string(e) + "\npushr 4.0\nleag 0\nop 591 0\n"), fresh()), 1)
       << allShown();
   const int plane = cellInt(0);
   ASSERT_GT(plane, 0);
@@ -143,7 +148,8 @@ TEST_F(KirnDrawingRun, NoPointPlaneGivesZero) {
   for (const Case& c : cases) {
     const int planesBefore = Drawing_Counts.inUse(kPlaneClass);
     ASSERT_EQ(run(withGlobals("leag 0\npush 77\nsti\npush " + std::to_string(c.entity) +
-                              "\npushr " + c.distance + "\nleag 0\nop 591 0\n"), fresh()),
+                              "\npushr " + c.distance + "\nleag 0\nop 591 0\n"),
+                  fresh()),
               1);
     EXPECT_EQ(cellInt(0), 0) << c.what;
     EXPECT_EQ(Drawing_Counts.inUse(kPlaneClass), planesBefore) << c.what;
@@ -158,7 +164,8 @@ TEST_F(KirnDrawingRun, PrintSettingsReadAndSetInTheirOrder) {
   s.printCanvas = 1, s.drawConstructionLines = 0, s.minPenThickness = 3, s.penThickness = 7;
   s.paperPosition = 2;
   ASSERT_EQ(run(withGlobals("leag 0\nleag 1\nleag 2\nleag 3\nleag 4\nleag 5\nop 594 0\n"
-                            "leag 10\nleag 11\nleag 12\nleag 13\nleag 14\nleag 15\nop 595 0\n"), fresh()),
+                            "leag 10\nleag 11\nleag 12\nleag 13\nleag 14\nleag 15\nop 595 0\n"),
+                fresh()),
             1)
       << allShown();
   const int first[5] = {1, 0, 1, 2, 4};
@@ -170,7 +177,8 @@ TEST_F(KirnDrawingRun, PrintSettingsReadAndSetInTheirOrder) {
   EXPECT_EQ(Kirn_Machine.sp, kEmpty);
 
   ASSERT_EQ(run(withGlobals("push 0\npush -1\npush 0\npush 3\npush -1\npushr -1.0\nop 596 0\n"
-                            "push -1\npush 1\npush -1\npush 9\npush -1\npush -1\nop 597 0\n"), fresh()),
+                            "push -1\npush 1\npush -1\npush 9\npush -1\npush -1\nop 597 0\n"),
+                fresh()),
             1);
   EXPECT_EQ(s.fitToPage, 0);
   EXPECT_EQ(s.colour, 0);
@@ -183,7 +191,8 @@ TEST_F(KirnDrawingRun, PrintSettingsReadAndSetInTheirOrder) {
   EXPECT_EQ(s.minPenThickness, 3);
   EXPECT_EQ(s.penThickness, 9);
   EXPECT_EQ(Kirn_Machine.sp, kEmpty);
-  ASSERT_EQ(run(withGlobals("push -1\npush -1\npush -1\npush -1\npush -1\npushr 0.5\nop 596 0\n"), fresh()),
+  ASSERT_EQ(run(withGlobals("push -1\npush -1\npush -1\npush -1\npush -1\npushr 0.5\nop 596 0\n"),
+                fresh()),
             1);
   EXPECT_DOUBLE_EQ(s.printScale, 0.5);
 }
@@ -197,6 +206,30 @@ TEST_F(KirnDrawingRun, NextPrintOverridesAreKeptForThePrintLayer) {
   ASSERT_EQ(run(withGlobals("push -1\nop 598 0\npush -1\nop 599 0\n"), fresh()), 1);
   EXPECT_EQ(Print_Paper_State.nextPaperSize, yv::paper::kNone);
   EXPECT_EQ(Print_Paper_State.nextOrientation, yv::paper::kNone);
+}
+
+// 592: the text block goes to the text placement with 101, 1, 4 and the
+// four values; the strings stay off the stack.
+TEST_F(KirnDrawingRun, ATextBlockGoesToTheTextPlacement) {
+  clearPendingCallLog();
+  ASSERT_EQ(run(".string T \"note\"\n.string C \"one@@two\"\n" +
+                    withGlobals("push T\npush C\npush 0\npush 2\npush 3\npush 4\nop 592 0\n"),
+                fresh()),
+            1);
+  EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+  ASSERT_EQ(pendingCallLog().size(), 1u);
+  EXPECT_EQ(pendingCallLog()[0], "Place_Text_Block(101,1,4,0,2,3,4)");
+}
+
+// 593: the named symbol file becomes the current one; a file that cannot
+// be read leaves the current one.
+TEST_F(KirnDrawingRun, ASymbolFileIsLoadedByName) {
+  ASSERT_EQ(run(".string S \"ASCIISYM\"\n" + withGlobals("push S\nop 593 0\n"), fresh()), 1);
+  EXPECT_EQ(trimmedRight(Symbol_File_Names.current.view()), "ASCIISYM");
+  EXPECT_NE(Text_Settings.fontNumber, 0);
+  EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1) << "the string stays";
+  ASSERT_EQ(run(".string S \"NOSUCHSYM\"\n" + withGlobals("push S\nop 593 0\n"), fresh()), 1);
+  EXPECT_EQ(trimmedRight(Symbol_File_Names.current.view()), "ASCIISYM");
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST_F(KirnDrawingRun, LayerValuesGoToTheNamedLayer) {
   const int walls = Layer_Table.inHand;
   ASSERT_GE(walls, 1);
   ASSERT_EQ(run(".string W \"walls\"\n.string U \"NOSUCH\"\n" +
-                withGlobals("push W\npush 42\nop 601 0\npush U\npush 9\nop 601 0\n"), fresh()),
+                    withGlobals("push W\npush 42\nop 601 0\npush U\npush 9\nop 601 0\n"),
+                fresh()),
             1);
   EXPECT_EQ(Layer_Value_Table.values[walls], 42);
   int others = 0;
@@ -114,7 +115,8 @@ TEST_F(KirnDrawingRun, TwoPdfsMergeIntoTheOutput) {
   } cases[] = {{fixture, fixture, 0}, {missing, fixture, 2}, {fixture, missing, 3}};
   for (const Case& c : cases) {
     ASSERT_EQ(run(".string O \"" + out + "\"\n.string A \"" + c.in1 + "\"\n.string B \"" + c.in2 +
-                  "\"\n" + withGlobals("push O\npush A\npush B\nop 607 0\n"), fresh()),
+                      "\"\n" + withGlobals("push O\npush A\npush B\nop 607 0\n"),
+                  fresh()),
               1);
     EXPECT_EQ(cellInt(kEmpty + 1), c.status) << c.in1 << " " << c.in2;
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
@@ -123,6 +125,10 @@ TEST_F(KirnDrawingRun, TwoPdfsMergeIntoTheOutput) {
   EXPECT_NE(info.find("Pages:           " + std::to_string(2 * fixturePages) + "\n"),
             std::string::npos)
       << info;
+  // Read back by the PostScript interpreter the print layer converts with.
+  const std::string counted = output("gs -q -dNODISPLAY -dNOSAFER -c \"(" + out +
+                                     ") (r) file runpdfbegin pdfpagecount = quit\"");
+  EXPECT_EQ(std::atoi(counted.c_str()), 2 * fixturePages) << counted;
 }
 
 std::string ppd(bool duplex) {
@@ -207,7 +213,9 @@ TEST_F(TwoSidedPrinting, TheOtherSideFollowsTheModeAndThePages) {
     const char* printer;
     int mode, pages;
     bool blank;
-  } cases[] = {{"Office", 2, 3, true}, {"Office", 2, 4, false}, {"Small", 2, 3, false},
+  } cases[] = {{"Office", 2, 3, true},
+               {"Office", 2, 4, false},
+               {"Small", 2, 3, false},
                {"Small", 1, 3, true}};
   int blanks = 0;
   for (const Case& c : cases) {
@@ -226,8 +234,8 @@ class PlaneGeometry : public KirnDrawingRun {
   void SetUp() override {
     KirnDrawingRun::SetUp();
     floor_ = makePlane({makePoint(0, 0), makePoint(10, 0), makePoint(10, 10), makePoint(0, 10)});
-    wall_ = makePlane(
-        {makePoint(5, 0), makePoint(5, 10), makePoint(5, 10, 10), makePoint(5, 0, 10)});
+    wall_ =
+        makePlane({makePoint(5, 0), makePoint(5, 10), makePoint(5, 10, 10), makePoint(5, 0, 10)});
   }
   int floor_ = 0, wall_ = 0;
 };
@@ -235,7 +243,8 @@ class PlaneGeometry : public KirnDrawingRun {
 // 608: the line the planes meet in: along y through x = 5, z = 0.
 TEST_F(PlaneGeometry, TwoPlanesMeetInTheirCommonLine) {
   ASSERT_EQ(run(withGlobals("push " + std::to_string(floor_) + "\npush " + std::to_string(wall_) +
-                            "\nleag 0\nleag 1\nleag 2\nleag 3\nop 608 0\n"), fresh()),
+                            "\nleag 0\nleag 1\nleag 2\nleag 3\nop 608 0\n"),
+                fresh()),
             1)
       << allShown();
   EXPECT_EQ(cellInt(kEmpty + 1), 0);
@@ -247,7 +256,8 @@ TEST_F(PlaneGeometry, TwoPlanesMeetInTheirCommonLine) {
   EXPECT_NEAR(cellReal(5), 0, 1e-9);
   // A plane that does not exist: a status, nothing written.
   ASSERT_EQ(run(withGlobals("push " + std::to_string(floor_) +
-                            "\npush 999\nleag 0\nleag 1\nleag 2\nleag 3\nop 608 0\n"), fresh()),
+                            "\npush 999\nleag 0\nleag 1\nleag 2\nleag 3\nop 608 0\n"),
+                fresh()),
             1);
   EXPECT_NE(cellInt(kEmpty + 1), 0);
 }
@@ -256,7 +266,8 @@ TEST_F(PlaneGeometry, TwoPlanesMeetInTheirCommonLine) {
 TEST_F(PlaneGeometry, APlanesFactsGoToTheVariables) {
   ASSERT_EQ(run(withGlobals("push " + std::to_string(floor_) +
                             "\nleag 0\nleag 3\nleag 6\nleag 9\nleag 12\nleag 13\nleag 14\n"
-                            "leag 15\nop 609 0\n"), fresh()),
+                            "leag 15\nop 609 0\n"),
+                fresh()),
             1)
       << allShown();
   EXPECT_EQ(Kirn_Machine.sp, kEmpty);

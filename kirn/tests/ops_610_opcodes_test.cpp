@@ -159,8 +159,7 @@ TEST_F(KirnDrawingRun, TheNextDialogsFontModeIsKeptInTheSettings) {
   } cases[] = {{3, 1}, {1, 0}, {3, 1}};
   yv::assignPadded(Config.Ini_File_Path, write("MAIN.INI", "[Miscellaneous]\n"));
   for (const Case& c : cases) {
-    ASSERT_EQ(run(withGlobals("push 0\npush " + std::to_string(c.f) + "\nop 614 0\n"), fresh()),
-              1);
+    ASSERT_EQ(run(withGlobals("push 0\npush " + std::to_string(c.f) + "\nop 614 0\n"), fresh()), 1);
     EXPECT_EQ(dlgFontMode(), c.mode) << c.f;
     int kept = -1;
     Get_Misc_Int("BoldFontInDialog", kept, -1);
