@@ -33,8 +33,8 @@ TEST_F(PointPlaneAndSwitchOpcodes, EveryPointIsRoundedToItsPowerOfTen) {
     int n;
     double x, y;
   } cases[] = {
-      {0, 1235, -3},   {1, 1230, 0},         {2, 1200, 0},      {3, 1000, 0},
-      {5, 1000, 0},    {-1, 1234.6, -2.5},   {-3, 1234.568, -2.5}, {-7, 1234.568, -2.5},
+      {0, 1235, -3}, {1, 1230, 0},       {2, 1200, 0},         {3, 1000, 0},
+      {5, 1000, 0},  {-1, 1234.6, -2.5}, {-3, 1234.568, -2.5}, {-7, 1234.568, -2.5},
   };
   int serial = 0;
   for (const auto& c : cases) {
@@ -109,7 +109,8 @@ TEST_F(PointPlaneAndSwitchOpcodes, PlanesFacingDownGo) {
 // it came back.
 TEST_F(PointPlaneAndSwitchOpcodes, ImportingAMissingDrawingFails) {
   const std::string name = (folder / "missing.dxf").string();
-  ASSERT_EQ(run(withGlobals(".string N \"" + name + "\"\nleag 0\npush N\nsti\nleag 0\npush 5\nop 659 0\n")),
+  ASSERT_EQ(run(withGlobals(".string N \"" + name +
+                            "\"\nleag 0\npush N\nsti\nleag 0\npush 5\nop 659 0\n")),
             1)
       << allShown();
   EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
