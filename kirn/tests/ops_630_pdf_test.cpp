@@ -42,8 +42,8 @@ class AreaPdfProgram : public KirnRun {
     clearDrawingState();
     startMemoryDisplay(160, 100);
     std::filesystem::create_directories(folder / "work");
-    std::ofstream(folder / "loc.ini") << "[Location]\nWorkFileDir=" << (folder / "work").string()
-                                      << "\n";
+    std::ofstream(folder / "loc.ini")
+        << "[Location]\nWorkFileDir=" << (folder / "work").string() << "\n";
     setDirectoryIniFile((folder / "loc.ini").c_str());
     ASSERT_EQ(yvdllLoad(std::string(YV_INSTALL_DIR) + "/YVDLL.dll"), 1) << yv::yvdllLoadError();
     const View_Window_Record& w = View_Window_State;

@@ -118,5 +118,21 @@ TEST_F(PointPlaneAndSwitchOpcodes, ImportingAMissingDrawingFails) {
   EXPECT_EQ(yv::kirn::poolText(cellInt(0)), name);
 }
 
+// 658: the hidden-line view writes its line file under the name without
+// asking; the status in k's place, the name back in a.
+TEST_F(PointPlaneAndSwitchOpcodes, TheHiddenLineViewWritesItsLineFile) {
+  const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10), d = makePoint(0, 10);
+  makePlane({a, b, c, d, a});
+  const std::string name = (folder / "HIDDEN.TXT").string();
+  ASSERT_EQ(run(withGlobals(".string N \"" + name +
+                            "\"\nleag 0\npush N\nsti\npush 1\nleag 0\nop 658 0\n")),
+            1)
+      << allShown();
+  EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
+  EXPECT_EQ(cellInt(Kirn_Machine.sp), 0);
+  EXPECT_EQ(yv::kirn::poolText(cellInt(0)), name);
+  EXPECT_TRUE(std::filesystem::exists(name));
+}
+
 }  // namespace
 }  // namespace yv::test
