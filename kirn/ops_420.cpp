@@ -15,6 +15,7 @@
 #include "kirn/machine.h"
 #include "kirn/opcode_groups.h"
 #include "kirn/prompt_ops.h"
+#include "kirn/prompted_picks.h"
 
 namespace {
 
@@ -68,42 +69,8 @@ void waitForClick() {
   set_cursor_mode(normal);
 }
 
-// 426-429: v the entity, the message's cell the OK flag.
-void point() {
-  const int address = popInt();
-  int n = 0, key = 0;
-  double x = 0, y = 0;
-  Kirn_Cursor_Point(messagePrompt(getInt(Kirn_Machine.sp)), n, x, y, key);
-  putInt(address, n);
-  endPrompt(key);
-}
-
-void symbol() {
-  const int address = popInt();
-  int n = 0, key = 0;
-  double x = 0, y = 0;
-  Kirn_Pick_Symbol(messagePrompt(getInt(Kirn_Machine.sp)), n, x, y, key, kSymbolCategory);
-  putInt(address, n);
-  endPrompt(key);
-}
-
-void line() {
-  const int address = popInt();
-  int n = getInt(address), key = 0;
-  Kirn_Pick_Line(messagePrompt(getInt(Kirn_Machine.sp)), n, key);
-  putInt(address, n);
-  endPrompt(key);
-}
-
-void circle() {
-  const int address = popInt();
-  putInt(address, 0);
-  int n = 0, key = 0;
-  double x = 0, y = 0;
-  Kirn_Pick_Circle(messagePrompt(getInt(Kirn_Machine.sp)), n, key, x, y);
-  putInt(address, n);
-  endPrompt(key);
-}
+// 426-429: the message's text as the prompt.
+std::string topMessagePrompt() { return messagePrompt(getInt(Kirn_Machine.sp)); }
 
 }  // namespace
 
@@ -115,9 +82,11 @@ void Kirn_Ops_420() {
     case 423: setTextFromMessage(); break;
     case 424: setText<yvDlgSetCaption>(); break;
     case 425: waitForClick(); break;
-    case 426: point(); break;
-    case 427: symbol(); break;
-    case 428: line(); break;
-    default: circle(); break;
+    case 426: yv::kirn::pickPointInto(topMessagePrompt); break;
+    case 427: yv::kirn::pickSymbolInto(topMessagePrompt, kSymbolCategory); break;
+    case 428:
+      yv::kirn::pickEntityInto(topMessagePrompt, Kirn_Pick_Line, yv::kirn::Pick_Start::kKeep);
+      break;
+    default: yv::kirn::pickCircleInto(topMessagePrompt); break;
   }
 }
