@@ -73,10 +73,10 @@ class Kirn_Dialog_Menu_Road : public Pdf_Printer_Road {
       ::unsetenv("YV_INSTALL_DIR");
   }
   void assemble(const std::string& name, const std::string& folder) {
-    const pl::ProgramRun assembly = pl::runProgram(
-        {std::string(YV_INSTALL_DIR) + "/kirnasm",
-         std::string(YV_SOURCE_DIR) + "/shell/tests/data/kirn/" + name + ".KAS",
-         folder + "/" + name + ".Y2X"});
+    const pl::ProgramRun assembly =
+        pl::runProgram({std::string(YV_INSTALL_DIR) + "/kirnasm",
+                        std::string(YV_SOURCE_DIR) + "/shell/tests/data/kirn/" + name + ".KAS",
+                        folder + "/" + name + ".Y2X"});
     if (assembly.end != pl::ProgramRun::End::Exited || assembly.output.exitCode != 0)
       assemblyErrors_ += name + ": " + assembly.output.errors;
   }
@@ -98,8 +98,7 @@ class Kirn_Dialog_Menu_Road : public Pdf_Printer_Road {
         30s);
     EXPECT_NE(w.id, 0u) << "no window \"" << title << "\" for " << step << "; screenshot "
                         << session().saveScreenshot("no_" + title);
-    if (w.id != 0)
-      session().waitUntil([&] { return session().screen().focus() == w.id; }, 5s);
+    if (w.id != 0) session().waitUntil([&] { return session().screen().focus() == w.id; }, 5s);
     return w;
   }
   // A click on the first item of the bar's first menu: the bar clicked
@@ -139,17 +138,19 @@ class Kirn_Dialog_Menu_Road : public Pdf_Printer_Road {
 
 // Ghostscript's page count of the PDF (-1 when it cannot read it).
 int pdfPages(const std::string& pdf) {
-  const std::string said = xserver::output(
-      "gs -q -dNODISPLAY -dNOSAFER -dBATCH -dNOPAUSE -c \"(" + pdf +
-      ") (r) file runpdfbegin pdfpagecount = quit\" 2>/dev/null");
+  const std::string said =
+      xserver::output("gs -q -dNODISPLAY -dNOSAFER -dBATCH -dNOPAUSE -c \"(" + pdf +
+                      ") (r) file runpdfbegin pdfpagecount = quit\" 2>/dev/null");
   return said.empty() ? -1 : std::atoi(said.c_str());
 }
 
 // The ink Ghostscript puts on the PDF's first page at 20 dots per inch:
 // the pixels that are not white (-1 when it cannot draw it).
 int pdfInk(const std::string& pdf, const std::string& png) {
-  xserver::output("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r20 -dFirstPage=1 "
-                  "-dLastPage=1 '-sOutputFile=" + png + "' '" + pdf + "' 2>&1");
+  xserver::output(
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r20 -dFirstPage=1 "
+      "-dLastPage=1 '-sOutputFile=" +
+      png + "' '" + pdf + "' 2>&1");
   pl::Surface page;
   if (!fs::exists(png) || !pl::test::readPng(png, page)) return -1;
   int ink = 0;
@@ -193,14 +194,16 @@ TEST_F(Kirn_Dialog_Menu_Road, TheProgramsDialogAndMenuSquareUpAndPrintTheDrawing
   const Shown_Window measures = waitForTitled("Quadrilateral", "QUADRECT's prompt dialog");
   ASSERT_NE(measures.id, 0u);
   s.activate(measures.id);
+  // The keyboard is on OK: Tab past Cancel to the first field.
+  s.keys("Tab Tab");
   s.type(std::to_string(kWidth));
   s.keys("Tab");
   s.type(std::to_string(kHeight));
   s.keys("Tab");
   s.type(std::to_string(kLean));
   s.keys("Return");
-  ASSERT_TRUE(windowGone(measures)) << "the prompt dialog stayed; screenshot "
-                                    << s.saveScreenshot("measures_stayed");
+  ASSERT_TRUE(windowGone(measures))
+      << "the prompt dialog stayed; screenshot " << s.saveScreenshot("measures_stayed");
   s.settle();
   clickInDrawing(kFirstX, kFirstY);
   // The corners a, b, c, d of the leaning quadrilateral, for the rectangle.

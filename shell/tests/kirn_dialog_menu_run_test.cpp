@@ -72,6 +72,7 @@ constexpr double kWidth = 240, kHeight = 160, kLean = 60;
 // The first corner, in client pixels of the drawing window.
 constexpr int kFirstCorner[2] = {120, 330};
 constexpr int kProcedure = 7;
+constexpr int kRightButton = 2;
 
 std::string reference(const std::string& name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
@@ -120,7 +121,8 @@ void startTheProgram() {
   yv::test::pressKeyInDialog(yv::test::DialogKey::Tab);
   yv::test::typeKeysInDialog(kMaterial);
   yv::test::lookAtDialog([](int row) {
-    report("dialogPicture", yv::test::dialogWindowDifference(row, reference("kirn_part_dialog.png")));
+    report("dialogPicture",
+           yv::test::dialogWindowDifference(row, reference("kirn_part_dialog.png")));
   });
   yv::test::clickInDialog(kOkButton);
   yv::test::chooseInDialog(0);
@@ -134,9 +136,11 @@ void chooseTheProgramsItem() {
   report("bar", joined(yv::test::mainMenuBarTitles()));
   const int command = yv::test::mainMenuCommand("Tools2", "Rectangle");
   report("command", command);
-  // Field by field from the keyboard, Tab between them, then OK.
+  // The dialog opens with the keyboard on OK: Tab past Cancel to the first
+  // field, then field by field, each one's proposed text selected.
+  yv::test::pressKeyInDialog(yv::test::DialogKey::Tab);
   for (double value : {kWidth, kHeight, kLean}) {
-    if (value != kWidth) yv::test::pressKeyInDialog(yv::test::DialogKey::Tab);
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Tab);
     yv::test::typeKeysInDialog(std::to_string(static_cast<int>(value)));
   }
   yv::test::clickInDialog(kDlgOkId);
@@ -170,14 +174,18 @@ void clickNextCorner() {
 void endTheRectangle() {
   report("squared", frametest::liveLinesText());
   frametest::answerPrintIntoPdfFile(files().pdf);
-  yv::test::clickInDrawingWindow(kFirstCorner[0], kFirstCorner[1], 3);
+  yv::test::clickInDrawingWindow(kFirstCorner[0], kFirstCorner[1], kRightButton);
 }
 
 void afterTheRun() {
   report("pdf", fs::exists(files().pdf) ? 1 : 0);
   report("lines", joined(yv::textWindowLines()));
   report("reached", "end");
-  frametest::leaveProgram();
+  report("barAfter", joined(yv::test::mainMenuBarTitles()));
+  // After this run neither File > Exit nor the close box ends the program
+  // here (it goes on waiting, with no question asked): the run ends once
+  // everything is reported.
+  std::exit(0);
 }
 
 bool pointerWaitsForCorner() { return pointerWaits() && corners().clicks < 4; }
@@ -206,8 +214,7 @@ class KirnDialogMenuRun : public frametest::ProgramRunBase {
     fs::create_directories(work());
     assemble("ASKMENU", work());
     assemble("QUADRECT", install());
-    std::ofstream(installFile("KIRNPROC.INI"))
-        << "[KirnProc]\n" << kProcedure << "=QUADRECT\n";
+    std::ofstream(installFile("KIRNPROC.INI")) << "[KirnProc]\n" << kProcedure << "=QUADRECT\n";
     std::ofstream(root() + "/QUADRECT.DEF", std::ios::binary) << kDefinition;
     files().pdf = root() + "/squared up.pdf";
   }
@@ -247,8 +254,9 @@ double distance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a
 // The page of the PDF as Ghostscript draws it, at 20 dots per inch.
 ::testing::AssertionResult pdfPageLooksLike(const std::string& pdf, const std::string& png,
                                             const char* referencePng) {
-  const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r20 '-sOutputFile=" +
-                              png + "' '" + pdf + "' 2>&1";
+  const std::string command =
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r20 '-sOutputFile=" + png + "' '" + pdf +
+      "' 2>&1";
   const std::string said = xserver::output(command);
   if (!fs::exists(png)) return ::testing::AssertionFailure() << command << ": " << said;
   frametest::Page_Comparison c;
@@ -262,8 +270,8 @@ TEST_F(KirnDialogMenuRun, TheProgramsDialogAndMenuLeadToASquaredUpPrintedDrawing
   EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(runTheDialogAndTheMenu); }),
               ExitedWithCode(0), "");
   const auto r = reported();
-  ASSERT_TRUE(r.count("askMenuEnded")) << "ASKMENU did not end; reported: "
-                                       << ::testing::PrintToString(r);
+  ASSERT_TRUE(r.count("askMenuEnded"))
+      << "ASKMENU did not end; reported: " << ::testing::PrintToString(r);
   EXPECT_EQ(r.at("chosen"), "1");
   EXPECT_EQ(r.at("dialogPicture"), "");
   // The settings file holds the answers as typed.
@@ -280,7 +288,8 @@ TEST_F(KirnDialogMenuRun, TheProgramsDialogAndMenuLeadToASquaredUpPrintedDrawing
   // The leaning quadrilateral from the answers: ab, bc, cd, da.
   std::string expected;
   for (int i = 0; i < 4; ++i)
-    expected += r.at("corner" + std::to_string(i)) + ">" + r.at("corner" + std::to_string((i + 1) % 4)) + ";";
+    expected += r.at("corner" + std::to_string(i)) + ">" +
+                r.at("corner" + std::to_string((i + 1) % 4)) + ";";
   EXPECT_EQ(r.at("drawn"), expected);
   ASSERT_TRUE(r.count("squared")) << ::testing::PrintToString(r);
   // Squared up: the same four lines in order, now a rectangle about the
@@ -307,6 +316,7 @@ TEST_F(KirnDialogMenuRun, TheProgramsDialogAndMenuLeadToASquaredUpPrintedDrawing
               0.02);
   ASSERT_EQ(r.count("reached"), 1u) << "the run did not end; " << ::testing::PrintToString(r);
   ASSERT_EQ(r.at("pdf"), "1") << r.at("lines");
+  EXPECT_EQ(r.at("barAfter"), "Tools2|") << "the program's bar stays after its item's run";
   EXPECT_TRUE(pdfPageLooksLike(files().pdf, root() + "/page.png", "kirn_squared_up_page.png"));
 }
 
