@@ -30,8 +30,8 @@ class ProgramPrint : public displaytest::DisplayGroup, protected yv::test::KirnP
     DisplayGroup::SetUp();
     openFolder();
     fs::create_directories(folder / "work");
-    std::ofstream(folder / "loc.ini") << "[Location]\nWorkFileDir=" << (folder / "work").string()
-                                      << "\n";
+    std::ofstream(folder / "loc.ini")
+        << "[Location]\nWorkFileDir=" << (folder / "work").string() << "\n";
     setDirectoryIniFile((folder / "loc.ini").string().c_str());
     ASSERT_EQ(yvdllLoad(std::string(YV_INSTALL_DIR) + "/YVDLL.dll"), 1) << yv::yvdllLoadError();
     const View_Window_Record& w = View_Window_State;
