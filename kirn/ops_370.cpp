@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <string>
 
+#include "base/fixed_text.h"
 #include "base/settings.h"
+#include "bridge/bridge.h"
 #include "console/messages.h"
 #include "database/journal.h"
 #include "database/records.h"
+#include "graphics/data_file_lookup.h"
 #include "kirn/cells.h"
 #include "kirn/kirn_entity_builtins.h"
 #include "kirn/kirn_file_builtins.h"
@@ -34,11 +37,23 @@ std::string withoutTrailingBlanks(std::string text) {
   return text;
 }
 
+constexpr int kNameRoom = 256;
+constexpr int kWorkFolder = 0;  // Prefix_Directory: the work directory
+
 // The settings file named by the string, completed as programs' data
-// files are.
+// files are. A plain name that is kept because the file is in the work
+// folder (the programs' current folder) gets that folder in front: the
+// settings layer would take a plain name from the process's own folder,
+// so that a second write to the same file would go elsewhere.
 std::string settingsFile(int stringNumber) {
   std::string name = poolText(stringNumber);
   Kirn_Find_File(name);
+  int missing = 1;
+  Check_Data_File(withoutTrailingBlanks(name), missing);
+  if (missing == 0) {
+    name = yv::fixedField(withoutTrailingBlanks(name), kNameRoom);
+    Prefix_Directory(name, kWorkFolder);
+  }
   return withoutTrailingBlanks(name);
 }
 

@@ -2,11 +2,14 @@
 // defaults, missing files, settings writes switched off), a symbol's text
 // changed, the program's argument text, program messages and the
 // drawing's version.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "base/directories.h"
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "base/settings.h"
 #include "console/message_codec.h"
 #include "database/journal.h"
@@ -101,6 +104,35 @@ TEST_F(Ops370, AWrittenSettingReadsBackAndMakesTheFile) {
   ASSERT_EQ(writeText(ini, "Colour", "red", "W2"), 1) << allShown();
   ASSERT_EQ(readText(ini, "Colour", "R2"), 1) << allShown();
   EXPECT_EQ(text(0), "red") << "the key replaced";
+}
+
+// A plain name is the work folder's file: the first write makes it there
+// and every further write and read finds it there, never in the folder the
+// process runs in.
+TEST_F(Ops370, APlainSettingsFileNameStaysInTheWorkFolder) {
+  const char* home = std::getenv("XDG_DATA_HOME");
+  const std::string savedHome = home != nullptr ? home : "";
+  ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  yv::resetDirectories();
+  const std::string work = yv::hostFileName(yv::workDir());
+  const std::string ownFolder = std::filesystem::current_path().string() + "/PLAIN.INI";
+  std::filesystem::remove(ownFolder);
+  ASSERT_EQ(run("reserve 10\n.string SEC \"Sec\"\n.string A \"First\"\n.string B \"Second\"\n"
+                ".string X \"one\"\n.string Y \"two\"\n.string FILE \"PLAIN.INI\"\n"
+                "push SEC\npush A\npush X\npush FILE\nop 373 0\n"
+                "push SEC\npush B\npush Y\npush FILE\nop 373 0\nend\n",
+                "W1"),
+            1)
+      << allShown();
+  EXPECT_EQ(readFile(work + "PLAIN.INI"), "[Sec]\nFirst=one\nSecond=two\n");
+  ASSERT_EQ(readText("PLAIN.INI", "Second", "R1"), 1) << allShown();
+  EXPECT_EQ(text(0), "two");
+  EXPECT_FALSE(std::filesystem::exists(ownFolder));
+  if (home != nullptr)
+    ::setenv("XDG_DATA_HOME", savedHome.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+  yv::resetDirectories();
 }
 
 TEST_F(Ops370, NoSettingIsWrittenWhileSettingsWritesAreOff) {
