@@ -33,12 +33,14 @@
 #include "graphics/input_state.h"
 #include "gui/dialog_script.h"
 #include "gui/dialog_test_picture.h"
+#include "gui/application_dialogs.h"
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/menu_test_input.h"
 #include "gui/message_line_test_input.h"
+#include "gui/run_time_menus.h"
 #include "shell/program_run_state.h"
 #include "shell/tests/command_output.h"
 #include "shell/tests/delete_undo_run.h"
@@ -101,6 +103,9 @@ bool pointerWaits() { return Input_State.waitingForLocator != 0 && ringEmpty() &
 bool idleAfterRun() {
   return Program_Run_State.state == 0 && Input_State.waitingForLocator == 0 && answered();
 }
+// The menu item's program has ended once its bar is offered again: the
+// print pumps the window messages meanwhile.
+bool itemRunEnded() { return idleAfterRun() && guiKirnMenuGreyed() == 0; }
 
 template <class Texts>
 std::string joined(const Texts& texts) {
@@ -182,10 +187,10 @@ void afterTheRun() {
   report("lines", joined(yv::textWindowLines()));
   report("reached", "end");
   report("barAfter", joined(yv::test::mainMenuBarTitles()));
-  // After this run neither File > Exit nor the close box ends the program
-  // here (it goes on waiting, with no question asked): the run ends once
-  // everything is reported.
-  std::exit(0);
+  // The program's bar has no File menu: the user leaves by the close box.
+  yv::test::clearDialogScript();
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMainWindowClose();
 }
 
 bool pointerWaitsForCorner() { return pointerWaits() && corners().clicks < 4; }
@@ -200,7 +205,7 @@ void runTheDialogAndTheMenu() {
       {pointerWaitsForCorner, clickNextCorner},
       {pointerWaitsForCorner, clickNextCorner},
       {pointerWaits, endTheRectangle},
-      {idleAfterRun, afterTheRun},
+      {itemRunEnded, afterTheRun},
   };
   frametest::runStages(kStages);
 }
