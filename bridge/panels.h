@@ -59,6 +59,9 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
 void Show_Option_Panel(int& panel, int rows, int columns, const char* cells, int charsPerCell,
                        int x, int y, int& choice, const char* title, int hover, int rowMajor,
                        int save, int cellWidth, int cellHeight, int identifier);
+// Empties every line of text panel n and the box under them (the title and
+// frame stay); any other panel is left alone.
+void Panel_Clear(int panel);
 void Scroll_Panel_Up(int panel);
 void Scroll_Panel_Down(int panel);
 // Draws every panel in use again (after the drawing window was repainted).

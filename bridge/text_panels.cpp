@@ -158,6 +158,15 @@ void Put_Panel_Line(int panel, const char* text, int column, int line, int lengt
   End_Panel_Drawing();
 }
 
+void Panel_Clear(int panel) {
+  Screen_Panel* p = textPanel(panel);
+  if (p == nullptr) return;
+  std::fill(p->texts.begin(), p->texts.end(), '\0');
+  Begin_Panel_Drawing();
+  D::fillBox(p->x + 5, p->y + p->titleHeight + 5, p->width - 10, p->height - p->titleHeight - 8);
+  End_Panel_Drawing();
+}
+
 void Scroll_Panel_Up(int panel) {
   Screen_Panel* p = textPanel(panel);
   if (p == nullptr) return;

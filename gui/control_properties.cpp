@@ -96,6 +96,19 @@ void kirnChangeControlExStyle(int& row, int& id, unsigned& set, unsigned& clear)
   restyle(row, id, set, clear, true);
 }
 
+Kirn_Control_Look kirnControlLook(int row, int id) {
+  Kirn_Control_Look look;
+  pl::Window w = controlWindow(row, id);
+  if (w == pl::kNoWindow) return look;
+  look.shown = pl::isVisible(w);
+  look.enabled = pl::isEnabled(w);
+  look.font = static_cast<GxObject>(pl::sendMessage(w, pl::ctl::getFont, 0, 0));
+  look.style = pl::styleOf(w);
+  return look;
+}
+
+GxObject kirnDefaultGuiFont() { return pl::getStockObject(pl::StockObject::DefaultGuiFont); }
+
 void dlgMakeFont(GxObject& font, int row, int height, int bold, int italic, int underline,
                  int strikeOut, const char* face) {
   int px = 0, py = 0, pw = 0, ph = 0;

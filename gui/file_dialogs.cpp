@@ -140,4 +140,9 @@ void answerFileChooser(const std::string& path) { pl::test::answerFileDialog(pat
 
 void cancelFileChooser() { pl::test::answerDialogButton(pl::fileDialogId::cancel); }
 
+std::string lastShownDialogTitle() {
+  const auto shown = pl::test::shownDialogs();
+  return shown.empty() ? std::string() : shown.back().title;
+}
+
 }  // namespace yv::test

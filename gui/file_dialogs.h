@@ -50,4 +50,6 @@ namespace yv::test {
 void answerFileChooser(const std::string& path);
 // The next file dialog is cancelled.
 void cancelFileChooser();
+// The title of the last dialog the window system showed (empty when none).
+std::string lastShownDialogTitle();
 }  // namespace yv::test

@@ -23,6 +23,7 @@
 #include "platform/window/resources.h"
 
 File_Filter_List File_Filters;
+File_Filter_List File_Save_Filters;
 
 namespace {
 
@@ -44,8 +45,7 @@ int copyName(const std::string& name, char* out) {
   return n;
 }
 
-void addPair(const std::string& description, const std::string& pattern) {
-  File_Filter_List& f = File_Filters;
+void addPair(File_Filter_List& f, const std::string& description, const std::string& pattern) {
   const int need = static_cast<int>(description.size() + pattern.size()) + kPairOverhead;
   if (f.used + need > kFilterListRoom) return;
   for (const std::string* part : {&description, &pattern}) {
@@ -69,16 +69,41 @@ pl::DialogProc resizeHook() {
   };
 }
 
-// Runs the open dialog; error 0 when chosen, 1 when cancelled, else the
-// dialog's extended code.
-int runOpenDialog(pl::OpenFileName& o) {
+enum class Chooser { open, save };
+
+// Runs the open or save dialog; error 0 when chosen, 1 when cancelled, else
+// the dialog's extended code.
+int runDialog(pl::OpenFileName& o, Chooser kind) {
   o.owner = yv::entryWindow(kMainWindowIndex);
   o.flags |= pl::ofn::hideReadOnly;
   o.hook = resizeHook();
   if (tcIsQueued()) return 1;  // a menu command waits: the dialog counts as cancelled
-  if (pl::getOpenFileName(o)) return 0;
+  if (kind == Chooser::save ? pl::getSaveFileName(o) : pl::getOpenFileName(o)) return 0;
   const unsigned code = pl::commonDialogError();
   return code == 0 ? 1 : static_cast<int>(code);
+}
+
+// The general dialog of either kind over its filter list.
+void generalDialog(Chooser kind, const File_Filter_List& filters, const char* title,
+                   int& filterIndex, char* fileName, int& nameLength, const char* initialFolder,
+                   int& flags, int& fileOffset, int& extensionOffset, const char* defaultExtension,
+                   int& error) {
+  pl::OpenFileName o;
+  o.filter.assign(filters.text, static_cast<std::size_t>(filters.used));
+  o.filterIndex = filterIndex;
+  o.file = fileName ? std::string(fileName, strnlen(fileName, kAskedNameRoom)) : std::string();
+  o.initialDir = text(initialFolder);
+  o.title = text(title);
+  o.defaultExt = text(defaultExtension);
+  o.flags = static_cast<unsigned>(flags);
+  nameLength = 0;
+  error = runDialog(o, kind);
+  if (error != 0) return;
+  filterIndex = o.filterIndex;
+  flags = static_cast<int>(o.flags);
+  fileOffset = o.fileOffset;
+  extensionOffset = o.extensionOffset;
+  nameLength = copyName(o.file, fileName);
 }
 
 // The per-type dialog: true with the chosen name.
@@ -106,13 +131,22 @@ std::string trimmedRight(const char* s) {
 
 // ---- the filter list
 
-void dlgFilterReset() { File_Filters = File_Filter_List{}; }
+void dlgFilterReset() {
+  File_Filters = File_Filter_List{};
+  File_Save_Filters = File_Filter_List{};
+}
 YV_ENGINE_RESET_HOOK(dlgFilterReset);
 
 void dlgFilterList(int mode, int lists, const char* description, const char* pattern) {
-  if ((lists & 1) == 0) return;
-  if (mode == 0 || mode == 1) dlgFilterReset();
-  if (mode == 1 || mode == 2) addPair(text(description), text(pattern));
+  const struct {
+    int bit;
+    File_Filter_List& list;
+  } chosen[] = {{kOpenFilterBit, File_Filters}, {kSaveFilterBit, File_Save_Filters}};
+  for (const auto& c : chosen) {
+    if ((lists & c.bit) == 0) continue;
+    if (mode == 0 || mode == 1) c.list = File_Filter_List{};
+    if (mode == 1 || mode == 2) addPair(c.list, text(description), text(pattern));
+  }
 }
 
 // ---- the general open dialog
@@ -120,22 +154,15 @@ void dlgFilterList(int mode, int lists, const char* description, const char* pat
 void dlgOpenFileDialog(const char* title, int& filterIndex, char* fileName, int& nameLength,
                        const char* initialFolder, int& flags, int& fileOffset, int& extensionOffset,
                        const char* defaultExtension, int& error) {
-  pl::OpenFileName o;
-  o.filter.assign(File_Filters.text, static_cast<std::size_t>(File_Filters.used));
-  o.filterIndex = filterIndex;
-  o.file = fileName ? std::string(fileName, strnlen(fileName, kAskedNameRoom)) : std::string();
-  o.initialDir = text(initialFolder);
-  o.title = text(title);
-  o.defaultExt = text(defaultExtension);
-  o.flags = static_cast<unsigned>(flags);
-  nameLength = 0;
-  error = runOpenDialog(o);
-  if (error != 0) return;
-  filterIndex = o.filterIndex;
-  flags = static_cast<int>(o.flags);
-  fileOffset = o.fileOffset;
-  extensionOffset = o.extensionOffset;
-  nameLength = copyName(o.file, fileName);
+  generalDialog(Chooser::open, File_Filters, title, filterIndex, fileName, nameLength,
+                initialFolder, flags, fileOffset, extensionOffset, defaultExtension, error);
+}
+
+void dlgSaveFileDialog(const char* title, int& filterIndex, char* fileName, int& nameLength,
+                       const char* initialFolder, int& flags, int& fileOffset, int& extensionOffset,
+                       const char* defaultExtension, int& error) {
+  generalDialog(Chooser::save, File_Save_Filters, title, filterIndex, fileName, nameLength,
+                initialFolder, flags, fileOffset, extensionOffset, defaultExtension, error);
 }
 
 // A program's open dialog: its own "|"-form filter, or the filter list
@@ -147,7 +174,7 @@ void dlgOpenFileName(const char* filter, int& filterIndex, char* fileName, int& 
   const File_Filter_List kept = File_Filters;
   if (!own.empty()) {
     const std::string form = chooserForm(own);
-    dlgFilterReset();
+    File_Filters = File_Filter_List{};
     const int n = std::min(static_cast<int>(form.size()), kFilterListRoom - 1);
     std::memcpy(File_Filters.text, form.data(), static_cast<std::size_t>(n));
     File_Filters.used = n;

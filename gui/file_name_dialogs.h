@@ -5,14 +5,18 @@
 // local name buffer, and the drawing window saved as a BMP picture.
 #include <string>
 
-// The filter list in the chooser's form: "description" NUL "pattern" NUL
-// for every pair, the whole list ended by one more NUL.
+// The filter lists in the chooser's form: "description" NUL "pattern" NUL
+// for every pair, the whole list ended by one more NUL. The open dialogs
+// show File_Filters, the general save dialog File_Save_Filters.
 inline constexpr int kFilterListRoom = 2048;
 struct File_Filter_List {
   char text[kFilterListRoom] = {};
   int used = 0;  // characters of the pairs, without the closing NUL
 };
 extern File_Filter_List File_Filters;
+extern File_Filter_List File_Save_Filters;
+// The lists word of dlgFilterList: bit 0 the open list, bit 1 the save list.
+inline constexpr int kOpenFilterBit = 1, kSaveFilterBit = 2;
 
 // Characters of a name the dialogs hand back (a terminating NUL follows).
 inline constexpr int kAskedNameRoom = 256;
@@ -21,11 +25,12 @@ inline constexpr int kPictureFilterString = 1006;
 inline constexpr const char* kPictureFilterText = "BMP Files (*.BMP)|*.bmp|";
 inline constexpr int kPictureTitleMessage = 2665;
 
-// Empties the filter list.
+// Empties both filter lists.
 void dlgFilterReset();
-// Only when bit 0 of lists is set: mode 0 empties the list, mode 1 empties
-// it and adds the pair, mode 2 adds the pair. A pair that would take the
-// list past its room is not added and the list stays as it was.
+// On each list whose bit is set in lists (bit 0 open, bit 1 save): mode 0
+// empties the list, mode 1 empties it and adds the pair, mode 2 adds the
+// pair. A pair that would take a list past its room is not added to it and
+// that list stays as it was.
 void dlgFilterList(int mode, int lists, const char* description, const char* pattern);
 
 // The open dialog over the filter list. OK: the filter index, flags, the
@@ -33,6 +38,10 @@ void dlgFilterList(int mode, int lists, const char* description, const char* pat
 // and its length, error 0. Cancel: length 0, error 1. A dialog that failed:
 // length 0, error its extended code.
 void dlgOpenFileDialog(const char* title, int& filterIndex, char* fileName, int& nameLength,
+                       const char* initialFolder, int& flags, int& fileOffset, int& extensionOffset,
+                       const char* defaultExtension, int& error);
+// The same save dialog over the save filter list.
+void dlgSaveFileDialog(const char* title, int& filterIndex, char* fileName, int& nameLength,
                        const char* initialFolder, int& flags, int& fileOffset, int& extensionOffset,
                        const char* defaultExtension, int& error);
 

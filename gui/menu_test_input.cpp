@@ -31,4 +31,24 @@ std::string mainMenuItemText(int command) {
   return pl::menuString(bar, static_cast<unsigned>(command), pl::mf::byCommand);
 }
 
+std::vector<std::string> mainMenuBarTitles() {
+  const pl::Menu bar = pl::menuOf(yv::entryWindow(kMainWindowIndex));
+  std::vector<std::string> titles;
+  for (int i = 0; i < pl::menuItemCount(bar); ++i)
+    titles.push_back(pl::menuString(bar, static_cast<unsigned>(i), pl::mf::byPosition));
+  return titles;
+}
+
+int mainMenuCommand(const std::string& title, const std::string& item) {
+  const pl::Menu bar = pl::menuOf(yv::entryWindow(kMainWindowIndex));
+  for (int i = 0; i < pl::menuItemCount(bar); ++i) {
+    if (pl::menuString(bar, static_cast<unsigned>(i), pl::mf::byPosition) != title) continue;
+    const pl::Menu menu = pl::subMenu(bar, i);
+    for (int j = 0; j < pl::menuItemCount(menu); ++j)
+      if (pl::menuString(menu, static_cast<unsigned>(j), pl::mf::byPosition) == item)
+        return pl::menuItemId(menu, j);
+  }
+  return -1;
+}
+
 }  // namespace yv::test

@@ -44,6 +44,35 @@ void Kirn_Ops_270();
 void Kirn_Ops_280();
 void Kirn_Ops_290();
 
+// Opcodes 300-429, one handler per decade.
+void Kirn_Ops_300();
+void Kirn_Ops_310();
+void Kirn_Ops_320();
+void Kirn_Ops_330();
+void Kirn_Ops_340();
+void Kirn_Ops_350();
+void Kirn_Ops_360();
+void Kirn_Ops_370();
+void Kirn_Ops_380();
+void Kirn_Ops_390();
+void Kirn_Ops_400();
+void Kirn_Ops_410();
+void Kirn_Ops_420();
+
+// Opcodes 580-699, one handler per decade.
+void Kirn_Ops_580();
+void Kirn_Ops_590();
+void Kirn_Ops_600();
+void Kirn_Ops_610();
+void Kirn_Ops_620();
+void Kirn_Ops_630();
+void Kirn_Ops_640();
+void Kirn_Ops_650();
+void Kirn_Ops_660();
+void Kirn_Ops_670();
+void Kirn_Ops_680();
+void Kirn_Ops_690();
+
 // An opcode of a handled group that is not built: its message with the
 // opcode and the instruction, and the end of the run.
 void Kirn_Opcode_Not_Built();

@@ -10,54 +10,20 @@
 #include "kirn/machine.h"
 #include "kirn/opcode_groups.h"
 #include "kirn/prompt_ops.h"
+#include "kirn/prompted_picks.h"
 
 namespace {
 
 using yv::kirn::endPrompt;
 using yv::kirn::getInt;
+using yv::kirn::Pick_Start;
+using yv::kirn::pickEntityInto;
 using yv::kirn::popInt;
 using yv::kirn::putInt;
 using yv::kirn::topText;
 
-// The picks that give an entity number: the built-in, and the value the
-// variable holds before the pick (keep: the one it has).
-enum class Start { kKeep, kZero };
-void pickInto(void (*pick)(std::string_view, int&, int&), Start start) {
-  const int address = popInt();
-  if (start == Start::kZero) putInt(address, 0);
-  int n = getInt(address), key = 0;
-  pick(topText(), n, key);
-  putInt(address, n);
-  endPrompt(key);
-}
-
-void point() {
-  const int address = popInt();
-  int n = 0, key = 0;
-  double x = 0, y = 0;
-  Kirn_Cursor_Point(topText(), n, x, y, key);
-  putInt(address, n);
-  endPrompt(key);
-}
-
-void circle() {
-  const int address = popInt();
-  putInt(address, 0);
-  int n = 0, key = 0;
-  double x = 0, y = 0;
-  Kirn_Pick_Circle(topText(), n, key, x, y);
-  putInt(address, n);
-  endPrompt(key);
-}
-
-void symbol() {
-  const int address = popInt();
-  int n = 0, key = 0;
-  double x = 0, y = 0;
-  Kirn_Pick_Symbol(topText(), n, x, y, key, 3);
-  putInt(address, n);
-  endPrompt(key);
-}
+// The symbol category the symbol prompt picks from.
+constexpr int kSymbolCategory = 3;
 
 // 167: a cancelled question leaves the variable.
 void yesNo() {
@@ -90,13 +56,13 @@ void integer() {
 
 void Kirn_Ops_160() {
   switch (Kirn_Machine.opcode) {
-    case 160: point(); break;
-    case 161: pickInto(Kirn_Pick_Line, Start::kKeep); break;
-    case 162: circle(); break;
-    case 163: pickInto(Kirn_Pick_Plane, Start::kZero); break;
-    case 164: pickInto(Kirn_Pick_Curve, Start::kZero); break;
-    case 165: symbol(); break;
-    case 166: pickInto(Kirn_Pick_Dimension, Start::kKeep); break;
+    case 160: yv::kirn::pickPointInto(topText); break;
+    case 161: pickEntityInto(topText, Kirn_Pick_Line, Pick_Start::kKeep); break;
+    case 162: yv::kirn::pickCircleInto(topText); break;
+    case 163: pickEntityInto(topText, Kirn_Pick_Plane, Pick_Start::kZero); break;
+    case 164: pickEntityInto(topText, Kirn_Pick_Curve, Pick_Start::kZero); break;
+    case 165: yv::kirn::pickSymbolInto(topText, kSymbolCategory); break;
+    case 166: pickEntityInto(topText, Kirn_Pick_Dimension, Pick_Start::kKeep); break;
     case 167: yesNo(); break;
     case 168: text(); break;
     default: integer(); break;

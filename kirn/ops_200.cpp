@@ -21,8 +21,6 @@ using namespace yv::kirn;
 namespace {
 
 constexpr int kUnchanged = -999;
-// The longest text a substring or a join gives.
-constexpr int kLongestText = 510;
 
 bool numberCharacter(char c) {
   return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'E' || c == 'e';
@@ -65,7 +63,7 @@ void substring() {
   std::string part;
   if (length >= 1 && n >= 1) {
     k = std::clamp(k, 1, length);
-    n = std::min({n, length - k + 1, kLongestText});
+    n = std::min({n, length - k + 1, kLongestPoolText});
     part = text.substr(static_cast<std::size_t>(k - 1), static_cast<std::size_t>(n));
   }
   putInt(address, newPoolString(part));
@@ -76,15 +74,10 @@ void textLength() {
   putInt(popInt(), static_cast<int>(text.size()));
 }
 
-// 203: a then b, cut at the longest text (rather than piling every further
-// character of b into the last position).
 void join() {
   const std::string b = poolText(popInt());
   const std::string a = poolText(popInt());
-  const int address = popInt();
-  std::string joined = a + b;
-  if (joined.size() > static_cast<std::size_t>(kLongestText)) joined.resize(kLongestText);
-  putInt(address, newPoolString(joined));
+  putInt(popInt(), newPoolString(joinedText(a, b)));
 }
 
 void symbolAsHatch() {

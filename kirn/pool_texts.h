@@ -24,4 +24,15 @@ inline int newPoolString(const std::string& text) {
   return Kirn_Put_String(buffer);
 }
 
+// The longest text a substring or a join of texts gives.
+inline constexpr int kLongestPoolText = 510;
+
+// a then b, cut at the longest text: the characters of b that fit, rather
+// than every further character piled into the last position.
+inline std::string joinedText(const std::string& a, const std::string& b) {
+  std::string joined = a + b;
+  if (joined.size() > static_cast<std::size_t>(kLongestPoolText)) joined.resize(kLongestPoolText);
+  return joined;
+}
+
 }  // namespace yv::kirn

@@ -19,6 +19,7 @@
 #include "kirn/kirn_messages.h"
 #include "kirn/kirn_running.h"
 #include "kirn/machine.h"
+#include "kirn/version_check.h"
 #include "shell/environment_settings.h"
 
 using namespace yv;
@@ -135,6 +136,7 @@ int runFound(const std::string& work) {
 
 int Load_Run_Kirn(std::string_view name) {
   Kirn_Loader.stopChain = 0;
+  Kirn_Version_Check_State.suppress = 0;
   if (Kirn_Loader.bannerFlag) showBanner();
   const std::string received = trimmed(name.substr(0, std::min(name.size(), kNameLength)));
   int result = 0;

@@ -64,10 +64,15 @@ Program_Listing listPrograms(int type, const std::vector<std::string>& types) {
     p.folderA = yv::workDir();
     Kirn_Read_Listing(p.folderA, p.table, kProgramPattern, 1, n);
     sortListed(p.table, n);
-    const bool userFolder = !yv::usedTextBeforeNul(yv::secondDir()).empty();
-    p.folderB = withSeparator(userFolder ? yv::workDir() : yv::workDir() + "kirn");
-    Kirn_Read_Listing(p.folderB, p.table, kProgramPattern, n + 1, p.total);
     p.inFirst = n;
+    p.total = n;
+    // With a folder for writable files the types live there and the work
+    // folder's programs are listed once; else its kirn folder's follow.
+    const bool userFolder = !yv::usedTextBeforeNul(yv::secondDir()).empty();
+    if (!userFolder) {
+      p.folderB = withSeparator(yv::workDir() + "kirn");
+      Kirn_Read_Listing(p.folderB, p.table, kProgramPattern, n + 1, p.total);
+    }
   } else {
     p.folderB = withSeparator(typesFolder + "\\" + yv::usedTextBeforeNul(types[type - 1]));
     Kirn_Read_Listing(p.folderB, p.table, kProgramPattern, 1, n);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/text_case.h"
 #include "console/option_lists.h"
@@ -25,6 +26,8 @@
 #include "symbols/plane_presets.h"
 #include "symbols/symbol_instances.h"
 #include "symbols/symbol_record_store.h"
+
+YV_ENGINE_RECORD(Reference_Symbol_Preset_Record, Reference_Symbol_Preset);
 
 namespace {
 
@@ -75,7 +78,24 @@ struct Options {
   double angles[3] = {0, 0, 0};  // about x, y and z
   int optionWord = 0;
   int word42 = 0;
+  int aux = -1;             // the attribute code of the record (below 0 the current one)
+  bool ownHighHalf = true;  // the option word becomes the attribute word's high half
 };
+
+// The options a program preset: its reals go to the record as given, and
+// the attribute word keeps the aux code as its high half.
+Options presetOptions(const Reference_Symbol_Preset_Record& p) {
+  Options o;
+  o.scales[0] = p.widthRatio;
+  o.scales[1] = p.height;
+  o.scales[2] = p.slant;
+  o.angles[2] = p.angles[0];
+  o.angles[0] = p.angles[1];
+  o.angles[1] = p.angles[2];
+  o.aux = p.aux;
+  o.ownHighHalf = false;
+  return o;
+}
 
 // The dialog until OK; false when cancelled. The last item opens the list
 // of plane presets, whose angles the dialog then shows.
@@ -155,12 +175,13 @@ void placeAt(const std::string& text, const Options& o, double x, double y, doub
   // The record's first angle turns about z (the symbol's direction), the
   // second about x, the third about y.
   Store_Symbol_Record(n, text, x, y, z, o.scales[0], o.scales[1], o.scales[2], o.angles[2],
-                      o.angles[0], o.angles[1], -1, kReferenceCode, notJournalled, o.word42);
+                      o.angles[0], o.angles[1], o.aux, kReferenceCode, notJournalled, o.word42);
   if (n <= 0) return;
   Load_Symbol(n);
   Symbol_Record& r = Current.symbol.rec;
-  r.w[sym::kStyle] = static_cast<int>((static_cast<unsigned>(o.optionWord) << 16) |
-                                      (static_cast<unsigned>(r.w[sym::kStyle]) & 0xffffu));
+  if (o.ownHighHalf)
+    r.w[sym::kStyle] = static_cast<int>((static_cast<unsigned>(o.optionWord) << 16) |
+                                        (static_cast<unsigned>(r.w[sym::kStyle]) & 0xffffu));
   Put_Symbol_J(n, 0);
   Show_Class_Usage(yv::kSymbolClass, 0);
   Release_Held_Drawing(0);
@@ -170,9 +191,16 @@ void placeAt(const std::string& text, const Options& o, double x, double y, doub
 }  // namespace
 
 void Add_Reference_Symbol(int kind) {
+  const Reference_Symbol_Preset_Record& preset = Reference_Symbol_Preset;
   Options o;
-  if (!askOptions(kind, o)) return;
-  const std::string text = chooseSubDrawing();
+  std::string text;
+  if (preset.marked != 0) {
+    o = presetOptions(preset);
+    text = preset.text;
+  } else {
+    if (!askOptions(kind, o)) return;
+    text = chooseSubDrawing();
+  }
   if (text.empty()) return;
   Instance_Draw_State.placing = 1;
   for (;;) {

@@ -12,6 +12,7 @@ struct Reference_Symbol_State_Record {
   int viewportLayers;  // set while viewport layers of a reference symbol apply
   int expanding;       // non-zero only while an instance is being expanded
   int innerLevel;      // the instance being expanded lies inside another
+  int replaceMark;     // set by a program while it unpacks reference symbols
 };
 extern Reference_Symbol_State_Record Reference_Symbol_State;
 

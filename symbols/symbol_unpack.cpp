@@ -32,8 +32,9 @@ double slantOf(const Symbol_Record& r) {
   return slant;
 }
 
-// The mode asked or given; -1 when the question was cancelled.
-int modeFor(int given, double slant) {
+}  // namespace
+
+int yv::unpackModeFor(int given, double slant) {
   int mode = given;
   if (mode != kStrokes && mode != kLines) {
     Prompt_Message(kAskMessage);
@@ -48,8 +49,6 @@ int modeFor(int given, double slant) {
   return mode;
 }
 
-}  // namespace
-
 void Unpack_Symbol(int n, int& mode) {
   Load_Symbol(n);
   const Symbol_Record rec = Current.symbol.rec;
@@ -61,7 +60,7 @@ void Unpack_Symbol(int n, int& mode) {
   // A reference symbol unpacks its drawing: the instance drawer keeps the
   // entities it reads while the explode request is set.
   const bool reference = code == kReferenceCode;
-  mode = reference ? kStrokes : modeFor(mode, slantOf(rec));
+  mode = reference ? kStrokes : yv::unpackModeFor(mode, slantOf(rec));
   if (mode < 0) return;
   Reset_Transforms();
   const int layer = Current_Layer();

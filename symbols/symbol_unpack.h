@@ -17,3 +17,11 @@ inline constexpr int kReferenceCode = 998;
 // a free record). A reference symbol always unpacks in mode 1: the entities
 // of the drawing it shows stay in the drawing.
 void Unpack_Symbol(int n, int& mode);
+
+namespace yv {
+// The unpacking mode of a symbol whose slant is given: 1 and 2 as given,
+// any other mode asked (message 252, yes/no 894: yes 1, no 2); mode 1 of a
+// slanted symbol becomes 2 with message 547. -1 when the question was
+// cancelled.
+int unpackModeFor(int given, double slant);
+}  // namespace yv

@@ -38,7 +38,7 @@ using namespace yv::test;
 class Journalled_Writes : public FreshJournal {
  protected:
   void TearDown() override {
-    Reference_Symbol_State = Reference_Symbol_State_Record{0, 0, 0, 0, 0};
+    Reference_Symbol_State = Reference_Symbol_State_Record{0, 0, 0, 0, 0, 0};
     Display_State.symbolDrawMode = 0;
     FreshJournal::TearDown();
   }

@@ -89,6 +89,7 @@ void Desktop_Test::SetUp() {
   const pl::Rect& d = session_->drawingArea();
   session_->moveTo(d.left + d.width() / 2, d.top + d.height() / 2);
   session_->settle();
+  standing_ = session_->windows();
 }
 
 void Desktop_Test::TearDown() { session_.reset(); }
@@ -126,7 +127,7 @@ Shown_Window Desktop_Test::nextWindow(const std::vector<Shown_Window>& before,
   Shown_Window found;
   session_->waitUntil(
       [&] {
-        const auto added = windowsAdded(before, session_->windows());
+        const auto added = windowsAdded(standing_, windowsAdded(before, session_->windows()));
         if (!added.empty()) found = added.back();
         return found.id != 0;
       },

@@ -31,7 +31,10 @@ class Desktop_Test : public ::testing::Test {
   // a user does, and waits until the program has taken it.
   void choose(const std::string& path);
   // The program's window that shows up next (a dialog, a box), beside those
-  // shown before; id 0 when none came within the limit. The wait ends as
+  // shown before; id 0 when none came within the limit. The windows that
+  // stood when the program started (its main window and floating
+  // toolboxes) never count: the toolboxes come back when a dialog ends,
+  // and on a busy machine they can come back before the next box shows. The wait ends as
   // soon as one shows, so the limit is generous: a machine busy with other
   // builds can take seconds to map a window.
   Shown_Window nextWindow(const std::vector<Shown_Window>& before,
@@ -95,6 +98,7 @@ class Desktop_Test : public ::testing::Test {
 
  private:
   std::unique_ptr<Desktop_Session> session_;
+  std::vector<Shown_Window> standing_;
 };
 
 // The program's work folder in the session (under its XDG_DATA_HOME).

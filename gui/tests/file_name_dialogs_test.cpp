@@ -28,6 +28,8 @@
 #include "gui/program_resources.h"
 #include "gui/tests/toolkit_fixture.h"
 #include "output/image_settings.h"
+#include "platform/controls/combo_box.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_test.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/window/resources.h"
@@ -141,6 +143,41 @@ TEST_F(FileNameDialogs, APairThatWouldOverfillTheListLeavesItAsItWas) {
   EXPECT_EQ(File_Filters.text[kFilterListRoom - 2], '\0');
 }
 
+// Bit 0 of the lists word builds the open list, bit 1 the save list; each
+// list keeps its own room.
+TEST_F(FileNameDialogs, EachFilterListIsBuiltByItsOwnBit) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::vector<FilterStep> steps;
+    std::string open, save;  // the lists with their closing NUL
+  } cases[] = {
+      {"the save bit alone", {{2, 2, "S", "*.s"}}, "\0"s, "S\0*.s\0\0"s},
+      {"both bits", {{1, 3, "A", "*.a"}}, "A\0*.a\0\0"s, "A\0*.a\0\0"s},
+      {"mode 0 empties only the list named",
+       {{2, 3, "A", "*.a"}, {0, 2, "", ""}},
+       "A\0*.a\0\0"s,
+       "\0"s},
+      {"mode 2 on an empty save list adds its first pair",
+       {{2, 1, "O", "*.o"}, {2, 2, "S", "*.s"}, {2, 2, "T", "*.t"}},
+       "O\0*.o\0\0"s,
+       "S\0*.s\0T\0*.t\0\0"s},
+  };
+  for (const Case& c : cases) {
+    dlgFilterReset();
+    for (const FilterStep& s : c.steps) dlgFilterList(s.mode, s.lists, s.description, s.pattern);
+    EXPECT_EQ(listed(), c.open) << c.what;
+    EXPECT_EQ(std::string(File_Save_Filters.text, File_Save_Filters.used + 1), c.save) << c.what;
+  }
+  // A full open list refuses a pair the save list still takes.
+  dlgFilterReset();
+  const std::string big(2040, 'd');
+  dlgFilterList(2, 1, big.c_str(), "*");
+  dlgFilterList(2, 3, "Next", "*.n");
+  EXPECT_EQ(File_Filters.used, 2043);
+  EXPECT_EQ(std::string(File_Save_Filters.text, File_Save_Filters.used + 1), "Next\0*.n\0\0"s);
+}
+
 // ---- the general open dialog
 
 TEST_F(FileNameDialogs, TheOpenDialogHandsBackTheChosenNameAndItsOffsets) {
@@ -197,6 +234,42 @@ TEST_F(FileNameDialogs, AProgramsOpenDialogTakesItsOwnFilterOrTheList) {
     EXPECT_EQ(listed(), kept) << "the program's filter does not replace the list";
   }
   EXPECT_EQ(pl::test::shownDialogs().back().title, "Read a list");
+}
+
+// The general save dialog shows the save list's descriptions (not the open
+// list's) in its type list and hands back the name typed, with the
+// default extension added.
+TEST_F(FileNameDialogs, TheSaveDialogShowsTheSaveListAndHandsBackTheName) {
+  const std::string f = folder("out");
+  dlgFilterList(1, 1, "Open only", "*.o");
+  dlgFilterList(1, 2, "Plans", "*.pln");
+  dlgFilterList(2, 2, "All", "*.*");
+  std::vector<std::string> types;
+  pl::test::answerDialog([&](pl::Window dialog) {
+    const auto count = pl::sendDialogItemMessage(dialog, fid::typeCombo, pl::cb::getCount, 0, 0);
+    for (int i = 0; i < count; ++i) {
+      std::string line;
+      pl::sendDialogItemMessage(dialog, fid::typeCombo, pl::cb::getLBText,
+                                static_cast<pl::WParam>(i), reinterpret_cast<pl::LParam>(&line));
+      types.push_back(line);
+    }
+  });
+  char name[kAskedNameRoom + 1] = "";
+  int index = 1, flags = 0, length = 0, nameOffset = 0, extensionOffset = 0, error = -1;
+  dlgSaveFileDialog("Keep the plan", index, name, length, f.c_str(), flags, nameOffset,
+                    extensionOffset, "pln", error);
+  EXPECT_EQ(types, (std::vector<std::string>{"Plans", "All"}));
+  EXPECT_EQ(error, 1) << "looked at, then left: cancelled";
+
+  pl::test::answerFileDialog(f + "/site");
+  dlgSaveFileDialog("Keep the plan", index, name, length, f.c_str(), flags, nameOffset,
+                    extensionOffset, "pln", error);
+  EXPECT_EQ(error, 0);
+  EXPECT_STREQ(name, (f + "/site.pln").c_str());
+  EXPECT_EQ(length, static_cast<int>(f.size()) + 9);
+  EXPECT_EQ(nameOffset, static_cast<int>(f.size()) + 1);
+  EXPECT_EQ(extensionOffset, static_cast<int>(f.size()) + 6);
+  EXPECT_EQ(pl::test::shownDialogs().back().title, "Keep the plan");
 }
 
 // ---- the per-type dialogs

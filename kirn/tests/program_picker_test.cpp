@@ -152,4 +152,24 @@ TEST_F(KirnPicker, CancellingTheProgramsGoesBackToTheTypesAndCancellingThemEnds)
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
+// A folder for writable files holds the types: the work folder's programs
+// are listed once, not a second time as that folder's.
+TEST_F(KirnPicker, WithAFolderForWritableFilesTheUsersProgramsShowOnce) {
+  const std::string writable = work() + "/writable";
+  std::filesystem::create_directories(writable);
+  setSecondDirectory(writable.c_str(), static_cast<int>(writable.size()));
+  writeFile(work() + "/ONLY.Y2X", "");
+  std::vector<std::string> programs;
+  yv::test::chooseInDialog(1);  // USER
+  lookAtChoices(programs);
+  yv::test::chooseInDialog(1);
+  std::string name;
+  int key = 0;
+  Kirn_Pick_Program(name, key);
+  EXPECT_EQ(name, yv::workDir() + "ONLY");
+  EXPECT_EQ(std::count_if(programs.begin(), programs.end(),
+                          [](const std::string& t) { return t.find("ONLY") != std::string::npos; }),
+            1);
+}
+
 }  // namespace

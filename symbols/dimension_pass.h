@@ -1,0 +1,3 @@
+#pragma once
+// The dimension pass that compiled programs run over the drawing.
+void Dimension_Pass();
