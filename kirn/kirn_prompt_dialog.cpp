@@ -23,11 +23,6 @@ constexpr int kCancelled = -1;
 // The title comes from the record in prompt mode: no catalogue message.
 constexpr int kTitleFromRecord = 0, kSpare = 1, kSlotsOwnLength = 0;
 
-std::size_t usedLength(const std::string& text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? 0 : end + 1;
-}
-
 void enterPromptMode(const K::Prompt_Definition& d) {
   Kirn_Prompt_Definition = Kirn_Prompt_Definition_Record{};
   Kirn_Prompt_Definition.definitionMode = 1;
@@ -60,8 +55,9 @@ void takeDefaults(const K::Prompt_Definition& d, double* values) {
   for (std::size_t i = 0; i < d.defaults.size(); ++i) {
     // A text item starts with its text: its value is the text's length, as
     // typing it would make it.
-    values[i] = d.types[i] == kTypeText ? static_cast<double>(usedLength(d.alternatives[i]))
-                                        : d.defaults[i];
+    values[i] = d.types[i] == kTypeText
+                    ? static_cast<double>(yv::trimmedRight(d.alternatives[i]).size())
+                    : d.defaults[i];
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "console/pen_settings.h"
 #include "files/display_commands.h"
 #include "gui/dlg_engine.h"
@@ -65,8 +66,8 @@ void promptDialog() {
   for (int i = 0; i < yv::kirn::kPromptValues; ++i)
     putReal(static_cast<long long>(realCells) + i, values[static_cast<std::size_t>(i)]);
   for (int i = 0; i < yv::kirn::kPromptTexts; ++i) {
-    std::string text = texts[static_cast<std::size_t>(i)].substr(0, yv::kirn::kPromptTextChars);
-    text.erase(text.find_last_not_of(' ') + 1);
+    const std::string text =
+        yv::usedText(texts[static_cast<std::size_t>(i)].substr(0, yv::kirn::kPromptTextChars));
     putInt(static_cast<long long>(textCells) + i, newPoolString(text));
   }
   putInt(statusAddress, status);

@@ -3,6 +3,7 @@
 // outline, undo and redo, and the file-name prompt.
 #include <string>
 
+#include "base/fixed_text.h"
 #include "base/engine_reset.h"
 #include "console/file_prompts.h"
 #include "database/chains.h"
@@ -116,8 +117,7 @@ void filePrompt() {
   std::string answer;
   int length = 0, cancel = 0;
   Prompt_File_Name(0, kFilePromptMessage, proposal, answer, kProgramFileType, length, cancel);
-  std::string chosen = cancel != 0 ? folder : answer;
-  chosen.erase(chosen.find_last_not_of(' ') + 1);
+  const std::string chosen = yv::usedText(cancel != 0 ? folder : answer);
   putInt(nameAddress, newPoolString(chosen));
   putInt(cancelAddress, cancel);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "base/small_system_services.h"
 #include "bridge/system_commands.h"
 #include "console/macro_state.h"
@@ -50,8 +51,7 @@ void firstCode() {
 // result replaces the command line's string number.
 void outsideProgram() {
   const int showMode = popInt();
-  std::string line = poolText(getInt(Kirn_Machine.sp));
-  line.erase(line.find_last_not_of(' ') + 1);
+  const std::string line = yv::usedText(poolText(getInt(Kirn_Machine.sp)));
   std::vector<char> field(line.begin(), line.end());
   field.push_back('\0');
   int result = 0;

@@ -32,11 +32,6 @@ using yv::kirn::putInt;
 
 constexpr int kSettingChars = 511;
 
-std::string withoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 constexpr int kNameRoom = 256;
 constexpr int kWorkFolder = 0;  // Prefix_Directory: the work directory
 
@@ -49,12 +44,12 @@ std::string settingsFile(int stringNumber) {
   std::string name = poolText(stringNumber);
   Kirn_Find_File(name);
   int missing = 1;
-  Check_Data_File(withoutTrailingBlanks(name), missing);
+  Check_Data_File(yv::usedText(name), missing);
   if (missing == 0) {
-    name = yv::fixedField(withoutTrailingBlanks(name), kNameRoom);
+    name = yv::fixedField(yv::usedText(name), kNameRoom);
     Prefix_Directory(name, kWorkFolder);
   }
-  return withoutTrailingBlanks(name);
+  return yv::usedText(name);
 }
 
 // 371: at most 511 characters of a text setting (its default when the file,
@@ -102,7 +97,7 @@ void changeText() {
 
 void argumentText() {
   const int address = getInt(Kirn_Machine.sp);
-  putInt(address, newPoolString(withoutTrailingBlanks(Kirn_Loader.argumentText)));
+  putInt(address, newPoolString(yv::usedText(Kirn_Loader.argumentText)));
 }
 
 void messageFile() {
@@ -130,7 +125,7 @@ void messageText() {
   const int address = popInt();
   std::string text;
   Message_Text(Kirn_Message_Number(popInt()), text);
-  putInt(address, newPoolString(withoutTrailingBlanks(text)));
+  putInt(address, newPoolString(yv::usedText(text)));
 }
 
 }  // namespace

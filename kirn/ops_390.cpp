@@ -3,6 +3,7 @@
 // and the on and background bits of every layer.
 #include <string>
 
+#include "base/fixed_text.h"
 #include "database/layer_command.h"
 #include "database/layers.h"
 #include "kirn/cells.h"
@@ -24,11 +25,6 @@ constexpr int kByName = -1;
 constexpr int kPurgeAll = -1;
 constexpr int kLinkCodeBelow = -1;  // a property below it names a layer command
 constexpr const char* kBaseLayerName = "BASIC";
-
-std::string withoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 void layerDialog() {
   Layer_List_Dialog(0);
@@ -61,7 +57,7 @@ void layerEntry() {
   int v[kLayerProperties] = {};
   for (int k = 0; k < kLayerProperties; ++k) v[k] = getInt(address[k]);
   Get_Layer_Fields(number, name, v[0], v[1], v[2], v[3], v[4]);
-  putInt(nameAddress, newPoolString(withoutTrailingBlanks(name)));
+  putInt(nameAddress, newPoolString(yv::usedText(name)));
   for (int k = 0; k < kLayerProperties; ++k) putInt(address[k], v[k]);
   pushInt(number);
 }
