@@ -91,12 +91,15 @@ class Settings_Road : public Desktop_Test {
     if (times > 0) {
       choose("View > Zoom > Zoom In (Factor)");
       const pl::Rect& d = s.drawingArea();
+      // Each click is waited for until the scale on the status line has
+      // changed: the drawing changes already when the cross-hair follows the
+      // pointer, and a click made while the zoom redraws is dropped.
       for (int i = 1; i <= times; ++i) {
-        const pl::Surface before = s.screen().picture(d);
+        const pl::Surface before = s.screen().picture(statusLine());
         clickInDrawing(d.width() / 2, d.height() / 2);
-        const bool zoomed =
-            s.waitUntil([&] { return pictureChange(s.screen().picture(d), before) != ""; },
-                        std::chrono::seconds(30));
+        const bool zoomed = s.waitUntil(
+            [&] { return pictureChange(s.screen().picture(statusLine()), before) != ""; },
+            std::chrono::seconds(30));
         EXPECT_TRUE(zoomed) << "click " << i << " of Zoom In (Factor) changed nothing; screenshot "
                             << s.saveScreenshot("zoom_click_" + std::to_string(i));
       }
