@@ -9,8 +9,8 @@
 namespace yv::album {
 inline constexpr int kFlags = 6;
 // Album_Options.flags, bit 0 of the option word first.
-inline constexpr int kNameLabel = 0, kTimeLabel = 1, kTitle = 2, kDocumentLink = 3,
-                     kSoundLink = 4, kMovieLink = 5;
+inline constexpr int kNameLabel = 0, kTimeLabel = 1, kTitle = 2, kDocumentLink = 3, kSoundLink = 4,
+                     kMovieLink = 5;
 // Album_Page_Options.flags, bit 0 of the layout word first.
 inline constexpr int kFrames = 0, kVariant = 1, kA4 = 2, kBackArrow = 3, kSecondArrow = 4,
                      kSlideShowLink = 5;
@@ -70,8 +70,8 @@ void Ask_Album_Layout(int count, int layoutWord);
 void Lay_Out_Album_Grid(int count, double& right, double& top);
 // Places one picture and its labels and links in the cell whose corner is
 // (x, y); linkFlag at least 1 gives it the zoom action.
-void Place_Album_Picture(int linkFlag, const std::string& path, double x, double y,
-                         double& right, double& top, int count);
+void Place_Album_Picture(int linkFlag, const std::string& path, double x, double y, double& right,
+                         double& top, int count);
 // The cell (rows from the bottom, both from 1) that holds a point, and its
 // lower-left corner.
 void Album_Cell_Of_Point(double x, double y, int& column, int& row, double& cornerX,

@@ -31,8 +31,7 @@ void Place_Album_Picture(int linkFlag, const std::string& /*path*/, double /*x*/
   yv::notePendingCall("Place_Album_Picture", {linkFlag, count});
 }
 
-void Album_Cell_Of_Point(double, double, int& column, int& row, double& cornerX,
-                         double& cornerY) {
+void Album_Cell_Of_Point(double, double, int& column, int& row, double& cornerX, double& cornerY) {
   YV_PENDING();
   column = row = 1;
   cornerX = cornerY = 0.0;

@@ -40,8 +40,8 @@ void Album_Group_Bottom(int, const std::string&, int, double& bottom) {
   bottom = 9999.0;
 }
 
-void Fit_Picture_In_Cell(double x, double y, double, double, double& px, double& py,
-                         double& width, double& height) {
+void Fit_Picture_In_Cell(double x, double y, double, double, double& px, double& py, double& width,
+                         double& height) {
   YV_PENDING();
   px = x;
   py = y;
