@@ -86,16 +86,19 @@ void Split_Start_Label(const std::string& name, std::string& fileName, std::stri
                        int& count, int& hasLabel);
 // Skips forward from a "##START" line: with a count, count - 1 further
 // lines (end-of-file marks not counted); otherwise up to a line beginning
-// "##" followed by the label. found = 0 when the script ended first.
+// "##" followed by the label. found = 0 when the script ended first (or
+// could not be read on: script.failed() tells which).
 void Skip_To_Start_Label(Slide_Script_File& script, const std::string& label, int count,
                          int& found);
-// Says what |line| is; upper-cases it after the checks that come before
-// (so the directive and step texts come back upper-cased), and turns
-// skipping on at "~~SKIP" and off at "~~NOSKIP".
+// Says what |line| is; cuts its trailing blanks, upper-cases it after the
+// checks that come before (so the directive and step texts come back
+// upper-cased, a directive still with its "~~"), and turns skipping on at
+// "~~SKIP" and off at "~~NOSKIP".
 yv::slide_script::Line_Kind Classify_Script_Line(std::string& line, int& skipping);
 // Applies a directive: |directive| is the line after "~~", upper-cased.
 void Slideshow_Directive(const std::string& directive);
 // Adds the entries of a step line ("$$CURDIR$$" already expanded) to
 // Picture_List with the delays now in force: a drawing, a picture, a
-// recorded macro, or the pictures of a folder.
+// recorded macro, or the pictures of a folder. Outside a group (group mode
+// not 1) the list is emptied first, so that the step is shown alone.
 void Collect_Slide_Step(const std::string& step, yv::slide_script::Step_Kind& kind);

@@ -87,14 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (++rewinds > kMostRewinds) n = kMostLines;
         script.rewind();
         break;
-      case Line_Kind::Directive:
-        directive(line);
-        break;
-      case Line_Kind::Step:
-        step(line);
-        break;
-      default:
-        break;
+      case Line_Kind::Directive: directive(line); break;
+      case Line_Kind::Step: step(line); break;
+      default: break;
     }
   }
   check(status != kReadError || script.failed());

@@ -26,9 +26,10 @@ namespace {
 // The thirteen settings the dialog holds, in its order.
 std::vector<int> dialogSettings() {
   const Slideshow_State_Record& s = Slideshow_State;
-  return {s.stepDelay,  s.textAssociation, Slide_Frame_Setting, s.soundAssociation, s.pictureTitle,
-          s.titleBox,   s.titleWithFolder, s.counterLine,       s.keyHelpLine,      s.subfolders,
-          s.stepEffect, s.loop,            s.soundDelay};
+  return {s.stepDelay,    s.textAssociation, Slide_Frame_Setting, s.soundAssociation,
+          s.pictureTitle, s.titleBox,        s.titleWithFolder,   s.counterLine,
+          s.keyHelpLine,  s.subfolders,      s.stepEffect,        s.loop,
+          s.soundDelay};
 }
 
 // What a show left behind: every setting off its reset value.
@@ -43,9 +44,9 @@ void changeEverySetting() {
   s.stepEffect = 77;
   s.soundDelay = 900;
   s.onlyWithText = s.folderOverride = s.autoCount = s.stopOnSub = 1;
-  for (std::string* t : {&s.prefix, &s.extraStatusLine, &s.handPosition, &s.handStart,
-                         &s.handSpecial, &s.handIconMacro, &p.autoPosition, &p.handIcon,
-                         &Transition_Zoom_Box.text})
+  for (std::string* t :
+       {&s.prefix, &s.extraStatusLine, &s.handPosition, &s.handStart, &s.handSpecial,
+        &s.handIconMacro, &p.autoPosition, &p.handIcon, &Transition_Zoom_Box.text})
     yv::assignPadded(*t, "LEFT OVER");
   p.autoHand = 1;
   p.handPause = 40;
@@ -59,9 +60,9 @@ void expectRunningSettingsReset() {
   const Slideshow_State_Record& s = Slideshow_State;
   const Slideshow_Presentation_Record& p = Slideshow_Presentation;
   const Transition_Zoom_Box_Record& zoom = Transition_Zoom_Box;
-  for (const std::string* t : {&s.prefix, &s.extraStatusLine, &s.handPosition, &s.handStart,
-                               &s.handSpecial, &s.handIconMacro, &p.autoPosition, &p.handIcon,
-                               &zoom.text})
+  for (const std::string* t :
+       {&s.prefix, &s.extraStatusLine, &s.handPosition, &s.handStart, &s.handSpecial,
+        &s.handIconMacro, &p.autoPosition, &p.handIcon, &zoom.text})
     EXPECT_EQ(*t, std::string(256, ' '));
   EXPECT_EQ(p.autoHand, 0);
   EXPECT_EQ(p.handPause, 5);
