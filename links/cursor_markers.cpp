@@ -36,8 +36,8 @@ constexpr double kDefaultHandFactor = 15.0;
 const char* const kBackButtonSymbol = "LINK_SYM|MOUSE_B2";
 
 // The hand outline in marker units, fingertip at (0, 0), y upwards.
-constexpr std::array<int, 29> kHandX = {0,  2,  2,  4,  4,  7,  7, 9, 9,  12, 12, 14, 14, 17, 18,
-                                        18, 18, 16, 16, 0,  0, -5, -9, -9, -6, -3, -2, -2, 0};
+constexpr std::array<int, 29> kHandX = {0,  2,  2,  4,  4, 7, 7,  9,  9,  12, 12, 14, 14, 17, 18,
+                                        18, 18, 16, 16, 0, 0, -5, -9, -9, -6, -3, -2, -2, 0};
 constexpr std::array<int, 29> kHandY = {0,   -1,  -23, -23, -13, -13, -23, -23, -14, -14,
                                         -23, -23, -14, -16, -22, -25, -38, -43, -50, -50,
                                         -42, -35, -28, -17, -17, -25, -25, -2,  0};
@@ -83,9 +83,9 @@ constexpr Letter letter(int left, const Stroke (&s)[N]) {
   for (std::size_t i = 0; i < N; ++i) l.strokes[i] = s[i];
   return l;
 }
-constexpr std::array<Letter, 9> kTerminateLetters = {letter(23, kT), letter(30, kE), letter(37, kR),
-                                              letter(44, kM), letter(51, kI), letter(54, kN),
-                                              letter(61, kA), letter(68, kT), letter(75, kE)};
+constexpr std::array<Letter, 9> kTerminateLetters = {
+    letter(23, kT), letter(30, kE), letter(37, kR), letter(44, kM), letter(51, kI),
+    letter(54, kN), letter(61, kA), letter(68, kT), letter(75, kE)};
 constexpr int kLetterBase = -10;
 
 void fillBox(int x1, int y1, int x2, int y2) {

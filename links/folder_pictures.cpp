@@ -28,8 +28,7 @@ std::string withBackslash(std::string folder) {
 
 // The names a listing of the folder gives for the extension (".DIR":
 // folders), in the listing's order; no more than `most`.
-std::vector<std::string> listed(const std::string& folder, std::string_view extension,
-                                int most) {
+std::vector<std::string> listed(const std::string& folder, std::string_view extension, int most) {
   std::string directory = yv::fixedField(folder, kNameChars);
   Set_List_Directory(directory);
   std::vector<std::string> names;
@@ -77,10 +76,9 @@ void Add_Folder_Pictures(const std::string& given) {
   // Only what this call added is put in order; earlier entries keep theirs.
   if (Picture_List.count - before > 1) {
     auto first = Picture_List.entries.begin() + before;
-    std::stable_sort(first, Picture_List.entries.begin() + Picture_List.count,
-                     [](const Picture_List_Entry& a, const Picture_List_Entry& b) {
-                       return a.name < b.name;
-                     });
+    std::stable_sort(
+        first, Picture_List.entries.begin() + Picture_List.count,
+        [](const Picture_List_Entry& a, const Picture_List_Entry& b) { return a.name < b.name; });
   }
 }
 
@@ -126,7 +124,8 @@ void Find_Picture_Sound(const std::string& picture, std::string& soundName, int&
   found = 0;
   soundName.assign(kNameChars, ' ');
   if (Slideshow_State.soundAssociation == 0) return;
-  std::string drive, folder, base, extension;
+  // Fields of the widths the split fills.
+  std::string drive(5, ' '), folder(kNameChars, ' '), base(kNameChars, ' '), extension(5, ' ');
   Split_Path(yv::usedText(picture), drive, folder, base, extension);
   const std::string stem = yv::upperCase(yv::usedText(base));
   if (stem.empty()) return;

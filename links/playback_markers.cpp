@@ -104,20 +104,14 @@ void Draw_Playback_Marker(int x, int y, int pen, int kind) {
       markerLine(pen, x, y, s.anchorX, y);
       markerLine(pen, s.anchorX, y, s.anchorX, s.anchorY);
       break;
-    case kLine:
-      markerLine(pen, s.anchorX, s.anchorY, x, y);
-      break;
+    case kLine: markerLine(pen, s.anchorX, s.anchorY, x, y); break;
     case kCrossHair:
       markerLine(pen, 0, y, width, y);
       markerLine(pen, x, 0, x, y);
       markerLine(pen, x, y + 1, x, height);
       break;
-    case kLargeCross:
-      cross(pen, x, y, kLargeArm);
-      break;
-    case kHand:
-      Draw_Link_Cursor_Marker(x, y);
-      break;
+    case kLargeCross: cross(pen, x, y, kLargeArm); break;
+    case kHand: Draw_Link_Cursor_Marker(x, y); break;
     default:
       if (kind < 0) break;  // no picture for the other negative kinds
       if (kind >= kTerminate) {

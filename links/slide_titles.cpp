@@ -33,6 +33,7 @@ constexpr int kCentred = 0;                     // justification: centred on x
 constexpr double kUnitsPerView = 30.0;          // text rows in the view's height
 constexpr double kTextOfUnit = 0.75;
 constexpr double kScaleUnits = 100.0;  // world units of one symbol scale unit
+constexpr int kTextChars = 256;
 const char* const kTitleFont = "CENTURYS.SYM";
 
 // The journal words Keep_Journal_Switch puts aside.
@@ -78,7 +79,7 @@ World_Box viewBox() {
 // The name of the picture as the title shows it: with its folder ("FOLDER
 // - NAME") or alone, without its extension.
 std::string pictureText(const std::string& picture, bool withFolder) {
-  std::string text;
+  std::string text(kTextChars, ' ');
   if (withFolder) {
     Folder_And_Name(yv::usedText(picture), text);
   } else {
@@ -101,8 +102,8 @@ struct Title_Layout {
 void drawTitle(const Title_Layout& l) {
   int n = 0;
   const std::string text = l.text + '\0';
-  Place_Symbol_String(l.font, text, static_cast<int>(text.size()), l.t, 0.0, 1.0,
-                      l.slant, l.x, l.y, 0.0, 0.0, kCentred, 0, 0, 0, n);
+  Place_Symbol_String(l.font, text, static_cast<int>(text.size()), l.t, 0.0, 1.0, l.slant, l.x, l.y,
+                      0.0, 0.0, kCentred, 0, 0, 0, n);
   if (n <= 0) return;
   int first = n;
   if (l.boxed) {
