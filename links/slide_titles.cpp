@@ -67,6 +67,9 @@ struct World_Box {
   double left = 0, bottom = 0, right = 0, top = 0;
 };
 
+// Pen indices count from 0: index p - 1 draws in pen p's colour.
+void usePen(int pen) { Set_Pen_By_Index(pen - 1); }
+
 World_Box viewBox() {
   int w = 0, h = 0;
   Get_View_Rect(w, h);
@@ -167,7 +170,7 @@ void Draw_Slide_Title(const std::string& picture) {
   l.y = v.top - u * (l.boxed ? 1.25 : 1.0);
   l.t = kTextOfUnit * u;
   Set_Pen_Style_Word(0);
-  Set_Pen_By_Index(l.boxed ? kFramedPen : kPlainPen);
+  usePen(l.boxed ? kFramedPen : kPlainPen);
   drawTitle(l);
 }
 
@@ -194,7 +197,7 @@ void Draw_Picture_Caption(const std::string& picture, int folderFlag) {
   }
   l.t = kTextOfUnit * u;
   Set_Pen_Style_Word(c.penStyle != 0 ? kPenStyleWord : 0);
-  Set_Pen_By_Index(l.boxed ? kFramedPen : kPlainPen);
+  usePen(l.boxed ? kFramedPen : kPlainPen);
   double stroke = c.shadow[0];
   int colour = yv::text_page::kNoBackgroundColour;
   // A style above 1 makes its pen current (and its stroke, unless the
