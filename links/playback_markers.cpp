@@ -99,10 +99,12 @@ void Draw_Playback_Marker(int x, int y, int pen, int kind) {
   viewSize(width, height);
   switch (kind) {
     case kRectangle:
-      markerLine(pen, s.anchorX, s.anchorY, x, s.anchorY);
-      markerLine(pen, x, s.anchorY, x, y);
-      markerLine(pen, x, y, s.anchorX, y);
-      markerLine(pen, s.anchorX, y, s.anchorX, s.anchorY);
+      // A closed outline: each side's start pixel closes the one before,
+      // so no end is drawn longer (exclusive-or would clear the corners).
+      draw_line_dev(s.anchorX, s.anchorY, x, s.anchorY);
+      draw_line_dev(x, s.anchorY, x, y);
+      draw_line_dev(x, y, s.anchorX, y);
+      draw_line_dev(s.anchorX, y, s.anchorX, s.anchorY);
       break;
     case kLine: markerLine(pen, s.anchorX, s.anchorY, x, y); break;
     case kCrossHair:

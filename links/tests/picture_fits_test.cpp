@@ -71,8 +71,7 @@ TEST(BoxPictureFit, TheModePlacesTheFreeRoom) {
       {2, 400, 100, {10, 20, 200, 50}},   // none below
       {3, 400, 100, {10, 70, 200, 50}},   // all below
       {1, 100, 100, {60, 20, 100, 100}},  // tall: half the free width left
-      {2, 100, 100, {10, 20, 100, 100}},
-      {3, 100, 100, {110, 20, 100, 100}},
+      {2, 100, 100, {10, 20, 100, 100}}, {3, 100, 100, {110, 20, 100, 100}},
       {7, 100, 100, {60, 20, 100, 100}},  // other modes: half
   };
   for (const auto& c : cases) {
