@@ -88,10 +88,11 @@ constexpr std::array<Letter, 9> kTerminateLetters = {
     letter(54, kN), letter(61, kA), letter(68, kT), letter(75, kE)};
 constexpr int kLetterBase = -10;
 
+// The pressed button, filled row by row with the pictogram's own lines: a
+// polygon fill takes the fill colour, which in the marker pen may be the
+// one colour exclusive-or leaves unchanged.
 void fillBox(int x1, int y1, int x2, int y2) {
-  const int xs[4] = {x1, x2, x2, x1};
-  const int ys[4] = {y1, y1, y2, y2};
-  fill_polygon(4, xs, ys, kSolidFill);
+  for (int y = y1; y <= y2; ++y) draw_line_dev(x1, y, x2 + 1, y);
 }
 
 void remember(double x, double y, double z, int pen, int kind) {

@@ -10,6 +10,8 @@
 #include "display/regeneration.h"
 #include "graphics/device_output.h"
 #include "graphics/input_state.h"
+#include "graphics/tests/golden_images.h"
+#include "graphics/tests/window_reference.h"
 #include "links/cursor_marker.h"
 #include "links/cursor_marker_state.h"
 #include "links/hot_link_mode.h"
@@ -121,8 +123,8 @@ TEST_F(CursorMarkers, TheHandGlidesInPacedSteps) {
     const char* special;
     int speedStep;
     double speedFactor;
-    int markers;   // shown: the steps and the last one
-    int elapsed;   // ms of the virtual clock
+    int markers;  // shown: the steps and the last one
+    int elapsed;  // ms of the virtual clock
   } cases[] = {
       {"ten steps of 20 ms", "", 0, 1.0, 11, 10 * 20},
       // 5 steps over 40 units: 8 units of 20 ms = 160 ms, capped at 150.
@@ -199,6 +201,17 @@ TEST_F(CursorMarkers, TheSlideShowsPauseKeysActAfterTheGlide) {
     EXPECT_EQ(Slideshow_State.currentKey, Slideshow_State.lastKey) << "no key left pending";
   }
   Playback_Stop.requested = 0;
+}
+
+// The hand outline, a pressed key's mouse with TERMINATE and a large cross
+// as a played-back macro shows them, against a reference picture.
+TEST_F(CursorMarkers, TheMarkersLookAsTheReferenceShows) {
+  yv::test::paintWindow([](int, int) { return 0xFFFFFFu; });
+  Slideshow_Presentation.handFactor = 3.0;  // a hand a third of the view high
+  draw(20, 90, kHand);
+  draw(0, 0, 3);
+  draw(140, 80, kLargeCross);
+  EXPECT_EQ(yv::test::memoryWindowDifference(devicetest::dataFile("playback_markers.png")), "");
 }
 
 // The link cursor on a drawing: a named hand picture is a symbol drawn
