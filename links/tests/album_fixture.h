@@ -106,8 +106,13 @@ class AlbumPage : public ::testing::Test {
     yv::test::clearDialogScript();
     yv::clearTextWindowLines();
     Album_Run_State.albumMade = 1;
+    // Every album page ends with the pictures of bitmap symbols drawn (a
+    // moved picture takes its box as its extents when it is drawn again).
+    Bitmap_Display_Mode_Word = Bitmap_Display_Mode_Record{};
+    Bitmap_Display_Mode_Word.mode = yv::bitmap_symbols::kPicturesDrawn;
   }
   void TearDown() override {
+    Bitmap_Display_Mode_Word = Bitmap_Display_Mode_Record{};
     yv::test::Pick_Script::stop();
     yv::test::clearDialogScript();
     yv::test::resetToolkitState();

@@ -240,12 +240,20 @@ TEST_F(ThreeRowPage, AnExchangeSwapsTwoPicturesOrMovesOneIntoAnEmptyCell) {
   const struct {
     const char* what;
     Spot pick, target;
-    int moved, other;      // the picked picture and the one it meets (0 none)
+    int moved, other;  // the picked picture and the one it meets (0 none)
     Spot movedTo, otherTo;
     int movedCell, otherCell;
     int changed;  // symbols that moved: the pictures with their labels
   } cases[] = {
-      {"with a picture", {75, 465}, {395, 465}, a_, c_, {320, 415}, {0, 415}, 10031003, 10031001,
+      {"with a picture",
+       {75, 465},
+       {395, 465},
+       a_,
+       c_,
+       {320, 415},
+       {0, 415},
+       10031003,
+       10031001,
        4},
       {"with an empty cell", {235, 465}, {75, 100}, b_, 0, {0, 55}, {}, 10011001, 0, 2},
   };
@@ -283,6 +291,34 @@ TEST_F(ThreeRowPage, OnACompactedPageTheExchangeAsksFirst) {
   EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 2) << "no pick after the answer no";
   expectSpots(grid_);
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+}
+
+// On a compacted page the pictures stand where compaction put them: an
+// exchange swaps their insertion points and needs a picture at the target.
+TEST_F(ThreeRowPage, OnACompactedPageTwoPicturesSwapTheirPlaces) {
+  for (int n : {a_, b_, c_, d_, e_, f_}) {
+    const std::string tag = attributeOf(n, 1);
+    attribute(n, 1, tag.substr(0, tag.size() - 1) + "C");
+  }
+  Move_Album_Group(c_, "C#C", 1, 5, -7);
+  const std::vector<Spot> before = spots();
+  yv::clearTextWindowLines();
+  answerYes();
+  clicks({clickStep(75, 465), clickStep(75, 100),     // no picture there: said so
+          clickStep(75, 465), clickStep(400, 460)});  // C, where it now stands
+  Swap_Album_Pictures_Command();
+  EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0);
+  EXPECT_EQ(timesShown(3747), 1);
+  EXPECT_DOUBLE_EQ(spot(a_).x, 325);
+  EXPECT_DOUBLE_EQ(spot(a_).y, 408);
+  EXPECT_DOUBLE_EQ(spot(c_).x, 0);
+  EXPECT_DOUBLE_EQ(spot(c_).y, 415);
+  EXPECT_DOUBLE_EQ(spot(c_ + 1).x, 75) << "its label goes with it";
+  EXPECT_EQ(attributeOf(a_, 2), "10031003");
+  EXPECT_EQ(attributeOf(c_, 2), "10031001");
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  Undo_Steps(1);
+  expectSpots(before);
 }
 
 TEST_F(ThreeRowPage, APickedPictureIsCopiedIntoTheFirstPlaceholder) {

@@ -30,11 +30,18 @@ TEST_F(AlbumPage, AShownPicturesLinksNameItsMediaAndSwitchTheirLayers) {
     bool doc, sound, movie;
     std::string caption;
   } cases[] = {
-      {"a movie only", {"TOUR", 1, 1, 300, 200, false, false, "", "", "TOUR.AVI"},
-       false, false, true, ""},
+      {"a movie only",
+       {"TOUR", 1, 1, 300, 200, false, false, "", "", "TOUR.AVI"},
+       false,
+       false,
+       true,
+       ""},
       {"name and time labels, a document and a sound",
        {"BEACH", 1, 1, 300, 200, true, true, "BEACH.TXT", "BEACH.WAV", ""},
-       true, true, false, std::string("BEACH; ") + kTime},
+       true,
+       true,
+       false,
+       std::string("BEACH; ") + kTime},
       {"a name label", {"HILL", 1, 1, 300, 200, true, false}, false, false, false, "HILL"},
       {"a time label", {"LAKE", 1, 1, 300, 200, false, true}, false, false, false, kTime},
   };
@@ -48,6 +55,7 @@ TEST_F(AlbumPage, AShownPicturesLinksNameItsMediaAndSwitchTheirLayers) {
     }
     const int n = place(c.picture);
     place({c.picture.name + "2", 2, 1, 300, 200, true, true, "OTHER.TXT", "OTHER.WAV"});
+    Bitmap_Display_Mode_Word.mode = 0;
     Show_Picture_Media(n);
     EXPECT_EQ(layerOn("F_DOC"), c.doc);
     EXPECT_EQ(layerOn("F_SOUND"), c.sound);
