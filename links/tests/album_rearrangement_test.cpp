@@ -321,6 +321,23 @@ TEST_F(ThreeRowPage, OnACompactedPageTwoPicturesSwapTheirPlaces) {
   expectSpots(before);
 }
 
+// On a framed page the exchanges end with the offer to copy a picture into
+// the page's placeholder.
+TEST_F(AlbumPage, TheExchangesOfAFramedPageEndWithTheReplacementQuestion) {
+  const int n = place({"A", 1, 1}, 3);
+  attribute(n, 1, "A#T");
+  std::string asked;
+  yv::test::lookAtDialog([&](int row) {
+    for (const std::string& t : yv::test::textsShown(row)) asked += t + "|";
+  });
+  answerNo();
+  clicks({});  // the pick is ended at once
+  Swap_Album_Pictures_Command();
+  EXPECT_NE(asked.find(yv::messageUsed(3758)), std::string::npos) << asked;
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  EXPECT_EQ(yv::test::Pick_Script::unscriptedWaits(), 1) << "no pick after the answer no";
+}
+
 TEST_F(ThreeRowPage, APickedPictureIsCopiedIntoTheFirstPlaceholder) {
   const int plain = text("$$REPLACE$$", 800, 700, a_);
   const int holder = text("$$REPLACE$$OLD.JPG", 800, 650, a_);
