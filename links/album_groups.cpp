@@ -58,9 +58,13 @@ void Fit_Picture_In_Cell(double x, double y, double w, double h, double& px, dou
   }
 }
 
+// A framed page also turns frames on, so that its cells are found where
+// its pictures stand (a framed grid starts one row gap higher).
 int Album_State_Of_Drawing() {
+  Album_Page_Options_Record& page = Album_Page_Options;
+  page.frames = 0;
+  page.flags[yv::album::kA4] = 0;
   Set_Album_Layout(0);
-  Album_Page_Options.flags[yv::album::kA4] = 0;
   const int last = as::highestSymbol();
   for (int n = 1; n <= last; ++n) {
     if (!as::shown(n) || !as::isPicture(n)) continue;
@@ -69,7 +73,8 @@ int Album_State_Of_Drawing() {
     const char state = tag.back();
     if (state == 'C') return yv::album_state::kCompacted;
     if (state != 'T' && state != 'P') continue;
-    if (state == 'P') Album_Page_Options.flags[yv::album::kA4] = 1;
+    if (state == 'P') page.flags[yv::album::kA4] = 1;
+    page.frames = 1;
     int count = 0, status = -1;
     Text_To_Int(as::attribute(n, yv::album::kCountAttribute), count, status);
     Set_Album_Layout(count);

@@ -89,15 +89,15 @@ TEST_F(AlbumPage, TheStateOfTheDrawingComesFromTheFirstShownTaggedPicture) {
     const char* what;
     std::vector<std::string> tags;  // of the pictures, in order
     int hiddenFirst;                // the first picture's layer hidden
-    int state, a4;
+    int state, a4, frames;
     double cellHeight;
   } cases[] = {
-      {"no picture", {}, 0, yv::album_state::kNoAlbum, 0, 150},
-      {"a plain page", {"P1##", "P2##"}, 0, yv::album_state::kNoAlbum, 0, 150},
-      {"a compacted page", {"P1##", "P2#C"}, 0, yv::album_state::kCompacted, 0, 150},
-      {"a framed page of three", {"P1#T"}, 0, yv::album_state::kFramed, 0, 40},
-      {"a framed A4 page", {"P1#P"}, 0, yv::album_state::kFramed, 1, 34},
-      {"a hidden framed picture", {"P1#T", "P2#C"}, 1, yv::album_state::kCompacted, 0, 150},
+      {"no picture", {}, 0, yv::album_state::kNoAlbum, 0, 0, 150},
+      {"a plain page", {"P1##", "P2##"}, 0, yv::album_state::kNoAlbum, 0, 0, 150},
+      {"a compacted page", {"P1##", "P2#C"}, 0, yv::album_state::kCompacted, 0, 0, 150},
+      {"a framed page of three", {"P1#T"}, 0, yv::album_state::kFramed, 0, 1, 40},
+      {"a framed A4 page", {"P1#P"}, 0, yv::album_state::kFramed, 1, 1, 34},
+      {"a hidden framed picture", {"P1#T", "P2#C"}, 1, yv::album_state::kCompacted, 0, 0, 150},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,6 +105,7 @@ TEST_F(AlbumPage, TheStateOfTheDrawingComesFromTheFirstShownTaggedPicture) {
     yv::resetLayerTable();
     Set_Layer_State_Word(1, 1);
     Album_Page_Options.flags[yv::album::kA4] = 1;
+    Album_Page_Options.frames = 1;
     int column = 0;
     for (const std::string& tag : c.tags) {
       const int n = place({tag.substr(0, 2), ++column, 1}, 3);
@@ -117,6 +118,7 @@ TEST_F(AlbumPage, TheStateOfTheDrawingComesFromTheFirstShownTaggedPicture) {
     }
     EXPECT_EQ(Album_State_Of_Drawing(), c.state);
     EXPECT_EQ(Album_Page_Options.flags[yv::album::kA4], c.a4);
+    EXPECT_EQ(Album_Page_Options.frames, c.frames);
     EXPECT_DOUBLE_EQ(Album_Layout.cellHeight, c.cellHeight);
   }
 }
