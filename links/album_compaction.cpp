@@ -119,8 +119,7 @@ Rows collect() {
     if (r.empty(row)) continue;
     if (below != 0) {
       const double y = row * (l.cellHeight + l.rowGap) - l.rowGap;
-      r.shift[row] =
-          (y - r.highest[below]) + (r.lowest[row] - kRowSpacing - y) + r.shift[below];
+      r.shift[row] = (y - r.highest[below]) + (r.lowest[row] - kRowSpacing - y) + r.shift[below];
     }
     below = row;
   }

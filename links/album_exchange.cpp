@@ -169,8 +169,7 @@ void Replace_Album_Picture(int mode) {
     std::string text;
     int used = 0;
     Get_Symbol_Text(n, text, used);
-    if (text.compare(0, kPlaceholderChars, kPlaceholder) != 0 || !endsWithPicture(text))
-      continue;
+    if (text.compare(0, kPlaceholderChars, kPlaceholder) != 0 || !endsWithPicture(text)) continue;
     const std::string name = yv::usedText(file).substr(0, kReplacedNameChars);
     const std::string replaced = std::string(kPlaceholder) + name;
     Journal_Step(0);
