@@ -1,0 +1,66 @@
+// The player's waits take no processor time: with the program's own clock
+// they block in the message queue, woken by the drawing window's wake-up
+// timer when the time is up; with a test's clock they sleep on it, and the
+// test types its keys at those sleeps.
+#include "links/slideshow_waits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/input_state.h"
+#include "graphics/wakeup_timer.h"
+#include "links/presentation_settings.h"
+#include "links/screen_transitions.h"
+#include "platform/window/window.h"
+
+namespace {
+constexpr std::int64_t kMsPerHundredth = 10;
+// A wait without a time limit on a test's clock sleeps in steps this long,
+// so that the test can answer at each one.
+constexpr std::int64_t kOpenWaitStepMs = 100;
+// Messages handled at most in one go, so that a window that keeps posting
+// to itself cannot hold the player.
+constexpr int kMessageLimit = 1024;
+
+bool inputWaits() { return press_or_key_waiting() != 0 || Input_State.quitSeen != 0; }
+}  // namespace
+
+namespace yv::slideshow {
+
+std::int64_t nowHundredths() { return yv::transitionMilliseconds() / kMsPerHundredth; }
+
+std::int64_t scaledDelay(int hundredths) {
+  return std::llround(static_cast<double>(hundredths) * Slideshow_Presentation.speedFactor);
+}
+
+void handleQueuedMessages() {
+  pl::Message m;
+  for (int i = 0; i < kMessageLimit && pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep);
+       ++i) {
+    if (m.id == pl::msg::quit) break;
+    int noWait = 1;
+    pump_message(noWait);
+  }
+}
+
+void waitForInputOrTime(std::int64_t until, bool wakeOnInput) {
+  handleQueuedMessages();
+  if (wakeOnInput && inputWaits()) return;
+  if (Input_State.quitSeen != 0) return;
+  const std::int64_t now = nowHundredths();
+  if (until != kNoTimeLimit && now >= until) return;
+  const std::int64_t leftMs =
+      until == kNoTimeLimit ? kOpenWaitStepMs : (until - now) * kMsPerHundredth;
+  if (yv::transitionClockSleeps() || yv::drawingWindowWord() == 0) {
+    // A wait without a time limit and without a window to give input
+    // sleeps in steps, so a test clock's sleep can answer.
+    yv::sleepUntilTransitionTime(yv::transitionMilliseconds() + leftMs);
+    handleQueuedMessages();
+    return;
+  }
+  if (until != kNoTimeLimit) start_wakeup_timer(static_cast<int>(std::min<std::int64_t>(leftMs, 1 << 30)));
+  int wait = 0;
+  pump_message(wait);
+}
+
+}  // namespace yv::slideshow
