@@ -16,9 +16,3 @@ void Run_Slide_Second_List() {
   YV_PENDING();
   yv::notePendingCommand("Run_Slide_Second_List", {Slide_Second_List.activeWord});
 }
-
-// No slide-show script sets transitions yet: the list is empty.
-std::vector<int> Slide_Transition_List() {
-  YV_PENDING();
-  return {};
-}

@@ -33,7 +33,6 @@ constexpr const char* kFolderStep = "$$CURDIR$$";
 // after this many passes in a row that showed no entry, the show ends.
 constexpr int kEmptyPassLimit = 2;
 
-constexpr int kUnreadableMessage = 4395;
 constexpr int kFirstPrintable = 32, kLastPrintable = 127;
 
 Slideshow_State_Record& st() { return Slideshow_State; }
@@ -43,10 +42,9 @@ enum class Pass_End { rewind, end };
 
 class Show_Run {
  public:
-  Show_Run(Slide_Script_File& script, const std::string& fileName, const std::string& label,
-           int count, bool hasLabel, bool folderMode)
+  Show_Run(Slide_Script_File& script, const std::string& label, int count, bool hasLabel,
+           bool folderMode)
       : script_(script),
-        fileName_(fileName),
         label_(label),
         count_(count),
         hasLabel_(hasLabel),
@@ -85,10 +83,8 @@ class Show_Run {
         script_.next(line, status);
         if (status == yv::slide_script::kEndOfScript)
           return st().loop != 0 ? Pass_End::rewind : Pass_End::end;
-        if (status != yv::slide_script::kLineRead) {
-          readFailed();
-          return Pass_End::end;
-        }
+        // A read error has been told by the reader (naming the script).
+        if (status != yv::slide_script::kLineRead) return Pass_End::end;
       }
       const Line_Kind kind = Classify_Script_Line(line, skipping_);
       if (kind == Line_Kind::StartLabel && hasLabel_) {
@@ -132,10 +128,7 @@ class Show_Run {
       int status = yv::slide_script::kLineRead;
       script_.next(line, status);
       if (status == yv::slide_script::kEndOfScript) break;
-      if (status != yv::slide_script::kLineRead) {
-        readFailed();
-        return false;
-      }
+      if (status != yv::slide_script::kLineRead) return false;
       const int first = line.empty() ? 0 : static_cast<unsigned char>(line.front());
       const Line_Kind kind = Classify_Script_Line(line, skipping);
       if (kind == Line_Kind::Rewind) break;
@@ -197,12 +190,8 @@ class Show_Run {
     Picture_List.count = 0;
   }
 
-  void readFailed() {
-    Show_Message_Text(kUnreadableMessage, fileName_, static_cast<int>(fileName_.size()));
-  }
-
   Slide_Script_File& script_;
-  const std::string fileName_, label_;
+  const std::string label_;
   const int count_;
   const bool hasLabel_, folderMode_;
   int skipping_ = 0;
@@ -236,7 +225,7 @@ void Run_Slide_Show(const std::string& name) {
     script.close();
     return;
   }
-  Show_Run(script, yv::usedText(fileName), label, count, hasLabel != 0, folderMode).run();
+  Show_Run(script, label, count, hasLabel != 0, folderMode).run();
   script.close();
   yv::slideshow::endShow(kept);
 }
