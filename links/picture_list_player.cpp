@@ -166,6 +166,7 @@ Key_Answer answerToButton() {
 // while paused.
 Going_On waitForEntry() {
   bool paused = false;
+  std::int64_t pausedAt = 0;
   for (;;) {
     Key_Answer a = answerToButton();
     if (a == Key_Answer::none) a = answerToKey();
@@ -177,10 +178,14 @@ Going_On waitForEntry() {
         paused = !paused;
         pauseWord() = paused ? 1 : 0;
         if (paused) {
+          pausedAt = nowHundredths();
           drawPausedLines();
         } else if (st().keyHelpLine != 0) {
           drawKeyHelpLine();
           return Going_On::next;
+        } else {
+          // The time paused does not count: the rest of the delay follows.
+          st().stepMark += nowHundredths() - pausedAt;
         }
         break;
       case Key_Answer::none: break;

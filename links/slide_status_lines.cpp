@@ -21,18 +21,16 @@ void drawLine(int line, const std::string& text) {
                static_cast<int>(text.size()));
 }
 
-std::string passSuffix() {
-  return st().pass > 1 ? "~" + std::to_string(st().pass) : std::string();
-}
+std::string passSuffix() { return st().pass > 1 ? "~" + std::to_string(st().pass) : std::string(); }
 }  // namespace
 
 namespace yv::slideshow {
 
 std::string pictureCounterText(int current, int count, int picks) {
-  std::string text = st().randomCount > 0 ? std::to_string(picks) + "/" +
-                                                std::to_string(st().randomCount) + "/" +
-                                                std::to_string(count)
-                                          : std::to_string(current) + "/" + std::to_string(count);
+  std::string text = st().randomCount > 0
+                         ? std::to_string(picks) + "/" + std::to_string(st().randomCount) + "/" +
+                               std::to_string(count)
+                         : std::to_string(current) + "/" + std::to_string(count);
   if (st().autoCount == 0) text += passSuffix();
   return text.substr(0, kCounterChars);
 }
@@ -40,7 +38,8 @@ std::string pictureCounterText(int current, int count, int picks) {
 void drawSlideStatusLines(int current, int count, int picks) {
   std::vector<std::string> lines;
   if (st().keyHelpLine != 0) lines.emplace_back(kKeyHelp);
-  if (st().counterLine != 0 && count > 1) lines.push_back(pictureCounterText(current, count, picks));
+  if (st().counterLine != 0 && count > 1)
+    lines.push_back(pictureCounterText(current, count, picks));
   const std::string extra = yv::usedText(st().extraStatusLine);
   if (!extra.empty()) lines.push_back(extra);
   if (st().autoCount != 0)

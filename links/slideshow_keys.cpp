@@ -77,8 +77,7 @@ void Slideshow_Speed_Keys() {
 
 void Poll_Slide_Key(int& stop) {
   yv::slideshow::readTypedKey();
-  const bool escape =
-      yv::slideshow::newKeyWaits() && st().currentKey == yv::slideshow::kEscapeKey;
+  const bool escape = yv::slideshow::newKeyWaits() && st().currentKey == yv::slideshow::kEscapeKey;
   if (!escape) {
     // A recorded macro's own interrupt answers are not asked here.
     Suspend_Macro_Input(1);

@@ -15,8 +15,11 @@
 
 namespace {
 constexpr std::int64_t kMsPerHundredth = 10;
-// A wait without a time limit on a test's clock sleeps in steps this long,
-// so that the test can answer at each one.
+// On a test's clock a wait sleeps in steps of at most this long, so that
+// the test's input comes in at about its time.
+constexpr std::int64_t kTestSleepStepMs = 100;
+// Without a window to give input, a wait without a time limit looks again
+// this often.
 constexpr std::int64_t kOpenWaitStepMs = 100;
 // Messages handled at most in one go, so that a window that keeps posting
 // to itself cannot hold the player.
@@ -52,13 +55,14 @@ void waitForInputOrTime(std::int64_t until, bool wakeOnInput) {
   const std::int64_t leftMs =
       until == kNoTimeLimit ? kOpenWaitStepMs : (until - now) * kMsPerHundredth;
   if (yv::transitionClockSleeps() || yv::drawingWindowWord() == 0) {
-    // A wait without a time limit and without a window to give input
-    // sleeps in steps, so a test clock's sleep can answer.
-    yv::sleepUntilTransitionTime(yv::transitionMilliseconds() + leftMs);
+    const std::int64_t step =
+        yv::transitionClockSleeps() ? std::min(leftMs, kTestSleepStepMs) : leftMs;
+    yv::sleepUntilTransitionTime(yv::transitionMilliseconds() + step);
     handleQueuedMessages();
     return;
   }
-  if (until != kNoTimeLimit) start_wakeup_timer(static_cast<int>(std::min<std::int64_t>(leftMs, 1 << 30)));
+  if (until != kNoTimeLimit)
+    start_wakeup_timer(static_cast<int>(std::min<std::int64_t>(leftMs, 1 << 30)));
   int wait = 0;
   pump_message(wait);
 }

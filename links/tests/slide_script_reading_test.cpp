@@ -49,8 +49,11 @@ TEST_F(SlideScriptReading, LinesComeWithoutTheirEndsCutAt256Characters) {
       {"carriage returns and line feeds", "ONE\r\nTWO\r\n\r\n", {"ONE", "TWO", ""}},
       {"no end on the last line", "ONE\nTWO", {"ONE", "TWO"}},
       {"empty file", "", {}},
-      {"a long line cut, the next one whole", long300 + "\nNEXT\n", {std::string(256, 'A'), "NEXT"}},
-      {"a return just past the kept characters", std::string(256, 'B') + "\r\n",
+      {"a long line cut, the next one whole",
+       long300 + "\nNEXT\n",
+       {std::string(256, 'A'), "NEXT"}},
+      {"a return just past the kept characters",
+       std::string(256, 'B') + "\r\n",
        {std::string(256, 'B')}},
       {"end-of-file marks stay for the line checks", "\x1a\nA\x1a\n", {"\x1a", "A\x1a"}},
       {"other control characters pass", "A\tB\x01\n", {"A\tB\x01"}},
@@ -196,9 +199,7 @@ TEST(SlideScriptLines, EachLineIsTakenForWhatItIs) {
     int skipping = c.skippingBefore;
     EXPECT_EQ(Classify_Script_Line(line, skipping), c.kind);
     EXPECT_EQ(skipping, c.skippingAfter);
-    if (!c.after.empty()) {
-      EXPECT_EQ(line, c.after);
-    }
+    if (!c.after.empty()) { EXPECT_EQ(line, c.after); }
   }
 }
 

@@ -122,11 +122,16 @@ TEST(SlideshowDirectives, GroupsHandsAndUnknownKeys) {
     int groupMode, autoHand, handPause;
     double handFactor;
   } cases[] = {
-      {"RANDOM_START", 1, 0, 0, 0.0},      {"RANDOM_END", -1, 0, 0, 0.0},
-      {"AUTOHAND_ON=12", 0, 1, 12, 0.0},   {"AUTOHAND_ON=X", 0, 0, 0, 0.0},
-      {"HAND_FAC=2.5", 0, 0, 0, 2.5},      {"HAND_FAC=3", 0, 0, 0, 3.0},
-      {"HAND_FAC=FAST", 0, 0, 0, 0.0},     {"NO_SUCH_KEY=5", 0, 0, 0, 0.0},
-      {"TI", 0, 0, 0, 0.0},                {"", 0, 0, 0, 0.0},
+      {"RANDOM_START", 1, 0, 0, 0.0},
+      {"RANDOM_END", -1, 0, 0, 0.0},
+      {"AUTOHAND_ON=12", 0, 1, 12, 0.0},
+      {"AUTOHAND_ON=X", 0, 0, 0, 0.0},
+      {"HAND_FAC=2.5", 0, 0, 0, 2.5},
+      {"HAND_FAC=3", 0, 0, 0, 3.0},
+      {"HAND_FAC=FAST", 0, 0, 0, 0.0},
+      {"NO_SUCH_KEY=5", 0, 0, 0, 0.0},
+      {"TI", 0, 0, 0, 0.0},
+      {"", 0, 0, 0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.directive);
