@@ -88,8 +88,7 @@ TEST_F(FolderPictures, SubfoldersTwoLevelsDeepCountOnlyWhileTheSettingIsOn) {
     std::vector<std::string> expected;
   } cases[] = {
       {0, {upper(f + "TOP.JPG")}},
-      {1,
-       {upper(f + "DAY1\\MORNING\\TWO.JPG"), upper(f + "DAY1\\ONE.JPG"), upper(f + "TOP.JPG")}},
+      {1, {upper(f + "DAY1\\MORNING\\TWO.JPG"), upper(f + "DAY1\\ONE.JPG"), upper(f + "TOP.JPG")}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.subfolders);

@@ -22,6 +22,7 @@
 #include "graphics/tests/device_fixture.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/tests/jpeg_writer.h"
+#include "links/current_drawing.h"
 #include "links/picture_list.h"
 #include "links/presentation_settings.h"
 #include "links/slide_show.h"
@@ -54,11 +55,14 @@ class Slide_Show : public linktest::Link_Target_Folders {
     Clear_Input_Rings();
     Screen_Setup.twoButtons = 0;  // the middle button is its own
     pl::test::recordShownTexts(window_);
+    // The show's link lies in a drawing of the work folder.
+    yv::setCurrentDrawingFolder(path("work/"));
     linktest::Virtual_Transition_Clock::start();
     linktest::Virtual_Transition_Clock::atSleep = [this] { typeWhatIsDue(); };
   }
   void TearDown() override {
     linktest::Virtual_Transition_Clock::stop();
+    yv::setCurrentDrawingFolder("");
     closeg();
     devicetest::resetRecords();
     inputtest::resetInput();

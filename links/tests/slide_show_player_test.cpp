@@ -49,8 +49,8 @@ class SlideShowPlayer : public slidetest::Slide_Show {
 TEST_F(SlideShowPlayer, EachStepAndEachEntryOfAGroupIsShownForItsDelay) {
   play(pictures(2, {"~~TI=50"}));
   EXPECT_EQ(shownEntries(), (std::vector<Shown>{{1, 0}, {1, 500}}));
-  EXPECT_EQ(entriesShown(), (std::vector<std::string>{yv::upperCase(picture(1)),
-                                                     yv::upperCase(picture(2))}));
+  EXPECT_EQ(entriesShown(),
+            (std::vector<std::string>{yv::upperCase(picture(1)), yv::upperCase(picture(2))}));
   // A step of one entry has no counter.
   EXPECT_FALSE(drawn("1/1"));
   EXPECT_TRUE(drawn("SPACE=PAUSE;ESC=STOP"));
