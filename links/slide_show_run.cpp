@@ -169,7 +169,9 @@ class Show_Run {
   }
 
   // false when the show is to end.
-  bool step(std::string line) {
+  bool step(const std::string& text) {
+    // The expansion keeps the width of its field: a whole name's width.
+    std::string line = yv::fixedField(text, yv::slideshow::kTextChars);
     Expand_Curdir_Placeholder(line);
     Presentation_State.lastLinkTransition = st().stepEffect;
     if (st().stepEffect < 0) Presentation_State.transitionOverride = 1;

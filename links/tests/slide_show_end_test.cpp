@@ -115,8 +115,8 @@ TEST_F(SlideShowEnd, EscapeAndAReadErrorEndTheShowWithTheDrawingAndHistoryBack) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     escapeAt(c.escapeMs);
-    play(script("YSH#SHOW.TXT", {"~~TI=100", store("OTHER") + "|GROUND", picture(1), c.lastLine,
-                                 picture(2)}));
+    play(script("YSH#SHOW.TXT",
+                {"~~TI=100", store("OTHER") + "|GROUND", picture(1), c.lastLine, picture(2)}));
     EXPECT_EQ(lines(), 2);
     EXPECT_EQ(Slideshow_Player_Active(), 0);
     EXPECT_EQ(Slideshow_State.pictureListMode, 0);

@@ -11,11 +11,16 @@
 
 #include "base/text_case.h"
 #include "base/text_window.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "links/tests/slide_show_fixture.h"
 
 namespace {
 
 using Shown = slidetest::Slide_Show::Shown;
+
+// Items of the settings dialog: the step delay in seconds, the loop box.
+constexpr int kStepDelayItem = 1, kLoopItem = 12;
 
 class SlideShowPlayer : public slidetest::Slide_Show {
  protected:
@@ -159,6 +164,29 @@ TEST_F(SlideShowPlayer, AScriptThatCannotBeReadFurtherEndsTheShowWithItsName) {
   EXPECT_EQ(Slideshow_Player_Active(), 0);
   EXPECT_TRUE(told({"cannot be read further"}));
   EXPECT_TRUE(told({"YSH#BROKEN.TXT"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The folder show a link to YSH_CURDIR.TXT starts asks for the settings
+// first; with the loop checked it plays the folder's pictures again and
+// again until Escape.
+TEST_F(SlideShowPlayer, AFolderShowWithTheLoopOnGoesRoundUntilEscape) {
+  for (int i = 1; i <= 3; ++i) picture(i);
+  yv::test::typeInDialog(kStepDelayItem, "1");
+  yv::test::clickInDialog(kLoopItem);
+  yv::test::clickInDialog(kDlgOkId);
+  escapeAt(7500);
+  Slide_Show_Display.runWord = 1;
+  yv::clearTextWindowLines();
+  Run_Slide_Show("YSH_CURDIR.TXT");
+  EXPECT_EQ(entryNumbers(), (std::vector<int>{1, 2, 3, 1, 2, 3, 1, 2}));
+  EXPECT_EQ(shownEntries().back().atMs, 7000);
+  for (const char* counter : {"1/3", "3/3", "1/3~2", "2/3~3"})
+    EXPECT_TRUE(drawn(counter)) << counter;
+  EXPECT_EQ(Slideshow_Player_Active(), 0);
 }
 
 }  // namespace
