@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "graphics/input_state.h"
+#include "graphics/queued_messages.h"
 #include "graphics/wakeup_timer.h"
 #include "links/presentation_settings.h"
 #include "links/screen_transitions.h"
-#include "platform/window/window.h"
 
 namespace {
 constexpr std::int64_t kMsPerHundredth = 10;
@@ -21,9 +21,6 @@ constexpr std::int64_t kTestSleepStepMs = 100;
 // Without a window to give input, a wait without a time limit looks again
 // this often.
 constexpr std::int64_t kOpenWaitStepMs = 100;
-// Messages handled at most in one go, so that a window that keeps posting
-// to itself cannot hold the player.
-constexpr int kMessageLimit = 1024;
 
 bool inputWaits() { return press_or_key_waiting() != 0 || Input_State.quitSeen != 0; }
 }  // namespace
@@ -36,15 +33,7 @@ std::int64_t scaledDelay(int hundredths) {
   return std::llround(static_cast<double>(hundredths) * Slideshow_Presentation.speedFactor);
 }
 
-void handleQueuedMessages() {
-  pl::Message m;
-  for (int i = 0; i < kMessageLimit && pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep);
-       ++i) {
-    if (m.id == pl::msg::quit) break;
-    int noWait = 1;
-    pump_message(noWait);
-  }
-}
+void handleQueuedMessages() { handle_queued_messages(); }
 
 void waitForInputOrTime(std::int64_t until, bool wakeOnInput) {
   handleQueuedMessages();

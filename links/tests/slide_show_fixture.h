@@ -22,6 +22,7 @@
 #include "graphics/tests/device_fixture.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/tests/jpeg_writer.h"
+#include "gui/drawing_test_input.h"
 #include "links/current_drawing.h"
 #include "links/picture_list.h"
 #include "links/presentation_settings.h"
@@ -30,8 +31,6 @@
 #include "links/slideshow_state.h"
 #include "links/tests/link_target_fixture.h"
 #include "links/tests/virtual_transition_clock.h"
-#include "platform/window/test.h"
-#include "platform/window/window.h"
 
 namespace slidetest {
 
@@ -44,17 +43,17 @@ class Slide_Show : public linktest::Link_Target_Folders {
     shown_.clear();
     named_ = 0;
     timetable_.clear();
-    window_ = yv::openPopupDrawingWindow(40, 30, kWidth, kHeight);
-    ASSERT_NE(window_, pl::kNoWindow);
+    const auto window = yv::openPopupDrawingWindow(40, 30, kWidth, kHeight);
     devicetest::resetRecords();
-    yv::noteDrawingWindow(static_cast<std::uint32_t>(window_));
+    yv::noteDrawingWindow(static_cast<std::uint32_t>(window));
+    ASSERT_NE(yv::drawingWindowWord(), 0u);
     yv::noteScreenSize(1280, 1024);
     inityv(1);
     inputtest::resetInput();
     inputtest::drainMessages();
     Clear_Input_Rings();
     Screen_Setup.twoButtons = 0;  // the middle button is its own
-    pl::test::recordShownTexts(window_);
+    yv::test::recordDrawingWindowTexts();
     // The show's link lies in a drawing of the work folder.
     yv::setCurrentDrawingFolder(path("work/"));
     linktest::Virtual_Transition_Clock::start();
@@ -78,23 +77,13 @@ class Slide_Show : public linktest::Link_Target_Folders {
   void at(std::int64_t ms, std::function<void(Slide_Show&)> give) {
     timetable_.push_back({start_ + ms, std::move(give)});
   }
-  void typed(const std::string& text) {
-    pl::setFocus(window_);
-    pl::test::typeText(text);
-  }
-  void key(int keyCode) {
-    pl::setFocus(window_);
-    pl::test::keyDown(keyCode);
-    pl::test::keyUp(keyCode);
-  }
-  void click(int button) {
-    const pl::Point p = pl::clientToScreen(window_, {kWidth / 2, kHeight / 2});
-    pl::test::mouseDown(button, p);
-    pl::test::mouseUp(button, p);
-  }
+  void typed(const std::string& text) { yv::test::typeInDrawingWindow(text); }
+  void key(yv::test::DrawingKey key) { yv::test::keyInDrawingWindow(key); }
+  // Buttons: 1 left, 2 right, 3 middle.
+  void click(int button) { yv::test::clickInDrawingWindow(kWidth / 2, kHeight / 2, button); }
   // Escape late in the show, so that no test can run for ever.
   void escapeAt(std::int64_t ms) {
-    at(ms, [](Slide_Show& s) { s.key(pl::key::escape); });
+    at(ms, [](Slide_Show& s) { s.key(yv::test::DrawingKey::escape); });
   }
 
   // ---- The show's files.
@@ -140,11 +129,7 @@ class Slide_Show : public linktest::Link_Target_Folders {
     return holds(yv::textWindowLines()) || holds(yv::shownMessageLines());
   }
   // The texts drawn in the drawing window, in order.
-  std::vector<std::string> textsDrawn() const {
-    std::vector<std::string> out;
-    for (const auto& t : pl::test::shownTexts(window_)) out.push_back(t.text);
-    return out;
-  }
+  static std::vector<std::string> textsDrawn() { return yv::test::drawingWindowTextsShown(); }
   // Each entry shown (its number in the list) and when (ms since the show
   // began), as the waits after it saw it.
   struct Shown {
@@ -158,8 +143,6 @@ class Slide_Show : public linktest::Link_Target_Folders {
   const std::vector<Shown>& shownEntries() const { return shown_; }
   // The show's clock in ms since the show began.
   std::int64_t showMs() const { return linktest::Virtual_Transition_Clock::now - start_; }
-
-  pl::Window window_ = pl::kNoWindow;
 
  private:
   void typeWhatIsDue() {

@@ -5,14 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/text_case.h"
 #include "base/text_window.h"
+#include "bridge/bridge.h"
+#include "console/prompt_line.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
+#include "links/slideshow_player.h"
 #include "links/tests/slide_show_fixture.h"
 
 namespace {
@@ -71,15 +78,17 @@ TEST_F(SlideShowPlayer, EachStepAndEachEntryOfAGroupIsShownForItsDelay) {
 TEST_F(SlideShowPlayer, KeysStepBackRestartAndStop) {
   const struct Case {
     const char* what;
-    std::vector<std::pair<std::int64_t, int>> keys;  // ms, key code
+    std::vector<std::pair<std::int64_t, yv::test::DrawingKey>> keys;  // ms, key
     std::vector<int> entries;
   } cases[] = {
-      {"left on the first entry shows it again", {{500, pl::key::left}}, {1, 1, 2, 3, 4, 5, 6}},
-      {"up steps back", {{2500, pl::key::up}}, {1, 2, 3, 2, 3, 4, 5, 6}},
+      {"left on the first entry shows it again",
+       {{500, yv::test::DrawingKey::left}},
+       {1, 1, 2, 3, 4, 5, 6}},
+      {"up steps back", {{2500, yv::test::DrawingKey::up}}, {1, 2, 3, 2, 3, 4, 5, 6}},
       {"home during the fifth goes back to the first",
-       {{4500, pl::key::home}},
+       {{4500, yv::test::DrawingKey::home}},
        {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 6}},
-      {"escape ends the show", {{2500, pl::key::escape}}, {1, 2, 3}},
+      {"escape ends the show", {{2500, yv::test::DrawingKey::escape}}, {1, 2, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -187,6 +196,66 @@ TEST_F(SlideShowPlayer, AFolderShowWithTheLoopOnGoesRoundUntilEscape) {
   for (const char* counter : {"1/3", "3/3", "1/3~2", "2/3~3"})
     EXPECT_TRUE(drawn(counter)) << counter;
   EXPECT_EQ(Slideshow_Player_Active(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A message window that would wait for a key waits the step delay instead
+// while the player runs; otherwise the step wait does nothing.
+TEST_F(SlideShowPlayer, AMessageWaitDuringTheShowLastsTheStepDelay) {
+  Slideshow_State.stepDelay = 150;
+  Slideshow_Presentation.speedFactor = 1.0;
+  EXPECT_EQ(Slideshow_Step_Wait(), 0);
+  EXPECT_EQ(showMs(), 0);
+  yv::setSlideshowPlayerActive(1);
+  Open_Message_Window();
+  Put_Message_Line("A NOTE", 6);
+  Show_Messages_And_Wait();
+  EXPECT_EQ(showMs(), 1500);
+  EXPECT_EQ(Slideshow_Step_Wait(), 1);
+  EXPECT_EQ(showMs(), 3000);
+  yv::setSlideshowPlayerActive(0);
+}
+
+// "SOUND=" plays after the sound delay; a key typed meanwhile keeps it
+// silent (and is the player's: it pauses the next entry).
+TEST_F(SlideShowPlayer, ASoundPlaysAfterItsDelayUnlessAKeyComesFirst) {
+  struct Without_Headless {
+    std::string kept;
+    Without_Headless() {
+      const char* headless = std::getenv("YV_HEADLESS");
+      kept = headless != nullptr ? headless : "";
+      ::unsetenv("YV_HEADLESS");
+    }
+    ~Without_Headless() { ::setenv("YV_HEADLESS", kept.c_str(), 1); }
+  } playing;
+  write("work/BELL.WAV", "RIFF");
+  Sound_Switch = 1;
+  const struct Case {
+    const char* what;
+    bool keyTyped;
+    std::size_t plays;
+    std::int64_t pictureAtMs;
+  } cases[] = {{"no key", false, 1, 500}, {"a key during the delay", true, 0, 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(path("bin/paplay.args"));
+    if (c.keyTyped) at(200, [](Slide_Show& s) { s.typed("x"); });
+    escapeAt(5000);
+    play(script("YSH#SOUND.TXT",
+                {"~~TI=100", "~~S_DELAY=50", "~~SOUND=" + path("work/BELL.WAV"), picture(1)}));
+    ASSERT_FALSE(shownEntries().empty());
+    EXPECT_EQ(shownEntries().front().atMs, c.pictureAtMs);
+    // A player started by mistake would show itself within this time.
+    if (c.plays == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(programs().waitForRuns("paplay", c.plays).size(), c.plays);
+    Play_Sound("", -1, 0);
+    TearDown();
+    SetUp();
+    Sound_Switch = 1;
+  }
 }
 
 }  // namespace
