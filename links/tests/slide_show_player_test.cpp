@@ -259,3 +259,34 @@ TEST_F(SlideShowPlayer, ASoundPlaysAfterItsDelayUnlessAKeyComesFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script that starts again without showing anything ends instead of
+// going round for ever; one that shows a picture goes round until Escape.
+TEST_F(SlideShowPlayer, ARewindThatShowsNothingEndsTheShow) {
+  const struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::size_t shown;
+  } cases[] = {
+      {"a rewind alone", {"~~REWIND"}, 0},
+      {"directives and a rewind", {"~~TI=100", "~~COUNT=0", "~~REWIND"}, 0},
+      {"a document and a rewind", {"NOTES.DOC", "~~REWIND"}, 0},
+      {"a picture and a rewind", {"~~TI=100", "<picture>", "~~REWIND"}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = c.lines;
+    for (std::string& l : lines)
+      if (l == "<picture>") l = picture(1);
+    escapeAt(3500);
+    play(script("YSH#AGAIN.TXT", lines));
+    EXPECT_EQ(entriesShown().size(), c.shown);
+    EXPECT_EQ(Slideshow_Player_Active(), 0);
+    TearDown();
+    SetUp();
+  }
+}
+
+}  // namespace
