@@ -4,6 +4,8 @@
 // and the transition list grows to at most 102 effects.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -275,6 +277,16 @@ TEST_F(SlideshowFolderDirectives, StoreAndGetTakeNothingAfterThem) {
 TEST_F(SlideshowFolderDirectives, TheSoundPlaysOnceWithoutItsOptions) {
   write("work/BELL.WAV", "RIFF");
   Sound_Switch = 1;
+  // The program's own sound player runs only with a display.
+  struct Without_Headless {
+    std::string kept;
+    Without_Headless() {
+      const char* headless = std::getenv("YV_HEADLESS");
+      kept = headless != nullptr ? headless : "";
+      ::unsetenv("YV_HEADLESS");
+    }
+    ~Without_Headless() { ::setenv("YV_HEADLESS", kept.c_str(), 1); }
+  } playing;
   yv::clearPendingCallLog();
   Slideshow_Directive("SOUND=" + path("work/BELL##LOOP[20].WAV"));
   const std::vector<std::string>& log = yv::pendingCallLog();
