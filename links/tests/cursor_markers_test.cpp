@@ -183,12 +183,14 @@ TEST_F(CursorMarkers, TheSlideShowsPauseKeysActAfterTheGlide) {
     bool player;
     int stop;
     int keysLeft;
+    bool click = false;
   } cases[] = {
       {"no key", "", true, 0, 0},
       {"Escape stops", "\x1b", true, 1, 0},
       {"space pauses, a key resumes", " x", true, 0, 0},
       {"space pauses, Escape stops", " \x1b", true, 1, 0},
       {"no slide show: keys are left", " x", false, 0, 2},
+      {"a click waits: it and the keys are the player's", " x", true, 0, 2, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -197,7 +199,9 @@ TEST_F(CursorMarkers, TheSlideShowsPauseKeysActAfterTheGlide) {
     Slideshow_State.currentKey = Slideshow_State.lastKey = 0;
     yv::setSlideshowPlayerActive(c.player ? 1 : 0);
     for (char k : c.typed) put_key(static_cast<unsigned char>(k));
+    if (c.click) queue_locator_event(1, 30, 30);
     Animate_Hand_Marker(100, 50, 0, 20, 10, 0);
+    flush_locator_events();
     EXPECT_EQ(Playback_Stop.requested, c.stop);
     int left = 0;
     while (next_key() != 0) ++left;
