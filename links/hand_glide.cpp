@@ -97,7 +97,7 @@ int waitKeyOrClick() {
 void slideKeys() {
   Slideshow_State_Record& s = Slideshow_State;
   if (Playback_Stop.requested != 0) return;
-  if (peek_locator_event() >= 0) return;  // a click is the player's to take
+  if (peek_locator_event() != yv::kRingEmpty) return;  // a click is the player's to take
   if (s.currentKey == s.lastKey) {
     const int key = next_key();
     if (key != 0) s.currentKey = key;

@@ -3,10 +3,14 @@
 // steps (or jumping with transitions off) and the slide show's pause keys.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "console/drawing_counts.h"
 #include "database/entity_class.h"
+#include "database/journal.h"
+#include "database/tests/entity_makers.h"
 #include "display/regeneration.h"
 #include "graphics/device_output.h"
 #include "graphics/input_state.h"
@@ -179,12 +183,14 @@ TEST_F(CursorMarkers, TheSlideShowsPauseKeysActAfterTheGlide) {
     bool player;
     int stop;
     int keysLeft;
+    bool click = false;
   } cases[] = {
       {"no key", "", true, 0, 0},
       {"Escape stops", "\x1b", true, 1, 0},
       {"space pauses, a key resumes", " x", true, 0, 0},
       {"space pauses, Escape stops", " \x1b", true, 1, 0},
       {"no slide show: keys are left", " x", false, 0, 2},
+      {"a click waits: it and the keys are the player's", " x", true, 0, 2, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,7 +199,9 @@ TEST_F(CursorMarkers, TheSlideShowsPauseKeysActAfterTheGlide) {
     Slideshow_State.currentKey = Slideshow_State.lastKey = 0;
     yv::setSlideshowPlayerActive(c.player ? 1 : 0);
     for (char k : c.typed) put_key(static_cast<unsigned char>(k));
+    if (c.click) queue_locator_event(1, 30, 30);
     Animate_Hand_Marker(100, 50, 0, 20, 10, 0);
+    flush_locator_events();
     EXPECT_EQ(Playback_Stop.requested, c.stop);
     int left = 0;
     while (next_key() != 0) ++left;
@@ -265,6 +273,61 @@ TEST_F(LinkCursorMarker, TheLinkCursorFollowsTheHandPictureAndTheBackButtonFlag)
     EXPECT_EQ(Drawing_Counts.highest(yv::kSymbolClass), symbols) << "no symbol stays";
   }
   Link_Zoom.state = 0;
+}
+
+TEST_F(LinkCursorMarker, ATemporarySymbolIsNotKept) {
+  const std::string install = std::getenv("YV_INSTALL_DIR");
+  // The shipped link switches, named as reference symbols are.
+  std::filesystem::copy_file(std::string(YV_INSTALL_DIR) + "/LINK_SYM.DTA",
+                             install + "/LINK_SYM.DTA",
+                             std::filesystem::copy_options::overwrite_existing);
+  const double frame[3] = {0, 0, 0};
+  // Whether a named symbol shows depends on its source being found; a
+  // blank name never draws.
+  const struct {
+    const char* name;
+    bool checkDrawn;
+  } cases[] = {{"LINK_SYM|SOUND_ON", false}, {"", true}, {"   ", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    yv::test::paintWindow(linktest::oldColour);
+    const int symbols = Drawing_Counts.highest(yv::kSymbolClass);
+    const int sequence = Journal.sequence;
+    Draw_Temporary_Symbol(c.name, 40, 30, 0, 0.0, 20.0, 1.0, 0.0, frame);
+    flushg();
+    if (c.checkDrawn) { EXPECT_EQ(changed(), 0); }
+    EXPECT_EQ(Drawing_Counts.highest(yv::kSymbolClass), symbols);
+    EXPECT_EQ(Journal.sequence, sequence);
+  }
+}
+
+TEST_F(LinkCursorMarker, AMarkedViewPointIsInvertedAndTakenAwayAgain) {
+  const int p = yv::test::makePoint(50, 40);
+  yv::test::paintWindow(linktest::oldColour);
+  Mark_View_Point(p);
+  flushg();
+  // A square of 11 by 11 pixels about the point.
+  EXPECT_EQ(changed(), 11 * 11);
+  Mark_View_Point(p);
+  flushg();
+  EXPECT_EQ(changed(), 0);
+}
+
+TEST_F(LinkCursorMarker, TheWindowInWorldUnitsAndAPointsPlaceInIt) {
+  double w = 0, h = 0, d = -1;
+  Window_Size_World(w, h, d);
+  EXPECT_DOUBLE_EQ(w, kWidth);
+  EXPECT_DOUBLE_EQ(h, kHeight);
+  EXPECT_DOUBLE_EQ(d, 0.0);
+  const struct {
+    double x, y, u, v;
+  } cases[] = {{40, 30, 0.25, 0.3}, {0, 0, 0, 0}, {160, 100, 1, 1}, {-80, 150, -0.5, 1.5}};
+  for (const auto& c : cases) {
+    double u = -9, v = -9;
+    Point_Window_Fraction(c.x, c.y, 0, u, v);
+    EXPECT_DOUBLE_EQ(u, c.u) << c.x;
+    EXPECT_DOUBLE_EQ(v, c.v) << c.y;
+  }
 }
 
 }  // namespace
