@@ -55,9 +55,11 @@ class AlbumPage : public bitmaptest::BitmapDrawing {
     Symbol_File_Names = Symbol_File_Names_Record{};
     Symbol_File_Names.defaultName.set("ASCIISYM");
     for (const char* font : {"ISOBSYM.SYM", "ARROWS.SYM", "ASCIISYM.SYM"})
-      fs::copy_file(std::string(YV_INSTALL_DIR) + "/" + font, fs::path(yv::hostFileName(yv::installDir())) / font,
+      fs::copy_file(std::string(YV_INSTALL_DIR) + "/" + font,
+                    fs::path(yv::hostFileName(yv::installDir())) / font,
                     fs::copy_options::overwrite_existing);
-    ASSERT_TRUE(fs::exists(fs::path(yv::hostFileName(yv::installDir())) / "ISOBSYM.SYM")) << yv::installDir();
+    ASSERT_TRUE(fs::exists(fs::path(yv::hostFileName(yv::installDir())) / "ISOBSYM.SYM"))
+        << yv::installDir();
     yv::clearSymbolFileImage();
     int status = 0, number = 0;
     Load_Symbol_File(yv::fixedField("ASCIISYM", 256), 0, status, number);

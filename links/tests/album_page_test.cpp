@@ -16,9 +16,9 @@
 namespace albumtest {
 namespace {
 
-constexpr int kNothing = 0;               // no labels, links or title
-constexpr int kNamesAndTitle = 5;         // bits 0 and 2
-constexpr int kLinksOnly = 8 + 16 + 32;   // document, sound, movie
+constexpr int kNothing = 0;              // no labels, links or title
+constexpr int kNamesAndTitle = 5;        // bits 0 and 2
+constexpr int kLinksOnly = 8 + 16 + 32;  // document, sound, movie
 constexpr int kFrames = 1, kVariant = 2, kA4 = 4, kBack = 8, kSecond = 16, kSlides = 32;
 
 // Plain pages: columns and rows by picture count; the first picture in the
@@ -26,7 +26,7 @@ constexpr int kFrames = 1, kVariant = 2, kA4 = 4, kBack = 8, kSecond = 16, kSlid
 TEST_F(AlbumPage, ThePlainGridHasTheColumnsAndRowsOfItsCount) {
   const struct {
     int count, columns, rows;
-  } cases[] = {{2, 2, 1},  {3, 2, 2},  {4, 2, 2},  {5, 3, 2},  {6, 3, 2}, {7, 4, 2},
+  } cases[] = {{2, 2, 1},  {3, 2, 2},  {4, 2, 2},  {5, 3, 2},  {6, 3, 2},  {7, 4, 2},
                {8, 4, 2},  {9, 3, 3},  {10, 4, 3}, {12, 4, 3}, {13, 5, 3}, {16, 4, 4},
                {17, 5, 4}, {19, 6, 4}, {27, 6, 5}, {30, 7, 5}};
   for (const auto& c : cases) {
@@ -208,7 +208,13 @@ TEST_F(AlbumPage, MediaLinksFollowTheCompanionFiles) {
       {"text", {"P01.TXT"}, "P01.TXT", "P01.TXT", nullptr, 0, nullptr},
       {"document", {"P01.DOC"}, "", "P01.DOC", nullptr, 0, nullptr},
       {"text before document", {"P01.DOC", "P01.TXT"}, "P01.TXT", "P01.TXT", nullptr, 0, nullptr},
-      {"sound beside text", {"P01.WAV", "P01.TXT"}, "P01.TXT", "P01.TXT", "P01.WAV", 150 - 25, nullptr},
+      {"sound beside text",
+       {"P01.WAV", "P01.TXT"},
+       "P01.TXT",
+       "P01.TXT",
+       "P01.WAV",
+       150 - 25,
+       nullptr},
       {"sound alone", {"P01.WAV"}, "", nullptr, "P01.WAV", 150 - 10, nullptr},
       {"movie", {"P01.AVI"}, "", nullptr, nullptr, 0, "P01.AVI"},
       {"first movie kind", {"P01.MOV", "P01.MPG"}, "", nullptr, nullptr, 0, "P01.MPG"},
@@ -269,8 +275,8 @@ TEST_F(AlbumPage, TitleBlocksArrowsAndTheSlideShowLink) {
       {"sixteen", 16, kFrames | kBack, "PH_FRAME|TBLOCK2", 186.5, -92, 189.5, 44, h - 235},
       {"variant, eight", 8, kFrames | kVariant | kSlides, "PH_FRAME|TBLOCK3", 186.5, -79.3333,
        189.5, 70, h - 235},
-      {"variant, fourteen", 14, kFrames | kVariant | kBack | kSecond | kSlides,
-       "PH_FRAME|TBLOCK2", 186.5, -92, 189.5, 44, h - 235},
+      {"variant, fourteen", 14, kFrames | kVariant | kBack | kSecond | kSlides, "PH_FRAME|TBLOCK2",
+       186.5, -92, 189.5, 44, h - 235},
       {"A4", 10, kA4 | kBack | kSlides, "PH_FRAME|TB_A4P", 197.667, 75, 200.667, 142, h + 1.5},
   };
   for (const auto& c : cases) {
@@ -343,13 +349,9 @@ TEST_F(AlbumPage, TheAskedOptionsAreTheUsersAnswersAndStartTheNextDialog) {
     EXPECT_EQ(withKind("IMAGE").size(), c.images);
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(Album_Options.answers[i], c.flags[i]) << i;
-      if (c.images > 0) {
-        EXPECT_EQ(Album_Options.flags[i], c.flags[i]) << i;
-      }
+      if (c.images > 0) { EXPECT_EQ(Album_Options.flags[i], c.flags[i]) << i; }
     }
-    if (c.images > 0) {
-      EXPECT_EQ(withKind("IM_NAME").size(), c.flags[0] ? 2u : 0u);
-    }
+    if (c.images > 0) { EXPECT_EQ(withKind("IM_NAME").size(), c.flags[0] ? 2u : 0u); }
   }
   EXPECT_EQ(Album_Run_State.albumMade, 1);
 }
@@ -402,6 +404,8 @@ TEST_F(AlbumPage, TwentyFivePicturesAskThePageOptionsOnlyAfterAnA4Page) {
     Photo_Album_Command(folder(), kNothing, -1);
     EXPECT_EQ(yv::test::dialogStepsLeft(), c.asked ? 0 : 1);
     yv::test::clearDialogScript();
+    // A framed page holds 24 pictures in its frame: the 25th goes on in a
+    // row of its own rather than being left out.
     const std::vector<Placed> images = withKind("IMAGE");
     ASSERT_EQ(images.size(), 25u);
     // Asked: the page dialog's preset answers give frames.
@@ -409,10 +413,49 @@ TEST_F(AlbumPage, TwentyFivePicturesAskThePageOptionsOnlyAfterAnA4Page) {
   }
 }
 
+// The page's title is the folder's last name, also when the folder is
+// given with its closing separator; a leading "_" is left out.
+TEST_F(AlbumPage, TheTitleIsTheFoldersLastName) {
+  const struct {
+    const char* folder;
+    const char* title;
+  } cases[] = {{"TRIP", "TRIP"}, {"TRIP/", "TRIP"}, {"_SUMMER", "SUMMER"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    clearPage();
+    const std::string path = work() + "/" + c.folder;
+    fs::create_directories(path);
+    devicetest::writeJpeg(path + "/A.JPG", 20, 20);
+    Photo_Album_Command(path, 4, 0);
+    const std::vector<Placed> titles = withKind("TITLE");
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0].text, c.title);
+    EXPECT_EQ(withKind("IMAGE").at(0).text,
+              work() + "/" + std::string(c.folder).substr(0, std::string(c.folder).find('/')) +
+                  "\\A.JPG");
+  }
+}
+
+// A picture file that cannot be read is placed all the same, filling its
+// cell, and names its file.
+TEST_F(AlbumPage, APictureThatCannotBeReadFillsItsCell) {
+  picture(1, 60, 30);
+  std::ofstream(folder() + "/P02.JPG") << "not a picture";
+  Photo_Album_Command(folder(), kNothing, 0);
+  const std::vector<Placed> images = withKind("IMAGE");
+  ASSERT_EQ(images.size(), 2u);
+  EXPECT_EQ(images[1].text, folder() + "\\P02.JPG");
+  EXPECT_DOUBLE_EQ(images[1].x, 160.0);
+  EXPECT_DOUBLE_EQ(images[1].y, 30.0);
+  EXPECT_DOUBLE_EQ(images[1].height, 150.0);
+  EXPECT_DOUBLE_EQ(images[1].widthRatio, 150.0);
+}
+
 // A folder of 181 pictures: the first 180 by name are laid out.
 TEST_F(AlbumPage, AtMost180PicturesAreTaken) {
   pictures(99, 8, 8);
-  for (int i = 100; i <= 181; ++i) devicetest::writeJpeg(folder() + "/Q" + std::to_string(i) + ".JPG", 8, 8);
+  for (int i = 100; i <= 181; ++i)
+    devicetest::writeJpeg(folder() + "/Q" + std::to_string(i) + ".JPG", 8, 8);
   Photo_Album_Command(folder(), kNothing, -1);
   EXPECT_EQ(Picture_List.count, 180);
   const std::vector<Placed> images = withKind("IMAGE");
