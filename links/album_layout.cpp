@@ -29,9 +29,15 @@ constexpr Layout_Row kPlainLayout{150, 150, 150, 10, 30, 1}, kA4Layout{34, 34, 2
 constexpr double kLinkOffset = 10, kLinkStep = 15, kLinkDrop = -13;
 
 void use(const Layout_Row& r) {
-  Album_Layout = {r.cellHeight,         r.layoutCode,          r.cellWidth,
-                  r.columnGap,          r.rowGap,              kLinkOffset / r.divisor,
-                  kLinkStep / r.divisor, kLinkDrop / r.divisor, 1.0 / r.divisor};
+  Album_Layout = {r.cellHeight,
+                  r.layoutCode,
+                  r.cellWidth,
+                  r.columnGap,
+                  r.rowGap,
+                  kLinkOffset / r.divisor,
+                  kLinkStep / r.divisor,
+                  kLinkDrop / r.divisor,
+                  1.0 / r.divisor};
 }
 
 // The six flags from the bits of a word, bit 0 first.

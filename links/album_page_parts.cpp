@@ -78,8 +78,8 @@ int placeText(const std::string& font, const std::string& text, double height, d
               double x, double y) {
   if (text.empty()) return 0;
   int n = 0;
-  Place_Symbol_String(font, text, static_cast<int>(text.size()) + 1, height, angle, 1.0, 0.0, x,
-                      y, 0.0, 0.0, kCentredQuiet, 0, 0, 0, n);
+  Place_Symbol_String(font, text, static_cast<int>(text.size()) + 1, height, angle, 1.0, 0.0, x, y,
+                      0.0, 0.0, kCentredQuiet, 0, 0, 0, n);
   return n;
 }
 

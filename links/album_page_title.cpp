@@ -95,8 +95,8 @@ namespace yv::album {
 
 void placeFrames() {
   if (!framedPage()) return;
-  placeReferenceSymbol(a4Page() ? "PH_FRAME|FR_A4_P" : "PH_FRAME|FRAME", 0.0, 0.0, 1.0,
-                       kCurrentPen, true);
+  placeReferenceSymbol(a4Page() ? "PH_FRAME|FR_A4_P" : "PH_FRAME|FRAME", 0.0, 0.0, 1.0, kCurrentPen,
+                       true);
   for (const char* layer : kPictureLayers) switchOff(layer);
 }
 

@@ -189,8 +189,7 @@ void Place_Album_Picture(int linkFlag, const std::string& path, double x, double
   int column = 0, row = 0;
   double cornerX = 0, cornerY = 0;
   Album_Cell_Of_Point(x, y, column, row, cornerX, cornerY);
-  putAttribute(picture, kCellAttribute,
-               std::to_string((row + 1000) * 10000 + (column + 1000)));
+  putAttribute(picture, kCellAttribute, std::to_string((row + 1000) * 10000 + (column + 1000)));
   putAttribute(picture, kCountAttribute, std::to_string(count));
 
   const double labelX = x + Album_Layout.cellWidth / 2.0;

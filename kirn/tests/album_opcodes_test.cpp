@@ -87,9 +87,9 @@ TEST_F(AlbumOpcodes, AlbumPageTakesFolderOptionsAndLayoutInPushOrder) {
     SCOPED_TRACE(c.what);
     clearDrawingState();
     yv::resetLayerTable();
-    const std::string body = ".string FOLDER \"" + pictures_ + "\"\n" + withV(
-        "push FOLDER\npush " + std::to_string(c.options) + "\npush " + std::to_string(c.layout) +
-        "\nop 544 0\n");
+    const std::string body = ".string FOLDER \"" + pictures_ + "\"\n" +
+                             withV("push FOLDER\npush " + std::to_string(c.options) + "\npush " +
+                                   std::to_string(c.layout) + "\nop 544 0\n");
     ASSERT_EQ(run(body, "ALBUM" + std::to_string(++serial)), 1) << allShown();
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1) << "the folder's string is kept";
     EXPECT_EQ(withKind("IMAGE"), 3);
@@ -120,7 +120,7 @@ TEST_F(AlbumOpcodes, SpecialCommandsStartTheAlbumCommandsAndKeepV) {
     }
     const std::string body =
         withV("push " + std::to_string(c.selector) +
-                "\npush 5\npushr 1.0\npushr 2.0\npushr 3.0\npushr 4.0\nleag 3\nop 467 0\n");
+              "\npush 5\npushr 1.0\npushr 2.0\npushr 3.0\npushr 4.0\nleag 3\nop 467 0\n");
     ASSERT_EQ(run(body, "SPECIAL" + std::to_string(++serial)), 1) << allShown();
     EXPECT_EQ(Kirn_Machine.sp, kEmpty);
     EXPECT_EQ(cellInt(kV), 77);
@@ -136,9 +136,10 @@ TEST_F(AlbumOpcodes, SpecialCommandsStartTheAlbumCommandsAndKeepV) {
 // Another selector of 467 and another opcode of either group are not
 // built yet: the run says so and ends there.
 TEST_F(AlbumOpcodes, OtherSelectorsAndOpcodesOfTheGroupsAreNotBuilt) {
-  const char* bodies[] = {"push 12\npush 0\npushr 0.0\npushr 0.0\npushr 0.0\npushr 0.0\nleag 3\n"
-                          "op 467 0\n",
-                          "op 469 0\n", "op 545 0\n"};
+  const char* bodies[] = {
+      "push 12\npush 0\npushr 0.0\npushr 0.0\npushr 0.0\npushr 0.0\nleag 3\n"
+      "op 467 0\n",
+      "op 469 0\n", "op 545 0\n"};
   int serial = 0;
   for (const char* b : bodies) {
     SCOPED_TRACE(b);

@@ -135,7 +135,9 @@ TEST_F(AlbumProgram, TheUserAnswersEveryQuestionAndThePageIsMade) {
   EXPECT_EQ(optionsShown.front(), message(3734));
 
   const std::vector<std::string> kinds = attributeFives();
-  const auto count = [&](const std::string& k) { return std::count(kinds.begin(), kinds.end(), k); };
+  const auto count = [&](const std::string& k) {
+    return std::count(kinds.begin(), kinds.end(), k);
+  };
   EXPECT_EQ(count("IMAGE"), 3);
   EXPECT_EQ(count("IM_NAME"), 3);
   EXPECT_EQ(count("IM_TIME"), 3) << "the time label the user clicked on";

@@ -85,14 +85,14 @@ void walkStep(int row) {
   Folder_Walk& w = walk();
   if (w.next == w.way.size()) {
     yv::test::clickInDialog(chooser::kOkButton);
-    yv::test::clickInDialog(kDlgOkId);   // the page layout as preset
-    yv::test::chooseInDialog(0);         // the picker again after the run
+    yv::test::clickInDialog(kDlgOkId);  // the page layout as preset
+    yv::test::chooseInDialog(0);        // the picker again after the run
     return;
   }
-  const std::vector<std::string> lines =
-      yv::test::linesShown(row, kDlgList, chooser::kFolderList);
-  const auto at = std::find_if(lines.begin() + (lines.empty() ? 0 : 1), lines.end(),
-                               [&](const std::string& l) { return upper(l) == upper(w.way[w.next]); });
+  const std::vector<std::string> lines = yv::test::linesShown(row, kDlgList, chooser::kFolderList);
+  const auto at =
+      std::find_if(lines.begin() + (lines.empty() ? 0 : 1), lines.end(),
+                   [&](const std::string& l) { return upper(l) == upper(w.way[w.next]); });
   if (at == lines.end()) {
     report("lost", w.way[w.next]);
     yv::test::clickInDialog(chooser::kCancelButton);
