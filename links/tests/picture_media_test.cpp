@@ -9,12 +9,12 @@
 #include "links/bitmap_symbols.h"
 #include "links/link_actions.h"
 #include "links/picture_media.h"
-#include "links/tests/album_fixture.h"
+#include "links/tests/placed_album_fixture.h"
 
 namespace {
 
-using albumtest::AlbumPage;
 using albumtest::Picture;
+using albumtest::PlacedAlbum;
 
 constexpr const char* kTime = "Sat Jan  2 17:54:47 2027";
 
@@ -23,7 +23,7 @@ bool layerOn(const char* name) {
   return n > 0 && (Layer_State(n) & 1) != 0;
 }
 
-TEST_F(AlbumPage, AShownPicturesLinksNameItsMediaAndSwitchTheirLayers) {
+TEST_F(PlacedAlbum, AShownPicturesLinksNameItsMediaAndSwitchTheirLayers) {
   const struct {
     const char* what;
     Picture picture;
@@ -71,7 +71,7 @@ TEST_F(AlbumPage, AShownPicturesLinksNameItsMediaAndSwitchTheirLayers) {
   }
 }
 
-TEST_F(AlbumPage, APictureWithoutANameTagHasNoMedia) {
+TEST_F(PlacedAlbum, APictureWithoutANameTagHasNoMedia) {
   const int n = place({"BEACH", 1, 1, 300, 200, true, true, "BEACH.TXT"});
   const int lone = place({"LONE", 2, 1, 300, 200, false});
   attribute(lone, 1, "");

@@ -73,7 +73,7 @@ struct Spot {
   double x = 0, y = 0;
 };
 
-class AlbumPage : public ::testing::Test {
+class PlacedAlbum : public ::testing::Test {
  protected:
   static constexpr int kWidth = 1000, kHeight = 800;
 
