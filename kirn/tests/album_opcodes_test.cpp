@@ -17,6 +17,7 @@
 #include "graphics/tests/jpeg_writer.h"
 #include "gui/dlg_table.h"
 #include "kirn/kirn_messages.h"
+#include "kirn/tests/album_kinds.h"
 #include "kirn/tests/kirn_drawing_run.h"
 #include "links/album_page.h"
 
@@ -46,16 +47,8 @@ class AlbumOpcodes : public KirnDrawingRun {
   }
   // The symbols whose attribute 5 is the kind, and those with the text.
   static int withKind(const std::string& kind) {
-    int first = 0, last = 0, count = 0;
-    Kind_Number_Range(yv::kSymbolClass, first, last);
-    for (int n = first; n <= last; ++n) {
-      Load_Symbol(n);
-      if (Current.symbol.rec.w[yv::symbol::kCode] == 0) continue;
-      std::string text;
-      int length = 0;
-      Get_NGA(yv::kSymbolClass, n, 5, text, length);
-      if (length > 0 && text.substr(0, static_cast<std::size_t>(length)) == kind) ++count;
-    }
+    int count = 0;
+    for (const auto& [n, k] : symbolAlbumKinds()) count += k == kind ? 1 : 0;
     return count;
   }
   static int withText(const std::string& wanted) {
@@ -102,19 +95,20 @@ TEST_F(AlbumOpcodes, AlbumPageTakesFolderOptionsAndLayoutInPushOrder) {
 }
 
 // 467 with 26: every question asked, the options first; Cancel builds
-// nothing. 27 and 28 run the album's other commands. Each consumes its
-// seven arguments and writes v back unchanged.
+// nothing. 27 and 28 run the album's other commands (28 asks for its
+// options first). Each consumes its seven arguments and writes v back
+// unchanged.
 TEST_F(AlbumOpcodes, SpecialCommandsStartTheAlbumCommandsAndKeepV) {
   const struct {
     int selector;
-    bool asks;
-  } cases[] = {{26, true}, {27, false}, {28, false}};
+    int asks;  // the title of the dialog asked first, 0 for none
+  } cases[] = {{26, 3734}, {27, 0}, {28, 3743}};
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selector);
     clearDrawingState();
     std::vector<std::string> asked;
-    if (c.asks) {
+    if (c.asks != 0) {
       lookAtDialog([&](int row) { asked = textsShown(row); });
       clickInDialog(kDlgCancelId);
     }
@@ -125,9 +119,9 @@ TEST_F(AlbumOpcodes, SpecialCommandsStartTheAlbumCommandsAndKeepV) {
     EXPECT_EQ(Kirn_Machine.sp, kEmpty);
     EXPECT_EQ(cellInt(kV), 77);
     EXPECT_EQ(withKind("IMAGE"), 0);
-    if (c.asks) {
+    if (c.asks != 0) {
       ASSERT_FALSE(asked.empty()) << "the options dialog was shown";
-      EXPECT_EQ(asked.front(), message(3734));
+      EXPECT_EQ(asked.front(), message(c.asks));
     }
     EXPECT_EQ(dialogStepsLeft(), 0);
   }
