@@ -22,6 +22,7 @@
 #include "gui/directory_chooser.h"
 #include "gui/dlg_table.h"
 #include "kirn/program_picker.h"
+#include "kirn/tests/album_kinds.h"
 #include "kirn/tests/kirn_drawing_run.h"
 
 namespace yv::test {
@@ -93,17 +94,8 @@ class AlbumProgram : public KirnDrawingRun {
   }
   static std::vector<std::string> attributeFives() {
     std::vector<std::string> kinds;
-    int first = 0, last = 0;
-    Kind_Number_Range(yv::kSymbolClass, first, last);
-    for (int n = first; n <= last; ++n) {
-      Load_Symbol(n);
-      if (Current.symbol.rec.w[yv::symbol::kCode] == 0) continue;
-      std::string text;
-      int length = 0;
-      Get_NGA(yv::kSymbolClass, n, 5, text, length);
-      kinds.push_back(length > 0 ? text.substr(0, static_cast<std::size_t>(length))
-                                 : yv::symbolText(n));
-    }
+    for (const auto& [n, k] : symbolAlbumKinds())
+      kinds.push_back(k.empty() ? yv::symbolText(n) : k);
     return kinds;
   }
   std::string work_;

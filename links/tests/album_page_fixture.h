@@ -72,6 +72,14 @@ class AlbumPage : public bitmaptest::BitmapDrawing {
     yv::test::resetToolkitState();
     BitmapDrawing::TearDown();
   }
+  // The shipped drawings of frames, title blocks and link symbols, copied
+  // into the test's installation.
+  static void copyShippedAlbumStores() {
+    for (const char* store : {"PH_FRAME.DTA", "LINK_SYM.DTA"})
+      fs::copy_file(std::string(YV_INSTALL_DIR) + "/" + store,
+                    fs::path(yv::hostFileName(yv::installDir())) / store,
+                    fs::copy_options::overwrite_existing);
+  }
   const std::string& folder() const { return folder_; }
   // Picture P01.JPG ... of the folder, w by h pixels.
   std::string picture(int i, int w = 40, int h = 40) {

@@ -22,10 +22,7 @@ class AlbumGolden : public AlbumPage {
  protected:
   void SetUp() override {
     AlbumPage::SetUp();
-    for (const char* store : {"PH_FRAME.DTA", "LINK_SYM.DTA"})
-      fs::copy_file(std::string(YV_INSTALL_DIR) + "/" + store,
-                    fs::path(yv::hostFileName(yv::installDir())) / store,
-                    fs::copy_options::overwrite_existing);
+    copyShippedAlbumStores();
     devicetest::openMemoryDevice(kWidth, kHeight, 1280);
     yv::test::onePixelPerUnitView(kWidth, kHeight);
     // Pens on the black window: every pen light grey, the labels' pen

@@ -14,10 +14,7 @@ class ShippedAlbumDrawings : public AlbumPage {
  protected:
   void SetUp() override {
     AlbumPage::SetUp();
-    for (const char* store : {"PH_FRAME.DTA", "LINK_SYM.DTA"})
-      fs::copy_file(std::string(YV_INSTALL_DIR) + "/" + store,
-                    fs::path(yv::hostFileName(yv::installDir())) / store,
-                    fs::copy_options::overwrite_existing);
+    copyShippedAlbumStores();
   }
 };
 

@@ -20,6 +20,7 @@
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "links/slideshow_player.h"
+#include "links/tests/sounds_played.h"
 #include "links/tests/slide_show_fixture.h"
 
 namespace {
@@ -222,15 +223,7 @@ TEST_F(SlideShowPlayer, AMessageWaitDuringTheShowLastsTheStepDelay) {
 // "SOUND=" plays after the sound delay; a key typed meanwhile keeps it
 // silent (and is the player's: it pauses the next entry).
 TEST_F(SlideShowPlayer, ASoundPlaysAfterItsDelayUnlessAKeyComesFirst) {
-  struct Without_Headless {
-    std::string kept;
-    Without_Headless() {
-      const char* headless = std::getenv("YV_HEADLESS");
-      kept = headless != nullptr ? headless : "";
-      ::unsetenv("YV_HEADLESS");
-    }
-    ~Without_Headless() { ::setenv("YV_HEADLESS", kept.c_str(), 1); }
-  } playing;
+  const yv::test::Without_Headless playing;
   write("work/BELL.WAV", "RIFF");
   Sound_Switch = 1;
   const struct Case {

@@ -22,6 +22,7 @@
 #include "links/slide_show.h"
 #include "links/slide_show_script.h"
 #include "links/slideshow_state.h"
+#include "links/tests/sounds_played.h"
 #include "links/tests/link_target_fixture.h"
 
 namespace {
@@ -278,15 +279,7 @@ TEST_F(SlideshowFolderDirectives, TheSoundPlaysOnceWithoutItsOptions) {
   write("work/BELL.WAV", "RIFF");
   Sound_Switch = 1;
   // The program's own sound player runs only with a display.
-  struct Without_Headless {
-    std::string kept;
-    Without_Headless() {
-      const char* headless = std::getenv("YV_HEADLESS");
-      kept = headless != nullptr ? headless : "";
-      ::unsetenv("YV_HEADLESS");
-    }
-    ~Without_Headless() { ::setenv("YV_HEADLESS", kept.c_str(), 1); }
-  } playing;
+  const yv::test::Without_Headless playing;
   yv::clearPendingCallLog();
   Slideshow_Directive("SOUND=" + path("work/BELL##LOOP[20].WAV"));
   const std::vector<std::string>& log = yv::pendingCallLog();
