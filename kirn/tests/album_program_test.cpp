@@ -24,6 +24,8 @@
 #include "kirn/program_picker.h"
 #include "kirn/tests/album_kinds.h"
 #include "kirn/tests/kirn_drawing_run.h"
+#include "links/album_page.h"
+#include "links/album_rearrangement.h"
 
 namespace yv::test {
 namespace {
@@ -138,6 +140,26 @@ TEST_F(AlbumProgram, TheUserAnswersEveryQuestionAndThePageIsMade) {
   EXPECT_EQ(count("PH_FRAME|TBLOCK2"), 1);
   EXPECT_EQ(count("LINK_SYM|SLIDESHOW"), 1);
   EXPECT_EQ(Kirn_Machine.sp, 0) << "the folder's string is left on the stack";
+}
+
+// The shipped ALBUMCMP compacts the page: its options asked, then the
+// pictures moved together.
+TEST_F(AlbumProgram, TheCompactingProgramAsksItsOptionsAndCompactsThePage) {
+  Photo_Album_Command(pictures_.string(), 0, 0);
+  ASSERT_EQ(dialogStepsLeft(), 0);
+  ASSERT_EQ(Album_State_Of_Drawing(), yv::album_state::kNoAlbum) << "a plain page, not compacted";
+  for (const char* file : {"ALBUMCMP.Y2X", "ALBUMCMP.MAP"})
+    fs::copy_file(std::string(YV_INSTALL_DIR) + "/KIRN/DEMO/" + file, fs::path(work_) / file,
+                  fs::copy_options::overwrite_existing);
+  std::vector<std::string> asked;
+  lookAtDialog([&](int row) { asked = textsShown(row); });
+  clickInDialog(kDlgOkId);
+  EXPECT_EQ(Load_Run_Kirn(yv::workDir() + "ALBUMCMP"), 1) << allShown();
+  for (const char* file : {"ALBUMCMP.Y2X", "ALBUMCMP.MAP"}) fs::remove(fs::path(work_) / file);
+  EXPECT_EQ(dialogStepsLeft(), 0);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), message(3743));
+  EXPECT_EQ(Album_State_Of_Drawing(), yv::album_state::kCompacted);
 }
 
 }  // namespace
