@@ -10,6 +10,19 @@ namespace yv::album_state {
 inline constexpr int kNoAlbum = 0, kCompacted = 1, kFramed = 2;
 }  // namespace yv::album_state
 
+namespace yv::album_compaction {
+// Compaction works on drawings of at most this many symbols.
+inline constexpr int kMostSymbols = 400;
+inline constexpr int kRowsTogether = 0, kSpreadRows = 1;
+}  // namespace yv::album_compaction
+
+// The last answers of the compaction's options dialog (rows together,
+// spread rows), the initial answers of the next one.
+struct Album_Compaction_Options_Record {
+  int answers[2] = {1, 1};
+};
+extern Album_Compaction_Options_Record Album_Compaction_Options;
+
 // Compacts the plain album page of the drawing, or restores its grid when
 // it is compacted.
 void Compact_Album_Command();

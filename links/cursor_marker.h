@@ -5,13 +5,17 @@
 
 namespace yv::cursor_marker {
 inline constexpr int kAnchor = -1, kRectangle = -2, kLine = -3;  // from the anchor
-inline constexpr int kLargeCross = 0, kHand = 9;  // other modes: a small cross with a pointer
+inline constexpr int kCrossHair = -9;
+inline constexpr int kLargeCross = 0, kHand = 9;  // other kinds: a small cross with a pointer
+inline constexpr int kTerminate = 3;              // and above (but the hand): a key, shown mid-view
+// The pen the macro player draws its markers in.
 inline constexpr int kPresentationKind = 2;
 }  // namespace yv::cursor_marker
 
-// Draws a cursor marker at a 3D point in every viewport where it shows;
-// drawing the same marker again removes it.
-void Show_Cursor_Marker(double x, double y, double z, int kind, int mode);
+// Draws a cursor marker of the kind at a 3D point in every viewport where
+// it shows, in the pen (negative: the current one); drawing the same
+// marker again removes it.
+void Show_Cursor_Marker(double x, double y, double z, int pen, int kind);
 // Moves the hand marker from the start point to the point, paced by the
 // hand pause and the speed factor; Escape latches the interrupt.
 void Animate_Hand_Marker(double x, double y, double z, double startX, double startY, double startZ);

@@ -3,6 +3,7 @@
 // the reset of the settings before a show (with the settings dialog when
 // the ask flag is set).
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 // Reads "n" or "a TO b": the step effect becomes n (or b) and the numbers a
@@ -34,24 +35,47 @@ enum class Step_Kind { Nothing, Drawing, Picture, Macro, Folder };
 inline constexpr int kLineRead = 0;
 inline constexpr int kEndOfScript = 1;
 inline constexpr int kReadError = 2;
+// Messages naming a script that cannot be opened, and one that cannot be
+// read on (the show then ends).
+inline constexpr int kScriptNotOpenedMessage = 4385;
+inline constexpr int kScriptReadErrorMessage = 4386;
 }  // namespace yv::slide_script
 
-// A script open for reading (lines of at most 256 characters).
+// A script open for reading, line by line from the file (lines of at most
+// 256 characters: a longer line is cut, its end passed over). A line
+// holding a NUL byte is no script text: like a failed read it is a read
+// error, told once with a message naming the file; from then on the script
+// gives kReadError until it is closed, rewound or not.
 class Slide_Script_File {
  public:
+  Slide_Script_File() = default;
+  ~Slide_Script_File();
+  Slide_Script_File(const Slide_Script_File&) = delete;
+  Slide_Script_File& operator=(const Slide_Script_File&) = delete;
+  // Finds the script as engine files are found (the current drawing's
+  // folder, the work and installation folders) and opens it to be read.
   // status 0 opened, not 0 when the file cannot be read (a message names it).
   void open(const std::string& path, int& status);
   // status kLineRead (line set, without its line end), kEndOfScript or
   // kReadError.
   void next(std::string& line, int& status);
+  // Back to the first line (a read error stays).
   void rewind();
   void close();
   bool isOpen() const;
+  // A read error was met (and told).
+  bool failed() const;
+  // The file as it was found (for messages).
+  const std::string& name() const;
 
  private:
-  std::string text_;
+  bool refill();
+  void fail();
+  std::FILE* file_ = nullptr;
+  std::string name_;
+  std::string buffer_;
   std::size_t at_ = 0;
-  bool open_ = false;
+  bool failed_ = false;
 };
 
 // A name of the form name + "##" + label + extension: fileName is the name
@@ -62,16 +86,19 @@ void Split_Start_Label(const std::string& name, std::string& fileName, std::stri
                        int& count, int& hasLabel);
 // Skips forward from a "##START" line: with a count, count - 1 further
 // lines (end-of-file marks not counted); otherwise up to a line beginning
-// "##" followed by the label. found = 0 when the script ended first.
+// "##" followed by the label. found = 0 when the script ended first (or
+// could not be read on: script.failed() tells which).
 void Skip_To_Start_Label(Slide_Script_File& script, const std::string& label, int count,
                          int& found);
-// Says what |line| is; upper-cases it after the checks that come before
-// (so the directive and step texts come back upper-cased), and turns
-// skipping on at "~~SKIP" and off at "~~NOSKIP".
+// Says what |line| is; cuts its trailing blanks, upper-cases it after the
+// checks that come before (so the directive and step texts come back
+// upper-cased, a directive still with its "~~"), and turns skipping on at
+// "~~SKIP" and off at "~~NOSKIP".
 yv::slide_script::Line_Kind Classify_Script_Line(std::string& line, int& skipping);
 // Applies a directive: |directive| is the line after "~~", upper-cased.
 void Slideshow_Directive(const std::string& directive);
 // Adds the entries of a step line ("$$CURDIR$$" already expanded) to
 // Picture_List with the delays now in force: a drawing, a picture, a
-// recorded macro, or the pictures of a folder.
+// recorded macro, or the pictures of a folder. Outside a group (group mode
+// not 1) the list is emptied first, so that the step is shown alone.
 void Collect_Slide_Step(const std::string& step, yv::slide_script::Step_Kind& kind);

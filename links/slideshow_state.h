@@ -10,6 +10,7 @@
 // transition speed step is Presentation_State.transitionSpeedStep
 // (links/hot_link_mode.h); the zoom box text is Transition_Zoom_Box
 // (links/screen_transitions.h).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ struct Slideshow_State_Record {
   int currentKey = 0, lastKey = 0;  // equal: no new key
   int savedHotLinkWord = 0;
   int savedScreenMode = 0;
+  // The step mark (hundredths of the player's clock) the step delay runs
+  // from.
+  std::int64_t stepMark = 0;
   // The centre offset of the last fitted slide picture (its title is
   // placed from it).
   double pictureOffsetX = 0.0, pictureOffsetY = 0.0;
@@ -77,6 +81,6 @@ int Slideshow_Player_Active();
 extern int Slide_Frame_Setting;
 
 namespace yv {
-// Until the slide-show player exists: marks it running or stopped.
+// Marks the player running or stopped (the player's start and end).
 void setSlideshowPlayerActive(int active);
 }  // namespace yv

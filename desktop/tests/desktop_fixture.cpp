@@ -146,7 +146,8 @@ void Desktop_Test::answerPrompts(std::vector<Shown_Window> before,
                                  const std::vector<std::string>& answers, const std::string& step) {
   for (const std::string& a : answers) {
     const Shown_Window prompt = nextWindow(before);
-    ASSERT_NE(prompt.id, 0u) << "no dialog came up for " << step << " (answer \"" << a << "\")";
+    ASSERT_NE(prompt.id, 0u) << "no dialog came up for " << step << " (answer \"" << a
+                             << "\"); screenshot " << session_->saveScreenshot("no_dialog");
     before.push_back(prompt);
     ASSERT_NO_FATAL_FAILURE(answerDialog(prompt, a, step));
   }
