@@ -112,9 +112,7 @@ void freshPage() {
   benchdrawing::freshAttributes();
 }
 
-void buildPage() {
-  Photo_Album_Command(scene().programFolder, kNameLabelsOnly, kPlainPage);
-}
+void buildPage() { Photo_Album_Command(scene().programFolder, kNameLabelsOnly, kPlainPage); }
 
 // The reductions the page's pictures were decoded at, in symbol order.
 std::vector<int> pageReductions() {

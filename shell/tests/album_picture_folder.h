@@ -20,9 +20,9 @@ struct Fixture_Picture {
   const char* name;
   int width, height;
 };
-inline constexpr Fixture_Picture kPictures[] = {{"BEACH", 96, 64},   {"CASTLE", 64, 96},
-                                                {"DUNES", 80, 80},   {"HARBOUR", 120, 60},
-                                                {"MILL", 60, 90},    {"TOWER", 48, 96}};
+inline constexpr Fixture_Picture kPictures[] = {{"BEACH", 96, 64}, {"CASTLE", 64, 96},
+                                                {"DUNES", 80, 80}, {"HARBOUR", 120, 60},
+                                                {"MILL", 60, 90},  {"TOWER", 48, 96}};
 inline constexpr int kPictureCount = static_cast<int>(std::size(kPictures));
 inline constexpr const char* kTextPicture = "BEACH";
 inline constexpr const char* kSoundPicture = "HARBOUR";
