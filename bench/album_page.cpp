@@ -140,6 +140,8 @@ void BM_AlbumPageOf180Pictures(benchmark::State& state) {
   }
   if (decodes < state.iterations() * kPictures)
     state.SkipWithError("a picture of the page was not decoded");
+  state.counters["decodes"] =
+      static_cast<double>(decodes) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * kPictures);
 }
 BENCHMARK(BM_AlbumPageOf180Pictures)->Unit(benchmark::kMillisecond);
@@ -154,6 +156,7 @@ void BM_Decode180PicturesAtThePagesReductions(benchmark::State& state) {
     state.SkipWithError("the page does not hold one bitmap symbol per picture");
     return;
   }
+  state.counters["reduction"] = reductions.front();
   for (auto _ : state) {
     for (std::size_t i = 0; i < s.pictures.size(); ++i) {
       auto decoded = yv::decodePictureFile(s.pictures[i], reductions[i]);
