@@ -41,7 +41,7 @@
 #include "links/album_rearrangement.h"
 #include "links/bitmap_symbols.h"
 
-namespace albumtest {
+namespace albumdrawing {
 
 inline constexpr double kCell = 150, kColumnStep = 160, kRowStep = 180, kRowGap = 30;
 
@@ -73,7 +73,7 @@ struct Spot {
   double x = 0, y = 0;
 };
 
-class AlbumPage : public ::testing::Test {
+class AlbumDrawing : public ::testing::Test {
  protected:
   static constexpr int kWidth = 1000, kHeight = 800;
 
@@ -248,4 +248,4 @@ class AlbumPage : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-}  // namespace albumtest
+}  // namespace albumdrawing

@@ -17,9 +17,9 @@
 
 namespace {
 
-using albumtest::AlbumPage;
-using albumtest::Picture;
-using albumtest::Spot;
+using albumdrawing::AlbumDrawing;
+using albumdrawing::Picture;
+using albumdrawing::Spot;
 using yv::test::clickStep;
 
 constexpr int kTooManySymbols = 4380, kNoAlbum = 3748, kFramedPage = 3749;
@@ -27,10 +27,10 @@ constexpr int kTooManySymbols = 4380, kNoAlbum = 3748, kFramedPage = 3749;
 // Three rows: the top one full, the middle one with a hole in its middle
 // column, the bottom one a single picture; every picture 150 by 100 with
 // its name label 8 below it.
-class ThreeRowPage : public AlbumPage {
+class ThreeRowPage : public AlbumDrawing {
  protected:
   void SetUp() override {
-    AlbumPage::SetUp();
+    AlbumDrawing::SetUp();
     a_ = place({"A", 1, 3});
     b_ = place({"B", 2, 3});
     c_ = place({"C", 3, 3});
@@ -66,7 +66,7 @@ TEST(AlbumCellFit, APictureIsFittedIntoThe150SquareKeepingItsShape) {
   }
 }
 
-TEST_F(AlbumPage, AGroupIsThePictureWithItsOwnLabelsAndLinksOnly) {
+TEST_F(AlbumDrawing, AGroupIsThePictureWithItsOwnLabelsAndLinksOnly) {
   const int one = place({"IMG1", 1, 1, 300, 200, true, true, "IMG1.TXT"});
   const int ten = place({"IMG10", 2, 1, 300, 200, true, true});
   const std::vector<Spot> before = spots();
@@ -84,7 +84,7 @@ TEST_F(AlbumPage, AGroupIsThePictureWithItsOwnLabelsAndLinksOnly) {
   }
 }
 
-TEST_F(AlbumPage, TheStateOfTheDrawingComesFromTheFirstShownTaggedPicture) {
+TEST_F(AlbumDrawing, TheStateOfTheDrawingComesFromTheFirstShownTaggedPicture) {
   const struct {
     const char* what;
     std::vector<std::string> tags;  // of the pictures, in order
@@ -203,7 +203,7 @@ TEST_F(ThreeRowPage, ASecondCompactionAsksAndPutsThePicturesBackOnTheirGrid) {
 
 // Refused: nothing moves, the page is not marked compacted and no undo
 // step is opened.
-TEST_F(AlbumPage, CompactionRefusesWithoutAnAlbumOnAFramedPageAndOnABigDrawing) {
+TEST_F(AlbumDrawing, CompactionRefusesWithoutAnAlbumOnAFramedPageAndOnABigDrawing) {
   const struct {
     const char* what;
     int albumMade;
@@ -325,7 +325,7 @@ TEST_F(ThreeRowPage, OnACompactedPageTwoPicturesSwapTheirPlaces) {
 
 // On a framed page the exchanges end with the offer to copy a picture into
 // the page's placeholder.
-TEST_F(AlbumPage, TheExchangesOfAFramedPageEndWithTheReplacementQuestion) {
+TEST_F(AlbumDrawing, TheExchangesOfAFramedPageEndWithTheReplacementQuestion) {
   const int n = place({"A", 1, 1}, 3);
   attribute(n, 1, "A#T");
   std::string asked;

@@ -13,8 +13,8 @@
 
 namespace {
 
-using albumtest::AlbumPage;
-using albumtest::Picture;
+using albumdrawing::AlbumDrawing;
+using albumdrawing::Picture;
 
 constexpr const char* kTime = "Sat Jan  2 17:54:47 2027";
 
@@ -23,7 +23,7 @@ bool layerOn(const char* name) {
   return n > 0 && (Layer_State(n) & 1) != 0;
 }
 
-TEST_F(AlbumPage, AShownPicturesLinksNameItsMediaAndSwitchTheirLayers) {
+TEST_F(AlbumDrawing, AShownPicturesLinksNameItsMediaAndSwitchTheirLayers) {
   const struct {
     const char* what;
     Picture picture;
@@ -71,7 +71,7 @@ TEST_F(AlbumPage, AShownPicturesLinksNameItsMediaAndSwitchTheirLayers) {
   }
 }
 
-TEST_F(AlbumPage, APictureWithoutANameTagHasNoMedia) {
+TEST_F(AlbumDrawing, APictureWithoutANameTagHasNoMedia) {
   const int n = place({"BEACH", 1, 1, 300, 200, true, true, "BEACH.TXT"});
   const int lone = place({"LONE", 2, 1, 300, 200, false});
   attribute(lone, 1, "");
