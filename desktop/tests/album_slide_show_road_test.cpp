@@ -23,9 +23,12 @@
 #include <vector>
 
 #include "desktop/tests/desktop_fixture.h"
+#include "desktop/tests/picture_change.h"
 #include "shell/tests/album_picture_folder.h"
 
 namespace desktop {
+
+using desktoptest::samePicture;
 namespace {
 
 namespace fs = std::filesystem;
@@ -47,14 +50,6 @@ constexpr Page_Point kSlideShowLink = {0.862, 0.043};
 constexpr int kFolderLineBottom = 24;
 // The show's lowest status line, from the screen's bottom, and its width.
 constexpr int kLowestLineTop = 40, kLowestLineBottom = 26, kStatusLineWidth = 220;
-
-bool samePicture(const pl::Surface& a, const pl::Surface& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-  return true;
-}
 
 class Album_Slide_Show_Road : public Desktop_Test {
  protected:
