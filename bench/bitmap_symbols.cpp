@@ -4,10 +4,8 @@
 // reference of twenty full-size decodes of the same file by the same
 // decoder.
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 #include <stdlib.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,6 +14,7 @@
 #include "base/directories.h"
 #include "base/host_path.h"
 #include "bench/drawing_area.h"
+#include "bench/smooth_jpeg.h"
 #include "bench/fresh_drawing.h"
 #include "database/bitmap_symbol_record.h"
 #include "database/new_symbol_record.h"
@@ -29,37 +28,8 @@ constexpr int kSymbols = 20, kColumns = 5;
 constexpr double kBoxWidth = 300.0, kBoxHeight = 225.0;
 constexpr int kAreaWidth = 1600, kAreaHeight = 1000;
 
-// A JPEG of smooth colour with some detail, written once through libjpeg.
 void writePicture(const std::string& path) {
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr) return;
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, out);
-  info.image_width = kPictureWidth;
-  info.image_height = kPictureHeight;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 85, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(kPictureWidth) * 3);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
-    for (int x = 0; x < kPictureWidth; ++x) {
-      JSAMPLE* p = &row[static_cast<std::size_t>(x) * 3];
-      p[0] = static_cast<JSAMPLE>(x * 255 / kPictureWidth);
-      p[1] = static_cast<JSAMPLE>(y * 255 / kPictureHeight);
-      p[2] = static_cast<JSAMPLE>(128 + 100 * std::sin((x ^ y) / 23.0));
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(out);
+  bench::writeSmoothJpeg(path, kPictureWidth, kPictureHeight, 23.0);
 }
 
 // The work folder of a temporary home holds the picture; the drawing names

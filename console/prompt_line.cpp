@@ -18,6 +18,7 @@
 #include "graphics/engine_hooks.h"
 #include "gui/text_window_state.h"
 #include "gui/toolbar.h"
+#include "links/slideshow_player.h"
 #include "links/slideshow_state.h"
 
 YV_ENGINE_RECORD(MessageWindowState, Message_Window_State);
@@ -53,9 +54,12 @@ void writeLine(const std::string& line) { Put_Message_Line(line, static_cast<int
 
 void windowMessage(int n) { writeLine(yv::messageText(n)); }
 
+// While the slide-show player runs, the window is not shown: the show's
+// step delay is waited instead of a key.
 bool showAndWaitSkipped() {
   if (Slideshow_Player_Active() != 0 || Message_Wait_Suppressed() != 0) {
     Close_Message_Window();
+    if (Message_Wait_Suppressed() == 0) Slideshow_Step_Wait();
     return true;
   }
   return false;

@@ -7,6 +7,7 @@
 
 #include "attributes/truetype_mapping.h"
 #include "base/engine_reset.h"
+#include "base/fixed_text.h"
 #include "console/drawing_settings.h"
 #include "console/text_buffers.h"
 #include "database/candidate_flash.h"
@@ -44,6 +45,7 @@
 #include "gui/toolbar.h"
 #include "links/bitmap_symbols.h"
 #include "links/hot_link_mode.h"
+#include "links/picture_media.h"
 #include "output/print_view.h"
 #include "symbols/symbol_classes.h"
 #include "symbols/symbol_files.h"
@@ -158,7 +160,14 @@ struct One_Symbol {
     std::string text = yv::symbolText(n);
     int length = static_cast<int>(text.size());
     Load_Symbol(n);
-    if (text == kReplaceField) return;  // no hot-link replacement is active
+    // While an album picture is shown its caption stands in for the
+    // placeholder; without one the placeholder is not drawn.
+    if (text == kReplaceField) {
+      const std::string caption = yv::usedText(Shown_Picture_Caption.text);
+      if (Bitmap_Display_Mode_Word.shownPicture <= 0 || caption.empty()) return;
+      text = caption;
+      length = static_cast<int>(text.size());
+    }
     text.resize(yv::text_fields::kFieldChars, ' ');
     Substitute_Text_Field(0, text, length);
     Symbol_Drawer_State_Record& d = Symbol_Drawer_State;

@@ -31,6 +31,7 @@
 #include "graphics/view_window.h"
 #include "gui/command_path.h"
 #include "links/command_start.h"
+#include "links/picture_media.h"
 #include "console/typed_input.h"
 
 namespace {
@@ -179,6 +180,8 @@ void View_Command(int& code, int& sub) {
     Save_Restore_Layer_State(yv::layer_state::kDrop);
   int start = 0;
   Begin_Command(start);
+  // A new view shows no album picture: its placeholders go blank again.
+  Clear_Shown_Picture();
   row->run(sub);
   End_Entity_Command();
 }

@@ -87,7 +87,9 @@ std::string resolvedPath(std::string_view name, std::string_view drawingFolder) 
 
 bool insideKnownFolders(const std::string& hostPath, std::string_view drawingFolder) {
   if (hostPath.empty()) return false;
-  const fs::path file = settled(hostPath);
+  // A name given in another case (a slide-show script's lines are read in
+  // capitals) is the file that exists under it.
+  const fs::path file = settled(hostFileName(hostPath));
   const std::string own(usedFileName(drawingFolder));
   return (!own.empty() && within(file, hostFileName(own))) ||
          within(file, hostFileName(workDir())) || within(file, hostFileName(alternateDir())) ||

@@ -30,8 +30,8 @@ void dragInDrawingWindow(const std::vector<ClientPoint>& path, int button) {
 }
 
 void keyInDrawingWindow(DrawingKey key) {
-  constexpr int kCodes[] = {pl::key::left, pl::key::up, pl::key::right, pl::key::down,
-                            pl::key::escape};
+  constexpr int kCodes[] = {pl::key::left, pl::key::up,     pl::key::right,
+                            pl::key::down, pl::key::escape, pl::key::home};
   const int keyCode = kCodes[static_cast<int>(key)];
   pl::setFocus(drawingWindow());
   pl::test::keyDown(keyCode);
@@ -65,6 +65,14 @@ std::vector<unsigned> drawingWindowPixels(int& width, int& height) {
 
 std::string drawingWindowDifference(const std::string& referencePng) {
   return pl::test::differenceFromReference(pl::test::windowPixels(drawingWindow()), referencePng);
+}
+
+void recordDrawingWindowTexts() { pl::test::recordShownTexts(drawingWindow()); }
+
+std::vector<std::string> drawingWindowTextsShown() {
+  std::vector<std::string> out;
+  for (const pl::test::ShownText& t : pl::test::shownTexts(drawingWindow())) out.push_back(t.text);
+  return out;
 }
 
 void runLater(unsigned milliseconds, void (*step)()) {

@@ -19,7 +19,7 @@ struct ClientPoint {
 };
 void dragInDrawingWindow(const std::vector<ClientPoint>& path, int button = 1);
 // A key pressed and released with the drawing window in focus.
-enum class DrawingKey { left, up, right, down, escape };
+enum class DrawingKey { left, up, right, down, escape, home };
 void keyInDrawingWindow(DrawingKey key);
 // A message posted to the drawing window by another program (not through
 // the program's own posting).
@@ -33,6 +33,10 @@ std::vector<unsigned> drawingWindowPixels(int& width, int& height);
 // The drawing window against a reference PNG (rewritten when
 // YV_UPDATE_REFERENCES=1): empty when it matches, else what differs.
 std::string drawingWindowDifference(const std::string& referencePng);
+// Starts the record of the texts drawn onto the drawing window; the texts
+// drawn since, in order.
+void recordDrawingWindowTexts();
+std::vector<std::string> drawingWindowTextsShown();
 // Runs the step once, after the milliseconds, from the message loop.
 void runLater(unsigned milliseconds, void (*step)());
 }  // namespace yv::test

@@ -13,8 +13,8 @@ const Kirn_Group_Handler Kirn_Group_Handlers[kHandledGroups] = {
     Kirn_Ops_280, Kirn_Ops_290, Kirn_Ops_300, Kirn_Ops_310, Kirn_Ops_320, Kirn_Ops_330,
     Kirn_Ops_340, Kirn_Ops_350, Kirn_Ops_360, Kirn_Ops_370, Kirn_Ops_380, Kirn_Ops_390,
     Kirn_Ops_400, Kirn_Ops_410, Kirn_Ops_420, nullptr,      nullptr,      nullptr,
-    nullptr,      nullptr,      nullptr,      nullptr,      nullptr,      nullptr,
-    nullptr,      nullptr,      nullptr,      nullptr,      nullptr,      nullptr,
+    Kirn_Ops_460, nullptr,      nullptr,      nullptr,      nullptr,      nullptr,
+    nullptr,      nullptr,      Kirn_Ops_540, nullptr,      nullptr,      nullptr,
     Kirn_Ops_580, Kirn_Ops_590, Kirn_Ops_600, Kirn_Ops_610, Kirn_Ops_620, Kirn_Ops_630,
     Kirn_Ops_640, Kirn_Ops_650, Kirn_Ops_660, Kirn_Ops_670, Kirn_Ops_680, Kirn_Ops_690,
 };

@@ -59,6 +59,10 @@ void Kirn_Ops_400();
 void Kirn_Ops_410();
 void Kirn_Ops_420();
 
+// Opcodes 460-469 and 540-549 (the album commands among them).
+void Kirn_Ops_460();
+void Kirn_Ops_540();
+
 // Opcodes 580-699, one handler per decade.
 void Kirn_Ops_580();
 void Kirn_Ops_590();

@@ -22,6 +22,7 @@
 #include "links/link_follow.h"
 #include "links/link_history.h"
 #include "links/link_zoom.h"
+#include "links/slideshow_state.h"
 #include "shell/cursor_services.h"
 #include "graphics/picture_output.h"
 #include "console/macro_state.h"
@@ -68,12 +69,16 @@ Next cancelled(Loop& loop) {
 }
 
 // Nothing to click in this drawing: any button steps back when there is a
-// drawing to go back to, a cancel is a cancel.
+// drawing to go back to, a cancel is a cancel. Among link actions a played
+// back hand shows the back button meanwhile.
 Next nothingToPick(Loop& loop) {
   if (Link_History.index < kFewestToStepBack) return cancelled(loop);
   double x = 0, y = 0, z = 0;
   int key = 0;
+  const bool links = loop.mode == yv::hot_link_mode::kLinkActions;
+  if (links) Slideshow_State.backButtonMarker = 1;
   Get_Point_And_Key(x, y, z, key);
+  if (links) Slideshow_State.backButtonMarker = 0;
   return key >= kPickCancelFrom ? cancelled(loop) : Next::back;
 }
 

@@ -34,6 +34,8 @@
 #include "links/hot_link_mode.h"
 #include "links/hot_link_state.h"
 #include "links/link_actions.h"
+#include "links/link_picture_state.h"
+#include "links/picture_media.h"
 #include "links/link_targets.h"
 #include "links/link_zoom.h"
 #include "links/screen_transitions.h"
@@ -219,6 +221,9 @@ void Open_Link_Drawing(const std::string& targetIn, int& status, Link_Origin ori
     Link_Display_Words.refsymFromLink = 0;
     return;
   }
+  // Another drawing shows no album picture of this one (a picture that a
+  // link shows keeps it).
+  if (Link_Picture_State.state == yv::link_picture::kNone) Clear_Shown_Picture();
   // Texts are drawn once the presentation's drawing stands in its view.
   if (Link_Or_Show_Mode() != 0) Session_Flags.textSuppressed = 1;
   const std::size_t bar = used.find('|');

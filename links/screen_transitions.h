@@ -52,6 +52,9 @@ void useTransitionClock(std::int64_t (*clock)(), void (*sleep)(std::int64_t mill
 // Sleeps on the transition clock until it reads at least |until|; answers
 // the last reading.
 std::int64_t sleepUntilTransitionTime(std::int64_t until);
+// True while a test clock with its own sleep is in use: waits then sleep on
+// it instead of blocking in the message queue.
+bool transitionClockSleeps();
 }  // namespace yv
 
 // The slide show's "ZOOMPOS=" text: two world corners "x y z|x y z" the

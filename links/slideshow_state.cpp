@@ -1,7 +1,6 @@
 #include "links/slideshow_state.h"
 
 #include "base/engine_reset.h"
-#include "base/pending.h"
 
 YV_ENGINE_RECORD(int, Slide_Frame_Setting, 0);
 
@@ -10,10 +9,7 @@ int g_playerActive = 0;
 YV_ENGINE_RESET_HOOK([] { g_playerActive = 0; });
 }  // namespace
 
-int Slideshow_Player_Active() {
-  YV_PENDING();
-  return g_playerActive;
-}
+int Slideshow_Player_Active() { return g_playerActive; }
 
 namespace yv {
 void setSlideshowPlayerActive(int active) { g_playerActive = active; }

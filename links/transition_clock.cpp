@@ -41,6 +41,8 @@ void yv::useTransitionClock(std::int64_t (*clock)(), void (*sleep)(std::int64_t)
   g_sleep = clock != nullptr ? sleep : nullptr;
 }
 
+bool yv::transitionClockSleeps() { return g_sleep != nullptr; }
+
 std::int64_t yv::sleepUntilTransitionTime(std::int64_t until) {
   std::int64_t now = g_clock();
   for (int still = 0; now < until && still < kFrozenReadings;) {

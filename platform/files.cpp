@@ -13,7 +13,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/replace_files.h"
 
@@ -60,19 +64,71 @@ bool lstatOk(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Finds a directory entry of dir equal to name without regard to case.
-std::optional<std::string> findNoCase(const std::string& dir, const std::string& name) {
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (d == nullptr) return std::nullopt;
-  std::optional<std::string> found;
-  while (dirent* e = ::readdir(d)) {
-    if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-      found = e->d_name;
-      break;
-    }
-  }
+// The entries of the folders looked through without regard to case,
+// kept while the folder stays as it was (its modification time and inode):
+// a path of a deep folder spelt in other capitals is resolved for every
+// file opened in it, and reading a large folder such as /tmp again each
+// time costs more than the file itself.
+struct Listed_Folder {
+  struct timespec changed {};
+  ino_t inode = 0;
+  std::vector<std::string> names;
+};
+constexpr std::size_t kMostListedFolders = 64;
+
+std::mutex& listingsMutex() {
+  static std::mutex m;
+  return m;
+}
+std::map<std::string, Listed_Folder>& listings() {
+  static std::map<std::string, Listed_Folder> folders;
+  return folders;
+}
+
+bool readFolder(const std::string& dir, Listed_Folder& folder) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return false;
+  folder.names.clear();
+  while (dirent* e = ::readdir(d)) folder.names.emplace_back(e->d_name);
   ::closedir(d);
-  return found;
+  return true;
+}
+
+std::optional<std::string> nameIn(const Listed_Folder& folder, const std::string& name) {
+  for (const std::string& n : folder.names)
+    if (::strcasecmp(n.c_str(), name.c_str()) == 0) return n;
+  return std::nullopt;
+}
+
+// Finds a directory entry of dir equal to name without regard to case. A
+// name the kept listing lacks, or that is gone, is looked for in a fresh
+// one: a folder changed within its clock's tick keeps its time.
+std::optional<std::string> findNoCase(const std::string& given, const std::string& name) {
+  const std::string dir = given.empty() ? "." : given;
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) return std::nullopt;
+  std::lock_guard<std::mutex> lock(listingsMutex());
+  auto& all = listings();
+  auto at = all.find(dir);
+  const bool same = at != all.end() && at->second.inode == st.st_ino &&
+                    at->second.changed.tv_sec == st.st_mtim.tv_sec &&
+                    at->second.changed.tv_nsec == st.st_mtim.tv_nsec;
+  if (same) {
+    const auto found = nameIn(at->second, name);
+    if (found && lstatOk(withoutTrailingSlash(dir) + "/" + *found)) return found;
+  }
+  if (at == all.end()) {
+    if (all.size() >= kMostListedFolders) all.clear();
+    at = all.emplace(dir, Listed_Folder{}).first;
+  }
+  Listed_Folder& folder = at->second;
+  if (!readFolder(dir, folder)) {
+    all.erase(at);
+    return std::nullopt;
+  }
+  folder.changed = st.st_mtim;
+  folder.inode = st.st_ino;
+  return nameIn(folder, name);
 }
 
 // Resolves each component of a slash path: exact spelling first, then an

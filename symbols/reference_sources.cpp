@@ -39,13 +39,17 @@ Opened g_opened;
 // A relative file name not found from the current folder is looked for in
 // the work folder: the drawings kept there (an import's store among them)
 // name the files beside them relative to it, whatever folder the program
-// was started in.
+// was started in. Last comes the installation, which ships the drawings
+// that pages of every drawing show (the album's frames and link symbols).
 std::string locatedFile(const std::string& path) {
   const bool absolute =
       !path.empty() && (path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':'));
   if (absolute || path.empty() || fileExists(path.c_str())) return path;
-  const std::string inWork = yv::workDir() + path;
-  return fileExists(inWork.c_str()) ? inWork : path;
+  for (const std::string& folder : {yv::workDir(), yv::installDir()}) {
+    const std::string inFolder = folder + path;
+    if (fileExists(inFolder.c_str())) return inFolder;
+  }
+  return path;
 }
 
 // The reference text: the first 256 characters of the text buffer.

@@ -8,9 +8,18 @@
 //  - LINK_SYM.DTA, the hot-link switches the presentation pages show as
 //    reference symbols: TRANSITION_ON, TRANSITION_OFF, SOUND_ON and
 //    SOUND_OFF (a box with a tick for on, with a cross for off, and a mark
-//    for what it switches).
+//    for what it switches), and the album page's link symbols: DOC (a page
+//    with a folded corner), SOUND (a loudspeaker), MOVIE (a strip of film)
+//    and SLIDESHOW (a screen with a start triangle), each about ten units
+//    wide from its lower-left corner at scale 1.
+//  - PH_FRAME.DTA, the album page's sheets and title blocks: FRAME (the
+//    landscape sheet of a framed page, its pictures right of the notes
+//    column), FR_A4_P (the A4 portrait sheet), and the title blocks that
+//    stand at the sheet's top: TBLOCK2 and TBLOCK3 (their arrow fields
+//    where two or three columns of pictures put the arrows) and TB_A4P.
 //   write_link_drawings <output folder>
 #include <initializer_list>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -137,6 +146,81 @@ void drawSwitch(const Switch& s) {
   }
 }
 
+struct Drawing {
+  const char* name;
+  void (*draw)();
+};
+
+const Drawing kAlbumLinks[] = {
+    {"DOC",
+     [] {
+       polyline({{1, 0}, {9, 0}, {9, 7}, {6.5, 9.5}, {1, 9.5}, {1, 0}});
+       polyline({{6.5, 9.5}, {6.5, 7}, {9, 7}});
+       for (double y : {2.0, 4.0, 6.0}) polyline({{2.5, y}, {7.5, y}});
+     }},
+    {"SOUND",
+     [] {
+       polyline({{1, 3.5}, {3.5, 3.5}, {6.5, 1}, {6.5, 9}, {3.5, 6.5}, {1, 6.5}, {1, 3.5}});
+       polyline({{7.5, 3.5}, {8.5, 5}, {7.5, 6.5}});
+     }},
+    {"MOVIE",
+     [] {
+       box(0.5, 1, 9.5, 9);
+       box(2.5, 3, 7.5, 7);
+       for (double y : {1.5, 7.5})
+         for (double x : {1.0, 4.5, 8.0}) box(x, y, x + 1, y + 1);
+     }},
+    {"SLIDESHOW",
+     [] {
+       box(0, 0, 10, 6.5);
+       polyline({{3.5, 1.25}, {7.5, 3.25}, {3.5, 5.25}, {3.5, 1.25}});
+     }},
+};
+
+const Drawing kAlbumSheets[] = {
+    {"FRAME",
+     [] {
+       box(-240, -8, 92, 200);
+       box(-236, -4, 88, 196);
+       polyline({{-4, -4}, {-4, 186}});
+     }},
+    {"FR_A4_P",
+     [] {
+       box(-6, -6, 161, 212);
+       box(-3, -3, 158, 209);
+     }},
+    {"TBLOCK2",
+     [] {
+       box(-236, 0, 88, 9.5);
+       polyline({{-220, 0}, {-220, 9.5}});
+       polyline({{30, 0}, {30, 9.5}});
+     }},
+    {"TBLOCK3",
+     [] {
+       box(-236, 0, 88, 9.5);
+       polyline({{-220, 0}, {-220, 9.5}});
+       polyline({{50, 0}, {50, 9.5}});
+     }},
+    {"TB_A4P",
+     [] {
+       box(-3, 0, 158, 9.5);
+       polyline({{14, 0}, {14, 9.5}});
+       polyline({{130, 0}, {130, 9.5}});
+     }},
+};
+
+bool saveAll(const std::string& store, const Drawing* drawings, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    yv::test::clearDrawingForFiles();
+    drawings[i].draw();
+    if (!save(store, drawings[i].name)) {
+      std::cerr << "write_link_drawings: cannot write " << drawings[i].name << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,8 +229,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[1];
-  const std::string frames = out + "/YVPIC_ZZ.DTA", switches = out + "/LINK_SYM.DTA";
-  if (!newStore(frames) || !newStore(switches)) {
+  const std::string frames = out + "/YVPIC_ZZ.DTA", switches = out + "/LINK_SYM.DTA",
+                    sheets = out + "/PH_FRAME.DTA";
+  if (!newStore(frames) || !newStore(switches) || !newStore(sheets)) {
     std::cerr << "write_link_drawings: cannot make the stores in " << out << "\n";
     return 1;
   }
@@ -166,5 +251,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (!saveAll(switches, kAlbumLinks, std::size(kAlbumLinks)) ||
+      !saveAll(sheets, kAlbumSheets, std::size(kAlbumSheets)))
+    return 1;
   return 0;
 }

@@ -17,12 +17,21 @@
 #include "gui/dialog_script.h"
 #include "gui/pumping_wait.h"
 #include "links/current_drawing.h"
+#include "links/cursor_marker_state.h"
 #include "links/presentation_settings.h"
 #include "links/slideshow_state.h"
 
 namespace {
 
 using yv::test::DialogKey;
+
+// A shown marker as "Show_Cursor_Marker(x,y,z,pen,kind)", whole numbers.
+std::string shown(const Shown_Cursor_Marker& m) {
+  char text[96];
+  std::snprintf(text, sizeof text, "Show_Cursor_Marker(%.0f,%.0f,%.0f,%d,%d)", m.x, m.y, m.z, m.pen,
+                m.kind);
+  return text;
+}
 
 class MacroDirectives : public yv::test::ConsoleTest {
  protected:
@@ -56,9 +65,7 @@ class MacroDirectives : public yv::test::ConsoleTest {
   }
   static std::vector<std::string> markerCalls() {
     std::vector<std::string> calls;
-    for (const auto& c : yv::pendingCallLog()) {
-      if (c.rfind("Show_Cursor_Marker", 0) == 0) calls.push_back(c);
-    }
+    for (const Shown_Cursor_Marker& m : yv::recentCursorMarkers()) calls.push_back(shown(m));
     return calls;
   }
 };
@@ -109,7 +116,7 @@ TEST_F(MacroDirectives, MarkersAreDrawnAtTheirPointInTheDirectivesMode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    yv::clearPendingCallLog();
+    Cursor_Marker_State = {};
     Mex_Hand_Marker = {};
     EXPECT_FALSE(run({c.line}));
     EXPECT_EQ(markerCalls(), c.calls);
@@ -120,7 +127,7 @@ TEST_F(MacroDirectives, MarkersAreDrawnAtTheirPointInTheDirectivesMode) {
 TEST_F(MacroDirectives, TheNextMessageTakesTheHandAway) {
   for (const char* message : {"~~~ Look", "~~7 Look", "~~8 Look", "~~9 Look"}) {
     SCOPED_TRACE(message);
-    yv::clearPendingCallLog();
+    Cursor_Marker_State = {};
     yv::test::pressKeyInDialog(DialogKey::Enter);
     EXPECT_FALSE(run({marker("K9", 30, 40, 0), "~~0 First", message}));
     EXPECT_EQ(markerCalls(), (std::vector<std::string>{"Show_Cursor_Marker(30,40,0,2,9)",
@@ -128,7 +135,7 @@ TEST_F(MacroDirectives, TheNextMessageTakesTheHandAway) {
     EXPECT_EQ(Mex_Hand_Marker.shown, 0);
   }
   // Collecting a message takes nothing away.
-  yv::clearPendingCallLog();
+  Cursor_Marker_State = {};
   run({marker("K9", 30, 40, 0), "~~0 First", "~~1 Second"});
   EXPECT_EQ(markerCalls().size(), 1u);
   EXPECT_EQ(Mex_Hand_Marker.shown, 1);

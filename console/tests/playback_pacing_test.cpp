@@ -17,6 +17,7 @@
 #include "graphics/input_state.h"
 #include "gui/dialog_script.h"
 #include "gui/pumping_wait.h"
+#include "links/cursor_marker_state.h"
 #include "links/presentation_settings.h"
 #include "links/slideshow_state.h"
 
@@ -331,9 +332,9 @@ TEST_F(PlaybackPacing, TheStepDelayIsSetAskedMarkedAndWaitedOut) {
 TEST_F(PlaybackPacing, TheAutomaticHandShowsEachPointGiven) {
   auto handCalls = [] {
     int n = 0;
-    for (const auto& c : yv::pendingCallLog()) {
-      if (c == "Show_Cursor_Marker(12,34,0,2,9)") ++n;
-      if (c.rfind("Animate_Hand_Marker", 0) == 0) n += 100;
+    for (const Shown_Cursor_Marker& m : yv::recentCursorMarkers()) {
+      if (m.x == 12 && m.y == 34 && m.z == 0 && m.pen == 2 && m.kind == 9) ++n;
+      if (m.pen == 0) n += 100;  // the pen of a glide
     }
     return n;
   };
@@ -344,12 +345,14 @@ TEST_F(PlaybackPacing, TheAutomaticHandShowsEachPointGiven) {
   const unsigned took = timedStep([] { Show_Auto_Hand(12, 34, 0); });
   EXPECT_EQ(handCalls(), 2) << "drawn, then drawn again to take it away";
   EXPECT_GE(took, 400u);
-  yv::clearPendingCallLog();
-  // A slide show with a start offset moves the hand in instead.
+  Cursor_Marker_State = {};
+  // A slide show with a start offset moves the hand in instead: it glides
+  // in steps and is never shown on the point alone.
   yv::setSlideshowPlayerActive(1);
   Slideshow_Presentation.autoPosition.replace(0, 8, "0.5,0.25");
   Show_Auto_Hand(12, 34, 0);
-  EXPECT_EQ(handCalls(), 100);
+  EXPECT_GE(handCalls(), 100);
+  EXPECT_EQ(handCalls() % 100, 0);
 }
 
 TEST(AutoHandStart, TheHandComesInAwayFromTheNearEdges) {

@@ -17,6 +17,11 @@ inline std::string pictureChange(const pl::Surface& a, const pl::Surface& b) {
   return n == 0 ? "" : std::to_string(n) + " pixels differ";
 }
 
+// The two pictures are the same, pixel for pixel.
+inline bool samePicture(const pl::Surface& a, const pl::Surface& b) {
+  return pictureChange(a, b).empty();
+}
+
 // The box around the pixels that differ: left, top, right, bottom (all -1
 // when none), and how many differ.
 struct Changed_Box {

@@ -11,8 +11,11 @@
 #include <string>
 
 #include "desktop/tests/desktop_fixture.h"
+#include "desktop/tests/picture_change.h"
 
 namespace desktop {
+
+using desktoptest::samePicture;
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,14 +28,6 @@ constexpr pl::Point kCubeEdge{1178, 170};
 // is 28 pixels high.
 constexpr pl::Point kStripOk{57, 13};
 constexpr int kStripHeight = 28;
-
-bool samePicture(const pl::Surface& a, const pl::Surface& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-  return true;
-}
 
 class Three_D_Output_Road : public Desktop_Test {
  protected:

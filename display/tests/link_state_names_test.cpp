@@ -2,8 +2,13 @@
 // bitmap symbols handed on by the symbol drawer.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "base/directories.h"
 #include "base/text_window.h"
 #include "console/prompt_line.h"
 #include "database/tests/symbol_makers.h"
@@ -87,7 +92,20 @@ TEST_F(LinkStateNames, TheDrawerRenamesAReferenceSymbolBeforeItsInstanceIsDrawn)
   yv::resetPromptLine();
   yv::clearTextWindowLines();
   int status = -1;
-  Draw_Symbol_Entity(n, 0, status);
+  {
+    // An installation without the shipped link drawings, where the
+    // renamed text's store is looked for last.
+    const char* kept = std::getenv("YV_INSTALL_DIR");
+    const std::string keptInstall = kept != nullptr ? kept : "";
+    std::string empty = (std::filesystem::temp_directory_path() / "yvnolinksXXXXXX").string();
+    ASSERT_NE(::mkdtemp(empty.data()), nullptr);
+    ::setenv("YV_INSTALL_DIR", empty.c_str(), 1);
+    yv::resetDirectories();
+    Draw_Symbol_Entity(n, 0, status);
+    ::setenv("YV_INSTALL_DIR", keptInstall.c_str(), 1);
+    yv::resetDirectories();
+    std::filesystem::remove_all(empty);
+  }
   // The instance looked for the store its renamed text names: there is none.
   EXPECT_EQ(status, 1);
   EXPECT_EQ(yv::symbolText(n), "LINK_SYM|TRANSITION_OFF");

@@ -61,6 +61,12 @@ class SlideOptions : public ::testing::Test {
     const std::vector<std::string> log = yv::pendingCallLog();
     return std::find(log.begin(), log.end(), call) != log.end();
   }
+  static long scriptsNotOpened() {
+    const std::vector<std::string>& lines = yv::shownMessageLines();
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("The slide-show script cannot be opened") != std::string::npos;
+    });
+  }
   static void answerEnd(bool yes) {
     yv::test::clickInDialog(yes ? yv::prompt_form::kOk : yv::prompt_form::kNo);
   }
@@ -124,6 +130,7 @@ TEST_F(SlideOptions, TheRunsChosenAndTheEndQuestion) {
     if (c.second != nullptr) yv::test::typeInDialog(kRunSecondId, c.second);
     yv::test::clickInDialog(kDlgOkId);
     answerEnd(true);
+    const long notOpenedBefore = scriptsNotOpened();
     Slide_Show_Choice("TARGET", c.secondList);
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
     EXPECT_EQ(shows(seen, "Run the second list: "), c.secondList);
@@ -131,12 +138,14 @@ TEST_F(SlideOptions, TheRunsChosenAndTheEndQuestion) {
     EXPECT_EQ(Slide_Show_Display.runWord, c.showRun);
     EXPECT_EQ(Slide_Second_List.runWord, c.secondRun);
     EXPECT_EQ(Slide_Second_List.activeWord, c.active);
-    if (c.showCall != nullptr) { EXPECT_TRUE(logged(c.showCall)); }
+    // The show starts on the target as its script, which is not there: the
+    // player says so and names it.
+    EXPECT_EQ(scriptsNotOpened() - notOpenedBefore, c.showCall != nullptr ? 1 : 0);
     if (c.secondCall != nullptr) { EXPECT_TRUE(logged(c.secondCall)); }
     const std::vector<std::string> log = yv::pendingCallLog();
     const auto runs = std::count_if(
         log.begin(), log.end(), [](const std::string& s) { return s.rfind("Run_Slide", 0) == 0; });
-    EXPECT_EQ(runs, (c.showCall != nullptr) + (c.secondCall != nullptr));
+    EXPECT_EQ(runs, c.secondCall != nullptr);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "gui/command_path.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
+#include "links/bitmap_symbols.h"
 
 namespace {
 
@@ -89,6 +90,14 @@ TEST_F(ViewCommandRedraws, ANewUnitRedrawsTheSameUnitDoesNot) {
   yvSetMenuOption2(2, 4);
   EXPECT_FALSE(redraws(3, 1));
   EXPECT_EQ(Drawing_Scale_Common.unitIndex, 1);
+}
+
+// A View command forgets the album picture a presentation showed, so that
+// its placeholders go blank again.
+TEST_F(ViewCommandRedraws, AViewCommandForgetsTheShownPicture) {
+  Bitmap_Display_Mode_Word.shownPicture = 5;
+  redraws(7, 1);
+  EXPECT_EQ(Bitmap_Display_Mode_Word.shownPicture, 0);
 }
 
 }  // namespace

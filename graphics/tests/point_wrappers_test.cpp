@@ -18,6 +18,7 @@
 #include "graphics/point_wrappers.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/world_coordinates.h"
+#include "links/cursor_marker_state.h"
 #include "links/presentation_settings.h"
 
 namespace inputtest {
@@ -119,15 +120,15 @@ TEST_F(PointWrappers, TheAutomaticHandShowsEachPointGivenButNotACancel) {
   for (const KeyCase& c : kKeys) {
     if (*c.typed == ' ') continue;
     Clear_Input_Rings();
-    yv::clearPendingCallLog();
+    Cursor_Marker_State = {};
     if (c.button != 0) click(c.button);
     if (*c.typed != 0) type(c.typed);
     double x = 0, y = 0, z = 0;
     int key = 0;
     Get_Point_And_Key(x, y, z, key);
-    const auto& calls = yv::pendingCallLog();
-    const auto hands = std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
-      return call.rfind("Show_Cursor_Marker", 0) == 0 && call.ends_with(",2,9)");
+    const auto calls = yv::recentCursorMarkers();
+    const auto hands = std::count_if(calls.begin(), calls.end(), [](const Shown_Cursor_Marker& m) {
+      return m.pen == 2 && m.kind == 9;
     });
     // Shown on the point, then taken away again.
     EXPECT_EQ(hands, key <= 2 ? 2 : 0) << c.what;

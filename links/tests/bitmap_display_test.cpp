@@ -11,13 +11,15 @@
 #include <string>
 
 #include "attributes/nga.h"
-#include "base/pending_calls.h"
+#include "base/fixed_text.h"
 #include "database/entity_class.h"
 #include "database/symbol_record.h"
 #include "graphics/picture_cache.h"
 #include "graphics/picture_decoding.h"
 #include "graphics/tests/svg_capture.h"
 #include "links/bitmap_symbols.h"
+#include "links/link_actions.h"
+#include "links/picture_media.h"
 #include "links/tests/bitmap_fixture.h"
 #include "output/print_view.h"
 
@@ -231,7 +233,8 @@ TEST_F(BitmapDisplay, AReplaceSymbolShowsTheOtherPictureFittedAndBecomesAZoomLin
   const int shown = bitmapSymbol(photo, 500.0, 10.0, 200.0, 100.0);
   const int n = bitmapSymbol("$$REPLACE$$", 10.0, 10.0, 300.0, 300.0);
   Bitmap_Display_Mode_Word.mode = bs::kPicturesDrawn;
-  yv::clearPendingCallLog();
+  Link_Media_Names.document = "STALE.TXT";
+  Shown_Picture_Caption.text = yv::fixedField("STALE", 256);
   const std::string svg = devicetest::captureSvg([&] { Draw_Link_Bitmap_Symbol(n); }, false);
   std::string text;
   int length = 0;
@@ -240,9 +243,10 @@ TEST_F(BitmapDisplay, AReplaceSymbolShowsTheOtherPictureFittedAndBecomesAZoomLin
   Get_NGA(yv::kSymbolClass, n, 117, text, length);
   EXPECT_EQ(text.substr(0, static_cast<std::size_t>(length)), "5");
   EXPECT_EQ(Bitmap_Display_Mode_Word.shownPicture, shown);
-  const auto& calls = yv::pendingCallLog();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "Set_Picture_Media_Names(0)"), calls.end())
-      << "the chosen picture's media (it has no attribute 1)";
+  // The chosen picture's media became current: it has no name tag, so it
+  // has none, and no caption.
+  EXPECT_EQ(Link_Media_Names.document, "");
+  EXPECT_EQ(yv::usedText(Shown_Picture_Caption.text), "");
   // Twice as wide as high in a square box: full width, centred up and down.
   const Svg_Image image = imageIn(svg);
   ASSERT_TRUE(image.found) << svg.substr(0, 400);

@@ -27,7 +27,9 @@
 #include "files/drawing_names.h"
 #include "files/tests/drawing_fixture.h"
 #include "gui/message_boxes.h"
+#include "links/bitmap_symbols.h"
 #include "links/current_drawing.h"
+#include "links/link_picture_state.h"
 
 namespace {
 
@@ -195,6 +197,26 @@ TEST_F(LinkDrawingOpen, TheTrialReadOverADrawingOfAnotherScaleAsksNothing) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Drawing_Counts.inUse(yv::kLineClass), 3);
   EXPECT_NE(yv::drawingScale(), 50.0);  // the entry's own
+}
+
+// Opening another drawing forgets the album picture shown, unless the
+// link shows a picture.
+TEST_F(LinkDrawingOpen, AnOpenedDrawingForgetsTheShownPicture) {
+  const struct {
+    int pictureState, shownAfter;
+  } cases[] = {{yv::link_picture::kNone, 0}, {yv::link_picture::kShown, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pictureState);
+    freshDrawing();
+    Link_Picture_State.state = c.pictureState;
+    Bitmap_Display_Mode_Word.shownPicture = 5;
+    int status = 0;
+    Open_Link_Drawing("PARTS.DTA|GROUND", status, Link_Origin::user);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Bitmap_Display_Mode_Word.shownPicture, c.shownAfter);
+  }
+  Link_Picture_State = Link_Picture_State_Record{};
+  Bitmap_Display_Mode_Word = Bitmap_Display_Mode_Record{};
 }
 
 }  // namespace

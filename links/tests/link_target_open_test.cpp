@@ -14,6 +14,7 @@
 #include "gui/dialog_script.h"
 #include "gui/message_boxes.h"
 #include "links/link_targets.h"
+#include "links/tests/sounds_played.h"
 #include "links/tests/link_target_fixture.h"
 
 namespace {
@@ -140,15 +141,7 @@ TEST_F(LinkTargetOpen, ASoundTargetPlaysItsFileWithItsOptions) {
   };
   // The player is the desktop's (here the stand-in): a run without the
   // headless switch plays.
-  struct Without_Headless {
-    std::string kept;
-    Without_Headless() {
-      const char* headless = std::getenv("YV_HEADLESS");
-      kept = headless != nullptr ? headless : "";
-      ::unsetenv("YV_HEADLESS");
-    }
-    ~Without_Headless() { ::setenv("YV_HEADLESS", kept.c_str(), 1); }
-  } playing;
+  const yv::test::Without_Headless playing;
   Sound_Switch = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/tests/temp_dir.h"
 
@@ -34,6 +36,37 @@ TEST_F(PathTranslation, NamesInBothFormsReachTheSameFile) {
       {"D:\\DATA\\NEW\\FILE.TXT", dir.path() + "/Data/NEW/FILE.TXT"},  // new names keep spelling
   };
   for (const auto& c : cases) EXPECT_EQ(pl::nativePath(c.name), c.expected) << c.name;
+}
+
+// Folders looked through once are kept: what changes in them afterwards,
+// however soon, is still seen.
+TEST_F(PathTranslation, NamesSpeltOtherwiseFollowTheFolderAsItChanges) {
+  const std::string sub = dir / "Data/Sub";
+  ASSERT_EQ(pl::nativePath("D:\\DATA\\SUB\\DRAWING.DTA"), sub + "/Drawing.dta");
+  struct Step {
+    const char* what;
+    void (*change)(const std::string& folder);
+    const char* asked;
+    const char* resolved;
+  } steps[] = {
+      {"a file made after the folder was read",
+       [](const std::string& f) { std::ofstream(f + "/Later.jpg") << "x"; }, "LATER.JPG",
+       "Later.jpg"},
+      {"a file renamed to other capitals",
+       [](const std::string& f) {
+         std::filesystem::rename(f + "/Drawing.dta", f + "/DRAWING.dta");
+       },
+       "drawing.DTA", "DRAWING.dta"},
+      {"a file removed keeps the spelling asked for",
+       [](const std::string& f) { std::filesystem::remove(f + "/Later.jpg"); }, "later.JPG",
+       "later.JPG"},
+  };
+  for (const Step& step : steps) {
+    step.change(sub);
+    EXPECT_EQ(pl::nativePath(std::string("D:\\DATA\\SUB\\") + step.asked),
+              sub + "/" + step.resolved)
+        << step.what;
+  }
 }
 
 TEST_F(PathTranslation, DriveFormUsesTheDriveWithTheLongestRoot) {
