@@ -75,7 +75,8 @@ constexpr int kShowName = 623, kTooLarge = 3795, kTooLargeToo = 3796;
 constexpr int kFramedPen = 26, kPlainPen = 60;
 constexpr int kStyleWord = 3;
 constexpr int kNameChars = 256;
-constexpr int kLeftAligned = -1;  // lines start at the left edge
+constexpr int kLeftAligned = -1;   // lines start at the left edge
+constexpr int kLinkPageMode = -1;  // the mode a link's text display sets
 
 // The rows a page is divided into.
 int pageRows(int lines, bool framed, bool background) {
@@ -239,11 +240,15 @@ void Set_Text_Page_Pen(int penIndex, int keepStroke, double& stroke, int colourI
 void Show_Text_Page(int unit, int lines, int widest, const std::string& name, int& result) {
   result = 0;
   const Text_Page_Settings_Record& s = Text_Page_Settings;
-  const bool modeOn = s.mode != 0;
+  // A text the slide show shows (a picture's, which comes through the link
+  // display and its page mode) is laid out over the view with the show's
+  // frame setting: the stored page is no part of the show.
+  const bool slideText = Slideshow_Player_Active() != 0 && (s.mode == 0 || s.mode == kLinkPageMode);
+  const bool modeOn = s.mode != 0 && !slideText;
   bool framed = true, background = false;
   if (modeOn) {
     background = yv::text_page::backgroundSwitch(s.mode) != 0;
-  } else if (Slideshow_Player_Active() != 0) {
+  } else if (slideText) {
     framed = Slide_Frame_Setting != 0;
     background = true;
   } else {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -141,3 +142,19 @@ TEST_F(SlideTitles, ACaptionIsDrawnOnTheShownPictureAndLeavesNothing) {
 }
 
 }  // namespace
+
+// A slide picture's text, shown the way a link shows a text file, is laid
+// out as a page on its background box over the view while the show runs
+// (CR LF line ends, as such texts often have), and nothing of it stays in
+// the drawing.
+TEST_F(SlideTitles, APicturesTextIsLaidOutOverTheViewDuringTheShow) {
+  const std::string text = work() + "/BEACH.TXT";
+  std::ofstream(text, std::ios::binary) << "The beach at low tide.\r\nShells and a dog.\r\n";
+  Slide_Frame_Setting = 1;
+  const int before = symbols();
+  yv::setSlideshowPlayerActive(1);
+  Show_Picture_Text(text);
+  yv::setSlideshowPlayerActive(0);
+  EXPECT_GT(marked(0, 0, kWidth, kHeight), 100) << "the text page was seen";
+  EXPECT_EQ(symbols(), before);
+}
