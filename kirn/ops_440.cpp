@@ -64,8 +64,7 @@ void moveSymbol() {
     return;
   }
   Draw_Symbol_Entity(n, yv::colour::kBackground);
-  Set_Symbol_Placement(n, x, y, z, kKeepDirectionQuietly, 0, kKeepAngles, kKeepAngles,
-                       kKeepAngles);
+  Set_Symbol_Placement(n, x, y, z, kKeepDirectionQuietly, 0, kKeepAngles, kKeepAngles, kKeepAngles);
   Draw_Symbol_Entity(n, yv::colour::kOwn);
 }
 
@@ -85,8 +84,8 @@ void readControlFile() {
 void programFileFolder() {
   const std::string& name = Kirn_Loader.programName;
   const std::size_t slash = name.find_last_of("\\/");
-  putInt(popInt(), newPoolString(slash == std::string::npos ? std::string()
-                                                            : name.substr(0, slash + 1)));
+  putInt(popInt(),
+         newPoolString(slash == std::string::npos ? std::string() : name.substr(0, slash + 1)));
 }
 
 // 446: the file name without a leading "^" and the name in the store.
@@ -103,7 +102,8 @@ void drawingNames() {
 }
 
 void folder(const std::string& path) {
-  putInt(popInt(), newPoolString(yv::usedText(path.substr(0, std::min(path.size(), kFolderChars)))));
+  putInt(popInt(),
+         newPoolString(yv::usedText(path.substr(0, std::min(path.size(), kFolderChars)))));
 }
 
 void controlStyle() {

@@ -85,9 +85,10 @@ void textWidth() {
 
 std::string comparedText(int string, bool upper) {
   std::string text = yv::fixedField(poolText(string), kComparedChars);
-  if (upper) std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  });
+  if (upper)
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+      return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    });
   return text;
 }
 

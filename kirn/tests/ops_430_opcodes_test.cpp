@@ -30,8 +30,8 @@ constexpr int kPickMessage = 1, kQuestionMessage = 2, kTitleMessage = 3, kTextMe
 
 // Cell 0 holds kBefore; the body follows.
 std::string listing(const std::string& body) {
-  return ".string D \"draft\"\nreserve 20\nleag 0\npush " + std::to_string(kBefore) +
-         "\nsti\n" + body + "end\n";
+  return ".string D \"draft\"\nreserve 20\nleag 0\npush " + std::to_string(kBefore) + "\nsti\n" +
+         body + "end\n";
 }
 
 class Ops430Prompts : public KirnInputTest {
@@ -90,8 +90,7 @@ TEST_P(Ops430Picks, LeaveTheEntityAndTheOkFlag) {
   const Ops430Pick& c = GetParam();
   const Ops430Drawing d = makeOps430Drawing();
   clicks(c.steps);
-  ASSERT_EQ(run(listing("push " + std::to_string(kPickMessage) + "\n" + c.body)), 1)
-      << allShown();
+  ASSERT_EQ(run(listing("push " + std::to_string(kPickMessage) + "\n" + c.body)), 1) << allShown();
   EXPECT_TRUE(inputUsedUp());
   EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
   EXPECT_EQ(cellInt(Kirn_Machine.sp), c.ok);
@@ -105,27 +104,61 @@ TEST_P(Ops430Picks, LeaveTheEntityAndTheOkFlag) {
   EXPECT_TRUE(shownAnywhere("Pick here")) << "the message is the prompt";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Ops430Picks,
-    ::testing::Values(
-        Ops430Pick{"430 inside the plane", "leag 0\nop 430 0\n", {clickStep(25, 25)}, 1,
-                   Ops430Pick::kPlane, 0},
-        Ops430Pick{"430 cancelled gives 0", "leag 0\nop 430 0\n", {clickStep(25, 25, 2)}, 0,
-                   Ops430Pick::kValue, 0},
-        Ops430Pick{"431 on the dimension", "leag 0\nop 431 0\n", {clickStep(130, 25)}, 1,
-                   Ops430Pick::kDimension, 0},
-        Ops430Pick{"431 cancelled", "leag 0\nop 431 0\n", {clickStep(130, 25, 2)}, 0,
-                   Ops430Pick::kValue, 0},
-        Ops430Pick{"432 on the curve", "leag 0\nop 432 0\n", {clickStep(35, 91)}, 1,
-                   Ops430Pick::kCurve, 0},
-        Ops430Pick{"432 cancelled gives 0", "leag 0\nop 432 0\n", {clickStep(35, 91, 2)}, 0,
-                   Ops430Pick::kValue, 0},
-        Ops430Pick{"433 lines only: the line", "push 2\nleag 0\nop 433 0\n", {clickStep(100, 61)},
-                   1, Ops430Pick::kLineRef, 0},
-        Ops430Pick{"433 planes only: the plane", "push 16\nleag 0\nop 433 0\n",
-                   {clickStep(25, 25)}, 1, Ops430Pick::kPlaneRef, 0},
-        Ops430Pick{"433 cancelled keeps the variable", "push 2\nleag 0\nop 433 0\n",
-                   {keyStep(pl::key::escape)}, 0, Ops430Pick::kValue, kBefore}));
+INSTANTIATE_TEST_SUITE_P(Table, Ops430Picks,
+                         ::testing::Values(Ops430Pick{"430 inside the plane",
+                                                      "leag 0\nop 430 0\n",
+                                                      {clickStep(25, 25)},
+                                                      1,
+                                                      Ops430Pick::kPlane,
+                                                      0},
+                                           Ops430Pick{"430 cancelled gives 0",
+                                                      "leag 0\nop 430 0\n",
+                                                      {clickStep(25, 25, 2)},
+                                                      0,
+                                                      Ops430Pick::kValue,
+                                                      0},
+                                           Ops430Pick{"431 on the dimension",
+                                                      "leag 0\nop 431 0\n",
+                                                      {clickStep(130, 25)},
+                                                      1,
+                                                      Ops430Pick::kDimension,
+                                                      0},
+                                           Ops430Pick{"431 cancelled",
+                                                      "leag 0\nop 431 0\n",
+                                                      {clickStep(130, 25, 2)},
+                                                      0,
+                                                      Ops430Pick::kValue,
+                                                      0},
+                                           Ops430Pick{"432 on the curve",
+                                                      "leag 0\nop 432 0\n",
+                                                      {clickStep(35, 91)},
+                                                      1,
+                                                      Ops430Pick::kCurve,
+                                                      0},
+                                           Ops430Pick{"432 cancelled gives 0",
+                                                      "leag 0\nop 432 0\n",
+                                                      {clickStep(35, 91, 2)},
+                                                      0,
+                                                      Ops430Pick::kValue,
+                                                      0},
+                                           Ops430Pick{"433 lines only: the line",
+                                                      "push 2\nleag 0\nop 433 0\n",
+                                                      {clickStep(100, 61)},
+                                                      1,
+                                                      Ops430Pick::kLineRef,
+                                                      0},
+                                           Ops430Pick{"433 planes only: the plane",
+                                                      "push 16\nleag 0\nop 433 0\n",
+                                                      {clickStep(25, 25)},
+                                                      1,
+                                                      Ops430Pick::kPlaneRef,
+                                                      0},
+                                           Ops430Pick{"433 cancelled keeps the variable",
+                                                      "push 2\nleag 0\nop 433 0\n",
+                                                      {keyStep(pl::key::escape)},
+                                                      0,
+                                                      Ops430Pick::kValue,
+                                                      kBefore}));
 
 // 439: the position into p and p + 1; k the point picked, 0 for a free
 // position; Esc gives the flag 0.
@@ -136,15 +169,16 @@ TEST_F(Ops430Prompts, ThePointInputGivesThePositionAndThePickedPoint) {
     std::deque<Pick_Step> steps;
     int ok, point;
     double x, y;
-  } cases[] = {{"a free position", {clickStep(70, 30)}, 1, 0, 70, 30},
-               {"the point taken with the third button", {clickStep(140, 100, 3)}, 1, d.point, 140, 100},
-               {"Esc", {keyStep(pl::key::escape)}, 0, 0, 0, 0}};
+  } cases[] = {
+      {"a free position", {clickStep(70, 30)}, 1, 0, 70, 30},
+      {"the point taken with the third button", {clickStep(140, 100, 3)}, 1, d.point, 140, 100},
+      {"Esc", {keyStep(pl::key::escape)}, 0, 0, 0, 0}};
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     clicks(c.steps);
-    ASSERT_EQ(run(listing("push 1\nleag 4\nleag 0\nop 439 0\n"), "POINT" + std::to_string(++serial)),
-              1)
+    ASSERT_EQ(
+        run(listing("push 1\nleag 4\nleag 0\nop 439 0\n"), "POINT" + std::to_string(++serial)), 1)
         << allShown();
     EXPECT_TRUE(inputUsedUp());
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
@@ -198,25 +232,45 @@ TEST_P(Ops430Questions, LeaveTheAnswerAndTheOkFlag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Ops430Questions,
-    ::testing::Values(
-        Ops430Question{"434 yes", "push 0\nleag 0\nop 434 0\n", {yes}, 1, 1},
-        Ops430Question{"434 no", "push 1\nleag 0\nop 434 0\n", {no}, 1, 0},
-        Ops430Question{"434 cancelled leaves the variable", "push 1\nleag 0\nop 434 0\n",
-                       {cancel}, 0, kBefore},
-        Ops430Question{"436 typed in range", "push 4\npush 1\npush 10\nleag 0\nop 436 0\n",
-                       {typed("7")}, 1, 7},
-        Ops430Question{"436 out of range asks again", "push 4\npush 1\npush 10\nleag 0\nop 436 0\n",
-                       {typed("50"), typed("5")}, 1, 5},
-        Ops430Question{"436 without a range takes any number",
-                       "push 4\npush 0\npush 0\nleag 0\nop 436 0\n", {typed("-500")}, 1, -500},
-        Ops430Question{"436 cancelled gives the default",
-                       "push 4\npush 1\npush 10\nleag 0\nop 436 0\n", {typed("!")}, 0, 4},
-        Ops430Question{"437 typed in range",
-                       "pushr 1.5\npushr 1.0\npushr 2.0\nleag 0\nop 437 0\n", {typed("1.25")}, 1,
-                       125, true},
-        Ops430Question{"437 cancelled gives the default",
-                       "pushr 1.5\npushr 1.0\npushr 2.0\nleag 0\nop 437 0\n", {typed("!")}, 0,
-                       150, true}));
+    ::testing::Values(Ops430Question{"434 yes", "push 0\nleag 0\nop 434 0\n", {yes}, 1, 1},
+                      Ops430Question{"434 no", "push 1\nleag 0\nop 434 0\n", {no}, 1, 0},
+                      Ops430Question{"434 cancelled leaves the variable",
+                                     "push 1\nleag 0\nop 434 0\n",
+                                     {cancel},
+                                     0,
+                                     kBefore},
+                      Ops430Question{"436 typed in range",
+                                     "push 4\npush 1\npush 10\nleag 0\nop 436 0\n",
+                                     {typed("7")},
+                                     1,
+                                     7},
+                      Ops430Question{"436 out of range asks again",
+                                     "push 4\npush 1\npush 10\nleag 0\nop 436 0\n",
+                                     {typed("50"), typed("5")},
+                                     1,
+                                     5},
+                      Ops430Question{"436 without a range takes any number",
+                                     "push 4\npush 0\npush 0\nleag 0\nop 436 0\n",
+                                     {typed("-500")},
+                                     1,
+                                     -500},
+                      Ops430Question{"436 cancelled gives the default",
+                                     "push 4\npush 1\npush 10\nleag 0\nop 436 0\n",
+                                     {typed("!")},
+                                     0,
+                                     4},
+                      Ops430Question{"437 typed in range",
+                                     "pushr 1.5\npushr 1.0\npushr 2.0\nleag 0\nop 437 0\n",
+                                     {typed("1.25")},
+                                     1,
+                                     125,
+                                     true},
+                      Ops430Question{"437 cancelled gives the default",
+                                     "pushr 1.5\npushr 1.0\npushr 2.0\nleag 0\nop 437 0\n",
+                                     {typed("!")},
+                                     0,
+                                     150,
+                                     true}));
 
 // 435: the typed answer becomes a string of the program; a blank answer is
 // kept as typed, not replaced by the default.
@@ -259,8 +313,8 @@ TEST_F(Ops430Prompts, TheMessageBoxKeepsItsTitleAndGivesTheAnswer) {
     forgetMessageBoxesShown();
     c.click();
     ASSERT_EQ(run(listing("leag 0\npush " + std::to_string(c.mode) + "\nsti\npush " +
-                          std::to_string(kTitleMessage) + "\npush " +
-                          std::to_string(kTextMessage) + "\nleag 0\nop 438 0\n"),
+                          std::to_string(kTitleMessage) + "\npush " + std::to_string(kTextMessage) +
+                          "\nleag 0\nop 438 0\n"),
                   "BOX" + std::to_string(++serial)),
               1)
         << allShown();
