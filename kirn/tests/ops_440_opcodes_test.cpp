@@ -51,8 +51,9 @@ class Ops440Run : public KirnDrawingRun {
 // 440: the symbol's number into v; an empty text makes none and gives 0.
 TEST_F(Ops440Run, ATextIsPlacedAtThePointGiven) {
   const int before = Drawing_Counts.highest(kSymbolClass);
-  runOk(".string T \"north wall\"\n.string E \"\"\npush T\npushr 10.0\npushr 20.0\npushr 0.0\n"
-        "leag 0\nop 440 0\npush E\npushr 1.0\npushr 1.0\npushr 0.0\nleag 1\nop 440 0\n");
+  runOk(
+      ".string T \"north wall\"\n.string E \"\"\npush T\npushr 10.0\npushr 20.0\npushr 0.0\n"
+      "leag 0\nop 440 0\npush E\npushr 1.0\npushr 1.0\npushr 0.0\nleag 1\nop 440 0\n");
   EXPECT_EQ(Kirn_Machine.sp, kEmpty);
   const int n = cellInt(0);
   ASSERT_EQ(n, before + 1);
@@ -84,9 +85,7 @@ TEST_F(Ops440Run, TheControlFileNamedIsReadAndAMissingOneGivesZero) {
     runOk(".string F \"" + c.name + "\"\npush F\npush 1\nop 442 0\n");
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
     EXPECT_EQ(cellInt(Kirn_Machine.sp), c.ok);
-    if (c.ok == 1) {
-      EXPECT_EQ(NGA_Index.definitionCount, 3);
-    }
+    if (c.ok == 1) { EXPECT_EQ(NGA_Index.definitionCount, 3); }
   }
 }
 
@@ -94,11 +93,10 @@ TEST_F(Ops440Run, TheControlFileNamedIsReadAndAMissingOneGivesZero) {
 TEST_F(Ops440Run, BitwiseAndAndOrReplaceTheirFirstArgument) {
   const struct {
     int opcode, a, b, result;
-  } cases[] = {{443, 6, 3, 2},       {444, 6, 3, 7},     {443, -1, 0x55, 0x55},
-               {444, 0, -8, -8},     {443, 0xF0, 0x0F, 0}, {444, 0x100, 1, 0x101}};
+  } cases[] = {{443, 6, 3, 2},   {444, 6, 3, 7},       {443, -1, 0x55, 0x55},
+               {444, 0, -8, -8}, {443, 0xF0, 0x0F, 0}, {444, 0x100, 1, 0x101}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.opcode) + " " + std::to_string(c.a) + " " +
-                 std::to_string(c.b));
+    SCOPED_TRACE(std::to_string(c.opcode) + " " + std::to_string(c.a) + " " + std::to_string(c.b));
     runOk("push " + std::to_string(c.a) + "\npush " + std::to_string(c.b) + "\nop " +
           std::to_string(c.opcode) + " 0\n");
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
