@@ -94,6 +94,22 @@ void toggleBlanking() {
   if (status == 0) g.factor = factor;
 }
 
+// The plan of one placement option; false when there is none or the
+// values it asks first were cancelled.
+bool planFor(int option, int variant, Move_Plan& plan) {
+  if (option == 0) return false;
+  if (option == kCopyDrag) {
+    plan.dragCopies = true;
+    plan.pickKind = kAnyKind;
+    return true;
+  }
+  if (placementOption(option)) return askPlacement(option, plan);
+  plan.rotate = true;
+  plan.rotateOnly = option == kRotate;
+  plan.rotateThenMove = option == kRotateMove;
+  return variant != kAngleConstraint || askStep(plan);
+}
+
 // The plan of the preset option; false ends the command. The blanking and
 // pick-mode options change their setting and take the next option.
 bool planOf(int subItem, Move_Plan& plan) {
@@ -111,17 +127,7 @@ bool planOf(int subItem, Move_Plan& plan) {
     }
     break;
   }
-  if (option == 0) return false;
-  if (option == kCopyDrag) {
-    plan.dragCopies = true;
-    plan.pickKind = kAnyKind;
-    return true;
-  }
-  if (placementOption(option)) return askPlacement(option, plan);
-  plan.rotate = true;
-  plan.rotateOnly = option == kRotate;
-  plan.rotateThenMove = option == kRotateMove;
-  return variant != kAngleConstraint || askStep(plan);
+  return planFor(option, variant, plan);
 }
 
 // The new place of symbol n, measured in its own settings; false when the
@@ -238,5 +244,15 @@ void Move_Symbols_Command(int subItem, int kind) {
     ++moves;
     if (subItem == kOneSymbol) break;
   }
+  Text_Settings = kept;
+}
+
+void Move_Symbol_Command(int n, int mode, int option) {
+  if (mode != kOneSymbol || n < 1) return;
+  Move_Plan plan;
+  if (!planFor(option, 0, plan)) return;
+  const Text_Settings_Record kept = Text_Settings;
+  Journal_Step(0);
+  treat(n, plan);
   Text_Settings = kept;
 }
