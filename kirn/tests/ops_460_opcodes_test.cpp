@@ -62,8 +62,8 @@ TEST_F(Ops460Run, HelpRequestsGoToTheProgramHelpFile) {
     std::size_t requests;
   } cases[] = {
       {"a missing help file", "push MISSING\nop 462 0\n", 1, 0, 0},
-      {"a help file and a key sent", "push HELP\nop 462 0\npush 7\npush 0\npush KEY\nop 460 0\n",
-       1, 1, 1},
+      {"a help file and a key sent", "push HELP\nop 462 0\npush 7\npush 0\npush KEY\nop 460 0\n", 1,
+       1, 1},
       {"a key kept, not sent", "push HELP\nop 462 0\npush 7\npush 0\npush OTHER\nop 461 0\n", 1, 1,
        0},
   };
@@ -73,9 +73,9 @@ TEST_F(Ops460Run, HelpRequestsGoToTheProgramHelpFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     yv::resetHelp();
-    const std::string listing = ".string MISSING \"" + (folder / "NONE.HLP").string() +
-                                "\"\n.string HELP \"" + help +
-                                "\"\n.string KEY \"LINES\"\n.string OTHER \"ARCS\"\n" + withV(c.ops);
+    const std::string listing =
+        ".string MISSING \"" + (folder / "NONE.HLP").string() + "\"\n.string HELP \"" + help +
+        "\"\n.string KEY \"LINES\"\n.string OTHER \"ARCS\"\n" + withV(c.ops);
     ASSERT_EQ(runBody(listing), 1) << allShown();
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + c.depth);
     EXPECT_EQ(cellInt(kEmpty + 1), c.found);
@@ -138,17 +138,16 @@ TEST_F(Ops460Run, TypedPromptsGiveTheAnswerAndTheOkFlag) {
     EXPECT_TRUE(inputUsedUp());
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
     EXPECT_EQ(cellInt(kEmpty + 1), c.ok);
-    if (c.value != nullptr) {
-      EXPECT_EQ(stringIn(kV), c.value);
-    }
+    if (c.value != nullptr) { EXPECT_EQ(stringIn(kV), c.value); }
   }
 }
 
 // 466 with option bit 0 imports the file named: a missing one leaves the
 // import's status in place of &s and the name used in s.
 TEST_F(Ops460Run, ImportOfAMissingFileLeavesItsStatus) {
-  const std::string listing = ".string NAME \"NOWHERE.DXF\"\nreserve 20\nleag 3\npush NAME\nsti\n"
-                              "leag 3\npush 1\nop 466 0\nend\n";
+  const std::string listing =
+      ".string NAME \"NOWHERE.DXF\"\nreserve 20\nleag 3\npush NAME\nsti\n"
+      "leag 3\npush 1\nop 466 0\nend\n";
   ASSERT_EQ(runBody(listing), 1) << allShown();
   EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
   EXPECT_EQ(cellInt(kEmpty + 1), 1) << "the file was not there";
@@ -195,8 +194,8 @@ TEST_F(Ops460Run, LayerEntryLooksUpAndPushesTheLastIndex) {
       {"an index past the highest is clamped",
        "leag 3\npush 40\nsti\npush 11\nleag 4\nleag 3\nop 468 0\n", 1, 1, "BASIC"},
       {"by name",
-       "leag 3\npush -1\nsti\nleag 4\npush BASIC\nsti\npush 11\nleag 4\nleag 3\nop 468 0\n",
-       1, 1, "BASIC"},
+       "leag 3\npush -1\nsti\nleag 4\npush BASIC\nsti\npush 11\nleag 4\nleag 3\nop 468 0\n", 1, 1,
+       "BASIC"},
       {"no lookup before: 0, v and the text kept",
        "leag 4\npush OWN\nsti\npush 5\nleag 4\nleag 3\nop 468 0\n", 0, 77, "own text"},
   };
@@ -212,7 +211,8 @@ TEST_F(Ops460Run, LayerEntryLooksUpAndPushesTheLastIndex) {
     EXPECT_EQ(cellInt(kV), c.v);
   }
   // A later call without a lookup pushes the index the last one left.
-  const std::string again = withV("push 11\nleag 4\nleag 3\nop 468 0\npush 0\nleag 4\nleag 3\nop 468 0\n");
+  const std::string again =
+      withV("push 11\nleag 4\nleag 3\nop 468 0\npush 0\nleag 4\nleag 3\nop 468 0\n");
   ASSERT_EQ(runBody(".string BASIC \"BASIC\"\n" + again), 1) << allShown();
   EXPECT_EQ(Kirn_Machine.sp, kEmpty + 2);
   EXPECT_EQ(cellInt(kEmpty + 2), cellInt(kEmpty + 1));

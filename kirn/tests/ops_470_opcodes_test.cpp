@@ -52,8 +52,8 @@ TEST_F(Ops470Run, FlagsAreSetReadAndAppliedToEveryEntity) {
   } cases[] = {
       {"471 sets, 470 reads", "push " + l + "\npush 1\nop 471 0\npush " + l + "\nop 470 0\n", 1, 1,
        1, 0},
-      {"471 with 2 clears", "push " + l + "\npush 2\nop 471 0\npush " + l + "\nop 470 0\n", 1, 0,
-       0, 0},
+      {"471 with 2 clears", "push " + l + "\npush 2\nop 471 0\npush " + l + "\nop 470 0\n", 1, 0, 0,
+       0},
       {"472 with 1 flags every entity, 1 kept", "push 1\nop 472 0\n", 1, 1, 1, 1},
       {"472 with 0 clears every entity, 0 kept", "push 0\nop 472 0\n", 1, 0, 0, 0},
   };
@@ -77,8 +77,8 @@ TEST_F(Ops470Run, DefinitionQueriesNameANumberOutOfRange) {
     int opcode, k;
     bool named;
     int answer;
-  } cases[] = {{473, 0, true, 0}, {473, 121, true, 0}, {473, 5, false, 0},
-               {475, 500, true, 1}, {475, -3, true, 1}, {475, 120, false, 1}};
+  } cases[] = {{473, 0, true, 0},   {473, 121, true, 0}, {473, 5, false, 0},
+               {475, 500, true, 1}, {475, -3, true, 1},  {475, 120, false, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.opcode) + " " + std::to_string(c.k));
     const int before = timesShownAnywhere(2353);
@@ -116,9 +116,10 @@ TEST_F(Ops470Run, ACallLeavesCallerCalleeAndTheSuspendedRun) {
   EXPECT_EQ(run.resumePc, 6) << "the instruction after the call";
 
   Kirn_Reset_Chain();
-  ASSERT_EQ(Load_Run_Kirn(program("QUITTER", ".string NAME \"OTHER\"\n.string ARGS \"\"\n"
-                                             "reserve 10\npush NAME\npush ARGS\npush 3\n"
-                                             "op 478 0\nleag 0\npush 1\nsti\nend\n")),
+  ASSERT_EQ(Load_Run_Kirn(program("QUITTER",
+                                  ".string NAME \"OTHER\"\n.string ARGS \"\"\n"
+                                  "reserve 10\npush NAME\npush ARGS\npush 3\n"
+                                  "op 478 0\nleag 0\npush 1\nsti\nend\n")),
             1);
   EXPECT_EQ(cellInt(0), 0);
   EXPECT_TRUE(Kirn_Chain.programStack.empty());
@@ -189,9 +190,7 @@ TEST_F(Ops470Chain, TheCallingRunResumesAfterTheCallee) {
     EXPECT_EQ(shownOf({"caller before", "callee ran", "caller after"}), c.order);
     EXPECT_TRUE(Kirn_Chain.programStack.empty());
     EXPECT_TRUE(Kirn_Chain.runStack.empty());
-    if (c.mode == 0) {
-      EXPECT_EQ(yv::kirn::getInt(1), 55) << "the caller's stack came back";
-    }
+    if (c.mode == 0) { EXPECT_EQ(yv::kirn::getInt(1), 55) << "the caller's stack came back"; }
   }
 }
 
