@@ -101,7 +101,10 @@ void chooseFolder() {
   putInt(cell, newPoolString(folder));
 }
 
+// A name longer than the lookup's field is not found: cut to the field it
+// could name another file that happens to exist.
 bool fileExists(const std::string& name) {
+  if (name.empty() || name.size() > static_cast<std::size_t>(kFileNameLength)) return false;
   std::string field = yv::fixedField(name, kFileNameLength);
   int status = kNoReport;
   ufexsa(field, status);
@@ -116,11 +119,9 @@ void bitmapSymbol() {
   const double h = popReal(), w = popReal();
   popReal();  // z is not used
   double y = popReal(), x = popReal();
-  std::string name = poolText(popInt());
-  if (name.size() > static_cast<std::size_t>(kFileNameLength)) name.resize(kFileNameLength);
-  name = yv::upperCase(yv::usedText(name));
+  const std::string name = yv::upperCase(yv::usedText(poolText(popInt())));
   putInt(v, 0);
-  if (name.empty() || !fileExists(name)) return;
+  if (!fileExists(name)) return;
   int pw = 0, ph = 0, status = yv::pictures::kNotFound;
   Load_Bitmap_File(name, pw, ph, status);
   if (status != yv::pictures::kLoaded || pw <= 0 || ph <= 0) return;
@@ -129,8 +130,7 @@ void bitmapSymbol() {
   Set_Bitmap_Display_Mode(kBitmapPictures);
   New_Symbol_With_Attrs(-1, -1, -1, -1);
   Bitmap_Display_Mode_Word.lastCreated = 0;
-  Place_Bitmap_Symbol(x, y, width, height, pw, ph, 0, yv::bitmap_symbols::kSizeAsGiven, 0, 0.0,
-                      0);
+  Place_Bitmap_Symbol(x, y, width, height, pw, ph, 0, yv::bitmap_symbols::kSizeAsGiven, 0, 0.0, 0);
   putInt(v, Bitmap_Display_Mode_Word.lastCreated);
 }
 
@@ -146,7 +146,7 @@ void displayMode() {
 
 void fileTest() {
   const std::string name = yv::usedText(poolText(getInt(Kirn_Machine.sp)));
-  putInt(Kirn_Machine.sp, !name.empty() && fileExists(name) ? 1 : 0);
+  putInt(Kirn_Machine.sp, fileExists(name) ? 1 : 0);
 }
 
 }  // namespace

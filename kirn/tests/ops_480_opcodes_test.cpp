@@ -45,9 +45,10 @@ TEST_F(Ops480Run, TextsFoldersAndCopiesByTable) {
     const char* text;
     int value;
   } cases[] = {
-      {"480 upper case", "leag 4\npush LOWER\nsti\nleag 4\nop 480 0\n", 0, 4, "ABC-XYZ 1\xC3\xA4", 0},
-      {"482 keeps its folder, 481 reads it back",
-       "push FOLDER\nop 482 0\nleag 5\nop 481 0\n", 1, 5, "C:\\WORK\\ALT\\", 0},
+      {"480 upper case", "leag 4\npush LOWER\nsti\nleag 4\nop 480 0\n", 0, 4, "ABC-XYZ 1\xC3\xA4",
+       0},
+      {"482 keeps its folder, 481 reads it back", "push FOLDER\nop 482 0\nleag 5\nop 481 0\n", 1, 5,
+       "C:\\WORK\\ALT\\", 0},
       {"484 copies", "leag 4\npush 9\nsti\nleag 4\nleag 5\nop 484 0\n", 0, 5, nullptr, 9},
       {"485 copies the same way", "leag 4\npush -3\nsti\nleag 4\nleag 5\nop 485 0\n", 0, 5, nullptr,
        -3},
@@ -107,8 +108,10 @@ TEST_F(Ops480Run, SpinEditAndMultiLinesTakeTheirArguments) {
       {"483 on a dialog that is not there",
        "push 99\npush 0\npush 5\npush 10\npush 10\npush 40\npush 12\npush 0\npush 9\npush 3\n"
        "op 483 0\n"},
-      {"489 with k = 4", "push 4\npush 3\npush " + std::to_string(-line) + "\npushr 2.0\nop 489 0\n"},
-      {"489 with k = 0", "push 0\npush 3\npush " + std::to_string(-line) + "\npushr 2.0\nop 489 0\n"},
+      {"489 with k = 4",
+       "push 4\npush 3\npush " + std::to_string(-line) + "\npushr 2.0\nop 489 0\n"},
+      {"489 with k = 0",
+       "push 0\npush 3\npush " + std::to_string(-line) + "\npushr 2.0\nop 489 0\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

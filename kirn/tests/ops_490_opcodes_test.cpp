@@ -99,7 +99,8 @@ TEST_F(Ops490Run, EntityColoursAndLineStyles) {
     EXPECT_EQ(Kirn_Machine.sp, kEmpty);
     int style = 0, layer = 0;
     words(line, style, layer);
-    EXPECT_EQ(Attribute_Line_Type(layer), c.lineType < 0 ? Attribute_Line_Type(layer0) : c.lineType);
+    EXPECT_EQ(Attribute_Line_Type(layer),
+              c.lineType < 0 ? Attribute_Line_Type(layer0) : c.lineType);
     EXPECT_EQ(styleCode(style), c.style < 0 ? styleCode(style0) : c.style);
     EXPECT_EQ(kindBits(layer), c.kind == 1 ? kindBitsOf(1) : kindBits(layer0));
     EXPECT_EQ(yv::pendingEntityFlag(), -1) << "the kind request ends with the change";
@@ -112,10 +113,9 @@ TEST_F(Ops490Run, EntityColoursAndLineStyles) {
 // measures the picture for the link; 490 (not built yet) gives v = 0.
 TEST_F(Ops490Run, FilesLineStylesAndPicturesByTable) {
   devicetest::writeJpeg(inWorkFolder(picture_), 40, 30);
-  const std::string strings = stringOf("JPEG", picture_) +
-                              stringOf("MISSING", (folder / "NONE.LNS").string()) +
-                              stringOf("CARET", (folder / "NONE.LNS^^").string()) +
-                              stringOf("STYLE", "DASHES");
+  const std::string strings =
+      stringOf("JPEG", picture_) + stringOf("MISSING", (folder / "NONE.LNS").string()) +
+      stringOf("CARET", (folder / "NONE.LNS^^").string()) + stringOf("STYLE", "DASHES");
   const struct {
     const char* what;
     std::string ops;
@@ -140,6 +140,28 @@ TEST_F(Ops490Run, FilesLineStylesAndPicturesByTable) {
   EXPECT_EQ(Link_Picture_State.width, 40);
 }
 
+// A name longer than the lookup's field whose first 256 characters name a
+// file that exists is not that file: 499 says 0 (and 496 places nothing)
+// rather than answering for another file.
+TEST_F(Ops490Run, ANameLongerThanTheFieldIsNotFound) {
+  const std::string base = folder.string() + "/";
+  const std::string exact = base + std::string(256 - base.size(), 'A');
+  ASSERT_EQ(exact.size(), 256u);
+  write(exact.substr(base.size()), "x");
+  const struct {
+    const char* what;
+    std::string name;
+    int found;
+  } cases[] = {{"the 256 characters themselves", exact, 1},
+               {"a longer name starting with them", exact + std::string(40, 'B'), 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(runBody(stringOf("NAME", c.name), "push NAME\nop 499 0\n"), 1) << allShown();
+    EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
+    EXPECT_EQ(cellInt(kEmpty + 1), c.found);
+  }
+}
+
 // 496 places the picture fitted into its box as a new bitmap symbol, v
 // its number; a missing file places nothing and v is 0.
 TEST_F(Ops490Run, BitmapSymbolsFromAPictureFile) {
@@ -151,8 +173,7 @@ TEST_F(Ops490Run, BitmapSymbolsFromAPictureFile) {
   } cases[] = {{"a picture", "JPEG", true}, {"no file", "MISSING", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string strings =
-        stringOf("JPEG", picture_) + stringOf("MISSING", "X2NONE.JPG");
+    const std::string strings = stringOf("JPEG", picture_) + stringOf("MISSING", "X2NONE.JPG");
     const std::string ops = std::string("push ") + c.name +
                             "\npushr 10.0\npushr 20.0\npushr 0.0\npushr 80.0\npushr 40.0\npush 1\n"
                             "leag 3\nop 496 0\n";
@@ -174,8 +195,9 @@ TEST_F(Ops490Run, BitmapSymbolsFromAPictureFile) {
 // place comes to the origin.
 TEST_F(Ops490Run, TheWholeDrawingMovesByMinusTheOffset) {
   const int p = makePoint(10, 5, 2);
-  ASSERT_EQ(runBody("", "pushr 10.0\npushr 5.0\npushr 2.0\npushr 0.0\npushr 0.0\npushr 0.0\n"
-                        "op 494 0\n"),
+  ASSERT_EQ(runBody("",
+                    "pushr 10.0\npushr 5.0\npushr 2.0\npushr 0.0\npushr 0.0\npushr 0.0\n"
+                    "op 494 0\n"),
             1)
       << allShown();
   EXPECT_EQ(Kirn_Machine.sp, kEmpty);
