@@ -10,6 +10,7 @@
 #include "console/drawing_counts.h"
 #include "database/entity_class.h"
 #include "database/records.h"
+#include "gui/dlg_table.h"
 #include "gui/help.h"
 #include "gui/tests/recording_program.h"
 #include "kirn/kirn_layer_lookup.h"
@@ -176,6 +177,33 @@ TEST_F(Ops460Run, SpecialCommandsConsumeSevenArgumentsAndWriteVBack) {
     EXPECT_EQ(cellInt(kV), c.v);
     EXPECT_EQ(Drawing_Counts.inUse(yv::kPointClass), c.pointsAfter);
     EXPECT_FALSE(shown(message(yv::kirn::kUnbuiltOpcodeMessage).substr(0, 12))) << allShown();
+  }
+}
+
+// 467 with 25: the layer dialog, OK at once, and v the current layer; 23
+// with a conveyor list that is not there runs nothing. Both take their
+// seven arguments.
+TEST_F(Ops460Run, SpecialCommandsOfTheLayerDialogAndTheConveyor) {
+  const struct {
+    int c;
+    bool dialog;
+    int v;
+  } cases[] = {{25, true, 1}, {23, false, 77}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.c);
+    std::vector<std::string> asked;
+    if (c.dialog) {
+      lookAtDialog([&](int row) { asked = textsShown(row); });
+      clickInDialog(kDlgOkId);
+    }
+    const std::string ops =
+        "push " + std::to_string(c.c) +
+        "\npush 0\npushr 0.0\npushr 0.0\npushr 0.0\npushr 0.0\nleag 3\nop 467 0\n";
+    ASSERT_EQ(runBody(withV(ops)), 1) << allShown();
+    EXPECT_TRUE(inputUsedUp());
+    EXPECT_EQ(asked.empty(), !c.dialog);
+    EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+    EXPECT_EQ(cellInt(kV), c.v);
   }
 }
 

@@ -17,6 +17,8 @@
 #include "graphics/attribute_words.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/tests/jpeg_writer.h"
+#include "gui/directory_chooser.h"
+#include "kirn/pool_texts.h"
 #include "database/tests/drawing_state_reset.h"
 #include "kirn/tests/kirn_input_fixture.h"
 #include "links/bitmap_symbols.h"
@@ -206,6 +208,20 @@ TEST_F(Ops490Run, TheWholeDrawingMovesByMinusTheOffset) {
   EXPECT_NEAR(x, 0.0, 1e-9);
   EXPECT_NEAR(y, 0.0, 1e-9);
   EXPECT_NEAR(z, 0.0, 1e-9);
+}
+
+// 495 asks for a folder starting from the one in s; a cancelled choice
+// keeps it, and s is a new string of the folder.
+TEST_F(Ops490Run, ACancelledFolderChoiceKeepsTheFolder) {
+  std::vector<std::string> asked;
+  lookAtDialog([&](int row) { asked = textsShown(row); });
+  clickInDialog(yv::directory_chooser::kCancelButton);
+  const std::string strings = stringOf("START", "C:\\\\PARTS\\\\");
+  ASSERT_EQ(runBody(strings, "leag 4\npush START\nsti\nleag 4\nop 495 0\n"), 1) << allShown();
+  EXPECT_TRUE(inputUsedUp());
+  EXPECT_FALSE(asked.empty()) << "the chooser was shown";
+  EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+  EXPECT_EQ(yv::kirn::poolText(cellInt(4)), "C:\\PARTS\\");
 }
 
 // 498 switches the display words by the code and keeps it on the stack.
