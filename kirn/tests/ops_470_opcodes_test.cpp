@@ -3,12 +3,19 @@
 // count, and the call of another program that comes back: what a call
 // leaves on the driver's stacks, and a chain run through the driver in
 // which the calling run resumes after the call.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "attributes/attribute_control_file.h"
 #include "attributes/macro_programs.h"
+#include "attributes/nga.h"
+#include "attributes/session_flags.h"
+#include "attributes/tests/control_file_fixture.h"
 #include "base/directories.h"
 #include "base/text_window.h"
+#include "database/entity_class.h"
 #include "database/entity_refs.h"
 #include "database/nga_store.h"
 #include "kirn/cells.h"
@@ -95,6 +102,51 @@ TEST_F(Ops470Run, DefinitionQueriesNameANumberOutOfRange) {
   EXPECT_EQ(cellInt(kEmpty + 1), 3);
 }
 
+// The definitions of a control file of the test's own: TAG enabled, FLOW
+// (its field starting with F) disabled.
+class Ops470Definitions : public Ops470Run {
+ protected:
+  void SetUp() override {
+    Ops470Run::SetUp();
+    saved_ = File_Name_Folders;
+    useOneFolder(folder.string() + "/");
+    freshTextStore();
+    NGA_Index.definitionCount = 0;
+    Attribute_Definition_State = Attribute_Definition_State_Record{};
+    write("NGACONT.YVA", "TAG\nPump tag           1\nFLOW\nFlow rate          0\n");
+    Session_Flags.controlFile.set("NGACONT.YVA");
+    int status = -1;
+    Read_NGACONT(1, status);
+    ASSERT_EQ(status, 0);
+  }
+  void TearDown() override {
+    File_Name_Folders = saved_;
+    Ops470Run::TearDown();
+  }
+  std::string controlFile() const {
+    std::ifstream in(folder / "NGACONT.YVA");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  File_Name_Folders_Record saved_;
+};
+
+// 477 counts the definitions, 473 reads the field flag, 475 and 476 read
+// and switch a definition, 474 writes the switch back to the file.
+TEST_F(Ops470Definitions, DefinitionsAreQueriedSwitchedAndWrittenBack) {
+  ASSERT_EQ(runBody("op 477 0\npush 2\nop 473 0\npush 1\nop 473 0\npush 2\nop 475 0\n"
+                    "push 2\npush 1\nop 476 0\npush 1\npush 0\nop 476 0\npush 2\nop 475 0\n"
+                    "push 1\nop 475 0\nop 474 0\n"),
+            1)
+      << allShown();
+  const std::vector<int> left = {2, 1, 0, 0, 1, 0};  // in push order
+  ASSERT_EQ(Kirn_Machine.sp, kEmpty + static_cast<int>(left.size()));
+  for (std::size_t k = 0; k < left.size(); ++k)
+    EXPECT_EQ(cellInt(kEmpty + 1 + static_cast<int>(k)), left[k]) << k;
+  const std::string written = controlFile();
+  EXPECT_NE(written.find("Pump tag           0"), std::string::npos) << written;
+  EXPECT_NE(written.find("Flow rate          1"), std::string::npos) << written;
+}
+
 // 478 pops its three arguments, pushes the caller and then the callee with
 // its argument text, suspends the run at the next instruction and ends
 // it; mode 3 forgets the programs to come back to and ends the chain.
@@ -125,6 +177,30 @@ TEST_F(Ops470Run, ACallLeavesCallerCalleeAndTheSuspendedRun) {
   EXPECT_TRUE(Kirn_Chain.programStack.empty());
   EXPECT_TRUE(Kirn_Chain.runStack.empty());
   EXPECT_EQ(Kirn_Chain.quitChain, 1);
+}
+
+// 479 exchanges two planes' records, their attributes with them; both
+// numbers are popped.
+TEST_F(Ops470Run, TwoPlanesExchangeTheirRecords) {
+  constexpr int kNote = 5;
+  const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10);
+  const int first = makePlane({a, b, c, a});
+  const int second = makePlane({a, c, makePoint(0, 10), a});
+  Put_NGA(yv::kPlaneClass, first, kNote, "first", 5);
+  Put_NGA(yv::kPlaneClass, second, kNote, "second", 6);
+  const auto note = [&](int n) {
+    std::string text;
+    int length = 0;
+    Get_NGA(yv::kPlaneClass, n, kNote, text, length);
+    return text.substr(0, static_cast<std::size_t>(length));
+  };
+  ASSERT_EQ(runBody("push " + std::to_string(first) + "\npush " + std::to_string(second) +
+                    "\nop 479 0\n"),
+            1)
+      << allShown();
+  EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+  EXPECT_EQ(note(first), "second");
+  EXPECT_EQ(note(second), "first");
 }
 
 // ---- the chain through the program driver
