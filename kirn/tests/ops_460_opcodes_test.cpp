@@ -112,6 +112,17 @@ TEST_F(Ops460Run, TextSettingsAreSetAndReadBackThroughTheVariables) {
   EXPECT_EQ(cellInt(41), 1);
   EXPECT_NE(cellInt(24) & 4, 0) << "the style flag read back";
   for (int k : {1, 5, 7}) EXPECT_NEAR(cellReal(25 + k), values[k], 1e-4) << k;
+
+  // Mode 2 asks in the settings dialog: cancelled, the flag is 0 and the
+  // variables keep what they held.
+  clickInDialog(kDlgCancelId);
+  const std::string cancelled = "reserve 40\n" + setUp + "push 2\n" + args + "op 463 0\nend\n";
+  ASSERT_EQ(runBody(cancelled), 1) << allShown();
+  EXPECT_EQ(dialogStepsLeft(), 0);
+  EXPECT_EQ(Kirn_Machine.sp, 40);
+  EXPECT_EQ(cellInt(40), 0);
+  EXPECT_EQ(cellInt(4), 4);
+  for (int k = 0; k < 8; ++k) EXPECT_NEAR(cellReal(5 + k), values[k], 1e-4) << k;
 }
 
 // 464 (a text prompt) and 465 (a program message as the prompt): the OK
