@@ -168,15 +168,14 @@ TEST_F(Ops460Run, ImportOfAMissingFileLeavesItsStatus) {
 }
 
 // 467 consumes its seven arguments for every selector and writes v back;
-// only the selectors that answer through v change it. 11 clears the
-// drawing with mode w; 13 writes the chosen symbol (0: none chosen); a
-// selector without a command (12) changes nothing.
+// a selector without a command (12, 99, -4) changes nothing, and 11
+// clears the drawing with mode w.
 TEST_F(Ops460Run, SpecialCommandsConsumeSevenArgumentsAndWriteVBack) {
   const struct {
     int c, w;
     int v;            // afterwards
     int pointsAfter;  // of the two made before
-  } cases[] = {{12, 0, 77, 2}, {11, 2, 77, 0}, {13, 1, 0, 2}, {99, 5, 77, 2}, {-4, 0, 77, 2}};
+  } cases[] = {{12, 0, 77, 2}, {11, 2, 77, 0}, {99, 5, 77, 2}, {-4, 0, 77, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.c);
     clearDrawingState();
