@@ -95,6 +95,21 @@ TEST_F(Ops480Run, PointsGoToAndFromTheLocalAxesInPlace) {
   }
 }
 
+// 488 hands count, curve, level, angle and mode to the roof command in
+// that order: one closed border generated at once gives roof planes.
+TEST_F(Ops480Run, ARoofIsMadeFromTheBorderGiven) {
+  const int a = makePoint(0, 0), b = makePoint(100, 0), c = makePoint(100, 60),
+            d = makePoint(0, 60);
+  const int border = makeCurve({a, b, c, d, a});
+  const int planesBefore = Drawing_Counts.inUse(yv::kPlaneClass);
+  ASSERT_EQ(runBody("", "push 1\npush " + std::to_string(border) +
+                            "\npush 0\npushr 30.0\npush 1\nop 488 0\n"),
+            1)
+      << allShown();
+  EXPECT_EQ(Kirn_Machine.sp, kEmpty);
+  EXPECT_GT(Drawing_Counts.inUse(yv::kPlaneClass), planesBefore) << allShown();
+}
+
 // The stack effects of the spin edit and the multi-line copies: 483
 // takes ten integers; 489 takes four arguments for every form, and a form
 // outside 1 to 3 (k = 4) makes nothing.
