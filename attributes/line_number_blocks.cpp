@@ -35,7 +35,8 @@ int rounded(double v) { return static_cast<int>(std::lround(v)); }
 int lastLineOf(const std::string& entry) {
   for (int k = 1; k <= kBlocks; ++k) {
     const int last = k * kLinesPerBlock;
-    if (entry == std::to_string(last - kLinesPerBlock + 1) + "_" + std::to_string(last)) return last;
+    if (entry == std::to_string(last - kLinesPerBlock + 1) + "_" + std::to_string(last))
+      return last;
   }
   return 0;
 }
@@ -117,6 +118,7 @@ void Symbol_Line_Number(int n, int& lineNumber) {
   // a column of blocks is measured from its top block, and its lower lines
   // lie below that block's insertion point.
   const int above = y - block->y + kLineBelow;
-  const int steps = above >= 0 ? above / kLineSpacing : -((kLineSpacing - 1 - above) / kLineSpacing);
+  const int steps =
+      above >= 0 ? above / kLineSpacing : -((kLineSpacing - 1 - above) / kLineSpacing);
   lineNumber = block->number - steps;
 }

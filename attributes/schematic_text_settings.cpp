@@ -101,8 +101,7 @@ int Write_Schematic_Text(const std::string& text, double x, double y, int justif
   // new texts.
   Add_Symbol_String(n, -static_cast<int>(kept.size()), x, y, 0.0);
   if (n <= 0) return 0;
-  Put_NGA(yv::kSymbolClass, n, yv::schematic::kRoleAttribute, role,
-          static_cast<int>(role.size()));
+  Put_NGA(yv::kSymbolClass, n, yv::schematic::kRoleAttribute, role, static_cast<int>(role.size()));
   if (!device.empty())
     Put_NGA(yv::kSymbolClass, n, yv::schematic::kDeviceAttribute, device,
             static_cast<int>(device.size()));

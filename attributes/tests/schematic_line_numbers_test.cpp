@@ -36,9 +36,8 @@ TEST_F(X5LineNumbers, SymbolsTakeTheLineOfTheBlockToTheirLeft) {
   struct Case {
     double x, y;
     int line;
-  } cases[] = {{150, 500, 50}, {150, 505, 50}, {150, 506, 49}, {150, 496, 50},
-               {150, 495, 51}, {150, 990, 1},  {150, 490, 51}, {150, 480, 52},
-               {99, 500, 0},   {100, 500, 0}};
+  } cases[] = {{150, 500, 50}, {150, 505, 50}, {150, 506, 49}, {150, 496, 50}, {150, 495, 51},
+               {150, 990, 1},  {150, 490, 51}, {150, 480, 52}, {99, 500, 0},   {100, 500, 0}};
   for (const Case& c : cases) EXPECT_EQ(lineOf(c.x, c.y), c.line) << c.x << ", " << c.y;
 }
 
@@ -74,10 +73,10 @@ TEST_F(X5LineNumbers, OnlyLineNumberDrawingsAndTheirRangesAreBlocks) {
   struct Case {
     const char* text;
     int blocks;
-  } cases[] = {{"LINE_NUM.DTA|1_50", 1},       {"LINE_NUMBERS.DTA|1451_1500", 1},
-               {"SHEET.DTA|1_50", 0},          {"LINE_NUM.DTA|1_49", 0},
-               {"LINE_NUM.DTA|1501_1550", 0},  {"LINE_NUM.DTA", 0},
-               {"X/LINE_NUM.DTA|701_750", 1},  {"XLINE_NUM.DTA|1_50", 0}};
+  } cases[] = {{"LINE_NUM.DTA|1_50", 1},      {"LINE_NUMBERS.DTA|1451_1500", 1},
+               {"SHEET.DTA|1_50", 0},         {"LINE_NUM.DTA|1_49", 0},
+               {"LINE_NUM.DTA|1501_1550", 0}, {"LINE_NUM.DTA", 0},
+               {"X/LINE_NUM.DTA|701_750", 1}, {"XLINE_NUM.DTA|1_50", 0}};
   for (const Case& c : cases) {
     const int n = block(c.text, 100, 100);
     EXPECT_EQ(scan(), c.blocks > 0 ? 0 : 1) << c.text;
