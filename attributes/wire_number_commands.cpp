@@ -162,8 +162,8 @@ void Terminal_Numbers_Command() {
   std::sort(terminals.begin(), terminals.end());
   for (const auto& [minusY, x, symbol] : terminals) {
     (void)symbol;
-    Write_Schematic_Text("(" + std::to_string(k++) + ")", x + kTerminalRight,
-                         -minusY + kTerminalUp, kNumberJustification, kTerminalRole, "");
+    Write_Schematic_Text("(" + std::to_string(k++) + ")", x + kTerminalRight, -minusY + kTerminalUp,
+                         kNumberJustification, kTerminalRole, "");
   }
   Redraw_Picture();
   Leave_Schematic_Text_Settings();

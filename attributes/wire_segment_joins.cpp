@@ -17,14 +17,14 @@
 namespace yv::schematic {
 namespace {
 
-constexpr double kSame = 0.1;       // ends closer than this are level
-constexpr double kShortest = 2.0;   // shorter pieces are no wires
-constexpr int kTouch = 1;           // pieces this close touch
-constexpr int kRailReach = 2;       // wires this close to a rail end on it
-constexpr int kTerminalGap = 10;    // a terminal bridges to the next piece
+constexpr double kSame = 0.1;      // ends closer than this are level
+constexpr double kShortest = 2.0;  // shorter pieces are no wires
+constexpr int kTouch = 1;          // pieces this close touch
+constexpr int kRailReach = 2;      // wires this close to a rail end on it
+constexpr int kTerminalGap = 10;   // a terminal bridges to the next piece
 constexpr int kLongNumberRange = 21;
-constexpr int kNumberStart = 10;    // from the start of a long rail wire
-constexpr int kNumberRise = 2;      // numbers stand above their wire
+constexpr int kNumberStart = 10;  // from the start of a long rail wire
+constexpr int kNumberRise = 2;    // numbers stand above their wire
 
 Wire_Segment_Table_Record& table() { return Wire_Segment_Table; }
 Wire_Segment_Row& row(int i) { return table().rows[static_cast<std::size_t>(i)]; }
@@ -41,10 +41,9 @@ auto columns(const Wire_Segment_Row& r) {
 
 void sortRows() {
   auto& t = table();
-  std::sort(t.rows.begin(), t.rows.begin() + t.count,
-            [](const Wire_Segment_Row& a, const Wire_Segment_Row& b) {
-              return columns(a) < columns(b);
-            });
+  std::sort(
+      t.rows.begin(), t.rows.begin() + t.count,
+      [](const Wire_Segment_Row& a, const Wire_Segment_Row& b) { return columns(a) < columns(b); });
 }
 
 bool addRow(const Wire_Segment_Row& r) {
@@ -285,7 +284,7 @@ std::vector<Wire_Number_Place> Wire_Number_Places(int first) {
     if (!isHorizontal(r) || r.state != kFromLeftRail) continue;
     if (!second) {
       const double x = textLength(r) < kLongNumberRange ? 0.5 * (r.textFrom + r.textTo)
-                                                         : r.textFrom + kNumberStart;
+                                                        : r.textFrom + kNumberStart;
       places.push_back({x, static_cast<double>(levelOf(r) + kNumberRise), first});
     }
     second = !second;
@@ -294,8 +293,8 @@ std::vector<Wire_Number_Place> Wire_Number_Places(int first) {
   for (int i = 0; i < table().count; ++i) {
     const Wire_Segment_Row& r = row(i);
     if (!isHorizontal(r) || r.state <= 0) continue;
-    places.push_back({0.5 * (r.textFrom + r.textTo), static_cast<double>(levelOf(r) + kNumberRise),
-                      ++next});
+    places.push_back(
+        {0.5 * (r.textFrom + r.textTo), static_cast<double>(levelOf(r) + kNumberRise), ++next});
   }
   return places;
 }
