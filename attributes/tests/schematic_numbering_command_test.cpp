@@ -67,8 +67,7 @@ TEST_F(X5NumberingCommands, NoSelectionChangesNothing) {
 }
 
 TEST_F(X5NumberingCommands, TooManyWirePiecesAreRefusedBeforeAnythingChanges) {
-  for (int i = 0; i <= yv::schematic::kSegmentCapacity; ++i)
-    wire(10, 0.04 * i, 20, 0.04 * i);
+  for (int i = 0; i <= yv::schematic::kSegmentCapacity; ++i) wire(10, 0.04 * i, 20, 0.04 * i);
   const int old = oldText("7", "WIRE_NUM", 40, 62);
   answerBox(-5, -5, 170, 105);
   Wire_Numbers_Command();
