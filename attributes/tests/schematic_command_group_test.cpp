@@ -14,7 +14,6 @@
 #include "database/layers.h"
 #include "database/style_words.h"
 #include "graphics/pen_state.h"
-#include "platform/window/test.h"
 #include "symbols/symbol_files.h"
 
 namespace schematicx5test {
@@ -146,9 +145,9 @@ TEST_F(X5KirnSymbolPick, TheClickedPictogramOfTheProgramsFileIsTheItem) {
     const char* name;
     int cell;
     const char* file;
-  } cases[] = {{7, "", 3, "YVKIRN01"}, {1, "", 1, "YVKIRN01"}, {2, "", 2, "YVKIRN02"},
-               {4, "", 5, "YVKIRN04"}, {20, "YVKIRN03", 4, "YVKIRN03"},
-               {25, "YVKIRN02.SYM", 1, "YVKIRN02"}};
+  } cases[] = {{7, "", 3, "YVKIRN01"},          {1, "", 1, "YVKIRN01"},
+               {2, "", 2, "YVKIRN02"},          {4, "", 5, "YVKIRN04"},
+               {20, "YVKIRN03", 4, "YVKIRN03"}, {25, "YVKIRN02.SYM", 1, "YVKIRN02"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
     const int files = Symbol_File_Table.count;
