@@ -129,13 +129,10 @@ int runFound(const std::string& work) {
   Run_Kirn_Code();
   Kirn_Close_All_Files();
   Kirn_End_Run();
-  // The journal hold and the show-all undo last as long as the program: one
-  // that ended with them set (or faulted) must not merge the user's later
-  // commands into one undo step.
-  if (outermost) {
-    Journal_Hold_Word = {};
-    Undo_Show_All_Word = {};
-  }
+  // The journal hold lasts as long as the program: one that ended with it
+  // set (or faulted) must not merge the user's later commands into one
+  // undo step.
+  if (outermost) Journal_Hold_Word = {};
   Kirn_Run_State.running = 'F';
   return 1;
 }
