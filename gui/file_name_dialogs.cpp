@@ -239,20 +239,15 @@ int dlgAskPictureFile(std::string& name) {
   return o.filterIndex;
 }
 
-int Save_Window_Bitmap(const std::string& name) {
-  const GxBitmap picture = gxCaptureClient(Main_Layout.drawingWindow);
-  if (!picture) return 1;
-  gxSetImageMode(kBmpOutputMode);
-  const int status = gxWriteBitmapFile(Main_Layout.drawingWindow, picture, name);
-  gxDeleteBitmap(picture);
-  return status;
-}
-
 void dlgExportWindowPicture() {
   std::string name;
   if (dlgAskPictureFile(name) == 0) return;
-  if (Save_Window_Bitmap(name) != 0)
+  const GxBitmap picture = gxCaptureClient(Main_Layout.drawingWindow);
+  if (!picture) return;
+  gxSetImageMode(kBmpOutputMode);
+  if (gxWriteBitmapFile(Main_Layout.drawingWindow, picture, name) != 0)
     guiTextWindowAdd(("The picture could not be written: " + name).c_str());
+  gxDeleteBitmap(picture);
 }
 
 void dlgSaveWindowPicture() { dlgExportWindowPicture(); }

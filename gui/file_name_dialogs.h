@@ -62,10 +62,6 @@ void dlgAskFile(const char* filter, const char* typeKey, char* name, int save, i
 int dlgAskPictureFile(std::string& name);
 // Asks for a picture name and writes the drawing window there as a BMP.
 void dlgExportWindowPicture();
-// Writes the drawing window as it is shown to the BMP file (either name
-// form); 0 when written, 1 when there is no window or the file cannot be
-// written. Nothing is shown either way.
-int Save_Window_Bitmap(const std::string& name);
 // The full-screen mode's picture command (one question, one file).
 void dlgSaveWindowPicture();
 // Registers the picture filter text under its string resource.
