@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/fixed_text.h"
-#include "base/host_path.h"
 #include "base/text_case.h"
 #include "console/option_lists.h"
 #include "database/int_work_array.h"
@@ -15,7 +14,6 @@
 #include "display/hatch_state.h"
 #include "geometry/local_axes.h"
 #include "geometry/record_sort.h"
-#include "gui/file_name_dialogs.h"
 #include "gui/picture_areas.h"
 #include "kirn/cells.h"
 #include "kirn/kirn_entity_builtins.h"
@@ -23,6 +21,7 @@
 #include "kirn/opcode_groups.h"
 #include "kirn/pool_texts.h"
 #include "output/print_dialogs.h"
+#include "output/image_writing.h"
 #include "output/raster_images.h"
 #include "solids/surface_attributes.h"
 
@@ -44,17 +43,21 @@ std::string topName() {
   return name;
 }
 
-// 530: ".TIF" (any case) through the image writers, any other name as a
-// BMP; ok 1 when written.
+// 530: ".TIF" (any case) as a TIFF, any other name as a BMP; ok 1 when
+// written. Failures are counted, never shown in a box.
 void savePicture() {
   const std::string name = yv::usedText(topName());
   const std::string upper = yv::upperCase(name);
   int status = 1;
+  Begin_Image_Error_Count();
   if (upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".TIF") == 0)
     imgSaveWindowImage(0, 0, name.c_str(), status, kWholeDrawingArea);
-  else if (!name.empty())
-    status = Save_Window_Bitmap(yv::hostFileName(name));
-  putInt(Kirn_Machine.sp, status == 0 ? 1 : 0);
+  else
+    status = imgSaveWindowBitmap(name.c_str());
+  // A picture not written for want of a name or a window counts as a
+  // failure too, though the writers had nothing to count.
+  const bool written = Take_Image_Error_Count() <= 1 && status == 0;
+  putInt(Kirn_Machine.sp, written ? 1 : 0);
 }
 
 // The cells c .. c + count - 1 lie within the slot and their words within

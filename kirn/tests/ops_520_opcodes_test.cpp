@@ -110,7 +110,8 @@ TEST_F(Ops520Run, MarginsAndSizes) {
 // A plane whose outline cannot be taken leaves n in the flag's place.
 TEST_F(Ops520Run, PlanesCutAlongALine) {
   std::vector<int> corners;
-  for (auto [x, y] : {std::pair{0, 0}, {80, 0}, {80, 80}, {0, 80}}) corners.push_back(makePoint(x, y));
+  for (auto [x, y] : {std::pair{0, 0}, {80, 0}, {80, 80}, {0, 80}})
+    corners.push_back(makePoint(x, y));
   corners.push_back(corners.front());
   const int plane = makePlane(corners);
   const int line = makeLine(makePoint(40, -10), makePoint(40, 90));
@@ -171,8 +172,10 @@ class Ops524Files : public Ops520Run {
   void SetUp() override {
     Ops520Run::SetUp();
     std::filesystem::create_directories(folder / "docs");
-    for (auto [name, text] : {std::pair{"A.TXT", "the relay K1\n"}, {"B.TXT", "a wire\n"},
-                              {"C.TXT", "Relay K2\n"}, {"D.DAT", "relay\n"}})
+    for (auto [name, text] : {std::pair{"A.TXT", "the relay K1\n"},
+                              {"B.TXT", "a wire\n"},
+                              {"C.TXT", "Relay K2\n"},
+                              {"D.DAT", "relay\n"}})
       std::ofstream(folder / "docs" / name) << text;
   }
   std::string docs() const { return (folder / "docs").string() + "/"; }
@@ -236,7 +239,8 @@ class Ops523Desktop : public Ops520Run {
  protected:
   void SetUp() override {
     Ops520Run::SetUp();
-    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+    for (const char* name :
+         {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
       const char* was = getenv(name);
       saved_.push_back({name, was ? std::optional<std::string>(was) : std::nullopt});
     }
