@@ -84,7 +84,8 @@ TEST_F(Ops530Run, RowsOfRealsByTheirKeys) {
   const struct {
     int d, k1;
     std::vector<double> sorted;
-  } cases[] = {{1, 1, {-1.5, 4, 0.25, 2, 2.5, 0}}, {-1, 2, {-1.5, 4, 0.25, 2, 2.5, 0}},
+  } cases[] = {{1, 1, {-1.5, 4, 0.25, 2, 2.5, 0}},
+               {-1, 2, {-1.5, 4, 0.25, 2, 2.5, 0}},
                {1, -1, {-1.5, 4, 0.25, 2, 2.5, 0}}};
   const char* rows[6] = {"2.5", "0.0", "-1.5", "4.0", "0.25", "2.0"};
   for (const auto& c : cases) {
@@ -135,11 +136,11 @@ TEST_F(Ops530Run, StringsSortedByTheirFirstCharacters) {
                {4, 1, 1, {"apple", "p", "p", "p"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.k) + " " + std::to_string(c.d));
-    ASSERT_EQ(runOnce(fill + "push 0\npush " + std::to_string(c.n) + "\npush " +
-                          std::to_string(c.k) + "\npush " + std::to_string(c.d) +
-                          "\npush 99\nop 533 0\n",
-                      strings),
-              1)
+    ASSERT_EQ(
+        runOnce(fill + "push 0\npush " + std::to_string(c.n) + "\npush " + std::to_string(c.k) +
+                    "\npush " + std::to_string(c.d) + "\npush 99\nop 533 0\n",
+                strings),
+        1)
         << allShown();
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
     EXPECT_EQ(cellInt(kEmpty + 1), 0);
@@ -161,8 +162,7 @@ TEST_F(Ops530Run, FiveHundredStringsSortTheFirst480) {
     strings += ".string S" + std::to_string(i) + " \"" + name + "\"\n";
     fill += "leag " + std::to_string(i) + "\npush S" + std::to_string(i) + "\nsti\n";
   }
-  ASSERT_EQ(runOnce(fill + "push 0\npush 500\npush 4\npush 1\npush 0\nop 533 0\n", strings, 520),
-            1)
+  ASSERT_EQ(runOnce(fill + "push 0\npush 500\npush 4\npush 1\npush 0\nop 533 0\n", strings, 520), 1)
       << allShown();
   EXPECT_EQ(Kirn_Machine.sp, 520);
   for (int i = 0; i < 480; ++i) {
@@ -217,7 +217,8 @@ TEST_F(Ops530Run, PlanesFromOutlineRows) {
 // angle as one undo step.
 TEST_F(Ops530Run, PointsPrintWordAndHatchAngles) {
   std::vector<int> corners;
-  for (auto [x, y] : {std::pair{0, 0}, {80, 0}, {80, 80}, {0, 80}}) corners.push_back(makePoint(x, y));
+  for (auto [x, y] : {std::pair{0, 0}, {80, 0}, {80, 80}, {0, 80}})
+    corners.push_back(makePoint(x, y));
   corners.push_back(corners.front());
   const int plane = makePlane(corners);
   ASSERT_EQ(runOnce("pushr 12.5\npushr -4.0\npushr 2.0\nleag 0\nop 536 0\npush 1\nop 537 0\n"
@@ -280,13 +281,13 @@ TEST_F(Ops530Picture, BmpUnlessTheNameEndsInTif) {
     std::string name;
     int ok;
     const char* start;  // the file's first bytes; "" none written
-  } cases[] = {{"bmp", (folder / "WINDOW.BMP").string(), 1, "BM"},
-               {"any other name", (folder / "window.pic").string(), 1, "BM"},
-               {"tif in lower case", (folder / "window.tif").string(), 1, "II"},
-               {"TIF", (folder / "WINDOW2.TIF").string(), 1, "II"},
-               {"a folder that is not there", (folder / "none" / "W.BMP").string(), 0, ""},
-               {"a TIF in a folder that is not there", (folder / "none" / "W.TIF").string(), 0,
-                ""}};
+  } cases[] = {
+      {"bmp", (folder / "WINDOW.BMP").string(), 1, "BM"},
+      {"any other name", (folder / "window.pic").string(), 1, "BM"},
+      {"tif in lower case", (folder / "window.tif").string(), 1, "II"},
+      {"TIF", (folder / "WINDOW2.TIF").string(), 1, "II"},
+      {"a folder that is not there", (folder / "none" / "W.BMP").string(), 0, ""},
+      {"a TIF in a folder that is not there", (folder / "none" / "W.TIF").string(), 0, ""}};
   int serial = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
