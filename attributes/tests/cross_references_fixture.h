@@ -14,6 +14,7 @@
 #include "attributes/nga.h"
 #include "attributes/schematic.h"
 #include "attributes/symbol_text.h"
+#include "attributes/tests/control_file_fixture.h"
 #include "attributes/tests/symbol_drawing_fixture.h"
 #include "base/fixed_text.h"
 #include "console/drawing_counts.h"
@@ -22,6 +23,8 @@
 #include "console/prompt_line.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/entity_operations.h"
+#include "database/journal.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "gui/dialog_script.h"
@@ -42,6 +45,7 @@ class X6Schematic : public yv::test::SymbolDrawingTest {
     SymbolDrawingTest::SetUp();
     startDialogs();
     yv::test::clearDialogScript();
+    yv::test::freshTextStore();
     writeFont(1, "X6FONT", "0123456789,-KABCDEFGHIJLMNOPQRSTUVWXYZ ");
     Text_Settings.wanted.font = 1;
     Apply_Text_Style();
@@ -62,6 +66,8 @@ class X6Schematic : public yv::test::SymbolDrawingTest {
   // A device symbol at (x, y): attribute 6 its kind, 32 its relay name.
   static int device(const std::string& kind, double x, double y, const std::string& name = "") {
     const int n = placeSymbol(1, x, y);
+    // Drawn as the sheet shows it (its extents those of its drawing).
+    Symbol_Operation(n, yv::entity_mode::kShow);
     Put_NGA(yv::kSymbolClass, n, yv::schematic::kKindAttribute, kind,
             static_cast<int>(kind.size()));
     if (!name.empty())
@@ -135,8 +141,35 @@ class X6Schematic : public yv::test::SymbolDrawingTest {
     Symbol_Text(n, t, 0);
     return yv::usedText(t);
   }
-  // A click on the middle of a device symbol placed at (x, y).
-  static yv::test::Pick_Step on(double x, double y) { return yv::test::clickStep(x + 1, y + 1); }
+  // The sheet with relay 1K1 named and described and both contacts
+  // assigned, as the relay item leaves it.
+  void assignedSheet() {
+    sheet();
+    for (int n : {relay_, closed_, open_})
+      Put_NGA(yv::kSymbolClass, n, yv::schematic::kDeviceAttribute, "1K1", 3);
+    Enter_Schematic_Text_Settings(true);
+    Write_Schematic_Text("1K1", 35, 82, 2, "MAST_REF", "1K1");
+    Write_Schematic_Text("PUMP", 50, 81, 0, "DESCRIPTION", "1K1");
+    Leave_Schematic_Text_Settings();
+    Rebuild_Cross_References("1K1", 1);
+    ASSERT_EQ(lineList(), "[7,]12");
+    Journal_Step(0);
+  }
+  // The clicks of a window from (x0, y0) to (x1, y1), as the selection
+  // takes them: two corners and a click inside.
+  static std::vector<yv::test::Pick_Step> boxClicks(double x0, double y0, double x1, double y1) {
+    return {yv::test::clickStep(x0, y0), yv::test::clickStep(x1, y1),
+            yv::test::clickStep(0.5 * (x0 + x1), 0.5 * (y0 + y1))};
+  }
+  // The selection's method list answered with a window, then ended.
+  static void answerWindowSelection() {
+    yv::test::chooseInDialog(kWindowSelection);
+    yv::test::chooseInDialog(0);
+  }
+  static constexpr int kWindowSelection = 2, kWholeDrawingSelection = 1;
+  // A click on a device symbol placed at (x, y): on its insertion point,
+  // which its extents hold before and after it is drawn again.
+  static yv::test::Pick_Step on(double x, double y) { return yv::test::clickStep(x, y); }
   static yv::test::Pick_Step endPicks() { return yv::test::clickStep(180, 100, kRight); }
   // How often message n was shown in the message window by the test.
   int timesShown(int n) const {
