@@ -1,6 +1,7 @@
 // The roles of schematic symbols for the commands that delete and move
 // them: a contact or a relay, found by its attributes, and its relay's
 // cross-reference texts renewed around the change.
+#include <cstdlib>
 #include <string>
 
 #include "attributes/cross_references.h"
@@ -22,26 +23,16 @@ namespace {
 constexpr int kLabelsOnly = 0, kNamesToo = 1;
 constexpr int kWholeDrawing = 1;
 
-// Symbol n counts as hidden (its code word negated) while it lives.
-class Hidden_While {
- public:
-  explicit Hidden_While(int n) : n_(n) {
-    Load_Symbol(n_);
-    code_ = Current.symbol.rec.w[yv::symbol::kCode];
-    Current.symbol.rec.w[yv::symbol::kCode] = -std::abs(code_);
-    Put_Symbol(n_);
-  }
-  ~Hidden_While() {
-    Load_Symbol(n_);
-    Current.symbol.rec.w[yv::symbol::kCode] = code_;
-    Put_Symbol(n_);
-  }
-  Hidden_While(const Hidden_While&) = delete;
-  Hidden_While& operator=(const Hidden_While&) = delete;
+int codeOf(int n) {
+  Load_Symbol(n);
+  return Current.symbol.rec.w[yv::symbol::kCode];
+}
 
- private:
-  int n_, code_ = 0;
-};
+void setCode(int n, int code) {
+  Load_Symbol(n);
+  Current.symbol.rec.w[yv::symbol::kCode] = code;
+  Put_Symbol(n);
+}
 
 std::string used(const std::string& name, int length) {
   return deviceName(name.substr(0, static_cast<std::size_t>(std::max(length, 0))));
@@ -77,19 +68,24 @@ void Update_Relay_State(const std::string& relayName, int length, int flag) {
 }
 
 void Symbol_Delete_Cross_Update(int symbol) {
+  // Its attributes are read unmarked; then it counts as gone (marked)
+  // while its relay's texts are renewed, and it is left as it was found.
+  if (Schematic_Settings.lineNumbersFlag == 0) return;
+  const int code = codeOf(symbol);
+  if (code == 0) return;
+  setCode(symbol, std::abs(code));
   int role = kNoRole;
   std::string name;
   Schematic_Symbol_Role(symbol, role, name);
-  if (role == kNoRole) return;
-  // The symbol is on its way out: the lists are written without it.
-  Hidden_While hidden(symbol);
+  setCode(symbol, -std::abs(code));
   if (role == kContact) {
     Switch_Relay_Contacts(name, kRelayNameChars, kLabelsOnly, role, kWholeDrawing);
     Update_Relay_State(name, kRelayNameChars, kWholeDrawing);
-  } else {
+  } else if (role != kNoRole) {
     // A deleted relay takes its texts along and lets go of its contacts.
     Switch_Relay_Contacts(name, kRelayNameChars, kNamesToo, role, kWholeDrawing);
   }
+  setCode(symbol, code);
 }
 
 Schematic_Move_Note Begin_Schematic_Symbol_Move(int n) {
