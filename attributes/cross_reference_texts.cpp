@@ -28,7 +28,7 @@ using namespace yv::schematic;
 
 namespace {
 
-constexpr int kWholeDrawing = 1, kNamesToo = 1, kReleaseAndDelete = 2;
+constexpr int kWholeDrawing = 1, kReleaseAndDelete = 2;
 constexpr int kFrameJoin = 2, kUnderlined = 1;
 
 bool schematicsOff() { return Schematic_Settings.lineNumbersFlag == 0; }
