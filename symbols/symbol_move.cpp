@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "attributes/schematic_symbol_move.h"
 #include "commands/move_copy.h"
 #include "console/locator_point.h"
 #include "console/point_input.h"
@@ -240,7 +241,11 @@ void Move_Symbols_Command(int subItem, int kind) {
     if (key != yv::pick_loop::kLeftButton || n < 1) break;
     undone = 0;
     Journal_Step(0);
+    // A relay or contact takes its relay's texts along.
+    const Schematic_Move_Note note =
+        plan.dragCopies ? Schematic_Move_Note{} : Begin_Schematic_Symbol_Move(n);
     treat(n, plan);
+    End_Schematic_Symbol_Move(n, note);
     ++moves;
     if (subItem == kOneSymbol) break;
   }
