@@ -6,6 +6,7 @@
 #include <string>
 
 #include "attributes/attribute_control_file.h"
+#include "attributes/schematic_symbol_move.h"
 #include "attributes/session_flags.h"
 #include "base/directories.h"
 #include "base/fixed_text.h"
@@ -63,9 +64,12 @@ void moveSymbol() {
     Move_Symbol_Command(n, kGivenSymbol, kPlaceThenTurn);
     return;
   }
+  // A relay or contact takes its relay's texts along, as the user's move does.
+  const Schematic_Move_Note note = Begin_Schematic_Symbol_Move(n);
   Draw_Symbol_Entity(n, yv::colour::kBackground);
   Set_Symbol_Placement(n, x, y, z, kKeepDirectionQuietly, 0, kKeepAngles, kKeepAngles, kKeepAngles);
   Draw_Symbol_Entity(n, yv::colour::kOwn);
+  End_Schematic_Symbol_Move(n, note);
 }
 
 // 442: OK only when the file named was read: one missing that the default

@@ -258,6 +258,8 @@ void Move_Symbol_Command(int n, int mode, int option) {
   if (!planFor(option, 0, plan)) return;
   const Text_Settings_Record kept = Text_Settings;
   Journal_Step(0);
+  const Schematic_Move_Note note = Begin_Schematic_Symbol_Move(n);
   treat(n, plan);
+  End_Schematic_Symbol_Move(n, note);
   Text_Settings = kept;
 }

@@ -120,6 +120,22 @@ TEST_F(X6Changes, AMovedContactGetsItsLabelAndLineAtItsNewPlace) {
   EXPECT_EQ(withRole("MAST_REF").size(), 1u);
 }
 
+// A program's move of one given symbol (the user places it) renews the
+// relay's texts as the menu's move does.
+TEST_F(X6Changes, AContactMovedForAProgramGetsItsLineAtItsNewPlace) {
+  assignedSheet();
+  script({clickStep(140, 30)});
+  Move_Symbol_Command(open_, yv::symbol_move::kOneSymbol, 7);
+  double x = 0, y = 0, z = 0;
+  Get_Symbol_Position(open_, x, y, z);
+  ASSERT_NE(x, 100.0);
+  int line = 0;
+  Symbol_Line_Number(open_, line);
+  EXPECT_EQ(lineList(), "[7,]" + std::to_string(line));
+  EXPECT_EQ(labelOn(open_).text, "1K1-2");
+  EXPECT_EQ(withRole("REFERENCE").size(), 2u);
+}
+
 TEST_F(X6Changes, AMovedRelayTakesItsNameDescriptionAndListAlong) {
   assignedSheet();
   script({on(20, 80), clickStep(20, 60)});

@@ -105,10 +105,11 @@ TEST_F(Ops450Run, AnEntityWithAnAttributeHasAttributes) {
 TEST_F(Ops450Run, TheWidthOfATextLeavesTheTextSettings) {
   Text_Settings.justification = 1;
   Text_Settings.wanted.justification = 5;  // what the program's texts take
-  runOk(".string W \"W\"\n.string F \"WWWW\"\n"
-        "push W\npushr 10.0\npushr 10.0\npushr 0.0\nleag 0\nop 440 0\n"
-        "push F\npushr 10.0\npushr 30.0\npushr 0.0\nleag 1\nop 440 0\n"
-        "ldg 0\nleag 4\nop 453 0\nldg 1\nleag 6\nop 453 0\npush 999\nleag 8\nop 453 0\n");
+  runOk(
+      ".string W \"W\"\n.string F \"WWWW\"\n"
+      "push W\npushr 10.0\npushr 10.0\npushr 0.0\nleag 0\nop 440 0\n"
+      "push F\npushr 10.0\npushr 30.0\npushr 0.0\nleag 1\nop 440 0\n"
+      "ldg 0\nleag 4\nop 453 0\nldg 1\nleag 6\nop 453 0\npush 999\nleag 8\nop 453 0\n");
   EXPECT_EQ(Kirn_Machine.sp, kEmpty);
   const double one = cellReal(4), four = cellReal(6);
   EXPECT_GT(one, 0.0);
@@ -123,9 +124,8 @@ TEST_F(Ops450Run, TextsCompareInByteOrder) {
     const char* a;
     const char* b;
     int m, cmp;
-  } cases[] = {{"a", "A", 1, 0},     {"a", "A", 0, 1},    {"A", "a", 0, -1},
-               {"abc", "abd", 0, -1}, {"ab", "ab ", 0, 0}, {"b", "a", 1, 1},
-               {"", " ", 0, 0},       {"Z", "a", 1, 1}};
+  } cases[] = {{"a", "A", 1, 0},    {"a", "A", 0, 1}, {"A", "a", 0, -1}, {"abc", "abd", 0, -1},
+               {"ab", "ab ", 0, 0}, {"b", "a", 1, 1}, {"", " ", 0, 0},   {"Z", "a", 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + "|" + c.b + "|" + n(c.m));
     runOk(".string A \"" + std::string(c.a) + "\"\n.string B \"" + c.b +
@@ -216,12 +216,12 @@ TEST_F(Ops450Device, DeviceLinesInTheOutputSettings) {
   flush_output();
   const pl::Surface before = drawingWindowShot();
   // 459 takes w, c, u, t: line style, pen colour, pen mode, width less one.
-  ASSERT_EQ(run(withGlobals(lineAt(20) + "push -99\npush 0\npush -99\npush 3\nop 459 0\n" +
-                            lineAt(40) + "push 3000\npush 3\npush 9\npush 9\nop 459 0\n" +
-                            lineAt(60) + "push -99\npush 1\npush -99\npush -99\nop 459 0\n" +
-                            lineAt(80)),
-                fresh()),
-            1)
+  ASSERT_EQ(
+      run(withGlobals(lineAt(20) + "push -99\npush 0\npush -99\npush 3\nop 459 0\n" + lineAt(40) +
+                      "push 3000\npush 3\npush 9\npush 9\nop 459 0\n" + lineAt(60) +
+                      "push -99\npush 1\npush -99\npush -99\nop 459 0\n" + lineAt(80)),
+          fresh()),
+      1)
       << allShown();
   EXPECT_EQ(Kirn_Machine.sp, kEmpty);
   flush_output();
