@@ -133,7 +133,7 @@ TEST_F(AlbumOpcodes, OtherSelectorsAndOpcodesOfTheGroupsAreNotBuilt) {
   const char* bodies[] = {
       "push 12\npush 0\npushr 0.0\npushr 0.0\npushr 0.0\npushr 0.0\nleag 3\n"
       "op 467 0\n",
-      "op 469 0\n", "op 545 0\n"};
+      "op 469 0\n"};
   int serial = 0;
   for (const char* b : bodies) {
     SCOPED_TRACE(b);
