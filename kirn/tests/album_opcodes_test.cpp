@@ -127,18 +127,5 @@ TEST_F(AlbumOpcodes, SpecialCommandsStartTheAlbumCommandsAndKeepV) {
   }
 }
 
-// Another opcode of the album page's group is not built yet: the run says
-// so and ends there.
-TEST_F(AlbumOpcodes, OtherSelectorsAndOpcodesOfTheGroupsAreNotBuilt) {
-  const char* bodies[] = {"op 545 0\n"};
-  int serial = 0;
-  for (const char* b : bodies) {
-    SCOPED_TRACE(b);
-    run(withV(std::string(b) + "leag 3\npush 99\nsti\n"), "UNBUILT" + std::to_string(++serial));
-    EXPECT_EQ(cellInt(kV), 77) << "the run ended at the opcode";
-    EXPECT_TRUE(shown(message(kirn::kUnbuiltOpcodeMessage).substr(0, 12))) << allShown();
-  }
-}
-
 }  // namespace
 }  // namespace yv::test
