@@ -46,7 +46,7 @@ struct Sheet_Device {
 };
 enum Device { kRelay, kOpenContact, kClosedContact, kLeftTerminal, kRightTerminal, kJunction };
 inline constexpr Sheet_Device kDevices[] = {
-    {"(K)", "RELAY", 120, 270}, {"| |", "OPEN", 60, 270}, {"|/|", "CLOS", 260, 270},
+    {"(K)", "RELAY", 120, 270}, {"] [", "OPEN", 60, 270}, {"]/[", "CLOS", 260, 270},
     {"O", "TERM", 50, 240},     {"O", "TERM", 300, 270},  {"*", "JUNC", 361, 270},
 };
 inline constexpr int kDeviceCount = static_cast<int>(std::size(kDevices));
@@ -85,8 +85,9 @@ inline int addText(const std::string& text, double x, double y) {
 }
 
 // Adds the schematic to the drawing in hand, in the current pen and layer.
-// The devices' texts are written left-justified at kSymbolHeight; the
-// settings for new texts are put back afterwards.
+// The devices' texts are written from their lower left corner at
+// kSymbolHeight, without cutting the wires; the settings for new texts are
+// put back afterwards.
 inline Sheet buildSheet() {
   Sheet sheet;
   int status = 0;
@@ -101,9 +102,11 @@ inline Sheet buildSheet() {
                         kReferenceCode, -1, 0);
   }
   const Text_Style before = Text_Settings.wanted;
+  const int gapBefore = Text_Gap_Settings.option;
+  Text_Gap_Settings.option = 0;  // the wires stay whole under the texts
   Text_Settings.wanted.height = kSymbolHeight;
   Text_Settings.wanted.widthRatio = 1.0;
-  Text_Settings.wanted.justification = 1;
+  Text_Settings.wanted.justification = 0;
   Text_Settings.wanted.cosine = 1.0;
   Text_Settings.wanted.sine = 0.0;
   for (int i = 0; i < kDeviceCount; ++i) {
@@ -114,6 +117,7 @@ inline Sheet buildSheet() {
     Put_NGA(yv::kSymbolClass, n, kKindAttribute, kind, static_cast<int>(kind.size()));
   }
   Text_Settings.wanted = before;
+  Text_Gap_Settings.option = gapBefore;
   return sheet;
 }
 
