@@ -30,6 +30,9 @@ inline constexpr int kKindAttribute = 6;
 inline constexpr int kReferenceCode = 998;
 inline constexpr int kSolidLine = 3, kFirstLayer = 1;
 inline constexpr double kSymbolHeight = 6.0;
+// Texts hang below their insertion point from its left: the labels the
+// tools write above a device stay clear of it.
+inline constexpr int kHangingLeft = 6;
 
 struct Sheet_Block {
   const char* text;  // the reference symbol's drawing and sub-drawing
@@ -38,7 +41,7 @@ struct Sheet_Block {
 inline constexpr Sheet_Block kBlocks[] = {{"LINE_NUM|1_50", 0, 0}, {"LINE_NUM|51_100", 200, 0}};
 
 // A device of the schematic: its text as drawn, its kind (attribute 6) and
-// its insertion point (bottom left of the text).
+// its insertion point (top left of the text, on its wire).
 struct Sheet_Device {
   const char* text;
   const char* kind;
@@ -85,9 +88,9 @@ inline int addText(const std::string& text, double x, double y) {
 }
 
 // Adds the schematic to the drawing in hand, in the current pen and layer.
-// The devices' texts are written from their lower left corner at
-// kSymbolHeight, without cutting the wires; the settings for new texts are
-// put back afterwards.
+// The devices' texts hang from their insertion points at kSymbolHeight,
+// without cutting the wires; the settings for new texts are put back
+// afterwards.
 inline Sheet buildSheet() {
   Sheet sheet;
   int status = 0;
@@ -106,7 +109,7 @@ inline Sheet buildSheet() {
   Text_Gap_Settings.option = 0;  // the wires stay whole under the texts
   Text_Settings.wanted.height = kSymbolHeight;
   Text_Settings.wanted.widthRatio = 1.0;
-  Text_Settings.wanted.justification = 0;
+  Text_Settings.wanted.justification = kHangingLeft;
   Text_Settings.wanted.cosine = 1.0;
   Text_Settings.wanted.sine = 0.0;
   for (int i = 0; i < kDeviceCount; ++i) {

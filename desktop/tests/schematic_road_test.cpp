@@ -35,12 +35,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Model points of the sheet the road clicks (the middles of the devices'
-// texts, a little above their insertion points).
+// Model points of the sheet the road clicks: the middles of the devices'
+// texts, which hang below their insertion points.
 struct Sheet_Point {
   double x, y;
 };
-constexpr Sheet_Point kRelay = {127, 272}, kOpenContact = {64, 272}, kClosedContact = {264, 272};
+constexpr Sheet_Point kRelay = {127, 267}, kOpenContact = {66, 267}, kClosedContact = {266, 267};
 // The window around the sheet: its corners, then a point inside.
 constexpr Sheet_Point kWindowCorners[] = {{-10, 300}, {400, 220}, {195, 260}};
 // The rungs the sheet is found by, and the left end of the lower one.
