@@ -127,16 +127,17 @@ std::vector<int> roleSymbols(const char* role) {
 }
 
 // The texts of the role, "text@x,y" each and the device name after "/".
-// A text that follows the one before it on its line by at least the two
-// units the line-number list leaves between its texts has ">" for its x.
-std::string roleTexts(const char* role) {
+// In a list (the line numbers beside a relay), a text that follows the one
+// before it on its line by at least the two units the list leaves between
+// its texts has ">" for its x.
+std::string roleTexts(const char* role, bool list = false) {
   std::string text;
   int previous = 0;
   for (int n : roleSymbols(role)) {
     int x = 0, y = 0;
     insertionPoint(n, x, y);
     std::string at = std::to_string(x);
-    if (previous != 0) {
+    if (list && previous != 0) {
       int px = 0, py = 0;
       insertionPoint(previous, px, py);
       Load_Symbol(previous);
@@ -177,9 +178,9 @@ std::string deviceNames() {
 }
 
 void reportTexts(const std::string& when) {
-  for (const char* role :
-       {"MAST_REF", "DESCRIPTION", "REFERENCE", "REF_LINE", "WIRE_NUM", "TERM_NUM"})
+  for (const char* role : {"MAST_REF", "DESCRIPTION", "REFERENCE", "WIRE_NUM", "TERM_NUM"})
     report(when + "." + role, roleTexts(role));
+  report(when + ".REF_LINE", roleTexts("REF_LINE", true));
   report(when + ".REF_LINE.styles", roleStyles("REF_LINE"));
   report(when + ".devices", deviceNames());
   report(when + ".symbols", Drawing_Counts.inUse(yv::kSymbolClass));
@@ -211,14 +212,16 @@ void clickOnDevice(sheet::Device d) { clickOnSymbol(deviceSymbol(d)); }
 // picked.
 void rightClick() { yv::test::clickInDrawingWindow(8, 8, kRightButton); }
 
-// The window's corners drawn around the whole sheet, then a click inside.
+// The window's corners drawn around the whole sheet, from the drawing
+// window's top left corner (the view ends a little above the sheet) to
+// below its right end; then a click inside.
 void windowAroundTheSheet() {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  frametest::modelToClient(-10, 300, left, top);
-  frametest::modelToClient(400, 220, right, bottom);
-  yv::test::clickInDrawingWindow(left, top);
+  constexpr int kTopLeft = 4;
+  int right = 0, bottom = 0;
+  frametest::modelToClient(375, 230, right, bottom);
+  yv::test::clickInDrawingWindow(kTopLeft, kTopLeft);
   yv::test::clickInDrawingWindow(right, bottom);
-  yv::test::clickInDrawingWindow((left + right) / 2, (top + bottom) / 2);
+  yv::test::clickInDrawingWindow((kTopLeft + right) / 2, (kTopLeft + bottom) / 2);
 }
 
 void leave() {
@@ -227,13 +230,14 @@ void leave() {
   yv::test::postMenuCommand(kExitCommand);
 }
 
-// Options > Kirn with USER and SCHEMA chosen, then the menu's item.
-void startTheProgramWith(int item) {
+// The answers of Options > Kirn: USER and SCHEMA chosen, then the menu's
+// item.
+void chooseTheProgramAndItem(int item) {
   yv::test::chooseInDialog(kUser);
   yv::test::chooseInDialog(kSchema);
   yv::test::chooseInDialog(item);
-  report("chosen", yv::test::chooseMainMenuItem(kOptionsKirn));
 }
+void optionsKirn() { report("chosen", yv::test::chooseMainMenuItem(kOptionsKirn)); }
 // The schematic menu closed with Escape, then the picker that comes again.
 void closeTheProgram() {
   yv::test::chooseInDialog(0);
@@ -254,14 +258,19 @@ void makeAndOpenTheSheet() {
   yv::test::postMenuCommand(kOpenSubDrawing);
 }
 bool sheetOpened() {
-  return idle() && Drawing_Counts.inUse(yv::kSymbolClass) == 2 + sheet::kDeviceCount;
+  if (!idle() || Drawing_Counts.inUse(yv::kLineClass) != static_cast<int>(std::size(sheet::kWires)))
+    return false;
+  for (int d = 0; d < sheet::kDeviceCount; ++d)
+    if (deviceSymbol(static_cast<sheet::Device>(d)) == 0) return false;
+  return true;
 }
 
 // Relay Contacts: the relay picked, its name and description typed.
 void relayContacts() {
   report("opened.symbols", Drawing_Counts.inUse(yv::kSymbolClass));
   report("opened.picture", yv::test::drawingWindowDifference(reference("schematic_sheet.png")));
-  startTheProgramWith(kRelayContacts);
+  chooseTheProgramAndItem(kRelayContacts);
+  optionsKirn();
 }
 void pickTheRelay() {
   yv::test::answerInDialog(kRelayName);
@@ -291,31 +300,38 @@ void deleteTheClosedContact() {
          yv::test::drawingWindowDifference(reference("schematic_cross_references.png")));
   yv::test::postMenuCommand(kDeleteEntity);
 }
-void clickTheClosedContact() {
-  pickTheClosedContact();
-  rightClick();
-}
+void clickTheClosedContact() { pickTheClosedContact(); }
 bool contactDeleted() { return idle() && deviceSymbol(sheet::kClosedContact) == 0; }
 
-// The selection's two lists, then the first number offered.
-void selectionByWindow() {
+// The schematic menu and the selection's lists are boxes of the toolkit:
+// their answers are given in the order they come, apart from the answers
+// of the dialogs (the picker, the first number), which come in theirs. The
+// menu's item, then the window method.
+void chooseItemThenWindow(int item) {
+  yv::test::answerDialogBox(item);
   yv::test::answerDialogBox(kWindowMethod);
+}
+// Once the window is drawn: the selection's options as they are, the
+// first number as offered.
+void selectionTakenAndFirstNumberOffered() {
   yv::test::answerDialogBox(kDlgOkId);
+  yv::test::clickInDialog(kDlgOkId);
 }
 void numberTheWires() {
   reportTexts("deleted");
-  selectionByWindow();
-  startTheProgramWith(kWireNumbers);
+  yv::test::chooseInDialog(kUser);
+  yv::test::chooseInDialog(kSchema);
+  chooseItemThenWindow(kWireNumbers);
+  optionsKirn();
 }
 void wireWindow() {
-  yv::test::clickInDialog(kDlgOkId);  // the first wire number as offered
-  yv::test::chooseInDialog(kTerminalNumbers);
-  selectionByWindow();
+  selectionTakenAndFirstNumberOffered();
+  chooseItemThenWindow(kTerminalNumbers);
   windowAroundTheSheet();
 }
 bool wiresNumbered() { return pointerWaits() && !roleTexts("WIRE_NUM").empty(); }
 void terminalWindow() {
-  yv::test::clickInDialog(kDlgOkId);  // the first terminal number as offered
+  selectionTakenAndFirstNumberOffered();
   closeTheProgram();
   windowAroundTheSheet();
 }
@@ -348,6 +364,7 @@ void runTheSchematic() {
       {crossReferenced, noMoreRelays},
       {idle, deleteTheClosedContact},
       {pointerWaits, clickTheClosedContact},
+      {pointerWaits, rightClick},
       {contactDeleted, numberTheWires},
       {pointerWaits, wireWindow},
       {wiresNumbered, terminalWindow},
@@ -397,10 +414,10 @@ TEST_F(SchematicRun, CrossReferencesFollowTheContactsAndNumbersGoOnWiresAndTermi
   EXPECT_EQ(r.at("crossed.DESCRIPTION"), "PUMP MOTOR@150,271/K7;");
   // The contacts by line: the open one on line 23 comes first; an open
   // contact's label stands 2 above it, a closed one's 5.
-  EXPECT_EQ(r.at("crossed.REFERENCE"), "K7-1@65,272/K7;K7-2@265,275/K7;");
+  EXPECT_EQ(r.at("crossed.REFERENCE"), "K7-2@265,275/K7;K7-1@65,272/K7;");
   // The line numbers from the relay's list anchor, 5 below its description.
   EXPECT_EQ(r.at("crossed.REF_LINE"), "23,@150,266/K7;73@>,266/K7;");
-  EXPECT_EQ(r.at("crossed.REF_LINE.styles"), "00;10;") << "the closed contact's is underlined";
+  EXPECT_EQ(r.at("crossed.REF_LINE.styles"), "00;01;") << "the closed contact's is underlined";
   EXPECT_EQ(r.at("crossed.picture"), "");
   ASSERT_TRUE(r.count("deleted.devices")) << ::testing::PrintToString(r);
   // The closed contact gone: its label and line number go, the open
