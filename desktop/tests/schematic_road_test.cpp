@@ -19,8 +19,9 @@
 // picture has it.
 //
 // The sheet is found where the drawing area shows it before each click:
-// its lower left rung is the longest green line, and the left column's
-// upper rung the next one above it (30 units apart).
+// its lower rungs lie on the row of most green, the upper rungs on the
+// next such row above it (30 units apart), and the lower left rung starts
+// on the left rail.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -41,10 +42,14 @@ struct Sheet_Point {
   double x, y;
 };
 constexpr Sheet_Point kRelay = {127, 267}, kOpenContact = {66, 267}, kClosedContact = {266, 267};
-// The window around the sheet: its corners, then a point inside.
-constexpr Sheet_Point kWindowCorners[] = {{-10, 300}, {400, 220}, {195, 260}};
+// The window around the sheet from the drawing area's top left corner (the
+// view ends a little above the sheet): its lower right corner, then a
+// point inside.
+constexpr int kTopLeft = 4;
+constexpr Sheet_Point kWindowEnd = {375, 230}, kInsideTheWindow = {195, 255};
 // The rungs the sheet is found by, and the left end of the lower one.
 constexpr double kLowerRung = 240, kUpperRung = 270, kLeftRail = 20;
+constexpr int kLongRun = 8;
 // The schematic menu's items pressed from its Cancel button: Tab goes
 // round to the first item.
 constexpr const char* kWireNumbersKeys = "Tab Tab Tab space";
@@ -84,8 +89,14 @@ class Schematic_Road : public Desktop_Test {
           greens[static_cast<std::size_t>(y)] > greens[static_cast<std::size_t>(upperRow)])
         upperRow = y;
     if (upperRow < 0 || greens[static_cast<std::size_t>(upperRow)] < 20) return false;
-    int left = 0;
-    while (left < p.width() && !green(p.pixel(left, lowerRow))) ++left;
+    // The rung's left end: the start of the first long run of green (the
+    // blocks' rules cross the row too, a pixel or two wide).
+    int left = -1;
+    for (int x = 0, run = 0; x < p.width() && left < 0; ++x) {
+      run = green(p.pixel(x, lowerRow)) ? run + 1 : 0;
+      if (run == kLongRun) left = x - kLongRun + 1;
+    }
+    if (left < 0) return false;
     view.scale = (lowerRow - upperRow) / (kUpperRung - kLowerRung);
     view.originX = left - kLeftRail * view.scale;
     view.originY = lowerRow + kLowerRung * view.scale;
@@ -99,9 +110,11 @@ class Schematic_Road : public Desktop_Test {
     clickInDrawing(static_cast<int>(v.originX + at.x * v.scale + 0.5),
                    static_cast<int>(v.originY - at.y * v.scale + 0.5), button);
   }
-  // Options > Kirn, USER and SCHEMA in the picker, the menu's item.
-  void startTheProgramWith(const char* itemKeys, const std::string& step) {
-    const auto before = session().windows();
+  // Options > Kirn, USER and SCHEMA in the picker, the menu's item. The
+  // windows that stood before are kept in before.
+  void startTheProgramWith(const char* itemKeys, const std::string& step,
+                           std::vector<Shown_Window>& before) {
+    before = session().windows();
     ASSERT_NO_FATAL_FAILURE(chooseOptionsItem("k", "Options > Kirn"));
     ASSERT_NO_FATAL_FAILURE(pressInList(before, "Tab space", "the program types (USER)"));
     ASSERT_NO_FATAL_FAILURE(pressInList(before, "Tab space", "the programs (SCHEMA)"));
@@ -123,11 +136,13 @@ class Schematic_Road : public Desktop_Test {
   }
   // A selection by a window around the sheet: the method list's window,
   // the corners and a click inside, the plain selection kept; then the
-  // first number as offered.
-  void numbersOverTheSheet(const std::string& step) {
-    auto before = session().windows();
+  // first number as offered. before: the windows that stood before the
+  // menu's item was pressed.
+  void numbersOverTheSheet(const std::vector<Shown_Window>& before, const std::string& step) {
     ASSERT_NO_FATAL_FAILURE(pressInList(before, "Tab Tab space", step + ": selection methods"));
-    for (const Sheet_Point& p : kWindowCorners) ASSERT_NO_FATAL_FAILURE(clickOnSheet(p));
+    clickInDrawing(kTopLeft, kTopLeft);
+    ASSERT_NO_FATAL_FAILURE(clickOnSheet(kWindowEnd));
+    ASSERT_NO_FATAL_FAILURE(clickOnSheet(kInsideTheWindow));
     ASSERT_NO_FATAL_FAILURE(answerNext(before, "", step + ": the selection options"));
     ASSERT_NO_FATAL_FAILURE(answerNext(before, "", step + ": the first number"));
     ASSERT_NO_FATAL_FAILURE(expectAnswering(step));
@@ -145,8 +160,8 @@ TEST_F(Schematic_Road, CrossReferencesAndNumbersFromThePointerAndTheKeyboard) {
 
   // Relay Contacts: the relay clicked, named and described; its contacts
   // clicked; the right button ends the contacts, and then the relays.
-  ASSERT_NO_FATAL_FAILURE(startTheProgramWith(kRelayContactsKeys, "Relay Contacts"));
-  auto before = s.windows();
+  std::vector<Shown_Window> before;
+  ASSERT_NO_FATAL_FAILURE(startTheProgramWith(kRelayContactsKeys, "Relay Contacts", before));
   ASSERT_NO_FATAL_FAILURE(clickOnSheet(kRelay));
   ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {"K7", "PUMP MOTOR"}, "the relay's name"));
   ASSERT_NO_FATAL_FAILURE(clickOnSheet(kOpenContact));
@@ -168,12 +183,11 @@ TEST_F(Schematic_Road, CrossReferencesAndNumbersFromThePointerAndTheKeyboard) {
   expectLooks("schematic_road_deleted.png");
 
   // Wire Numbers, then Terminal Numbers from the menu that comes again.
-  ASSERT_NO_FATAL_FAILURE(startTheProgramWith(kWireNumbersKeys, "Wire Numbers"));
-  ASSERT_NO_FATAL_FAILURE(numbersOverTheSheet("Wire Numbers"));
-  before = s.windows();
+  ASSERT_NO_FATAL_FAILURE(startTheProgramWith(kWireNumbersKeys, "Wire Numbers", before));
+  ASSERT_NO_FATAL_FAILURE(numbersOverTheSheet(before, "Wire Numbers"));
   ASSERT_NO_FATAL_FAILURE(
       pressInList(before, kTerminalNumbersKeys, "the schematic menu: Terminal Numbers"));
-  ASSERT_NO_FATAL_FAILURE(numbersOverTheSheet("Terminal Numbers"));
+  ASSERT_NO_FATAL_FAILURE(numbersOverTheSheet(before, "Terminal Numbers"));
   ASSERT_NO_FATAL_FAILURE(leaveTheProgram(before));
   expectLooks("schematic_road_numbers.png");
 
