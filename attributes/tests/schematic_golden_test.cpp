@@ -63,6 +63,8 @@ class SchematicGolden : public devicetest::DeviceTest {
     for (int& state : Layer_Table.state) state = 1;
     Symbol_File_Table.names[1] = yv::fixedField("ASCIISYM", yv::names::kNameChars);
     Symbol_File_Table.count = 1;
+    // Characters side by side, as the shipped text defaults set them.
+    Text_Settings.spacing = Text_Settings.wanted.spacing = 0.0;
     dir_ = fs::temp_directory_path() / "yv_schematic_golden";
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -98,11 +100,10 @@ class SchematicGolden : public devicetest::DeviceTest {
     Leave_Schematic_Text_Settings();
     Rebuild_Cross_References(name, 0);
   }
-  // A numbering command over the whole drawing with the first number as
-  // offered.
+  // A numbering command over the whole drawing (the selection method list
+  // answered) with the first number as offered.
   static void numberTheWholeDrawing(void (*command)()) {
     yv::test::answerDialogBox(kWholeDrawingMethod);
-    yv::test::answerDialogBox(kDlgOkId);
     yv::test::clickInDialog(kDlgOkId);
     command();
   }
