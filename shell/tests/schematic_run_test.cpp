@@ -183,7 +183,6 @@ void reportTexts(const std::string& when) {
   report(when + ".REF_LINE", roleTexts("REF_LINE", true));
   report(when + ".REF_LINE.styles", roleStyles("REF_LINE"));
   report(when + ".devices", deviceNames());
-  report(when + ".symbols", Drawing_Counts.inUse(yv::kSymbolClass));
 }
 
 // ---- the user's hands
@@ -267,7 +266,7 @@ bool sheetOpened() {
 
 // Relay Contacts: the relay picked, its name and description typed.
 void relayContacts() {
-  report("opened.symbols", Drawing_Counts.inUse(yv::kSymbolClass));
+  report("opened.devices", deviceNames());
   report("opened.picture", yv::test::drawingWindowDifference(reference("schematic_sheet.png")));
   chooseTheProgramAndItem(kRelayContacts);
   optionsKirn();
@@ -400,9 +399,10 @@ class SchematicRun : public frametest::ProgramRunBase {
 
 TEST_F(SchematicRun, CrossReferencesFollowTheContactsAndNumbersGoOnWiresAndTerminals) {
   const auto r = ran();
-  ASSERT_TRUE(r.count("opened.symbols"))
+  ASSERT_TRUE(r.count("opened.devices"))
       << "the sheet was not opened; reported: " << ::testing::PrintToString(r);
   EXPECT_EQ(r.at("fixtureSaved"), "0");
+  EXPECT_EQ(r.at("opened.devices"), ";;;") << "no device is named yet";
   EXPECT_EQ(r.at("opened.picture"), "");
   ASSERT_TRUE(r.count("crossed.devices"))
       << "no cross-references; reported: " << ::testing::PrintToString(r);
