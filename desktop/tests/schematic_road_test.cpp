@@ -56,6 +56,9 @@ constexpr const char* kWireNumbersKeys = "Tab Tab Tab space";
 constexpr const char* kTerminalNumbersKeys = "Tab Tab Tab Tab space";
 constexpr const char* kRelayContactsKeys = "Tab Tab Tab Tab Tab space";
 constexpr int kRightButton = 3;
+// The titles of the schematic menu and of the selection method list.
+constexpr const char* kMenuTitle = "Schematics";
+constexpr const char* kMethodsTitle = "Selection method";
 
 class Schematic_Road : public Desktop_Test {
  protected:
@@ -110,6 +113,19 @@ class Schematic_Road : public Desktop_Test {
     clickInDrawing(static_cast<int>(v.originX + at.x * v.scale + 0.5),
                    static_cast<int>(v.originY - at.y * v.scale + 0.5), button);
   }
+  // The next window beside those before, by its title: the keys pressed in
+  // it, and it has gone.
+  void pressInTitled(const std::vector<Shown_Window>& before, const std::string& title,
+                     const std::string& keys, const std::string& what) {
+    Desktop_Session& s = session();
+    const Shown_Window w = nextWindow(before);
+    ASSERT_NE(w.id, 0u) << "no " << what << " came up; screenshot " << s.saveScreenshot("no_list");
+    ASSERT_NE(w.title.find(title), std::string::npos)
+        << what << ": \"" << w.title << "\" came up; screenshot " << s.saveScreenshot("other_list");
+    s.keys(keys);
+    ASSERT_TRUE(windowGone(w)) << what << " stayed; screenshot " << s.saveScreenshot("list_stayed");
+    s.settle();
+  }
   // Options > Kirn, USER and SCHEMA in the picker, the menu's item. The
   // windows that stood before are kept in before.
   void startTheProgramWith(const char* itemKeys, const std::string& step,
@@ -118,11 +134,13 @@ class Schematic_Road : public Desktop_Test {
     ASSERT_NO_FATAL_FAILURE(chooseOptionsItem("k", "Options > Kirn"));
     ASSERT_NO_FATAL_FAILURE(pressInList(before, "Tab space", "the program types (USER)"));
     ASSERT_NO_FATAL_FAILURE(pressInList(before, "Tab space", "the programs (SCHEMA)"));
-    ASSERT_NO_FATAL_FAILURE(pressInList(before, itemKeys, "the schematic menu: " + step));
+    ASSERT_NO_FATAL_FAILURE(
+        pressInTitled(before, kMenuTitle, itemKeys, "the schematic menu: " + step));
   }
   // Escape leaves the schematic menu, and then the picker that comes again.
   void leaveTheProgram(const std::vector<Shown_Window>& before) {
-    ASSERT_NO_FATAL_FAILURE(pressInList(before, "Escape", "the schematic menu again"));
+    ASSERT_NO_FATAL_FAILURE(
+        pressInTitled(before, kMenuTitle, "Escape", "the schematic menu again"));
     ASSERT_NO_FATAL_FAILURE(pressInList(before, "Escape", "the program types again"));
     ASSERT_NO_FATAL_FAILURE(expectAnswering("the schematic program"));
   }
@@ -139,7 +157,8 @@ class Schematic_Road : public Desktop_Test {
   // first number as offered. before: the windows that stood before the
   // menu's item was pressed.
   void numbersOverTheSheet(const std::vector<Shown_Window>& before, const std::string& step) {
-    ASSERT_NO_FATAL_FAILURE(pressInList(before, "Tab Tab space", step + ": selection methods"));
+    ASSERT_NO_FATAL_FAILURE(
+        pressInTitled(before, kMethodsTitle, "Tab Tab space", step + ": selection methods"));
     clickInDrawing(kTopLeft, kTopLeft);
     ASSERT_NO_FATAL_FAILURE(clickOnSheet(kWindowEnd));
     ASSERT_NO_FATAL_FAILURE(clickOnSheet(kInsideTheWindow));
@@ -185,8 +204,8 @@ TEST_F(Schematic_Road, CrossReferencesAndNumbersFromThePointerAndTheKeyboard) {
   // Wire Numbers, then Terminal Numbers from the menu that comes again.
   ASSERT_NO_FATAL_FAILURE(startTheProgramWith(kWireNumbersKeys, "Wire Numbers", before));
   ASSERT_NO_FATAL_FAILURE(numbersOverTheSheet(before, "Wire Numbers"));
-  ASSERT_NO_FATAL_FAILURE(
-      pressInList(before, kTerminalNumbersKeys, "the schematic menu: Terminal Numbers"));
+  ASSERT_NO_FATAL_FAILURE(pressInTitled(before, kMenuTitle, kTerminalNumbersKeys,
+                                        "the schematic menu: Terminal Numbers"));
   ASSERT_NO_FATAL_FAILURE(numbersOverTheSheet(before, "Terminal Numbers"));
   ASSERT_NO_FATAL_FAILURE(leaveTheProgram(before));
   expectLooks("schematic_road_numbers.png");
