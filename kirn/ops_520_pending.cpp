@@ -1,5 +1,0 @@
-// Stand-in for opcodes 520-529 until their handler is built: each says
-// so and ends the run.
-#include "kirn/opcode_groups.h"
-
-void Kirn_Ops_520() { Kirn_Opcode_Not_Built(); }
