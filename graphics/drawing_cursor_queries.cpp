@@ -6,8 +6,8 @@
 int Drawing_Cursor_State() {
   const Rubber_Band_State_Record& r = Rubber_Band_State;
   if (r.cursorMode != yv::echo::kModeNone && r.kind != yv::echo::kNoBand) return 1;
-  const bool emptyShape = Screen_Setup.blankCursor != 0 &&
-                          Screen_Setup.currentCursor == Screen_Setup.blankCursor;
+  const bool emptyShape =
+      Screen_Setup.blankCursor != 0 && Screen_Setup.currentCursor == Screen_Setup.blankCursor;
   return r.cursorMode == yv::echo::kModeEcho && emptyShape ? 1 : 0;
 }
 

@@ -82,8 +82,7 @@ TEST_F(Ops560Run, SymbolsAndLinesAreRecreatedAsOneUndoStep) {
     }
     Put_NGA_Number(c.cls, old, kTag, 77);
     Journal_Step(0);
-    ASSERT_EQ(run(withGlobals(storeInt(0, old) + "leag 0\nop " + std::to_string(c.opcode) +
-                              " 0\n"),
+    ASSERT_EQ(run(withGlobals(storeInt(0, old) + "leag 0\nop " + std::to_string(c.opcode) + " 0\n"),
                   fresh()),
               1)
         << allShown();
@@ -124,8 +123,8 @@ TEST_F(Ops560Run, DimensionTextsDropTheirClosingCarets) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);
-    const std::string body = std::string(".string A \"") + c.first + "\"\n.string B \"" +
-                             c.second + "\"\npush A\npush B\nop 562 0\n";
+    const std::string body = std::string(".string A \"") + c.first + "\"\n.string B \"" + c.second +
+                             "\"\npush A\npush B\nop 562 0\n";
     ASSERT_EQ(run(withGlobals(body), fresh()), 1) << allShown();
     EXPECT_EQ(Kirn_Machine.sp, kEmpty);
     EXPECT_EQ(Dimension_Settings.prefixLength, c.firstLength);
@@ -169,9 +168,9 @@ TEST_F(Ops560Run, QueriesAndSettingsLeaveTheirStack) {
        [] { EXPECT_EQ(Rubber_Band_State.cursorMode, yv::echo::kModeEcho); }},
       {"566 finds a file", ".string F \"" + present.string() + "\"\npush F\nop 566 0\n", 1,
        [] { EXPECT_EQ(yv::kirn::getInt(Kirn_Machine.sp), 1); }},
-      {"566 misses one", ".string F \"" + (folder / "NOT_THERE.TXT").string() +
-                             "\"\npush F\nop 566 0\n",
-       1, [] { EXPECT_EQ(yv::kirn::getInt(Kirn_Machine.sp), 0); }},
+      {"566 misses one",
+       ".string F \"" + (folder / "NOT_THERE.TXT").string() + "\"\npush F\nop 566 0\n", 1,
+       [] { EXPECT_EQ(yv::kirn::getInt(Kirn_Machine.sp), 0); }},
       {"567 the margins", "leag 2\nleag 3\nop 567 0\n", 0,
        [] {
          EXPECT_EQ(yv::kirn::getInt(2), 3);

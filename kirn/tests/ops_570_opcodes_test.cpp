@@ -75,8 +75,7 @@ TEST_F(Ops570Run, PrintingHotLinksAndPickWordsLeaveTheirStack) {
          EXPECT_EQ(Hot_Link_State.suspended, 0);
          EXPECT_EQ(Hot_Link_State.linkBeingFollowed, 0);
        }},
-      {"576 the pick mode", "leag 0\nop 576 0\n", 1,
-       [] { EXPECT_EQ(yv::kirn::getInt(0), -2); }},
+      {"576 the pick mode", "leag 0\nop 576 0\n", 1, [] { EXPECT_EQ(yv::kirn::getInt(0), -2); }},
       {"577 the drawing cursor", "leag 0\nop 577 0\n", 1,
        [] { EXPECT_EQ(yv::kirn::getInt(0), 0); }},
       {"579 sets the anchor", "leag 0\npushr 1.5\nstr\nleag 1\npushr 2.5\nstr\nleag 0\nop 579 0\n",
@@ -200,8 +199,9 @@ TEST_F(Ops570Input, ThePointGivenWithTheRubberBand) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     clicks({clickStep(30, 40, c.button)});
-    const std::string body = ".string T \"Point\"\npush 5\npush T\nleag 0\npushr 10\npushr 20\n"
-                             "pushr 0\nop 573 0\n";
+    const std::string body =
+        ".string T \"Point\"\npush 5\npush T\nleag 0\npushr 10\npushr 20\n"
+        "pushr 0\nop 573 0\n";
     ASSERT_EQ(run(withGlobals(body), fresh()), 1) << allShown();
     EXPECT_TRUE(inputUsedUp());
     EXPECT_EQ(Kirn_Machine.sp, kEmpty + 1);
@@ -218,8 +218,8 @@ TEST_F(Ops570Input, ThePointGivenWithTheRubberBand) {
 
 // 578 with e = 0: (e, d, c, r, &p); the key replaces e.
 std::string trackProgram(int d, double r) {
-  return withGlobals("push 0\npush " + std::to_string(d) + "\npush 0\npushr " +
-                     std::to_string(r) + "\nleag 0\nop 578 0\n");
+  return withGlobals("push 0\npush " + std::to_string(d) + "\npush 0\npushr " + std::to_string(r) +
+                     "\nleag 0\nop 578 0\n");
 }
 
 // While the tracking waits: what d = 21 set up.
