@@ -90,8 +90,8 @@ TEST_F(X8DxfImportProgramRun, AProgramImportsTheDxfFileItNames) {
   ASSERT_TRUE(a.ok) << a.error;
   std::ofstream(work() + "/IMPORTER.Y2X", std::ios::binary) << a.y2x;
   std::ofstream(work() + "/IMPORTER.MAP", std::ios::binary) << a.map;
-  EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(startTheImporter); }),
-              ExitedWithCode(0), "");
+  EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(startTheImporter); }), ExitedWithCode(0),
+              "");
   const auto r = reported();
   ASSERT_TRUE(r.count("lines")) << "the run did not come back from the program";
   EXPECT_EQ(r.at("chosen"), "1");
