@@ -5,7 +5,8 @@
 // out again: the drawing keeps its own eight symbols (the two blocks, the
 // devices' texts), their count says so, and no save or open makes it grow.
 // Edit > Delete Block over a window across a block takes the drawing's own
-// entities inside and leaves the block; the texts it draws are never taken.
+// entities inside and leaves the block; a click on a line number that a
+// block draws takes the block: the texts it draws are never taken.
 //
 // Each run ends the process, so it runs in a death test; what it saw goes
 // to a report file.
@@ -238,6 +239,49 @@ void deleteBlockRun() {
   frametest::runStages(kStages);
 }
 
+// Edit > Delete Entity with a click on a line number that the left block
+// draws (in the middle of its column, between the left column's rungs),
+// then the right button.
+constexpr int kDeleteEntity = 190, kRightButton = 2;
+int leftBlock() {
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kSymbolClass); ++n)
+    if (symbolLive(n) && yv::usedText(yv::symbolText(n)) == sheet::kBlocks[0].text) return n;
+  return 0;
+}
+void clickOnALineNumber() {
+  Load_Symbol(leftBlock());
+  const yv::Extents_Block e = Current.symbol.rec.extents(yv::symbol::kExtents);
+  int x = 0, y = 0;
+  constexpr double kBetweenTheRungs = 260;
+  frametest::modelToClient((e.v[0] + e.v[1]) / 2, kBetweenTheRungs, x, y);
+  report("click", std::to_string(x) + "," + std::to_string(y));
+  yv::test::clickInDrawingWindow(x, y);
+}
+bool pickDone() {
+  return idle() &&
+         (Drawing_Counts.inUse(yv::kSymbolClass) != 8 ||
+          Drawing_Counts.inUse(yv::kLineClass) != static_cast<int>(std::size(sheet::kWires)));
+}
+
+void pickRun() {
+  static constexpr frametest::Stage kStages[] = {
+      {[] { return true; }, [] { openFirstEntry(opened()); }},
+      {sheetShown,
+       [] {
+         reportDrawing("opened");
+         yv::test::postMenuCommand(kDeleteEntity);
+       }},
+      {pointerWaits, clickOnALineNumber},
+      {pointerWaits, [] { yv::test::clickInDrawingWindow(8, 8, kRightButton); }},
+      {pickDone,
+       [] {
+         reportDrawing("picked");
+         leave();
+       }},
+  };
+  frametest::runStages(kStages);
+}
+
 // ---- the test side
 
 class X9RefSaveRun : public frametest::ProgramRunBase {
@@ -304,6 +348,20 @@ TEST_F(X9RefSaveRun, DeleteBlockOverABlockTakesTheDrawingsOwnEntitiesAndUndoGive
   EXPECT_EQ(r.at("undone.symbols"), sheetSymbols());
   EXPECT_EQ(r.at("undone.symbolsInUse"), "8");
   EXPECT_EQ(r.at("undone.lines"), std::to_string(std::size(sheet::kWires)));
+}
+
+TEST_F(X9RefSaveRun, APickOnALineNumberTakesTheBlockNotTheTextItDraws) {
+  const auto r = ran(pickRun);
+  ASSERT_TRUE(r.count("picked.symbols"))
+      << "nothing was deleted; reported: " << ::testing::PrintToString(r);
+  // The click falls on the block's picture: the block itself goes, the
+  // user's entity that draws it; nothing else.
+  std::string left = sheetSymbols();
+  const std::string block = std::string(sheet::kBlocks[0].text) + "|;";
+  left.erase(left.find(block), block.size());
+  EXPECT_EQ(r.at("picked.symbols"), left);
+  EXPECT_EQ(r.at("picked.symbolsInUse"), "7");
+  EXPECT_EQ(r.at("picked.lines"), std::to_string(std::size(sheet::kWires)));
 }
 
 }  // namespace x9refsave
