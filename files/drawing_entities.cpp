@@ -10,13 +10,8 @@
 namespace yv::drawing {
 
 namespace {
-// A delete that writes no image and frees the record. A symbol is freed
-// only by mode 4 (the higher delete modes leave its record and count and
-// only take it out of its points' chains).
+// A delete that writes no image and frees the record (every kind).
 constexpr int kPlainDelete = entity_mode::kDeleteLast;
-constexpr int kSymbolFreed = 4;
-
-int freeingMode(int cls) { return cls == kSymbolClass ? kSymbolFreed : kPlainDelete; }
 
 // The chain a curve, plane or dimension heads (0 for the other kinds).
 int ownChainHead(int cls, int n) {
@@ -55,7 +50,7 @@ void removeSince(const int* highest) {
   // Entities first (they leave their points' chains), the points after.
   for (int c = kDimensionClass; c >= kLineClass; --c) {
     for (int n = Drawing_Counts.highest(c); n > highest[c]; --n) {
-      yv::entityOperation(c, n, freeingMode(c));
+      yv::entityOperation(c, n, kPlainDelete);
       if (const int head = ownChainHead(c, n); head != 0) Put_Chain_Node(head, 0, 0);
     }
     Drawing_Counts.highest(c) = highest[c];

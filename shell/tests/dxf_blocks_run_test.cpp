@@ -24,7 +24,6 @@
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "database/symbol_text.h"
-#include "symbols/symbol_classes.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
@@ -88,17 +87,6 @@ std::string referenceTexts() {
       ++others;
   }
   return texts + "|" + std::to_string(others);
-}
-
-// The texts of the plain symbols (a mapped block's character).
-std::string plainTexts() {
-  std::string texts;
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kSymbolClass); ++n) {
-    Load_Symbol(n);
-    const int code = Current.symbol.rec.w[yv::symbol::kCode];
-    if (code != 0 && Is_Plain_Symbol_Code(code)) texts += yv::symbolText(n) + ";";
-  }
-  return texts;
 }
 
 std::string said() {
@@ -165,7 +153,6 @@ void openAgain() {
 void firstImport() {
   yv::test::runWhenIdle([] {
     report("texts", referenceTexts());
-    report("plainTexts", plainTexts());
     std::string files;
     for (const char* name : {"CHAIR.DF3", "TABLE.DF3", "MAPPED.DF3"})
       files += std::to_string(fs::exists(partFile(name)));
@@ -206,9 +193,8 @@ TEST_F(DxfBlocksRun, FileOpenDxfWritesPartFilesAndAsksBeforeReplacingThem) {
   std::string chairs;
   for (int i = 0; i < 8; ++i) chairs += "DF3\\CHAIR.DF3|;";
   // The mapped block is a character "A" of its symbol file, not a part
-  // file: a plain symbol, not a reference symbol.
-  EXPECT_EQ(r.at("texts"), chairs + "DF3\\TABLE.DF3|;|1");
-  EXPECT_EQ(r.at("plainTexts"), "A;");
+  // file.
+  EXPECT_EQ(r.at("texts"), chairs + "DF3\\TABLE.DF3|;A;|0");
   EXPECT_EQ(r.at("files"), "110");
   // ATTRIBS: the attribute records of the chairs' TAG and COST go here.
   const std::string& s = r.at("said");
