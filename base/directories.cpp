@@ -274,6 +274,18 @@ int makeDirOnDrive(const char* path) {
   return pl::makeDirectory(path) ? 0 : -1;
 }
 
+bool Is_Rooted_Path(std::string_view path) {
+  const std::string_view used = yv::usedFileName(path);
+  return pl::hasDriveLetter(used) || (!used.empty() && used.front() == '/');
+}
+
+void Create_Folder(std::string_view path, int& result) {
+  const std::string used(yv::usedFileName(path));
+  result = -1;
+  if (!Is_Rooted_Path(used)) return;
+  if (pl::isDirectory(used) || pl::makeDirectory(used)) result = pl::isDirectory(used) ? 0 : -1;
+}
+
 int dirExists(const char* path) { return path != nullptr && pl::isDirectory(path) ? 0 : -1; }
 
 namespace {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // Names the INI file that holds [Location] and fills both caches.
 void setDirectoryIniFile(const char* fileName);
@@ -62,6 +63,12 @@ int chdirWork();
 // already there, -1 on any other failure.
 void makeDirectory(const char* path, int& status);
 int makeDirOnDrive(const char* path);
+// True for a path in the drive form ("X:...") or an absolute Linux path.
+bool Is_Rooted_Path(std::string_view path);
+// The folder of a path in the drive form ("X:...") or an absolute Linux path
+// ("/..."): result 0 when it exists afterwards (made now or already there),
+// -1 for any other form of path or a folder that cannot be made.
+void Create_Folder(std::string_view path, int& result);
 // 0 when the directory exists.
 int dirExists(const char* path);
 

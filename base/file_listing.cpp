@@ -155,7 +155,12 @@ int findFilesWithText(const std::string& directory, const std::string& pattern,
   const int direction = mode > 0 ? 1 : -1;
 
   yv::FileList list;
-  if (yv::fileListInit(list, directory, pattern, key) == 0) return 0;
+  if (yv::fileListInit(list, directory, pattern, key) == 0) {
+    // The listing is made anew even when it names nothing: an old one left
+    // in its place would be read as this search's result.
+    if (listMode && yv::writeWholeFile(std::string(yv::usedFileName(result)), "") != 0) return -1;
+    return 0;
+  }
   if (!listMode) {
     std::string found;
     const int r = yv::fileListNext(list, startName, direction, text, caseFlag, found);

@@ -1,5 +1,6 @@
 #include "console/drawing_store_name.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -56,6 +57,11 @@ void setFolder(const std::string& folder) {
 }  // namespace
 
 void Set_File_Prompt_Option(int flag) { Drawing_Store_Name.keepName = flag; }
+
+void Set_Current_Drawing_Name(std::string_view text) {
+  const std::string_view kept = text.substr(0, std::min<std::size_t>(text.size(), kFolderChars));
+  setFolder(yv::upperCase(std::string(yv::trimmedRight(kept))));
+}
 
 void Set_Data_File_Name(std::string_view name, int mode) {
   Drawing_Store_Name_Record& r = Drawing_Store_Name;

@@ -3,6 +3,8 @@
 // file commands keep them: the store name (full path) and its copy, the
 // drawing folder (upper case, final backslash) with its length and the
 // length of its parent folder, a copy of the folder, and the keep-name flag.
+#include <string_view>
+
 #include "base/fixed_text.h"
 
 namespace yv::store_name {
@@ -25,6 +27,11 @@ struct Drawing_Store_Name_Record {
   int keepName = 0;      // while set, file operations leave the drawing name alone
 };
 extern Drawing_Store_Name_Record Drawing_Store_Name;
+
+// The drawing folder := the text (224 characters, trailing blanks cut,
+// upper case) with its length and its parent's; an empty text blanks it.
+// The store name stays: a program names the folder its files go to.
+void Set_Current_Drawing_Name(std::string_view text);
 
 // Sets the keep-name flag: while it is 1 the next file operations do not
 // change the current drawing name.

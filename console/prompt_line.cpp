@@ -8,6 +8,7 @@
 #include "bridge/panels.h"
 #include "console/conversions.h"
 #include "console/macro_state.h"
+#include "console/message_no_wait.h"
 #include "console/messages.h"
 #include "console/output_areas.h"
 #include "console/point_input.h"
@@ -343,7 +344,7 @@ void Message_Window(int n) {
     Open_Message_Window();
 }
 
-int Message_Wait_Suppressed() { return prompts().waitSuppressed; }
+int Message_Wait_Suppressed() { return Message_No_Wait_Word; }
 
 void Show_Messages_And_Wait() {
   if (showAndWaitSkipped()) return;

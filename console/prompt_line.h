@@ -32,7 +32,6 @@ struct PromptLineState {
   int deferralCount = 0;
   int suppressPrompts = 0;    // Prompt_Text writes nothing
   int suppressPointEcho = 0;  // Show_Message_Point writes nothing
-  int waitSuppressed = 0;     // show-and-wait only closes (Message_Wait_Suppressed)
   int choiceFlag = 0;         // Show_Messages_Maybe_Choice waits plainly
   int reportFlags = 1;        // error reports 3992 and 3993 shown when set (the default)
   int importRunning = 0;      // a drawing import runs: error reports skipped
@@ -101,6 +100,7 @@ void Show_Messages_With_Actions(int& out, int buttonSet);
 void Show_Messages_Maybe_Choice(int& out, int form);
 void Show_Messages_Ask_Cancel(int& out);
 void Wait_Messages_Cancel(int& out);
+// Message_No_Wait_Word: the show-and-wait steps only close the window.
 int Message_Wait_Suppressed();
 
 // Error reports and message lists.

@@ -26,6 +26,7 @@
 #include "database/dimension_record.h"
 #include "database/plane_record.h"
 #include "database/symbol_record.h"
+#include "database/symbol_schematics.h"
 #include "database/visibility.h"
 #include "database/work_arrays.h"
 #include "database/file_name_forms.h"
@@ -151,6 +152,7 @@ bool deleteSymbols(Run& r) {
         const bool known = file >= 1 && file <= files;
         if (known ? file != f : f != 1) continue;
       }
+      Settle_Symbol_Schematics(n);
       eraseAndDelete(r, kSymbolClass, n, entity_mode::kMark);
     }
   }

@@ -60,16 +60,30 @@ struct Journal_Pending_Record {
   // not replace it; the flag is the mode of the last symbol record.
   std::int32_t symbolBefore[yv::journal::kSymbolImageWords];
   std::int32_t symbolBeforeFlag;
-  // 1 while undo and redo switch every layer and pen on before each record.
-  std::int32_t showAllOnReplay;
 };
 extern Journal_Pending_Record Journal;
+
+// Set by a program run: while not 0, Journal_Step opens no new undo step,
+// so that everything changed meanwhile is taken back by one undo.
+struct Journal_Hold_Word_Record {
+  int value = 0;
+};
+extern Journal_Hold_Word_Record Journal_Hold_Word;
+
+// Set by a program run: while not 0, each undo or redo step first switches
+// every layer and all 64 pens on and redraws, so the user sees what the
+// step changes even where the program had hidden it.
+struct Undo_Show_All_Word_Record {
+  int value = 0;
+};
+extern Undo_Show_All_Word_Record Undo_Show_All_Word;
 
 // 1 while nothing may be journalled (replaying or off), else 0.
 int Journal_Suspended();
 // Appends a record {N, code, n, pending words 1..N, sequence}.
 void Journal_Record(int code, int n);
-// k = 0 opens a new step; k = -999 restarts the journal.
+// k = 0 opens a new step (not while Journal_Hold_Word is set); k = -999
+// restarts the journal.
 void Journal_Step(int k);
 // Sets the journal switch (the drawing's changed state).
 void Set_Journal_Switch(int v);
@@ -92,7 +106,7 @@ void Copy_Ints(int* destination, const int* source, int n);
 void Copy_Doubles(double* destination, const double* source, int n);
 // Every pen's off flag := 1 - v.
 void Set_All_Pens_State(int v);
-// With the show-all switch set: every layer and pen on, picture redrawn.
+// With Undo_Show_All_Word set: every layer and pen on, picture redrawn.
 void Show_All_On_Replay();
 
 namespace yv::journal {

@@ -16,7 +16,8 @@
 using namespace yv::journal;
 
 YV_ENGINE_RECORD(Journal_Pending_Record, Journal, 0, 0, kStartSequence, 1, 5, 0, 0, 0, {}, {}, 0, 0,
-                 0, {}, 0, 0);
+                 0, {}, 0);
+YV_ENGINE_RECORD(Journal_Hold_Word_Record, Journal_Hold_Word);
 
 namespace {
 
@@ -75,6 +76,9 @@ void Journal_Record(int code, int n) {
 
 void Journal_Step(int k) {
   if (Journal.stepOpening != 0) return;
+  // A held journal still restarts: a new drawing's records must not join
+  // the old drawing's step.
+  if (Journal_Hold_Word.value != 0 && k != kStartSequence) return;
   Journal.sequence = k;
   if (k != kStartSequence) return;
   Journal.position = kWritten;

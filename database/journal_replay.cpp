@@ -697,6 +697,9 @@ void Undo_Steps(int mode) {
     Endfile_Unit(kUnit);
   }
   for (int step = 0; step < steps; ++step) {
+    // Layers and pens are switched on once a step, not for each record: a
+    // step of many records would otherwise redraw the picture as often.
+    bool first = true;
     for (;;) {
       int error = 0;
       Backspace_Unit(kUnit, error);
@@ -706,7 +709,8 @@ void Undo_Steps(int mode) {
         return;
       }
       Mark_3D_Facets_Stale();
-      Show_All_On_Replay();
+      if (first) Show_All_On_Replay();
+      first = false;
       Journal.position = kInside;
       applyRecord(current, false);
       Backspace_Unit(kUnit);
@@ -741,7 +745,7 @@ void Redo_Steps(int mode) {
         break;
       }
       Mark_3D_Facets_Stale();
-      Show_All_On_Replay();
+      if (first) Show_All_On_Replay();
       first = false;
       applyRecord(current, true);
     }

@@ -2,6 +2,7 @@
 // the replay.
 #include <cstring>
 
+#include "base/engine_reset.h"
 #include "console/drawing_settings.h"
 #include "database/journal.h"
 #include "database/layers.h"
@@ -30,8 +31,10 @@ void Set_All_Pens_State(int v) {
   for (int m = 0; m < yv::pens::kPens; ++m) Pen_Tables.penOff[m + 1] = 1 - v;
 }
 
+YV_ENGINE_RECORD(Undo_Show_All_Word_Record, Undo_Show_All_Word);
+
 void Show_All_On_Replay() {
-  if (Journal.showAllOnReplay == 0) return;
+  if (Undo_Show_All_Word.value == 0) return;
   Set_All_Layers_Flag(1);
   Set_All_Pens_State(1);
   Redraw_Picture();

@@ -59,6 +59,9 @@ void Kirn_Set_Entity_Layer(int& entityRef, int& layer);
 // The three reals of a circle, curve, plane, symbol (its rotation angles) or
 // dimension record, journalled; points and lines are left alone.
 void Kirn_Set_Entity_Vector(int& entityRef, double& r1, double& r2, double& r3);
+// The three reals Kirn_Set_Entity_Vector sets; 0, 0, 0 for a point, a line
+// or a reference that names nothing.
+void Kirn_Entity_Vector(int entityRef, double& r1, double& r2, double& r3);
 
 // Sets attribute code (below 1 taken as 1) of the entity to the text (80
 // characters); status 0 when set, 1 for a reference that names nothing.

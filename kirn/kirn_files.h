@@ -24,10 +24,9 @@ struct Kirn_File_Entry {
 // every file when a run ends.
 struct Kirn_Files_Record {
   Kirn_File_Entry table[yv::kirn_files::kEntries];
-  int currentFile = 0;    // entry the appends, writes and reads use
-  int rawRead = 0;        // text fields read without quote and escape handling
-  int outputMode = 0;     // a line written to entry 0: 0 message line, 1 trace window, 2 both
-  int lineOutputOff = 0;  // 1: the unterminated line write does nothing
+  int currentFile = 0;  // entry the appends, writes and reads use
+  int rawRead = 0;      // text fields read without quote and escape handling
+  int outputMode = 0;   // a line written to entry 0: 0 message line, 1 trace window, 2 both
   // Left by the line read of opcode 99 for the next text field read (98):
   // that read is raw, and an empty field gives this status.
   int rawRequest = 0;

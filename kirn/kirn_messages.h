@@ -22,6 +22,7 @@ inline constexpr int kLogarithmMessage = 4218;
 inline constexpr int kRealToIntMessage = 4219;
 inline constexpr int kSlotsFullMessage = 4220;
 inline constexpr int kRealDivideOverflowMessage = 4221;
+inline constexpr int kJustificationRangeMessage = 4430;
 // The fault text of an integer division or remainder by zero.
 inline constexpr const char* kIntegerDivideByZero = "Integer Divide By 0;";
 }  // namespace yv::kirn

@@ -59,9 +59,23 @@ void Kirn_Ops_400();
 void Kirn_Ops_410();
 void Kirn_Ops_420();
 
-// Opcodes 460-469 and 540-549 (the album commands among them).
+// Opcodes 430-579, one handler per decade (460-469 and 540-549 start the
+// album commands).
+void Kirn_Ops_430();
+void Kirn_Ops_440();
+void Kirn_Ops_450();
 void Kirn_Ops_460();
+void Kirn_Ops_470();
+void Kirn_Ops_480();
+void Kirn_Ops_490();
+void Kirn_Ops_500();
+void Kirn_Ops_510();
+void Kirn_Ops_520();
+void Kirn_Ops_530();
 void Kirn_Ops_540();
+void Kirn_Ops_550();
+void Kirn_Ops_560();
+void Kirn_Ops_570();
 
 // Opcodes 580-699, one handler per decade.
 void Kirn_Ops_580();

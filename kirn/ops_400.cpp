@@ -25,6 +25,7 @@
 #include "kirn/opcode_groups.h"
 #include "kirn/pool_texts.h"
 #include "kirn/reference_symbol_ops.h"
+#include "kirn/symbol_numbers.h"
 #include "symbols/add_reference_symbol.h"
 #include "symbols/symbol_display_mode.h"
 #include "symbols/symbol_record_store.h"
@@ -52,13 +53,6 @@ struct Symbol_Reals {
 };
 
 bool linkCode(int code) { return code >= kFirstLinkCode && code <= kLastLinkCode; }
-
-// Symbol n when it exists (a number out of range or a free record is none).
-bool symbolExists(int n) {
-  if (n < 1 || n > highestSymbol()) return false;
-  Load_Symbol(n);
-  return Current.symbol.rec.w[sym::kCode] != 0;
-}
 
 int interactivePlacement(const std::string& name, int aux, const Symbol_Reals& r) {
   Reference_Symbol_Preset_Record& p = Reference_Symbol_Preset;

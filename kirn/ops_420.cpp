@@ -13,6 +13,7 @@
 #include "kirn/dialog_texts.h"
 #include "kirn/kirn_input_builtins.h"
 #include "kirn/machine.h"
+#include "kirn/message_prompts.h"
 #include "kirn/opcode_groups.h"
 #include "kirn/prompt_ops.h"
 #include "kirn/prompted_picks.h"
@@ -21,9 +22,10 @@ namespace {
 
 using yv::kirn::dialogText;
 using yv::kirn::endPrompt;
-using yv::kirn::getInt;
+using yv::kirn::messagePrompt;
 using yv::kirn::popInt;
 using yv::kirn::putInt;
+using yv::kirn::topMessagePrompt;
 
 constexpr int kSymbolCategory = 3;
 
@@ -47,14 +49,6 @@ void setTextFromMessage() {
   yvDlgSetTextMsg(popInt(), id, Kirn_Message_Number(m));
 }
 
-// The program message m as the prompt of a wait or pick, kept in the
-// prompt field as well.
-std::string messagePrompt(int m) {
-  const std::string text = yv::messageText(Kirn_Message_Number(m));
-  yv::kirn::setAnswerText(text, yv::kMessageLength);
-  return text;
-}
-
 // 425: the first locator event's code; those after it are dropped.
 void waitForClick() {
   const int address = popInt();
@@ -68,9 +62,6 @@ void waitForClick() {
   int normal = 1;
   set_cursor_mode(normal);
 }
-
-// 426-429: the message's text as the prompt.
-std::string topMessagePrompt() { return messagePrompt(getInt(Kirn_Machine.sp)); }
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 #include "attributes/session_flags.h"
 #include "kirn/cells.h"
 #include "kirn/kirn_file_builtins.h"
-#include "kirn/kirn_files.h"
+#include "kirn/line_output_word.h"
 #include "kirn/machine.h"
 #include "kirn/opcode_groups.h"
 #include "kirn/pool_texts.h"
@@ -97,7 +97,7 @@ void Kirn_Ops_650() {
     case 652: rubberBand(); break;
     case 653: Delete_Planes_By_Normal_Z(getReal(Kirn_Machine.sp)); break;
     case 654: Mark_Point_Count(popInt()); break;
-    case 656: Kirn_Files.lineOutputOff = popInt(); break;
+    case 656: Line_Output_Off_Word = popInt(); break;
     case 657: statusUpdates(); break;
     case 658: hiddenLineFile(); break;
     case 659: importDrawing(); break;

@@ -102,6 +102,7 @@ bool loadFresh(int s, const std::string& work) {
 
 // A program that was found runs in its slot; 0 when it cannot run.
 int runFound(const std::string& work) {
+  const bool outermost = !Kirn_Is_Running();
   Kirn_Reset_Macro_Input();
   Kirn_Run_State.running = 'T';
   Clear_Drawing(yv::clear::kKeepTexts);
@@ -128,6 +129,10 @@ int runFound(const std::string& work) {
   Run_Kirn_Code();
   Kirn_Close_All_Files();
   Kirn_End_Run();
+  // The journal hold lasts as long as the program: one that ended with it
+  // set (or faulted) must not merge the user's later commands into one
+  // undo step.
+  if (outermost) Journal_Hold_Word = {};
   Kirn_Run_State.running = 'F';
   return 1;
 }

@@ -20,6 +20,7 @@ struct Hot_Link_State_Record {
   int noRButExit = 0;   // [Miscellaneous] "NoRButExit": cancels ignored in the minimum layouts
   int programQuit = 0;  // a program started from a link asked to leave the mode
   int running = 0;      // 1 while the pick loop runs: a command's end inside it does not re-enter
+  int programSavedWord = 0;  // the word a program kept while it suspended hot links
 };
 extern Hot_Link_State_Record Hot_Link_State;
 

@@ -93,6 +93,14 @@ int writeTiffSlot(const std::string& bytes, const char* name, int slot) {
 
 }  // namespace
 
+void Begin_Image_Error_Count() { Image_Writer.quietErrors = 1; }
+
+int Take_Image_Error_Count() {
+  const int count = Image_Writer.quietErrors;
+  Image_Writer.quietErrors = 0;
+  return count;
+}
+
 Image_Description imgDescribeBitmap(const Raster_Bitmap& bitmap, int slot) {
   Image_Description d;
   d.headerWidth = d.width = bitmap.width;

@@ -30,6 +30,12 @@ struct Image_Writer_State {
 };
 extern Image_Writer_State Image_Writer;
 
+// The image writers count their failures from now on instead of showing
+// them (the counter starts at 1); the count taken back ends the counting:
+// 1 means nothing failed.
+void Begin_Image_Error_Count();
+int Take_Image_Error_Count();
+
 // The description of the picture as it is: its size and layout, 8 bits in
 // each of three samples at 24 bits, else one sample; the slot as given.
 Image_Description imgDescribeBitmap(const Raster_Bitmap& bitmap, int slot = -1);

@@ -54,11 +54,19 @@ std::string completedName(const char* name) {
 }
 
 // The output format for the time of one call, put back afterwards.
-struct Tiff_For_Now {
+struct Format_For_Now {
   int previous = Image_Settings.outputFormat;
-  Tiff_For_Now() { Image_Settings.outputFormat = kImageFormatTiff; }
-  ~Tiff_For_Now() { Image_Settings.outputFormat = previous; }
+  explicit Format_For_Now(int format) { Image_Settings.outputFormat = format; }
+  ~Format_For_Now() { Image_Settings.outputFormat = previous; }
+  Format_For_Now(const Format_For_Now&) = delete;
+  Format_For_Now& operator=(const Format_For_Now&) = delete;
 };
+struct Tiff_For_Now : Format_For_Now {
+  Tiff_For_Now() : Format_For_Now(kImageFormatTiff) {}
+};
+
+int saveGrab(int format, int modeWord, const std::int32_t* words, const char* name, int area,
+             int x1, int y1, int x2, int y2);
 
 }  // namespace
 
@@ -100,12 +108,23 @@ Window_Grab imgWindowGrab(int modeWord, int area, int x1, int y1, int x2, int y2
 
 int imgSaveWindowImage(int modeWord, const std::int32_t* words, const char* name, int area, int x1,
                        int y1, int x2, int y2) {
+  return saveGrab(kImageFormatTiff, modeWord, words, name, area, x1, y1, x2, y2);
+}
+
+int imgSaveWindowBitmap(const char* name) {
+  return saveGrab(kImageFormatBmp, kPlainGrab, nullptr, name, kWholeArea, 0, 0, 0, 0);
+}
+
+namespace {
+
+int saveGrab(int format, int modeWord, const std::int32_t* words, const char* name, int area,
+             int x1, int y1, int x2, int y2) {
   if (name == nullptr || *name == '\0') return 1;
   const Window_Grab g =
       imgWindowGrab(modeWord, area, x1, y1, x2, y2, Device_State.clientWidth,
                     Device_State.clientHeight, Device_State.colourDepth, Stretch_Factor());
   if (g.width <= 0 || g.height <= 0) return 1;
-  const Tiff_For_Now tiff;
+  const Format_For_Now asked(format);
   const std::string file = completedName(name);
   Image_Writer.privateSwitch = g.privateSwitch;
   Image_Writer.wordCount = words != nullptr ? g.words : 0;
@@ -134,6 +153,8 @@ int imgSaveWindowImage(int modeWord, const std::int32_t* words, const char* name
   flushg();
   return written ? 0 : 1;
 }
+
+}  // namespace
 
 void imgSaveWindowImage(int a, int b, const char* name, int& status, int mode) {
   yv::record(name, a, b, mode);

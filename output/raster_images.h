@@ -26,6 +26,9 @@ Window_Grab imgWindowGrab(int modeWord, int area, int x1, int y1, int x2, int y2
 // the picture by the stretch factor and writes 24 bits. 0 written, 1 not.
 int imgSaveWindowImage(int modeWord, const std::int32_t* words, const char* name, int area, int x1,
                        int y1, int x2, int y2);
+// The whole drawing area as it is shown, written as a BMP file; 0 written,
+// 1 not.
+int imgSaveWindowBitmap(const char* name);
 // The bridge's form: a the mode word, b the container slot of area kind
 // -7 (0 and below: a file of its own), mode the area kind. status 0
 // written.

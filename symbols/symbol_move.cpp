@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "attributes/schematic_symbol_move.h"
 #include "commands/move_copy.h"
 #include "console/locator_point.h"
 #include "console/point_input.h"
@@ -94,6 +95,22 @@ void toggleBlanking() {
   if (status == 0) g.factor = factor;
 }
 
+// The plan of one placement option; false when there is none or the
+// values it asks first were cancelled.
+bool planFor(int option, int variant, Move_Plan& plan) {
+  if (option == 0) return false;
+  if (option == kCopyDrag) {
+    plan.dragCopies = true;
+    plan.pickKind = kAnyKind;
+    return true;
+  }
+  if (placementOption(option)) return askPlacement(option, plan);
+  plan.rotate = true;
+  plan.rotateOnly = option == kRotate;
+  plan.rotateThenMove = option == kRotateMove;
+  return variant != kAngleConstraint || askStep(plan);
+}
+
 // The plan of the preset option; false ends the command. The blanking and
 // pick-mode options change their setting and take the next option.
 bool planOf(int subItem, Move_Plan& plan) {
@@ -111,17 +128,7 @@ bool planOf(int subItem, Move_Plan& plan) {
     }
     break;
   }
-  if (option == 0) return false;
-  if (option == kCopyDrag) {
-    plan.dragCopies = true;
-    plan.pickKind = kAnyKind;
-    return true;
-  }
-  if (placementOption(option)) return askPlacement(option, plan);
-  plan.rotate = true;
-  plan.rotateOnly = option == kRotate;
-  plan.rotateThenMove = option == kRotateMove;
-  return variant != kAngleConstraint || askStep(plan);
+  return planFor(option, variant, plan);
 }
 
 // The new place of symbol n, measured in its own settings; false when the
@@ -234,9 +241,25 @@ void Move_Symbols_Command(int subItem, int kind) {
     if (key != yv::pick_loop::kLeftButton || n < 1) break;
     undone = 0;
     Journal_Step(0);
+    // A relay or contact takes its relay's texts along.
+    const Schematic_Move_Note note =
+        plan.dragCopies ? Schematic_Move_Note{} : Begin_Schematic_Symbol_Move(n);
     treat(n, plan);
+    End_Schematic_Symbol_Move(n, note);
     ++moves;
     if (subItem == kOneSymbol) break;
   }
+  Text_Settings = kept;
+}
+
+void Move_Symbol_Command(int n, int mode, int option) {
+  if (mode != kOneSymbol || n < 1) return;
+  Move_Plan plan;
+  if (!planFor(option, 0, plan)) return;
+  const Text_Settings_Record kept = Text_Settings;
+  Journal_Step(0);
+  const Schematic_Move_Note note = Begin_Schematic_Symbol_Move(n);
+  treat(n, plan);
+  End_Schematic_Symbol_Move(n, note);
   Text_Settings = kept;
 }

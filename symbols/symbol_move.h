@@ -26,6 +26,10 @@ extern Symbol_Move_State Symbol_Move_Settings;
 // option the menu preset decides, and symbols are picked until a pick is
 // cancelled. Kind 7 the ordinary move family, 4 bitmaps.
 void Move_Symbols_Command(int subItem, int kind);
+// The move of symbol n that a program asks for, without a pick: mode 1 (one
+// given symbol) treats it as the menu's preset option would (7: the user
+// places it and then turns it), as one undo step. Other modes do nothing.
+void Move_Symbol_Command(int n, int mode, int option);
 // Whether the command is built for the sub-item, kind and preset option.
 bool Move_Symbols_Built(int subItem, int kind, int option);
 // The insertion point of a text centred along its direction by half its

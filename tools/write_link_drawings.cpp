@@ -17,6 +17,10 @@
 //    column), FR_A4_P (the A4 portrait sheet), and the title blocks that
 //    stand at the sheet's top: TBLOCK2 and TBLOCK3 (their arrow fields
 //    where two or three columns of pictures put the arrows) and TB_A4P.
+//  - LINE_NUM.DTA, the line-number blocks of wiring schematics: "1_50",
+//    "51_100", ... "1451_1500", each the 50 numbers of its range, one a
+//    line 10 units apart from the first at the top, the drawing's origin
+//    on the last line.
 //   write_link_drawings <output folder>
 #include <initializer_list>
 #include <iterator>
@@ -26,7 +30,12 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "console/text_buffers.h"
 #include "database/bitmap_symbol_record.h"
+#include "database/packed_pairs.h"
+#include "database/symbol_record.h"
+#include "database/text_store.h"
+#include "symbols/symbol_file_format.h"
 #include "database/entities.h"
 #include "database/numbering.h"
 #include "database/records.h"
@@ -66,6 +75,49 @@ bool picturePlace(double x, double y, double width, double height) {
   Load_Symbol(n);
   Create_Bitmap_Symbol(n, "$$REPLACE$$", x, y, width, height, 1000, 750, 0.0, 0, 0, 0, 0);
   return n > 0;
+}
+
+// A text of the first font at (x, y), justified from its left end.
+bool numberText(const std::string& text, double x, double y) {
+  constexpr double kHeight = 4.0;
+  int failed = 0, n = 0;
+  New_Symbol_Numbers(1, failed, n);
+  if (failed != 0 || n <= 0) return false;
+  Text_Buffers.text.set(text);
+  int page = 0, offset = 0, ref = 0;
+  Store_Text(static_cast<int>(text.size()), page, offset);
+  Pack_Text_Ref(ref, static_cast<int>(text.size()), page, offset);
+  Load_Symbol(n);
+  Symbol_Record& s = Current.symbol.rec;
+  s.zero(0, yv::symbol::kExtents);
+  s.w[yv::symbol::kCode] = yv::packHalves(0, 1);
+  s.w[yv::symbol::kLayer] = Current.attrLayerWord;
+  s.w[yv::symbol::kStyle] = kSolid;
+  s.w[yv::symbol::kText] = ref;
+  Pack_Scale_Pair(s.w[yv::symbol::kDirection], 1.0, 0.0);
+  s.setDbl(yv::symbol::kPosition, x);
+  s.setDbl(yv::symbol::kPosition + 2, y);
+  s.setDbl(yv::symbol::kPosition + 4, 0.0);
+  s.setDbl(yv::symbol::kHeight, kHeight);
+  s.setDbl(yv::symbol::kWidthRatio, 1.0);
+  s.setExtents(yv::symbol::kExtents,
+               yv::Extents_Block{
+                   {x + kHeight * static_cast<double>(text.size()), x, y + kHeight, y, 0.0, 0.0}});
+  Put_Symbol(n);
+  return true;
+}
+
+// The block of lines last - 49 to last: a rule at the left, each number
+// beside its line, the last line through the origin.
+bool lineNumberBlock(int last) {
+  constexpr int kLines = 50, kSpacing = 10;
+  constexpr double kTextDrop = 2.0;
+  polyline({{0, 0}, {0, (kLines - 1) * kSpacing}});
+  for (int k = 0; k < kLines; ++k) {
+    const double y = static_cast<double>((kLines - 1 - k) * kSpacing);
+    if (!numberText(std::to_string(last - kLines + 1 + k), 2.0, y - kTextDrop)) return false;
+  }
+  return true;
 }
 
 bool newStore(const std::string& file) {
@@ -254,5 +306,18 @@ int main(int argc, char** argv) {
   if (!saveAll(switches, kAlbumLinks, std::size(kAlbumLinks)) ||
       !saveAll(sheets, kAlbumSheets, std::size(kAlbumSheets)))
     return 1;
+  const std::string blocks = out + "/LINE_NUM.DTA";
+  if (!newStore(blocks)) {
+    std::cerr << "write_link_drawings: cannot make " << blocks << "\n";
+    return 1;
+  }
+  for (int last = 50; last <= 1500; last += 50) {
+    yv::test::clearDrawingForFiles();
+    const std::string name = std::to_string(last - 49) + "_" + std::to_string(last);
+    if (!lineNumberBlock(last) || !save(blocks, name)) {
+      std::cerr << "write_link_drawings: cannot write " << name << "\n";
+      return 1;
+    }
+  }
   return 0;
 }

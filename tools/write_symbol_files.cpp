@@ -3,8 +3,8 @@
 // their .jhf text form (with the degree, plus-minus and diameter signs drawn
 // here in place of "|", "~" and "`"), ARROWS.SYM, whose arrow heads are
 // drawn here, and the line-type symbol files LTYPE1.SYM and LTYPE2.SYM, the
-// marks that the symbol line types repeat, and LINK_SYM.SYM, the text
-// page's backgrounds.
+// marks that the symbol line types repeat, LINK_SYM.SYM, the text page's
+// backgrounds, and YVKIRN01.SYM to YVKIRN04.SYM, the program pictograms.
 //
 // Usage: write_symbol_files <folder of .jhf fonts> <output folder>
 #include <algorithm>
@@ -349,6 +349,88 @@ bool writeTextPageBackgrounds(const std::string& path) {
   return font.save(path);
 }
 
+// YVKIRN01.SYM to YVKIRN04.SYM: pictograms that programs offer in their
+// symbol pick, each centred on the pen like the line marks: 01 program
+// controls, 02 drawing tools, 03 schematic devices, 04 directions.
+struct Pictogram {
+  const char* name;
+  std::vector<Stroke> strokes;
+  bool filled = false;
+};
+
+bool writePictograms(const std::string& path, const std::vector<Pictogram>& pictograms) {
+  FontWriter font;
+  Line_Marks m(font);
+  int index = 1;
+  for (const Pictogram& p : pictograms) {
+    if (p.filled)
+      m.add(index, p.name, p.strokes, &p.strokes.front());
+    else
+      m.add(index, p.name, p.strokes);
+    ++index;
+  }
+  return font.save(path);
+}
+
+std::vector<Pictogram> programControls() {
+  const auto at = &Line_Marks::at;
+  return {
+      {"RUN", {Stroke{at(-700, -900), at(900, 0), at(-700, 900), at(-700, -900)}}, true},
+      {"STOP",
+       {Stroke{at(-800, -800), at(800, -800), at(800, 800), at(-800, 800), at(-800, -800)}},
+       true},
+      {"PAUSE", {Stroke{at(-500, -900), at(-500, 900)}, Stroke{at(500, -900), at(500, 900)}}},
+      {"FOLDER",
+       {Stroke{at(-1000, -700), at(1000, -700), at(1000, 500), at(0, 500), at(-200, 800),
+               at(-1000, 800), at(-1000, -700)}}},
+      {"OK", {Stroke{at(-900, 0), at(-300, -700), at(900, 900)}}},
+      {"CANCEL", {Stroke{at(-800, -800), at(800, 800)}, Stroke{at(-800, 800), at(800, -800)}}},
+  };
+}
+
+std::vector<Pictogram> drawingTools() {
+  const auto at = &Line_Marks::at;
+  return {
+      {"LINE", {Stroke{at(-1000, -800), at(1000, 800)}}},
+      {"CIRCLE", {Line_Marks::ring(900)}},
+      {"BOX",
+       {Stroke{at(-1000, -700), at(1000, -700), at(1000, 700), at(-1000, 700), at(-1000, -700)}}},
+      {"TEXT", {Stroke{at(-800, 900), at(800, 900)}, Stroke{at(0, 900), at(0, -900)}}},
+      {"ARC", {Line_Marks::ring(900, 0, 8)}},
+  };
+}
+
+std::vector<Pictogram> schematicDevices() {
+  const auto at = &Line_Marks::at;
+  return {
+      {"RELAY",
+       {Stroke{at(-1000, -600), at(1000, -600), at(1000, 600), at(-1000, 600), at(-1000, -600)},
+        Stroke{at(-1000, -600), at(1000, 600)}}},
+      {"OPEN", {Stroke{at(0, -1000), at(0, -400), at(-600, 500)}, Stroke{at(0, 400), at(0, 1000)}}},
+      {"CLOS",
+       {Stroke{at(0, -1000), at(0, -400), at(600, 500)},
+        Stroke{at(0, 1000), at(0, 400), at(700, 400)}}},
+      {"TERM", {Line_Marks::ring(400)}},
+      {"JUNC", {Line_Marks::ring(300)}, true},
+  };
+}
+
+std::vector<Pictogram> directions() {
+  const auto at = &Line_Marks::at;
+  return {
+      {"LEFT",
+       {Stroke{at(1000, 0), at(-1000, 0)}, Stroke{at(-400, 600), at(-1000, 0), at(-400, -600)}}},
+      {"RIGHT",
+       {Stroke{at(-1000, 0), at(1000, 0)}, Stroke{at(400, 600), at(1000, 0), at(400, -600)}}},
+      {"UP", {Stroke{at(0, -1000), at(0, 1000)}, Stroke{at(-600, 400), at(0, 1000), at(600, 400)}}},
+      {"DOWN",
+       {Stroke{at(0, 1000), at(0, -1000)}, Stroke{at(-600, -400), at(0, -1000), at(600, -400)}}},
+      {"HOME",
+       {Stroke{at(-800, -900), at(800, -900), at(800, 200), at(0, 1000), at(-800, 200),
+               at(-800, -900)}}},
+  };
+}
+
 struct FontSource {
   const char* file;
   const char* jhf;
@@ -411,6 +493,13 @@ int main(int argc, char** argv) {
   }
   if (!writeTextPageBackgrounds(out + "/LINK_SYM.SYM")) {
     std::cerr << "write_symbol_files: cannot write LINK_SYM.SYM\n";
+    return 1;
+  }
+  if (!writePictograms(out + "/YVKIRN01.SYM", programControls()) ||
+      !writePictograms(out + "/YVKIRN02.SYM", drawingTools()) ||
+      !writePictograms(out + "/YVKIRN03.SYM", schematicDevices()) ||
+      !writePictograms(out + "/YVKIRN04.SYM", directions())) {
+    std::cerr << "write_symbol_files: cannot write the program symbol files\n";
     return 1;
   }
   return 0;

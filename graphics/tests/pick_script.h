@@ -19,7 +19,7 @@
 namespace yv::test {
 
 struct Pick_Step {
-  enum Kind { kClick, kFlashAnswer, kKey, kLook } kind;
+  enum Kind { kClick, kFlashAnswer, kKey, kLook, kMove } kind;
   double x = 0, y = 0;       // world position of a click (one pixel per unit)
   int button = 1;            // window-system buttons: 1 left, 2 right, 3 middle
   int key = 0;               // the key code of a key pressed in the drawing window
@@ -37,6 +37,9 @@ inline Pick_Step flashStep(int button) { return {Pick_Step::kFlashAnswer, 0, 0, 
 // then goes on to the next step.
 inline Pick_Step keyStep(int keyCode) { return {Pick_Step::kKey, 0, 0, 1, keyCode}; }
 inline Pick_Step lookStep(void (*look)()) { return {Pick_Step::kLook, 0, 0, 1, 0, look}; }
+// The pointer moved to world (x, y) with no button down, as a user moves
+// the mouse while the program follows the pointer.
+inline Pick_Step moveStep(double x, double y) { return {Pick_Step::kMove, x, y}; }
 // Function key Fn (F3 to F10 are the inline view steps).
 inline Pick_Step functionKeyStep(int n) { return keyStep(pl::key::f1 + n - 1); }
 
@@ -76,10 +79,13 @@ class Pick_Script {
     static State s;
     return s;
   }
-  static void press(double x, double y, int button) {
+  static pl::Point screenPoint(double x, double y) {
     const State& s = state();
-    const pl::Point at = pl::clientToScreen(
-        s.window, {static_cast<int>(x) + 10, s.height - 11 - static_cast<int>(y)});
+    return pl::clientToScreen(s.window,
+                              {static_cast<int>(x) + 10, s.height - 11 - static_cast<int>(y)});
+  }
+  static void press(double x, double y, int button) {
+    const pl::Point at = screenPoint(x, y);
     pl::test::mouseMove(at);
     pl::test::mouseDown(button, at);
     pl::test::mouseUp(button, at);
@@ -116,6 +122,12 @@ class Pick_Script {
       pl::setFocus(s.window);
       pl::test::keyDown(key);
       pl::test::keyUp(key);
+      return;
+    }
+    if (!s.steps.empty() && s.steps.front().kind == Pick_Step::kMove) {
+      const pl::Point at = screenPoint(s.steps.front().x, s.steps.front().y);
+      s.steps.pop_front();
+      pl::test::mouseMove(at);
       return;
     }
     if (s.steps.empty() || s.steps.front().kind != Pick_Step::kClick) {

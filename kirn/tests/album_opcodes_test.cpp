@@ -1,6 +1,6 @@
 // Opcodes 467 (selectors 26 to 28) and 544, which start the album
 // commands: their arguments in push order, the stack they leave and the
-// variable 467 writes back; the other selectors of 467 are not built.
+// variable 467 writes back.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,22 +124,6 @@ TEST_F(AlbumOpcodes, SpecialCommandsStartTheAlbumCommandsAndKeepV) {
       EXPECT_EQ(asked.front(), message(c.asks));
     }
     EXPECT_EQ(dialogStepsLeft(), 0);
-  }
-}
-
-// Another selector of 467 and another opcode of either group are not
-// built yet: the run says so and ends there.
-TEST_F(AlbumOpcodes, OtherSelectorsAndOpcodesOfTheGroupsAreNotBuilt) {
-  const char* bodies[] = {
-      "push 12\npush 0\npushr 0.0\npushr 0.0\npushr 0.0\npushr 0.0\nleag 3\n"
-      "op 467 0\n",
-      "op 469 0\n", "op 545 0\n"};
-  int serial = 0;
-  for (const char* b : bodies) {
-    SCOPED_TRACE(b);
-    run(withV(std::string(b) + "leag 3\npush 99\nsti\n"), "UNBUILT" + std::to_string(++serial));
-    EXPECT_EQ(cellInt(kV), 77) << "the run ended at the opcode";
-    EXPECT_TRUE(shown(message(kirn::kUnbuiltOpcodeMessage).substr(0, 12))) << allShown();
   }
 }
 

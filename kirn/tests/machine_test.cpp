@@ -3,6 +3,7 @@
 #include "console/macro_state.h"
 #include "graphics/interrupt_polling.h"
 #include "kirn/kirn_messages.h"
+#include "kirn/opcode_groups.h"
 #include "kirn/program_chain.h"
 #include "kirn/tests/kirn_run.h"
 
@@ -67,11 +68,19 @@ TEST_F(Machine, AnInterruptEndsAnEndlessLoop) {
   EXPECT_EQ(Kirn_Machine.pc, -1);
 }
 
+// Every group of opcodes has its handler now: the one that reports an
+// opcode not built is called as a handler calls it, in a run.
 TEST_F(Machine, AnOpcodeOfAGroupNotBuiltEndsTheRunNamingIt) {
-  ASSERT_EQ(run("reserve 10\nleag 0\npush 1\nsti\nop 450 0\nleag 0\npush 2\nsti\nend\n"), 1);
+  ASSERT_EQ(run("reserve 10\nleag 0\npush 1\nsti\nend\n"), 1);
+  Kirn_Machine.opcode = 450;
+  Kirn_Machine.fetchIndex = 5;
+  Kirn_Machine.pc = 4;
+  Kirn_Machine.jumped = 0;
+  Kirn_Opcode_Not_Built();
   EXPECT_TRUE(shown(message(yv::kirn::kUnbuiltOpcodeMessage))) << allShown();
   EXPECT_TRUE(shown("450")) << allShown();
-  EXPECT_EQ(cellInt(0), 1);
+  EXPECT_EQ(Kirn_Machine.pc, -1) << "the run ends";
+  EXPECT_EQ(Kirn_Machine.jumped, 1);
   EXPECT_FALSE(dumpWritten());
 }
 

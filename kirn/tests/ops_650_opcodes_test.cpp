@@ -10,7 +10,7 @@
 #include "database/plane_record.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
-#include "kirn/kirn_files.h"
+#include "kirn/line_output_word.h"
 #include "kirn/pool_texts.h"
 #include "kirn/tests/kirn_entity_run.h"
 #include "shell/tools_triple.h"
@@ -70,7 +70,7 @@ TEST_F(PointPlaneAndSwitchOpcodes, SwitchesAndHandOversLeaveTheirStack) {
       {"push 1\nop 654 0\n", 0,
        [] { EXPECT_EQ(Point_Mark.mark, Drawing_Counts.highest(yv::kPointClass)); }},
       {"push 0\nop 654 0\n", 0, [] { EXPECT_EQ(Point_Mark.mark, -1); }},
-      {"push 1\nop 656 0\n", 0, [] { EXPECT_EQ(Kirn_Files.lineOutputOff, 1); }},
+      {"push 1\nop 656 0\n", 0, [] { EXPECT_EQ(Line_Output_Off_Word, 1); }},
       {"push 1\nop 657 0\n", 0, [] { EXPECT_EQ(Session_Flags.suppressLayerIndicator, 1); }},
       {"push 1\nop 657 0\npush 0\nop 657 0\n", 0,
        [] { EXPECT_EQ(Session_Flags.suppressLayerIndicator, 0); }},
