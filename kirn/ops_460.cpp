@@ -1,5 +1,5 @@
 // Opcodes 460-469: help requests and the help file, the text settings,
-// typed-text prompts, DXF/DWG import, the special drawing commands and the
+// typed-text prompts, DXF/DWG import, the drawing commands by selector and the
 // layer entry.
 #include <array>
 #include <string>
@@ -14,7 +14,7 @@
 #include "kirn/machine.h"
 #include "kirn/opcode_groups.h"
 #include "kirn/pool_texts.h"
-#include "kirn/special_commands.h"
+#include "kirn/drawing_command_selectors.h"
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 
@@ -116,7 +116,7 @@ void Kirn_Ops_460() {
     case 464: Kirn_Ask_Text(kKeepBlankAnswer, kTextPrompt); break;
     case 465: Kirn_Ask_Text(kKeepBlankAnswer, kMessagePrompt); break;
     case 466: importDrawing(); break;
-    case 467: yv::kirn::specialCommand(); break;
+    case 467: yv::kirn::drawingCommandBySelector(); break;
     case 468: layerEntry(); break;
     default: break;
   }

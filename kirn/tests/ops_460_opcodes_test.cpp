@@ -1,6 +1,6 @@
 // Opcodes 460-469: help requests and the program help file, the text
 // settings read and set, typed prompts, the DXF import's status, the
-// special commands by selector and the layer entry; arguments in push
+// drawing commands by selector and the layer entry; arguments in push
 // order, the results and the stack each leaves.
 #include <filesystem>
 #include <fstream>
@@ -170,7 +170,7 @@ TEST_F(Ops460Run, ImportOfAMissingFileLeavesItsStatus) {
 // 467 consumes its seven arguments for every selector and writes v back;
 // a selector without a command (12, 99, -4) changes nothing, and 11
 // clears the drawing with mode w.
-TEST_F(Ops460Run, SpecialCommandsConsumeSevenArgumentsAndWriteVBack) {
+TEST_F(Ops460Run, DrawingCommandsConsumeSevenArgumentsAndWriteVBack) {
   const struct {
     int c, w;
     int v;            // afterwards
@@ -193,7 +193,7 @@ TEST_F(Ops460Run, SpecialCommandsConsumeSevenArgumentsAndWriteVBack) {
 // 467 with 25: the layer dialog, OK at once, and v the current layer; 23
 // with a conveyor list that is not there runs nothing. Both take their
 // seven arguments.
-TEST_F(Ops460Run, SpecialCommandsOfTheLayerDialogAndTheConveyor) {
+TEST_F(Ops460Run, DrawingCommandsOfTheLayerDialogAndTheConveyor) {
   const struct {
     int c;
     bool dialog;

@@ -1,7 +1,7 @@
 // Opcode 467: one table of selectors, each starting a command of the
 // drawing; a selector not in the table does nothing but still takes its
 // seven arguments and writes v back unchanged.
-#include "kirn/special_commands.h"
+#include "kirn/drawing_command_selectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@ constexpr int kAskEverything = -1;
 constexpr std::size_t kWorkTextLength = 256;
 
 // What a selector is given: w, the deepest real a, and v (in and out).
-struct Special_Arguments {
+struct Selector_Arguments {
   int w = 0;
   double a = 0.0;
   int v = 0;
@@ -43,45 +43,45 @@ std::string workText() {
   return t.substr(0, std::min(t.size(), kWorkTextLength));
 }
 
-void clearDrawing(Special_Arguments& s) { Clear_Drawing(s.w); }
+void clearDrawing(Selector_Arguments& s) { Clear_Drawing(s.w); }
 
-void chooseSymbol(Special_Arguments& s) {
+void chooseSymbol(Selector_Arguments& s) {
   int item = 0;
   std::string name = workText();
   Choose_Kirn_Symbol(s.w, item, name);
   s.v = item;
 }
 
-void renumberWires(Special_Arguments& s) {
+void renumberWires(Selector_Arguments& s) {
   Renumber_Schematic_Wires(s.w, static_cast<int>(std::lround(s.a)));
 }
 
 // The standard roof: one curve, level 5400, 22.5 degrees, asked mode.
-void standardRoof(Special_Arguments&) { Make_Roof(0, 1, 5400, 22.5, -1); }
+void standardRoof(Selector_Arguments&) { Make_Roof(0, 1, 5400, 22.5, -1); }
 
-void roofSheets(Special_Arguments& s) { Roof_Edit_Command(s.w); }
+void roofSheets(Selector_Arguments& s) { Roof_Edit_Command(s.w); }
 
-void conveyor(Special_Arguments&) { Run_Conveyor(yv::usedTextBeforeNul(workText())); }
+void conveyor(Selector_Arguments&) { Run_Conveyor(yv::usedTextBeforeNul(workText())); }
 
-void schematics(Special_Arguments&) { Schematic_Command_Group(); }
+void schematics(Selector_Arguments&) { Schematic_Command_Group(); }
 
 // The current layer chosen in the layer dialog.
-void currentLayer(Special_Arguments& s) {
+void currentLayer(Selector_Arguments& s) {
   Layer_List_Dialog(0);
   s.v = Current_Layer();
 }
 
-void photoAlbum(Special_Arguments&) {
+void photoAlbum(Selector_Arguments&) {
   Photo_Album_Command(std::string(), kAskEverything, kAskEverything);
 }
-void swapPictures(Special_Arguments&) { Swap_Album_Pictures_Command(); }
-void compactAlbum(Special_Arguments&) { Compact_Album_Command(); }
+void swapPictures(Selector_Arguments&) { Swap_Album_Pictures_Command(); }
+void compactAlbum(Selector_Arguments&) { Compact_Album_Command(); }
 
-struct Special_Selector {
+struct Command_Selector {
   int selector;
-  void (*run)(Special_Arguments&);
+  void (*run)(Selector_Arguments&);
 };
-constexpr Special_Selector kSelectors[] = {
+constexpr Command_Selector kSelectors[] = {
     {11, clearDrawing}, {13, chooseSymbol}, {15, renumberWires}, {21, standardRoof},
     {22, roofSheets},   {23, conveyor},     {24, schematics},    {25, currentLayer},
     {26, photoAlbum},   {27, swapPictures}, {28, compactAlbum},
@@ -89,16 +89,16 @@ constexpr Special_Selector kSelectors[] = {
 
 }  // namespace
 
-void yv::kirn::specialCommand() {
+void yv::kirn::drawingCommandBySelector() {
   const int address = popInt();
-  Special_Arguments s;
+  Selector_Arguments s;
   s.v = getInt(address);
   double reals[4];
   for (int k = 3; k >= 0; --k) reals[k] = popReal();
   s.a = reals[0];
   s.w = popInt();
   const int c = popInt();
-  for (const Special_Selector& entry : kSelectors)
+  for (const Command_Selector& entry : kSelectors)
     if (entry.selector == c) entry.run(s);
   putInt(address, s.v);
 }
